@@ -21,16 +21,22 @@ struct TDzien {
 };
 
 class TOpcje;
+class QDate;
+
+// Stored dates are doubles of whole days, day 0 = 1899-12-30.
+double DniOdEpoki(const QDate& data);
+QDate DataZDni(double data);
 
 class TDni {
 public:
     TDni();
 
-    // ---- queries (day indices unchecked; slots compared unsigned) ----
+    // ---- queries (slots compared unsigned; a day or slot outside the week gives
+    // the no-slot answers, never a read outside the tables) ----
     int NrGodziny(int dzien, int godzina) const;
     void DzienIGodzina(int moment, int& dzien, int& godzina) const;
     void ZakresDnia(int moment, int& pierwszy, int& koniec) const;
-    int DzienZGodzinami(int i, bool wzgledny) const;
+    int DzienZGodzinami(int i, bool wzgledny) const;  // -1 outside the list
     int PozycjaDnia(int dzien, bool wzgledny) const;
     int NaBezwzgledny(int moment) const { return moment + PierwszyWidocznyMoment; }
     int NaWzgledny(int moment) const { return moment - PierwszyWidocznyMoment; }
