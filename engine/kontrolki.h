@@ -1,0 +1,58 @@
+#pragma once
+// What the engine asks of the windows, at the moment it needs it: the plan
+// editor's "Auto" box, the main window's progress bar, the undo step and the
+// user's choice of a variant. The windows implement these; headless callers
+// (tests, the benchmark, the automat without a display) use the plain ones
+// below.
+
+class TListaWariantow;
+
+class IKontrolkiSilnika {
+public:
+    virtual ~IKontrolkiSilnika() = default;
+    // The plan editor's "Auto" box as it stands now.
+    virtual bool AutoZaznaczone() const = 0;
+    // Ticks or unticks the box as a click would: only an actual change runs
+    // the box's reaction (the options' backup and forcing, or their restore).
+    virtual void UstawAuto(bool zaznaczone) = 0;
+};
+
+class IPostep {
+public:
+    virtual ~IPostep() = default;
+    // The main window's progress bar: all hours and the hours still to place.
+    virtual void UstawPostep(int wszystkie, int pozostale) = 0;
+};
+
+class IKrokCofania {
+public:
+    virtual ~IKrokCofania() = default;
+    // One editing step of the undo store; false when its snapshot failed.
+    virtual bool Zapamietaj() = 0;
+};
+
+class IWyborWariantu {
+public:
+    virtual ~IWyborWariantu() = default;
+    // Shows the variant list (and with room options the room list) modally.
+    // Returns false when the user cancelled; otherwise the rows under the two
+    // windows' cursors (a room row of -1 or beyond the options means none).
+    virtual bool Wybierz(TListaWariantow& lista, int& wariant, int& sala) = 0;
+};
+
+// A box held as a plain flag; `opcje` given, a change runs the options'
+// backup and restore as the editor's box does.
+class TOpcje;
+class TKontrolkiProste : public IKontrolkiSilnika {
+public:
+    explicit TKontrolkiProste(TOpcje* opcje = nullptr, bool zaznaczone = false)
+        : opcje_(opcje), auto_(zaznaczone)
+    {
+    }
+    bool AutoZaznaczone() const override { return auto_; }
+    void UstawAuto(bool zaznaczone) override;
+
+private:
+    TOpcje* opcje_;
+    bool auto_;
+};
