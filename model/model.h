@@ -1,0 +1,28 @@
+#pragma once
+// The data model of one plan: one of each object the planner keeps about an
+// institution and its timetable. There are no global model objects: a whole
+// plan can be read into a fresh TModel and swapped in, and operations that
+// span several objects take the model they work on.
+
+#include "automat.h"
+#include "dni.h"
+#include "nauczyciele.h"
+#include "oddzialy.h"
+#include "opcje.h"
+#include "prog.h"
+#include "przedmioty.h"
+#include "sale.h"
+
+struct TModel {
+    TOpcje Opcje;
+    TDni Dni;
+    TNauczle Nauczyciele;
+    TOddzialy Oddzialy;
+    TPrzedmioty Przedmioty;
+    TSale Sale;
+    TAutomat Automat;
+    TProg Prog;
+};
+
+// The option "first name (degree) before the surname".
+inline bool ImiePrzedNazwiskiem(const TModel& m) { return m.Opcje.ImiePrzedNazwiskiem != 0; }
