@@ -1,0 +1,82 @@
+#pragma once
+// The variant list: what the generator found for one cell (or, for the best
+// variants, for many cells), with reason records and room options. The list
+// filters what it takes, sorts, and makes the choice, automatically (best
+// score) or through the variant and room list windows.
+
+#include "odbiorca.h"
+
+#include <cstdint>
+#include <vector>
+
+class TPlan;
+class IWyborWariantu;
+
+struct TPozycjaMenuSal {
+    std::int16_t Sala = 1000;
+    std::uint8_t Flagi = 0;   // 0x01 taken from or swapped with its holder, 0x02 too small
+    std::int32_t Powod = 100; // 100 = acceptable
+    std::int32_t Ocena = -1;  // below 0: may not be chosen
+};
+
+struct TPozycjaMenuPrzedm {
+    std::int32_t Moment = 9750;  // first slot of the block; 9750 when not about a slot
+    std::int16_t Grupa = 0;
+    std::int16_t Przedmiot = 1000;
+    std::uint8_t Dlugosc = 251;  // 251 for a record about a whole subject
+    std::uint8_t Flagi = 0;
+    std::int32_t Powod = 100;
+    std::int32_t Ocena = -1;
+    std::uint8_t Kompletny = 0;  // may be offered for choice
+    std::vector<TPozycjaMenuSal> Sale;
+    // Positions of its operation; plain ints, a large team overflows a byte.
+    int Wstawienia = 0;
+    int Usuniecia = 0;
+};
+
+class TListaWariantow : public IOdbiorcaWariantow {
+public:
+    // The plan whose options, "Auto" box, week, curriculum and chooser the
+    // list reads at the moment it needs them.
+    void Podlacz(TPlan* plan) { plan_ = plan; }
+
+    void Zeruj(bool autoWybor, bool stopNaPierwszym);
+    bool DodajWariant(int ocena, int moment, int grupa, int przedmiot, int dlugosc, int powod, int flagi,
+                      int wstawien, int usuniec) override;
+    void DodajSale(int ocena, int sala, int powod, int flagi) override;
+    bool Zamkniety() const override { return StopNaPierwszym && Znaleziony; }
+
+    bool SortujWarianty(int tryb, bool wymus);
+    bool SortujSale(int tryb, bool wymus);
+    // The chosen variant's score (without its room's), -1 when nothing can be
+    // chosen, -2 when the user cancelled.
+    int WybierzWariant(int& moment, int& grupa, int& przedmiot, int& sala, int& dlugosc, int& flagi);
+    // -1 stands for the cursor row of the variant or room list window.
+    bool CzyDozwolony(int wariant, int sala);
+
+    int Ile() const { return static_cast<int>(warianty_.size()); }
+    const std::vector<TPozycjaMenuPrzedm>& Warianty();
+    TPozycjaMenuPrzedm& operator[](int i);
+
+    std::uint8_t Auto = 0;
+    std::uint8_t StopNaPierwszym = 0;
+    std::uint8_t Znaleziony = 0;
+    std::uint8_t Anulowany = 0;
+    std::int32_t TrybWariantow = 0;
+    std::int32_t TrybSal = 0;
+    // Cursor rows of the variant and room list windows.
+    int KursorWariantow = 0;
+    int KursorSal = 0;
+
+private:
+    bool SaleWlaczone() const;     // "Po przedmiocie wpisz salę"
+    bool AutoZaznaczone() const;   // the plan editor's "Auto" box
+    bool Sygnal(int powod) const;  // the reason's signal switch
+    void PosortujZaleglosc();
+
+    TPlan* plan_ = nullptr;
+    std::vector<TPozycjaMenuPrzedm> warianty_;
+    // An automatic choice finds each variant's best room without sorting; the
+    // sort it implies is done when someone looks at the rooms.
+    bool saleDoPosortowania_ = false;
+};
