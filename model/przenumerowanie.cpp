@@ -2,12 +2,29 @@
 
 #include "model.h"
 
+namespace {
+
+// Teachers and rooms named by curriculum cells.
+void PrzesunWProgramie(TModel& m, int rodzaj, int p, int ileDotad)
+{
+    for (auto& pr : m.Przedmioty.Lista)
+        pr.Program.PrzesunIndeksy(rodzaj, p, ileDotad);
+}
+
+void UsunWProgramie(TModel& m, int rodzaj, int d, int ileDotad)
+{
+    for (auto& pr : m.Przedmioty.Lista)
+        pr.Program.UsunIndeks(rodzaj, d, ileDotad);
+}
+
+} // namespace
+
 void PrzenumerujPoWstawieniu(TModel& m, int rodzaj, int p)
 {
     switch (rodzaj) {
     case kIndeksNauczyciela:
         // Teachers appear in the curriculum and among room owners only.
-        m.Prog.PrzesunIndeksy(m, rodzaj, p, m.Nauczyciele.Ile());
+        PrzesunWProgramie(m, rodzaj, p, m.Nauczyciele.Ile());
         m.Sale.PrzesunWlasciciela(p, rodzaj);
         break;
     case kIndeksOddzialu: {
@@ -20,7 +37,7 @@ void PrzenumerujPoWstawieniu(TModel& m, int rodzaj, int p)
         for (auto& s : m.Sale.Lista)
             s.Dysp.PrzesunIndeksy(p);
         m.Sale.PrzesunWlasciciela(p, rodzaj);
-        m.Prog.PrzesunIndeksy(m, rodzaj, p, ile);
+        PrzesunWProgramie(m, rodzaj, p, ile);
         break;
     }
     case kIndeksPrzedmiotu: {
@@ -31,11 +48,11 @@ void PrzenumerujPoWstawieniu(TModel& m, int rodzaj, int p)
         for (auto& o : m.Oddzialy.Lista)
             o.Przedmioty.PrzesunIndeksy(p);
         m.Sale.PrzesunWlasciciela(p, rodzaj);
-        m.Prog.PrzesunIndeksy(m, rodzaj, p, ile);
+        PrzesunWProgramie(m, rodzaj, p, ile);
         break;
     }
     case kIndeksSali:
-        m.Prog.PrzesunIndeksy(m, rodzaj, p, m.Sale.Ile());
+        PrzesunWProgramie(m, rodzaj, p, m.Sale.Ile());
         for (auto& o : m.Oddzialy.Lista)
             o.Sale.PrzesunIndeksy(p);
         break;
@@ -49,12 +66,12 @@ void PrzenumerujPoUsunieciu(TModel& m, int rodzaj, int d)
 {
     switch (rodzaj) {
     case kIndeksNauczyciela:
-        m.Prog.UsunIndeks(m, rodzaj, d, m.Nauczyciele.Ile());
+        UsunWProgramie(m, rodzaj, d, m.Nauczyciele.Ile());
         m.Sale.UsunWlasciciela(d, rodzaj);
         break;
     case kIndeksOddzialu: {
         const int ile = m.Oddzialy.Ile();
-        m.Prog.UsunIndeks(m, rodzaj, d, ile);
+        UsunWProgramie(m, rodzaj, d, ile);
         m.Przedmioty.UsunKolumne(d);
         for (auto& n : m.Nauczyciele.Lista)
             n.Dysp.UsunIndeks(d);
@@ -69,7 +86,7 @@ void PrzenumerujPoUsunieciu(TModel& m, int rodzaj, int d)
     }
     case kIndeksPrzedmiotu: {
         const int ile = m.Przedmioty.Ile();
-        m.Prog.UsunIndeks(m, rodzaj, d, ile);
+        UsunWProgramie(m, rodzaj, d, ile);
         for (auto& pr : m.Przedmioty.Lista) {
             if (pr.Partner == d)
                 pr.Partner = kBrakIndeksu;
@@ -82,7 +99,7 @@ void PrzenumerujPoUsunieciu(TModel& m, int rodzaj, int d)
         break;
     }
     case kIndeksSali:
-        m.Prog.UsunIndeks(m, rodzaj, d, m.Sale.Ile());
+        UsunWProgramie(m, rodzaj, d, m.Sale.Ile());
         // The rooms table stays paired with the subjects table: the deleted
         // room leaves a "no room" in its place.
         for (auto& o : m.Oddzialy.Lista)
