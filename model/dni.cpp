@@ -32,9 +32,10 @@ long long CaleDni(double data)
     return static_cast<long long>(std::trunc(data));
 }
 
-// Stored dates span 0001-01-01 .. 9999-12-31, as the file format allows.
+// Stored dates span 0001-01-01 .. 9999-12-31, as the file format allows; the
+// move to a Monday may carry the last days of 9999 into the next week.
 constexpr double kNajwczesniejszaData = -693593.0;
-constexpr double kNajpozniejszaData = 2958466.0;  // exclusive
+constexpr double kNajpozniejszaData = 2958466.0 + 7;  // exclusive
 
 bool DataWZakresie(double data)
 {
@@ -217,14 +218,18 @@ void TDni::Przelicz()
     }
     IleMomentow = moment;
 
-    // Day 0 falls on a Monday so that day index mod 7 names the weekday.
+    // Day 0 falls on a Monday so that day index mod 7 names the weekday. The
+    // date is whole days; a stray time of day is dropped, since a negative
+    // date with one would name another day once moved across day 0.
     const QDate start = DataZDni(DataPoczatkowa);
     if (start.isValid()) {
         const int dzienTygodnia = start.dayOfWeek() % 7 + 1;  // 1 Sunday .. 7 Saturday
+        long long dni = CaleDni(DataPoczatkowa);
         if (dzienTygodnia == 1)
-            DataPoczatkowa += 1;
+            dni += 1;
         else if (dzienTygodnia != 2)
-            DataPoczatkowa += 9 - dzienTygodnia;
+            dni += 9 - dzienTygodnia;
+        DataPoczatkowa = static_cast<double>(dni);
     }
 
     const int k = DniZGodzinami.Rozmiar();
@@ -310,7 +315,7 @@ void TDni::Odczytaj(TStrumienOdczytu& s, int rodzaj)
         // An impossible date says nothing worth refusing the plan for: the
         // week keeps the start date it had.
         const QDate data(rok, miesiac, dzien);
-        if (data.isValid())
+        if (data.isValid() && rok <= 9999)
             nowy.DataPoczatkowa = DniOdEpoki(data);
     }
 

@@ -362,6 +362,7 @@ TEST(TDniPlik, OldVersionsReadTheDateAsYearMonthDay)
         {104, 2024, 3, 6, QDate(2024, 3, 11), false},
         {74, 2024, 2, 30, QDate(2023, 5, 8), true},  // impossible: the old date stays
         {74, 0, 0, 0, QDate(2023, 5, 8), true},
+        {74, 10000, 1, 3, QDate(2023, 5, 8), true},  // no later file could read it back
     };
     for (const auto& c : przypadki) {
         TDni t = Tydzien({1, 1, 1});
@@ -455,6 +456,26 @@ TEST(TDniPlik, AStartDateThatIsNoDateIsRefused)
         s.PiszInt32(0);
         TDni t;
         EXPECT_THROW(Czytaj(t, s.Dane(), kNajnowszaWersja), EStrumien) << data;
+    }
+}
+
+TEST(TDniPlik, OddStartDatesSettleOnAMondayThatRoundTrips)
+{
+    struct { double przed; QDate po; } przypadki[] = {
+        {Data(9999, 12, 31), QDate(10000, 1, 3)},  // a Friday, the last day a file may hold
+        {-1.5, QDate(1900, 1, 1)},                 // a time of day on a negative date
+        {Data(2025, 1, 20) + 0.25, QDate(2025, 1, 20)},
+    };
+    for (const auto& c : przypadki) {
+        TDni t = Tydzien({1});
+        t.DataPoczatkowa = c.przed;
+        t.Przelicz();
+        EXPECT_EQ(DataZDni(t.DataPoczatkowa), c.po) << c.przed;
+        EXPECT_EQ(t.DataPoczatkowa, std::trunc(t.DataPoczatkowa)) << c.przed;
+        const std::string bajty = Bajty(t);
+        TDni kopia;
+        Czytaj(kopia, bajty, kNajnowszaWersja);
+        EXPECT_EQ(Bajty(kopia), bajty) << c.przed;
     }
 }
 
