@@ -1,5 +1,7 @@
 #include "automat.h"
 
+#include "model.h"
+
 #include <algorithm>
 
 namespace {
@@ -158,4 +160,9 @@ void TAutomat::Zapisz(TStrumienZapisu& s) const
     s.PiszInt32(static_cast<std::int32_t>(Przebiegi.size()));
     for (const auto& a : Przebiegi)
         a.Zapisz(s);
+}
+
+void TAuto::WpiszDoOczka(TTekstOczka& oczko, const TModel& m) const
+{
+    WpiszDoOczka(oczko, m.Oddzialy.Ile(), m.Dni.IleMomentow, m.Nauczyciele.Ile(), m.Przedmioty.Ile(), m.Sale.Ile());
 }
