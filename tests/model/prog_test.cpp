@@ -192,3 +192,470 @@ TEST(ProgWiersz, PrzenumerowanieNauczycieliISal)
         }
     }
 }
+
+// ---- the plan document over a model ------------------------------------------
+
+#include "model.h"
+
+#include <random>
+
+namespace {
+
+// A week of `dni` days with `godzin` periods each, and the given numbers of
+// teachers, groups, subjects and rooms, all empty.
+void Zbuduj(TModel& m, int dni, int godzin, int nauczycieli, int grup, int przedmiotow, int sal)
+{
+    m.Dni.Dni.assign(static_cast<std::size_t>(dni), TDzien{});
+    for (auto& d : m.Dni.Dni)
+        d.Godziny.resize(static_cast<std::size_t>(godzin));
+    m.Dni.Przelicz();
+    const int n = m.Dni.IleMomentow;
+    for (int i = 0; i < nauczycieli; ++i) {
+        m.Nauczyciele.Lista.emplace_back(n);
+        m.Nauczyciele.Lista.back().Nazwisko = "N" + std::to_string(i);
+    }
+    for (int i = 0; i < grup; ++i) {
+        m.Oddzialy.Lista.emplace_back(n);
+        m.Oddzialy.Lista.back().Nazwa = "G" + std::to_string(i);
+    }
+    for (int i = 0; i < przedmiotow; ++i) {
+        m.Przedmioty.Lista.emplace_back(grup);
+        m.Przedmioty.Lista.back().Nazwa = "P" + std::to_string(i);
+    }
+    for (int i = 0; i < sal; ++i) {
+        m.Sale.Lista.emplace_back(n);
+        m.Sale.Lista.back().Nazwa = "S" + std::to_string(i);
+    }
+}
+
+void Zespol(TModel& m, int p, std::initializer_list<short> grupy)
+{
+    m.Przedmioty[p].Zespoly.Zespoly.emplace_back(TInt16Wektor(grupy));
+}
+
+// Places a lesson of subject p for group g with teacher n at slot s.
+void Poloz(TModel& m, int g, int p, int n, int s, short sala = kBrakIndeksu)
+{
+    m.Oddzialy[g].Przedmioty.DodajWpis(s, static_cast<short>(p));
+    m.Oddzialy[g].Sale.DodajWpis(s, sala);
+    if (n != kBrakIndeksu)
+        m.Nauczyciele[n].Dysp.DodajWpis(s, static_cast<short>(g));
+}
+
+TOczkoProg& Cell(TModel& m, int g, int p) { return m.Przedmioty[p].Program.Oczka[static_cast<std::size_t>(g)]; }
+
+} // namespace
+
+TEST(Prog, UstawGodzinyObejmujeZespol)
+{
+    TModel m;
+    Zbuduj(m, 5, 4, 3, 6, 3, 2);
+    Zespol(m, 2, {1, 4});
+    Zespol(m, 2, {3, 5});
+    Zespol(m, 2, {3, 4});  // a later team holding 3 does not count
+    m.Prog.UstawGodziny(m, 3, 2, 4);
+    EXPECT_EQ(m.Prog.Godziny(m, 3, 2), 4);
+    EXPECT_EQ(m.Prog.Godziny(m, 5, 2), 4);
+    EXPECT_EQ(m.Prog.Godziny(m, 4, 2), 0);
+    EXPECT_EQ(m.Prog.Godziny(m, 3, 1), 0);
+    EXPECT_TRUE(m.Prog.IleRazem(m, 5, 2));
+    EXPECT_FALSE(m.Prog.IleRazem(m, 0, 2));
+}
+
+TEST(Prog, UstawGodzinyZeroCzysciOczkoIZabieraLekcjeNauczycielowi)
+{
+    TModel m;
+    Zbuduj(m, 5, 4, 2, 2, 2, 2);
+    TOczkoProg& o = Cell(m, 1, 0);
+    o = TOczkoProg{3, {2, 1, 1, 1, 1, 1}, 1, 0, 1, 4};
+    Poloz(m, 1, 0, 0, 2);
+    Poloz(m, 1, 0, 0, 3);
+    Poloz(m, 1, 1, 0, 7);  // another subject of the same teacher stays
+    m.Prog.UstawGodziny(m, 1, 0, 0);
+    EXPECT_EQ(o.Godziny, 0);
+    EXPECT_EQ(o.Nauczyciel, kBrakIndeksu);
+    EXPECT_EQ(o.Sala, kBrakIndeksu);
+    EXPECT_EQ(o.PierwszyDzien, -1);
+    EXPECT_EQ(o.KoniecDnia, -1);
+    EXPECT_EQ(o.Bloki, (std::array<std::uint8_t, 6>{1, 1, 1, 1, 1, 1}));
+    const TDysp& d = m.Nauczyciele[0].Dysp;
+    EXPECT_FALSE(d.Zajety(2));
+    EXPECT_FALSE(d.Zajety(3));
+    EXPECT_TRUE(d.Zawiera(7, 1));
+}
+
+TEST(Prog, UstawBlokPrzycinaDoReszty)
+{
+    struct Przypadek {
+        int godziny, ulozonych;
+        std::array<std::uint8_t, 6> bloki;
+        int pozycja, dlugosc, oczekiwana;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {5, 2, {2, 1, 1, 1, 1, 1}, 1, 4, 1},  // rest = 5 - 2 - 2 = 1
+        {5, 0, {2, 1, 1, 1, 1, 1}, 1, 4, 3},  // rest = 5 - 0 - 2 = 3
+        {5, 0, {2, 1, 1, 1, 1, 1}, 1, 0, 1},  // length 0 gives 1
+        {5, 0, {2, 1, 1, 1, 1, 1}, 0, 2, 2},  // its own position does not count
+        {0, 0, {1, 1, 1, 1, 1, 1}, 2, 3, 1},
+    };
+    for (const auto& p : przypadki) {
+        TModel m;
+        Zbuduj(m, 5, 4, 1, 1, 1, 0);
+        Cell(m, 0, 0).Godziny = static_cast<std::uint8_t>(p.godziny);
+        Cell(m, 0, 0).Bloki = p.bloki;
+        for (int i = 0; i < p.ulozonych; ++i)
+            Poloz(m, 0, 0, kBrakIndeksu, i);
+        m.Prog.UstawBlok(m, 0, 0, p.pozycja, p.dlugosc);
+        EXPECT_EQ(m.Prog.Blok(m, 0, 0, p.pozycja), p.oczekiwana)
+            << p.godziny << " " << p.ulozonych << " " << p.dlugosc;
+    }
+}
+
+TEST(Prog, UstawBlokWZespoleBierzeNajmniejszaReszte)
+{
+    TModel m;
+    Zbuduj(m, 5, 4, 1, 3, 1, 0);
+    Zespol(m, 0, {0, 2});
+    Cell(m, 0, 0).Godziny = 6;
+    Cell(m, 2, 0).Godziny = 6;
+    Poloz(m, 2, 0, kBrakIndeksu, 0);
+    Poloz(m, 2, 0, kBrakIndeksu, 1);
+    Poloz(m, 2, 0, kBrakIndeksu, 2);
+    m.Prog.UstawBlok(m, 0, 0, 0, 5);
+    EXPECT_EQ(m.Prog.Blok(m, 0, 0, 0), 3);
+    EXPECT_EQ(m.Prog.Blok(m, 2, 0, 0), 3);
+    m.Prog.ZerujBlok(m, 3, 2, 0);
+    EXPECT_EQ(m.Prog.Blok(m, 0, 0, 0), 1);
+}
+
+TEST(Prog, UstawSaleITerminDlaCzlonkowBezGodzin)
+{
+    TModel m;
+    Zbuduj(m, 5, 4, 1, 2, 1, 3);
+    Zespol(m, 0, {0, 1});
+    Cell(m, 0, 0).Godziny = 2;  // group 1 has no hours
+    m.Prog.UstawSale(m, 0, 0, 2);
+    m.Prog.UstawTermin(m, 0, 0, 1, 3);
+    EXPECT_EQ(Cell(m, 0, 0).Sala, 2);
+    EXPECT_EQ(Cell(m, 1, 0).Sala, kBrakIndeksu);
+    EXPECT_EQ(Cell(m, 0, 0).PierwszyDzien, 1);
+    EXPECT_EQ(Cell(m, 1, 0).PierwszyDzien, -1);
+    Cell(m, 1, 0).Sala = 1;
+    Cell(m, 1, 0).KoniecDnia = 4;
+    m.Prog.UstawSale(m, 0, 0, kBrakIndeksu);
+    m.Prog.UstawTermin(m, 0, 0, 2, -1);
+    EXPECT_EQ(Cell(m, 1, 0).Sala, kBrakIndeksu);
+    EXPECT_EQ(Cell(m, 1, 0).KoniecDnia, -1);
+    EXPECT_EQ(Cell(m, 1, 0).PierwszyDzien, -1);
+    EXPECT_EQ(Cell(m, 0, 0).PierwszyDzien, 2);
+}
+
+TEST(Prog, StartGrupBierzeZZespoluCzlonkaZNajwiekszaLiczbaGodzin)
+{
+    TModel m;
+    Zbuduj(m, 1, 1, 0, 6, 1, 0);
+    Zespol(m, 0, {1, 2});
+    Zespol(m, 0, {4});
+    Cell(m, 1, 0).Godziny = 2;
+    Cell(m, 2, 0).Godziny = 3;
+    auto lista = [&](bool zespolowo) {
+        std::vector<int> w;
+        EXPECT_EQ(m.Prog.StartGrup(m, 0, zespolowo), zespolowo ? 5 : 6);
+        for (int g = 0; m.Prog.NastepnaGrupa(g);)
+            w.push_back(g);
+        return w;
+    };
+    EXPECT_EQ(lista(true), (std::vector<int>{0, 3, 5, 2, 4}));
+    EXPECT_EQ(lista(false), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    // equal hours: the first member stays the representative
+    Cell(m, 2, 0).Godziny = 2;
+    EXPECT_EQ(lista(true), (std::vector<int>{0, 3, 5, 1, 4}));
+    // a member naming no group (a damaged file) takes no part
+    m.Przedmioty[0].Zespoly.Zespoly[1].Grupy = {4, 77};
+    EXPECT_EQ(lista(true), (std::vector<int>{0, 3, 5, 1, 4}));
+}
+
+TEST(Prog, DajTermin)
+{
+    struct Przypadek {
+        int pierwszy, koniec;
+        bool wynik;
+    };
+    const std::vector<Przypadek> przypadki = {{-1, 3, true}, {-1, 5, false}, {-1, -1, false},
+                                              {1, -1, true}, {0, 0, false},  {0, 4, true}};
+    TModel m;
+    Zbuduj(m, 5, 1, 0, 1, 1, 0);
+    for (const auto& p : przypadki) {
+        Cell(m, 0, 0).PierwszyDzien = static_cast<short>(p.pierwszy);
+        Cell(m, 0, 0).KoniecDnia = static_cast<short>(p.koniec);
+        int a = 0, b = 0;
+        EXPECT_EQ(m.Prog.DajTermin(m, 0, 0, a, b), p.wynik) << p.pierwszy << " " << p.koniec;
+        EXPECT_EQ(a, p.pierwszy);
+        EXPECT_EQ(b, p.koniec);
+    }
+}
+
+TEST(Prog, OpisListyIZespolu)
+{
+    TModel m;
+    Zbuduj(m, 1, 1, 9, 3, 1, 2);
+    m.Nauczyciele[7].Imie = "dr";
+    m.Nauczyciele[7].Nazwisko = "Nowak";
+    m.Nauczyciele[8].Nazwisko = "Kowal";
+    m.Opcje.ImiePrzedNazwiskiem = 1;
+    EXPECT_EQ(m.Prog.OpisListy(m, {7}, 0, ", "), "dr Nowak");
+    EXPECT_EQ(m.Prog.OpisListy(m, {7, 8}, 0, ", "), "Nowak, Kowal");
+    m.Opcje.ImiePrzedNazwiskiem = 0;
+    EXPECT_EQ(m.Prog.OpisListy(m, {7}, 0, ", "), "Nowak");
+    EXPECT_EQ(m.Prog.OpisListy(m, {0, 2}, 1, "+"), "G0+G2");
+    EXPECT_EQ(m.Prog.OpisListy(m, {0}, 2, "/"), "P0");
+    EXPECT_EQ(m.Prog.OpisListy(m, {1, 1000, 5}, 3, ","), "S1,---, ? ");
+    EXPECT_EQ(m.Prog.OpisListy(m, {-3, 12}, 4, " "), "-3 12");
+
+    Zespol(m, 0, {0, 2});
+    EXPECT_EQ(m.Prog.OpisZespolu(m, {0, 2}, 0), "G0+G2");
+    m.Przedmioty[0].Zespoly.Zespoly[0].Nazwa = "Wyklad";
+    EXPECT_EQ(m.Prog.OpisZespolu(m, {2, 0}, 0), "Wyklad");
+    EXPECT_EQ(m.Prog.OpisZespolu(m, {1}, 0), "G1");
+}
+
+TEST(Prog, UstawNauczycielaPrzenosiUlozoneLekcje)
+{
+    TModel m;
+    Zbuduj(m, 2, 3, 3, 2, 2, 0);
+    Zespol(m, 0, {0, 1});
+    for (int g = 0; g < 2; ++g) {
+        Cell(m, g, 0).Godziny = 2;
+        Cell(m, g, 0).Nauczyciel = 0;
+    }
+    Poloz(m, 0, 0, 0, 1);
+    Poloz(m, 1, 0, 0, 1);
+    Poloz(m, 0, 1, 0, 4);  // group 0 with teacher 0 in another subject
+    m.Nauczyciele[2].Dysp.UstawZnacznik(1, 1);
+
+    EXPECT_TRUE(m.Prog.SprawdzNauczyciela(m, 1, 0, 0));
+    EXPECT_FALSE(m.Prog.SprawdzNauczyciela(m, 2, 0, 0));  // banned there
+    EXPECT_FALSE(m.Prog.SprawdzNauczyciela(m, kBrakIndeksu, 0, 0));
+    EXPECT_FALSE(m.Prog.SprawdzNauczyciela(m, 55, 0, 0));  // names nobody
+    EXPECT_TRUE(m.Prog.SprawdzNauczyciela(m, 0, 0, 0));    // the same teacher
+
+    m.Prog.UstawNauczyciela(m, 1, 0, 1);
+    EXPECT_EQ(Cell(m, 0, 0).Nauczyciel, 1);
+    EXPECT_EQ(Cell(m, 1, 0).Nauczyciel, 1);
+    const TDysp& stary = m.Nauczyciele[0].Dysp;
+    const TDysp& nowy = m.Nauczyciele[1].Dysp;
+    EXPECT_FALSE(stary.Zajety(1));
+    EXPECT_TRUE(stary.Zawiera(4, 0));
+    ASSERT_EQ(nowy.IleWpisow(1), 2);
+    EXPECT_TRUE(nowy.Zawiera(1, 0));
+    EXPECT_TRUE(nowy.Zawiera(1, 1));
+
+    // Giving the same teacher again returns at once and changes nothing.
+    m.Prog.UstawNauczyciela(m, 0, 0, 1);
+    EXPECT_EQ(nowy.IleWpisow(1), 2);
+    // A stale teacher index in a cell is skipped, not indexed.
+    Cell(m, 0, 1).Nauczyciel = 500;
+    Cell(m, 0, 1).Godziny = 1;
+    m.Prog.UstawNauczyciela(m, 0, 1, 2);
+    EXPECT_EQ(Cell(m, 0, 1).Nauczyciel, 2);
+}
+
+TEST(Prog, NauczycielOczkaStrzezeIndeksow)
+{
+    TModel m;
+    Zbuduj(m, 1, 3, 2, 1, 2, 0);
+    Cell(m, 0, 1).Nauczyciel = 1;
+    Cell(m, 0, 1).Godziny = 1;
+    m.Oddzialy[0].Przedmioty.DodajWpis(0, 1);
+    m.Oddzialy[0].Przedmioty.DodajWpis(1, kBrakIndeksu);
+    m.Oddzialy[0].Przedmioty.DodajWpis(2, 40);  // a stale subject
+    EXPECT_EQ(m.Prog.NauczycielOczka(m, 0, 0), 1);
+    EXPECT_EQ(m.Prog.NauczycielOczka(m, 0, 1), kBrakIndeksu);
+    EXPECT_EQ(m.Prog.NauczycielOczka(m, 0, 2), kBrakIndeksu);
+    EXPECT_EQ(m.Prog.NauczycielOczka(m, 0, 99), kBrakIndeksu);
+    EXPECT_EQ(m.Prog.NauczycielOczka(m, 1, 0), kBrakIndeksu);
+}
+
+TEST(Prog, ZgodnyZespolWTrybach)
+{
+    TModel m;
+    Zbuduj(m, 1, 1, 2, 3, 1, 0);
+    Zespol(m, 0, {0, 1, 2});
+    Zespol(m, 0, {2});
+    for (int g = 0; g < 3; ++g) {
+        Cell(m, g, 0).Godziny = 2;
+        Cell(m, g, 0).Nauczyciel = 1;
+    }
+    for (int tryb = 0; tryb < 4; ++tryb)
+        EXPECT_TRUE(m.Prog.ZgodnyZespol(m, 0, 0, tryb)) << tryb;
+    EXPECT_TRUE(m.Prog.ZgodnyZespol(m, 0, 1, 0));   // one member
+    EXPECT_TRUE(m.Prog.ZgodnyZespol(m, 0, 7, 0));   // no such team
+    Cell(m, 2, 0).Bloki[3] = 2;
+    EXPECT_FALSE(m.Prog.ZgodnyZespol(m, 0, 0, 1));
+    Cell(m, 1, 0).Nauczyciel = 0;
+    EXPECT_FALSE(m.Prog.ZgodnyZespol(m, 0, 0, 2));
+    EXPECT_TRUE(m.Prog.ZgodneZespoly(m, 0));
+    Cell(m, 0, 0).Godziny = 0;  // the reference itself is checked in mode 3
+    EXPECT_FALSE(m.Prog.ZgodnyZespol(m, 0, 0, 3));
+    EXPECT_FALSE(m.Prog.ZgodnyZespol(m, 0, 0, 0));
+    EXPECT_FALSE(m.Prog.ZgodneZespoly(m, 0));
+}
+
+TEST(Prog, SpacerPoProgramie)
+{
+    TModel m;
+    Zbuduj(m, 1, 1, 3, 3, 2, 0);
+    Cell(m, 2, 0) = TOczkoProg{1, {1, 1, 1, 1, 1, 1}, 1000, 2, -1, -1};
+    Cell(m, 0, 1) = TOczkoProg{2, {1, 1, 1, 1, 1, 1}, 1000, 0, -1, -1};
+    Cell(m, 1, 1) = TOczkoProg{1, {1, 1, 1, 1, 1, 1}, 1000, 1000, -1, -1};
+    m.Prog.Start();
+    std::vector<std::array<int, 3>> w;
+    for (int n = 0, g = 0, p = 0; m.Prog.Nastepny(m, n, g, p);)
+        w.push_back({n, g, p});
+    EXPECT_EQ(w, (std::vector<std::array<int, 3>>{{2, 2, 0}, {0, 0, 1}, {1000, 1, 1}}));
+}
+
+TEST(Prog, SumyIPoliczoneJednymPrzebiegiemDajaTeSameWyniki)
+{
+    TModel m;
+    Zbuduj(m, 5, 6, 7, 9, 6, 4);
+    std::mt19937 los(7);
+    auto r = [&](int n) { return static_cast<int>(los() % static_cast<unsigned>(n)); };
+    for (int p = 0; p < 6; ++p) {
+        for (int g = 0; g < 9; ++g) {
+            if (r(3) == 0)
+                continue;
+            Cell(m, g, p).Godziny = static_cast<std::uint8_t>(1 + r(5));
+            Cell(m, g, p).Nauczyciel = static_cast<short>(r(8) == 0 ? 1000 : r(7));
+        }
+        if (p % 2)
+            Zespol(m, p, {static_cast<short>(r(9)), static_cast<short>(r(9)), static_cast<short>(r(9))});
+    }
+    for (int i = 0; i < 200; ++i) {
+        const int g = r(9), s = r(m.Dni.IleMomentow);
+        const int p = r(7) == 0 ? 1000 : r(6);
+        m.Oddzialy[g].Przedmioty.DodajWpis(s, static_cast<short>(p));
+    }
+    // the shown range: days 1 to 3 of the list
+    m.Dni.PierwszyWidocznyDzien = 1;
+    m.Dni.OstatniWidocznyDzien = 3;
+    m.Dni.Przelicz();
+
+    for (bool widoczne : {false, true}) {
+        const TUlozone u = TProg::PoliczUlozone(m, widoczne);
+        int zajete = 0;
+        for (int g = 0; g < 9; ++g) {
+            zajete += m.Prog.ZajeteGrupy(m, g, widoczne);
+            for (int p = 0; p < 6; ++p)
+                ASSERT_EQ(u.Ile(g, p), m.Prog.Ulozone(m, g, p, widoczne)) << g << " " << p;
+        }
+        EXPECT_EQ(zajete, m.Prog.SumaZajetych(m, widoczne));
+        for (bool zespolowo : {false, true}) {
+            const auto godziny = m.Prog.GodzinyNauczycieli(m, zespolowo);
+            const auto ulozone = m.Prog.UlozoneNauczycieli(m, zespolowo, u);
+            ASSERT_EQ(godziny.size(), 7u);
+            for (int n = 0; n < 7; ++n) {
+                EXPECT_EQ(godziny[static_cast<std::size_t>(n)], m.Prog.GodzinyNauczyciela(m, n, zespolowo));
+                EXPECT_EQ(ulozone[static_cast<std::size_t>(n)],
+                          m.Prog.UlozoneNauczyciela(m, n, zespolowo, widoczne));
+            }
+        }
+    }
+    int suma = 0, wszystkie = 0;
+    for (int g = 0; g < 9; ++g)
+        suma += m.Prog.GodzinyGrupy(m, g);
+    for (int n = 0; n < 7; ++n)
+        wszystkie += m.Prog.WszystkieGodzinyNauczyciela(m, n);
+    EXPECT_EQ(suma, m.Prog.SumaGodzin(m));
+    EXPECT_LE(wszystkie, suma);  // cells without a teacher are not counted
+}
+
+TEST(Prog, IleWDniu)
+{
+    TModel m;
+    Zbuduj(m, 3, 0, 0, 1, 2, 0);
+    m.Dni.Dni[0].Godziny.resize(3);
+    m.Dni.Dni[2].Godziny.resize(4);
+    m.Dni.Przelicz();
+    for (auto& o : m.Oddzialy.Lista) {
+        o.Przedmioty.UstawRozmiar(m.Dni.IleMomentow);
+        o.Sale.UstawRozmiar(m.Dni.IleMomentow);
+    }
+    Poloz(m, 0, 1, kBrakIndeksu, 0);
+    Poloz(m, 0, 1, kBrakIndeksu, 3);
+    Poloz(m, 0, 1, kBrakIndeksu, 3);
+    Poloz(m, 0, 0, kBrakIndeksu, 6);
+    EXPECT_EQ(m.Prog.IleWDniu(m, 0, 1, 0), 1);
+    EXPECT_EQ(m.Prog.IleWDniu(m, 0, 1, 1), 0);
+    EXPECT_EQ(m.Prog.IleWDniu(m, 0, 1, 2), 2);
+    EXPECT_EQ(m.Prog.IleWDniu(m, 0, 0, 2), 1);
+    EXPECT_EQ(m.Prog.IleWDniu(m, 0, 1, 3), 0);
+    EXPECT_EQ(m.Prog.IleBlokow(m, 0, 0), 0);
+}
+
+TEST(Prog, KasujPlanIKrokCofania)
+{
+    TModel m;
+    Zbuduj(m, 1, 2, 1, 1, 1, 1);
+    auto napelnij = [&] {
+        Poloz(m, 0, 0, 0, 0, 0);
+        m.Sale[0].Dysp.DodajWpis(0, 0);
+        m.Nauczyciele[0].Dysp.UstawZnacznik(1, 1);
+        m.Nauczyciele[0].Retusz.Ustaw("x", 0x00112233u, 1);
+        m.Oddzialy[0].Retusz.Ustaw("y", 0x00112233u, 1);
+        m.Sale[0].Retusz.Ustaw("z", 0x00112233u, 1);
+        TUCharWektor miejsca{0};
+        m.Oddzialy[0].Format.Ustaw(miejsca, 0);
+    };
+    int krokow = 0;
+    napelnij();
+    m.Prog.KasujPlan(m, true, false, false);  // no hook: nothing recorded, no failure
+    EXPECT_FALSE(m.Oddzialy[0].Przedmioty.Zajety(0));
+    EXPECT_FALSE(m.Oddzialy[0].Sale.Zajety(0));
+    EXPECT_FALSE(m.Nauczyciele[0].Dysp.Zajety(0));
+    EXPECT_FALSE(m.Sale[0].Dysp.Zajety(0));
+    EXPECT_EQ(m.Nauczyciele[0].Dysp.Znacznik(1), 1);  // bans stay
+    EXPECT_EQ(m.Nauczyciele[0].Retusz.Ile(), 1);
+    EXPECT_EQ(m.Oddzialy[0].Format.Ile(), 1);
+
+    m.Prog.KrokCofania = [&] { ++krokow; };
+    m.Prog.KasujPlan(m, false, true, false);
+    EXPECT_EQ(krokow, 1);
+    EXPECT_EQ(m.Nauczyciele[0].Retusz.Ile() + m.Oddzialy[0].Retusz.Ile() + m.Sale[0].Retusz.Ile(), 0);
+    EXPECT_EQ(m.Oddzialy[0].Format.Ile(), 1);
+    m.Prog.KasujPlan(m, false, false, true);
+    EXPECT_EQ(m.Oddzialy[0].Format.Ile(), 0);
+    EXPECT_EQ(krokow, 2);
+}
+
+TEST(Prog, UstawZnaczniki)
+{
+    TModel m;
+    Zbuduj(m, 1, 3, 1, 1, 1, 1);
+    m.Opcje.WersjaWpisu = 7;
+    m.Prog.UstawZnaczniki(m);
+    EXPECT_TRUE(m.Prog.Zmieniony);
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_EQ(m.Nauczyciele[0].Dysp.Wersja(s), 7);
+        EXPECT_EQ(m.Oddzialy[0].Przedmioty.Wersja(s), 7);
+        EXPECT_EQ(m.Oddzialy[0].Sale.Wersja(s), 7);
+        EXPECT_EQ(m.Sale[0].Dysp.Wersja(s), 7);
+    }
+}
+
+TEST(Prog, ZapytaniaOBrakujaceElementyDajaPusteOczko)
+{
+    TModel m;
+    Zbuduj(m, 1, 1, 1, 2, 1, 0);
+    m.Przedmioty[0].Program.Oczka.UstawRozmiar(1);  // a row shorter than the groups (valid in files)
+    EXPECT_EQ(m.Prog.Godziny(m, 1, 0), 0);
+    EXPECT_EQ(m.Prog.Nauczyciel(m, 1, 0), kBrakIndeksu);
+    EXPECT_EQ(m.Prog.Sala(m, 0, 9), kBrakIndeksu);
+    EXPECT_EQ(m.Prog.Blok(m, 0, 9, 2), 1);
+    m.Prog.UstawGodziny(m, 1, 0, 3);  // the row grows to reach the group
+    EXPECT_EQ(m.Prog.Godziny(m, 1, 0), 3);
+    EXPECT_EQ(m.Przedmioty[0].Program.Ile(), 2);
+    m.Prog.UstawGodziny(m, 5, 0, 3);  // no such group: nothing
+    m.Prog.UstawGodziny(m, 0, 4, 3);  // no such subject: nothing
+    EXPECT_EQ(m.Przedmioty[0].Program.Ile(), 2);
+}
