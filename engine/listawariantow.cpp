@@ -86,9 +86,10 @@ bool TListaWariantow::DodajWariant(int ocena, int moment, int grupa, int przedmi
     w.Wstawienia = wstawien;
     w.Usuniecia = usuniec;
     if (powod == 100 && ocena >= 0) {
+        // A flagged variant scores exactly 0, a clean one at least 1.
         if (flagi != 0)
             ocena = 0;
-        if (ocena == 0)
+        else if (ocena == 0)
             ocena = 1;
         w.Ocena = ocena;
         if (!SaleWlaczone()) {
