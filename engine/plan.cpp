@@ -1,0 +1,589 @@
+#include "plan.h"
+
+#include "dostep.h"
+#include "dysp.h"
+#include "kontrolki.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// g alone, for subjects outside the model: a view into this table.
+const std::array<short, Pojemnosc::kOddzialow> kSameGrupy = [] {
+    std::array<short, Pojemnosc::kOddzialow> a{};
+    for (int i = 0; i < Pojemnosc::kOddzialow; ++i)
+        a[static_cast<std::size_t>(i)] = static_cast<short>(i);
+    return a;
+}();
+
+int Sufit(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
+
+} // namespace
+
+TPlan::TPlan(TModel& model) : m_(model)
+{
+    // The per-entity tables at full capacity, so that a rebuild refills them.
+    grUlozone_.reserve(Pojemnosc::kOddzialow);
+    grGodziny_.reserve(Pojemnosc::kOddzialow);
+    grMaks_.reserve(Pojemnosc::kOddzialow);
+    nOkienka_.reserve(Pojemnosc::kNauczycieli);
+    nGodziny_.reserve(Pojemnosc::kNauczycieli);
+    nUlozone_.reserve(Pojemnosc::kNauczycieli);
+    nMaks_.reserve(Pojemnosc::kNauczycieli);
+    saleNauczyciela_.reserve(Pojemnosc::kNauczycieli);
+    saleGrupy_.reserve(Pojemnosc::kOddzialow);
+    salePrzedmiotu_.reserve(Pojemnosc::kPrzedmiotow);
+}
+
+TPlan::~TPlan() = default;
+
+bool TPlan::AutoZaznaczone() const { return Kontrolki && Kontrolki->AutoZaznaczone(); }
+
+// ---- options -----------------------------------------------------------------
+
+bool TPlan::NieZmieniajInnych() const { return m_.Opcje.PrzelacznikiPlanowania[0] != 0; }
+bool TPlan::PlanBezOkienek() const { return m_.Opcje.PrzelacznikiPlanowania[1] != 0; }
+bool TPlan::SalaZPrzedmiotem() const { return m_.Opcje.PrzelacznikiPlanowania[2] != 0; }
+bool TPlan::PoLacz() const { return m_.Opcje.PrzelacznikiPlanowania[TOpcje::kLaczTylkoDzielone] != 0; }
+bool TPlan::NieOdbierajSal() const { return m_.Opcje.PrzelacznikiPlanowania[5] != 0; }
+int TPlan::WersjaWpisu() const { return m_.Opcje.WersjaWpisu; }
+
+// ---- table access ------------------------------------------------------------------
+
+TDysp* TPlan::DyspPrzedmiotow(int g)
+{
+    return g >= 0 && g < m_.Oddzialy.Ile() ? &m_.Oddzialy[g].Przedmioty : nullptr;
+}
+TDysp* TPlan::DyspSal(int g) { return g >= 0 && g < m_.Oddzialy.Ile() ? &m_.Oddzialy[g].Sale : nullptr; }
+TDysp* TPlan::DyspNauczyciela(int t)
+{
+    return t >= 0 && t < m_.Nauczyciele.Ile() ? &m_.Nauczyciele[t].Dysp : nullptr;
+}
+TDysp* TPlan::DyspSali(int r) { return r >= 0 && r < m_.Sale.Ile() ? &m_.Sale[r].Dysp : nullptr; }
+const TDysp* TPlan::DyspPrzedmiotow(int g) const { return const_cast<TPlan*>(this)->DyspPrzedmiotow(g); }
+const TDysp* TPlan::DyspSal(int g) const { return const_cast<TPlan*>(this)->DyspSal(g); }
+const TDysp* TPlan::DyspNauczyciela(int t) const { return const_cast<TPlan*>(this)->DyspNauczyciela(t); }
+const TDysp* TPlan::DyspSali(int r) const { return const_cast<TPlan*>(this)->DyspSali(r); }
+
+bool TPlan::Zablokowane(int g, int moment) const
+{
+    if (g < 0 || g >= m_.Oddzialy.Ile() || moment < 0)
+        return false;
+    const auto& b = m_.Oddzialy[g].Blokady;
+    return static_cast<std::size_t>(moment) < b.size() && b[static_cast<std::size_t>(moment)] == 1;
+}
+
+int TPlan::DzienMomentu(int moment) const
+{
+    const TDni& dni = m_.Dni;
+    if (moment < 0 || moment >= dni.IleMomentow)
+        return -1;
+    return dni.DzienMomentu[static_cast<std::size_t>(moment)];
+}
+
+// ---- rebuild -------------------------------------------------------------------
+
+void TPlan::Przelicz()
+{
+    const TDni& dni = m_.Dni;
+    T_ = std::min(dostep::IleNauczycieli(m_), Pojemnosc::kNauczycieli);
+    G_ = std::min(dostep::IleGrup(m_), Pojemnosc::kOddzialow);
+    S_ = std::min(dostep::IlePrzedmiotow(m_), Pojemnosc::kPrzedmiotow);
+    R_ = std::min(dostep::IleSal(m_), Pojemnosc::kSal);
+    D_ = dni.IleDni();
+    W_ = std::max(1, (D_ + 63) / 64);
+    const int N = dni.IleMomentow;
+    const std::size_t GS = static_cast<std::size_t>(G_) * static_cast<std::size_t>(S_);
+
+    ulozone_.assign(GS, 0);
+    dniUzyte_.assign(GS * static_cast<std::size_t>(W_), 0);
+    zespOd_.assign(GS, 0);
+    zespIle_.assign(GS, 0);
+    zespRozmiar_.assign(GS, 0);
+    saleDop_.assign(GS, 0);
+    zespPula_.clear();
+
+    grUlozone_.assign(static_cast<std::size_t>(G_), 0);
+    grGodziny_.assign(static_cast<std::size_t>(G_), 0);
+    grMaks_.assign(static_cast<std::size_t>(G_), 0);
+    grDzien_.assign(static_cast<std::size_t>(G_) * static_cast<std::size_t>(D_), 0);
+    grPrzedmioty_.resize(static_cast<std::size_t>(G_));
+    for (auto& l : grPrzedmioty_)
+        l.clear();
+
+    // Curriculum: hours of every group, the subjects each group has hours of.
+    sumaGodzin_ = 0;
+    for (int s = 0; s < S_; ++s) {
+        const TProgWiersz& w = m_.Przedmioty[s].Program;
+        const int n = std::min(w.Ile(), G_);
+        for (int g = 0; g < n; ++g) {
+            const int h = w.Oczko(g).Godziny;
+            if (h > 0) {
+                grGodziny_[static_cast<std::size_t>(g)] += h;
+                grPrzedmioty_[static_cast<std::size_t>(g)].push_back(static_cast<short>(s));
+            }
+        }
+    }
+    for (int g = 0; g < G_; ++g)
+        sumaGodzin_ += grGodziny_[static_cast<std::size_t>(g)];
+
+    // Teams: the first team of s holding g gives g's team groups.
+    std::vector<int> pierwszy(static_cast<std::size_t>(G_));
+    for (int s = 0; s < S_; ++s) {
+        const TGrupaZesp& zesp = m_.Przedmioty[s].Zespoly;
+        const bool zespoly = zesp.Ile() > 0;
+        if (zespoly) {
+            std::fill(pierwszy.begin(), pierwszy.end(), -1);
+            for (int z = zesp.Ile(); z-- > 0;) {
+                for (short c : zesp[z].Grupy)
+                    if (c >= 0 && c < G_)
+                        pierwszy[static_cast<std::size_t>(c)] = z;
+            }
+        }
+        for (int g = 0; g < G_; ++g) {
+            const std::size_t i = Idx(g, s);
+            const int od = static_cast<int>(zespPula_.size());
+            zespPula_.push_back(static_cast<short>(g));
+            if (zespoly && pierwszy[static_cast<std::size_t>(g)] >= 0) {
+                for (short c : zesp[pierwszy[static_cast<std::size_t>(g)]].Grupy) {
+                    if (c < 0 || c >= G_ || c == g)
+                        continue;
+                    if (std::find(zespPula_.begin() + od, zespPula_.end(), c) == zespPula_.end())
+                        zespPula_.push_back(c);
+                }
+            }
+            zespOd_[i] = od;
+            zespIle_[i] = static_cast<short>(static_cast<int>(zespPula_.size()) - od);
+            int suma = 0;
+            for (int k = od; k < static_cast<int>(zespPula_.size()); ++k) {
+                const int l = dostep::Liczebnosc(m_, zespPula_[static_cast<std::size_t>(k)]);
+                if (l == 0) {
+                    suma = 0;
+                    break;
+                }
+                suma += l;
+            }
+            zespRozmiar_[i] = suma;
+        }
+    }
+
+    // Groups: one pass over each subjects table.
+    int zajete = 0;
+    for (int g = 0; g < G_; ++g) {
+        const TDysp& P = m_.Oddzialy[g].Przedmioty;
+        const int n = std::min(P.Ile(), N);
+        int ulozoneG = 0;
+        for (int x = 0; x < n; ++x) {
+            const auto w = P.Wpisy(x);
+            if (w.empty())
+                continue;
+            const int d = dni.DzienMomentu[static_cast<std::size_t>(x)];
+            ++grDzien_[static_cast<std::size_t>(g) * static_cast<std::size_t>(D_) + static_cast<std::size_t>(d)];
+            ulozoneG += static_cast<int>(w.size());
+            for (short s : w) {
+                if (s < 0 || s >= S_)
+                    continue;
+                const std::size_t i = Idx(g, s);
+                ++ulozone_[i];
+                dniUzyte_[i * static_cast<std::size_t>(W_) + static_cast<std::size_t>(d / 64)] |= std::uint64_t{1}
+                                                                                                    << (d % 64);
+            }
+        }
+        grUlozone_[static_cast<std::size_t>(g)] = ulozoneG;
+        zajete += ulozoneG;
+        int wolne = P.IleDniWolnych(dni);
+        if (wolne == 0)
+            wolne = 1;
+        grMaks_[static_cast<std::size_t>(g)] = Sufit(grGodziny_[static_cast<std::size_t>(g)], wolne);
+    }
+    pozostale_ = sumaGodzin_ - zajete;
+
+    // Teachers.
+    nOkienka_.assign(static_cast<std::size_t>(T_), 0);
+    nUlozone_.assign(static_cast<std::size_t>(T_), 0);
+    nMaks_.assign(static_cast<std::size_t>(T_), 0);
+    nDzien_.assign(static_cast<std::size_t>(T_) * static_cast<std::size_t>(D_), 0);
+    {
+        std::vector<int> wszystkie = m_.Prog.GodzinyNauczycieli(m_, false);
+        std::vector<int> zespolowo = m_.Prog.GodzinyNauczycieli(m_, true);
+        nGodziny_.assign(wszystkie.begin(), wszystkie.begin() + std::min<std::ptrdiff_t>(T_, wszystkie.size()));
+        nGodziny_.resize(static_cast<std::size_t>(T_), 0);
+        for (int t = 0; t < T_; ++t) {
+            const TDysp& Dt = m_.Nauczyciele[t].Dysp;
+            int okienka = 0, ulozone = 0;
+            for (int d = 0; d < D_; ++d) {
+                const int ile = dni.IleGodzinDnia(d);
+                if (ile == 0)
+                    continue;
+                const int od = dni.PierwszyMomentDnia[static_cast<std::size_t>(d)];
+                const int koniec = std::min(od + ile, Dt.Ile());
+                int zaj = 0, bieg = 0;
+                bool byl = false;
+                for (int x = od; x < koniec; ++x) {
+                    const int e = Dt.IleWpisow(x);
+                    if (e > 0) {
+                        ++zaj;
+                        ulozone += e;
+                        if (byl)
+                            okienka += bieg;
+                        bieg = 0;
+                        byl = true;
+                    } else if (byl) {
+                        ++bieg;
+                    }
+                }
+                nDzien_[static_cast<std::size_t>(t) * static_cast<std::size_t>(D_) + static_cast<std::size_t>(d)] =
+                    zaj;
+            }
+            nOkienka_[static_cast<std::size_t>(t)] = okienka;
+            nUlozone_[static_cast<std::size_t>(t)] = ulozone;
+            int wolne = Dt.IleDniWolnych(dni);
+            if (wolne == 0)
+                wolne = 1;
+            const int H = t < static_cast<int>(zespolowo.size()) ? zespolowo[static_cast<std::size_t>(t)] : 0;
+            nMaks_[static_cast<std::size_t>(t)] = Sufit(H, wolne);
+        }
+    }
+
+    // Room permissions. An entity named as owner by some room is admitted only
+    // by the rooms naming it; one named by no room is admitted by every room.
+    saleNauczyciela_.assign(static_cast<std::size_t>(T_), {});
+    saleGrupy_.assign(static_cast<std::size_t>(G_), {});
+    salePrzedmiotu_.assign(static_cast<std::size_t>(S_), {});
+    {
+        std::vector<char> wlN(static_cast<std::size_t>(T_), 0), wlG(static_cast<std::size_t>(G_), 0),
+            wlS(static_cast<std::size_t>(S_), 0);
+        for (int r = 0; r < R_; ++r) {
+            for (int k = 0; k < 3; ++k) {
+                const int rodzaj = dostep::RodzajWlasciciela(m_, r, k);
+                const int i = dostep::Wlasciciel(m_, r, k);
+                if (rodzaj == 0 && i >= 0 && i < T_) {
+                    saleNauczyciela_[static_cast<std::size_t>(i)].set(static_cast<std::size_t>(r));
+                    wlN[static_cast<std::size_t>(i)] = 1;
+                } else if (rodzaj == 1 && i >= 0 && i < G_) {
+                    saleGrupy_[static_cast<std::size_t>(i)].set(static_cast<std::size_t>(r));
+                    wlG[static_cast<std::size_t>(i)] = 1;
+                } else if (rodzaj == 2 && i >= 0 && i < S_) {
+                    salePrzedmiotu_[static_cast<std::size_t>(i)].set(static_cast<std::size_t>(r));
+                    wlS[static_cast<std::size_t>(i)] = 1;
+                }
+            }
+        }
+        std::bitset<250> wszystkie;
+        for (int r = 0; r < R_; ++r)
+            wszystkie.set(static_cast<std::size_t>(r));
+        for (int t = 0; t < T_; ++t)
+            if (!wlN[static_cast<std::size_t>(t)])
+                saleNauczyciela_[static_cast<std::size_t>(t)] = wszystkie;
+        for (int g = 0; g < G_; ++g)
+            if (!wlG[static_cast<std::size_t>(g)])
+                saleGrupy_[static_cast<std::size_t>(g)] = wszystkie;
+        for (int s = 0; s < S_; ++s)
+            if (!wlS[static_cast<std::size_t>(s)])
+                salePrzedmiotu_[static_cast<std::size_t>(s)] = wszystkie;
+    }
+
+    // Rooms admitted by the curriculum cells with hours and a valid teacher.
+    najwiecejSal_ = 0;
+    for (int s = 0; s < S_; ++s) {
+        const TProgWiersz& w = m_.Przedmioty[s].Program;
+        const int n = std::min(w.Ile(), G_);
+        for (int g = 0; g < n; ++g) {
+            const TOczkoProg& c = w.Oczko(g);
+            if (c.Godziny == 0 || c.Nauczyciel < 0 || c.Nauczyciel >= T_)
+                continue;
+            const int v = IleSal(c.Nauczyciel, g, s);
+            saleDop_[Idx(g, s)] = v;
+            najwiecejSal_ = std::max(najwiecejSal_, v);
+        }
+    }
+}
+
+// ---- lookups -------------------------------------------------------------------
+
+std::span<const short> TPlan::GrupyZespolu(int g, int s) const
+{
+    if (WGS(g, s)) {
+        const std::size_t i = Idx(g, s);
+        return {zespPula_.data() + zespOd_[i], static_cast<std::size_t>(zespIle_[i])};
+    }
+    if (g >= 0 && g < Pojemnosc::kOddzialow && g < m_.Oddzialy.Ile())
+        return {kSameGrupy.data() + g, 1};
+    return {};
+}
+
+int TPlan::RozmiarZespolu(int g, int s) const
+{
+    if (WGS(g, s))
+        return zespRozmiar_[Idx(g, s)];
+    return g >= 0 && g < m_.Oddzialy.Ile() ? dostep::Liczebnosc(m_, g) : 0;
+}
+
+int TPlan::Ulozone(int g, int s) const { return WGS(g, s) ? ulozone_[Idx(g, s)] : 0; }
+
+bool TPlan::DzienUzyty(int g, int s, int d) const
+{
+    if (!WGS(g, s) || !WD(d))
+        return false;
+    return (dniUzyte_[Idx(g, s) * static_cast<std::size_t>(W_) + static_cast<std::size_t>(d / 64)] >> (d % 64)) & 1u;
+}
+
+void TPlan::UstawDzienUzyty(int g, int s, int d, bool v)
+{
+    if (!WGS(g, s) || !WD(d))
+        return;
+    auto& slowo = dniUzyte_[Idx(g, s) * static_cast<std::size_t>(W_) + static_cast<std::size_t>(d / 64)];
+    const std::uint64_t bit = std::uint64_t{1} << (d % 64);
+    slowo = v ? (slowo | bit) : (slowo & ~bit);
+}
+
+bool TPlan::SalaDopuszcza(int rodzaj, int r, int i) const
+{
+    if (!WR(r))
+        return false;
+    const auto ur = static_cast<std::size_t>(r);
+    switch (rodzaj) {
+    case 0: return WT(i) && saleNauczyciela_[static_cast<std::size_t>(i)][ur];
+    case 1: return WG(i) && saleGrupy_[static_cast<std::size_t>(i)][ur];
+    case 2: return WS(i) && salePrzedmiotu_[static_cast<std::size_t>(i)][ur];
+    default: return false;
+    }
+}
+
+void TPlan::UstawSaleDopuszczone(int g, int s, int v)
+{
+    if (WGS(g, s))
+        saleDop_[Idx(g, s)] = v;
+}
+void TPlan::UstawGrupaDzien(int g, int d, int v)
+{
+    if (WG(g) && WD(d))
+        grDzien_[static_cast<std::size_t>(g * D_ + d)] = v;
+}
+void TPlan::UstawNauczycielDzien(int t, int d, int v)
+{
+    if (WT(t) && WD(d))
+        nDzien_[static_cast<std::size_t>(t * D_ + d)] = v;
+}
+
+int TPlan::IleSal(int t, int g, int s) const
+{
+    if (!WT(t) || !WG(g) || !WS(s))
+        return 0;
+    return static_cast<int>((saleNauczyciela_[static_cast<std::size_t>(t)] & saleGrupy_[static_cast<std::size_t>(g)] &
+                             salePrzedmiotu_[static_cast<std::size_t>(s)])
+                                .count());
+}
+
+int TPlan::Nauczyciel(int g, int s) const
+{
+    const int t = dostep::Oczko(m_, g, s).Nauczyciel;
+    return t >= 0 && t < m_.Nauczyciele.Ile() ? t : kBrakIndeksu;
+}
+
+int TPlan::Partner(int s) const
+{
+    const int p = dostep::Partner(m_, s);
+    return p >= 0 && p < m_.Przedmioty.Ile() ? p : kBrakIndeksu;
+}
+
+void TPlan::NauczycieleZespolu(int s, std::span<const short> grupy, TInt16Wektor& wynik, bool unikalne) const
+{
+    wynik.clear();
+    for (short h : grupy) {
+        const int t = Nauczyciel(h, s);
+        if (t >= m_.Nauczyciele.Ile())
+            continue;
+        if (unikalne)
+            wynik.DodajUnikalny(static_cast<short>(t));
+        else
+            wynik.Dodaj(static_cast<short>(t));
+    }
+}
+
+int TPlan::PozycjaWpisu(int moment, int g, int pozycja) const
+{
+    const TDysp* P = DyspPrzedmiotow(g);
+    const int n = P ? P->IleWpisow(moment) : 0;
+    if (pozycja == kPozycjaPoOstatnim)
+        return n;
+    if (pozycja == kPozycjaOstatni)
+        return n > 0 ? n - 1 : 0;
+    return pozycja >= 0 && pozycja < n ? pozycja : n;
+}
+
+void TPlan::DajWpis(int moment, int g, int pozycja, int& przedmiot, int& sala) const
+{
+    przedmiot = kBrakIndeksu;
+    sala = kBrakIndeksu;
+    if (pozycja == kPozycjaPoOstatnim)
+        return;
+    const TDysp* P = DyspPrzedmiotow(g);
+    if (!P)
+        return;
+    const int i = PozycjaWpisu(moment, g, pozycja);
+    if (i < P->IleWpisow(moment)) {
+        przedmiot = P->Wpis(moment, i);
+        sala = DyspSal(g)->Wpis(moment, i);
+    }
+}
+
+// ---- cell edits ----------------------------------------------------------------
+
+void TPlan::PrzeliczDzienGrupy(int g, int moment)
+{
+    const int d = DzienMomentu(moment);
+    if (!WG(g) || !WD(d))
+        return;
+    int wpisy = 0;
+    grDzien_[static_cast<std::size_t>(g * D_ + d)] = m_.Oddzialy[g].Przedmioty.ZajeteWDniu(m_.Dni, moment, wpisy);
+}
+
+void TPlan::PrzeliczDzienNauczyciela(int t, int moment)
+{
+    const int d = DzienMomentu(moment);
+    if (!WT(t) || !WD(d))
+        return;
+    int wpisy = 0;
+    nDzien_[static_cast<std::size_t>(t * D_ + d)] = m_.Nauczyciele[t].Dysp.ZajeteWDniu(m_.Dni, moment, wpisy);
+}
+
+void TPlan::WstawWpis(int moment, int t, int g, int s, int r, int i)
+{
+    TDysp* P = DyspPrzedmiotow(g);
+    if (!P || DzienMomentu(moment) < 0 || moment >= P->Ile())
+        return;
+    const int n = P->IleWpisow(moment);
+    if (n >= kMaksWpisowOczka)
+        return;
+    const auto v = static_cast<std::uint8_t>(WersjaWpisu());
+    P->WstawWpis(moment, std::min(i, n), static_cast<short>(s));
+    P->UstawWersje(moment, v);
+    TDysp* Sr = DyspSal(g);
+    Sr->WstawWpis(moment, std::min(i, Sr->IleWpisow(moment)), static_cast<short>(r));
+    Sr->UstawWersje(moment, v);
+    if (TDysp* Dt = DyspNauczyciela(t)) {
+        const int g0 = Dt->OkienkaDnia(m_.Dni, moment, 0);
+        Dt->DodajWpis(moment, static_cast<short>(g));
+        Dt->UstawWersje(moment, v);
+        if (WT(t)) {
+            nOkienka_[static_cast<std::size_t>(t)] += Dt->OkienkaDnia(m_.Dni, moment, 0) - g0;
+            ++nUlozone_[static_cast<std::size_t>(t)];
+        }
+        PrzeliczDzienNauczyciela(t, moment);
+    }
+    if (TDysp* Ds = DyspSali(r)) {
+        Ds->DodajWpis(moment, static_cast<short>(g));
+        Ds->UstawWersje(moment, v);
+    }
+    --pozostale_;
+    if (WG(g))
+        ++grUlozone_[static_cast<std::size_t>(g)];
+    if (WGS(g, s)) {
+        ++ulozone_[Idx(g, s)];
+        UstawDzienUzyty(g, s, DzienMomentu(moment), true);
+    }
+    PrzeliczDzienGrupy(g, moment);
+}
+
+void TPlan::UsunWpis(int moment, int t, int g, int s, int r, int i)
+{
+    TDysp* P = DyspPrzedmiotow(g);
+    if (!P || DzienMomentu(moment) < 0)
+        return;
+    const int n = P->IleWpisow(moment);
+    if (n == 0)
+        return;  // nothing there to remove: nothing changes
+    const auto v = static_cast<std::uint8_t>(WersjaWpisu());
+    const int j = std::clamp(i, 0, n - 1);
+    const int u = P->Wpis(moment, j);  // the subject actually removed
+    P->UsunWpis(moment, j);
+    P->UstawWersje(moment, v);
+    TDysp* Sr = DyspSal(g);
+    if (const int n2 = Sr->IleWpisow(moment); n2 > 0)
+        Sr->UsunWpis(moment, std::clamp(i, 0, n2 - 1));
+    Sr->UstawWersje(moment, v);
+    if (TDysp* Dt = DyspNauczyciela(t)) {
+        const int g0 = Dt->OkienkaDnia(m_.Dni, moment, 0);
+        const bool usuniety = Dt->UsunWartosc(moment, static_cast<short>(g)) == 0;
+        Dt->UstawWersje(moment, v);
+        if (WT(t)) {
+            nOkienka_[static_cast<std::size_t>(t)] += Dt->OkienkaDnia(m_.Dni, moment, 0) - g0;
+            if (usuniety)
+                --nUlozone_[static_cast<std::size_t>(t)];
+        }
+        PrzeliczDzienNauczyciela(t, moment);
+    }
+    if (TDysp* Ds = DyspSali(r)) {
+        Ds->UsunWartosc(moment, static_cast<short>(g));
+        Ds->UstawWersje(moment, v);
+    }
+    ++pozostale_;
+    if (WG(g))
+        --grUlozone_[static_cast<std::size_t>(g)];
+    if (WGS(g, u)) {
+        --ulozone_[Idx(g, u)];
+        // The day bit follows what is left of the subject in that day.
+        int od = 0, koniec = 0;
+        m_.Dni.ZakresDnia(moment, od, koniec);
+        bool jest = false;
+        for (int x = od; x < koniec && !jest; ++x)
+            jest = P->Zawiera(x, static_cast<short>(u));
+        UstawDzienUzyty(g, u, DzienMomentu(moment), jest);
+    }
+    PrzeliczDzienGrupy(g, moment);
+    (void)s;
+}
+
+void TPlan::UstawSaleWpisu(int moment, int g, int r, int i)
+{
+    TDysp* Sr = DyspSal(g);
+    if (!Sr || i < 0 || i >= Sr->IleWpisow(moment))
+        return;
+    const auto v = static_cast<std::uint8_t>(WersjaWpisu());
+    if (TDysp* Ds = DyspSali(r)) {
+        Ds->DodajWpis(moment, static_cast<short>(g));
+        Ds->UstawWersje(moment, v);
+        Sr->UstawWpis(moment, i, static_cast<short>(r));
+    } else {
+        Sr->UstawWpis(moment, i, kBrakIndeksu);
+    }
+    Sr->UstawWersje(moment, v);
+}
+
+void TPlan::UsunSaleWpisu(int moment, int g, int r, int i)
+{
+    TDysp* Sr = DyspSal(g);
+    if (!Sr)
+        return;
+    const int n = Sr->IleWpisow(moment);
+    if (n == 0)
+        return;
+    const auto v = static_cast<std::uint8_t>(WersjaWpisu());
+    Sr->UstawWpis(moment, std::clamp(i, 0, n - 1), kBrakIndeksu);
+    Sr->UstawWersje(moment, v);
+    if (TDysp* Ds = DyspSali(r)) {
+        Ds->UsunWartosc(moment, static_cast<short>(g));
+        Ds->UstawWersje(moment, v);
+    }
+}
+
+void TPlan::ZamienSaleWpisu(int moment, int g, int nowa, int stara, int i)
+{
+    TDysp* Sr = DyspSal(g);
+    if (!Sr || i < 0 || i >= Sr->IleWpisow(moment))
+        return;
+    const auto v = static_cast<std::uint8_t>(WersjaWpisu());
+    TDysp* Dq = DyspSali(stara);
+    Sr->UstawWpis(moment, i, Dq ? static_cast<short>(stara) : kBrakIndeksu);
+    Sr->UstawWersje(moment, v);
+    if (TDysp* Dr = DyspSali(nowa)) {
+        Dr->UsunWartosc(moment, static_cast<short>(g));
+        Dr->UstawWersje(moment, v);
+    }
+    if (Dq) {
+        Dq->DodajWpis(moment, static_cast<short>(g));
+        Dq->UstawWersje(moment, v);
+    }
+}

@@ -1,0 +1,284 @@
+#pragma once
+// TPlan: the placement engine's working model. Counters and lookup tables
+// derived from the data model (team groups and sizes, placed hours, day
+// loads, daily maxima, gaps, room permissions), rebuilt by Przelicz and kept
+// current by the cell edits, which are the engine's only way of writing the
+// slot tables. It also generates and scores the variants of one cell.
+//
+// Nothing here is stored in the plan file. Every (group, subject) table is a
+// direct index; the tables are sized at a rebuild and refilled in place by
+// the next one.
+
+#include "planiterator.h"
+#include "wektor.h"
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+struct TModel;
+class TDysp;
+class TListaWariantow;
+class TWsad;
+class IOdbiorcaWariantow;
+class IKontrolkiSilnika;
+class IPostep;
+class IKrokCofania;
+class IWyborWariantu;
+
+// Reason codes of variant records (their texts: TekstPowodu).
+enum TPowod : int {
+    kPowodZakazNauczyciela = 0,
+    kPowodZakazGrupy = 1,
+    kPowodBrakWProgramie = 2,
+    kPowodZrealizowany = 3,
+    kPowodOkienkoWpisywanejGrupy = 4,
+    kPowodOkienkoKasowanejGrupy = 5,
+    kPowodOkienkoWpisywanegoNauczyciela = 6,
+    kPowodOkienkoKasowanegoNauczyciela = 7,
+    kPowodNauczycielPozaWsadem = 8,
+    kPowodPrzedmiotPozaWsadem = 9,
+    kPowodZespolPozaWsadem = 10,
+    kPowodNieSklejaSie = 11,
+    kPowodZablokowane = 12,
+    kPowodZakazSali = 13,
+    kPowodSalaNauczyciela = 14,
+    kPowodSalaGrupy = 15,
+    kPowodSalaPrzedmiotu = 16,
+    kPowodSalaPozaWsadem = 17,
+    kPowodInnaSala = 18,
+    kPowodZaWczesnie = 19,
+    kPowodZaPozno = 20,
+    kPowodZmieniInneOczko = 21,
+    kPowodOdbierzeSale = 22,
+    kPowodDozwolony = 100,
+};
+constexpr int kPowodow = 23;
+
+// Warning flags of a variant.
+enum TFlagaWariantu : int {
+    kFlagaPrzebudowa = 0x01,
+    kFlagaPrzedmiotWDniu = 0x02,
+    kFlagaNieLaczyc = 0x04,
+    kFlagaDopchnij = 0x08,
+    kFlagaLekcjeGrupy = 0x10,
+    kFlagaGodzinyNauczyciela = 0x20,
+    kFlagaOkienkoGrupy = 0x40,
+};
+// Flags of a room option.
+enum TFlagaSali : int {
+    kFlagaSalaZajeta = 0x01,
+    kFlagaSalaZaMala = 0x02,
+};
+
+// Moment of a record that is not about a slot, and the length of a record
+// about a whole subject.
+constexpr int kBezMomentu = 9750;
+constexpr int kCalyPrzedmiot = 251;
+// Entry position codes.
+constexpr int kPozycjaPoOstatnim = 251;
+constexpr int kPozycjaOstatni = 252;
+// A cell holding this many entries takes no further one.
+constexpr int kMaksWpisowOczka = 250;
+
+// Windows-1250 texts of the reason codes 0..22 (empty otherwise), of the
+// warning flags (by bit) and of the room option flags.
+const char* TekstPowodu(int powod);
+const char* TekstFlagi(int flaga);
+const char* TekstFlagiSali(int flaga);
+// The same texts in UTF-8, for windows.
+const char* TekstPowoduUtf8(int powod);
+const char* TekstFlagiUtf8(int flaga);
+const char* TekstFlagiSaliUtf8(int flaga);
+
+class TPlan {
+public:
+    explicit TPlan(TModel& model);
+    TPlan(const TPlan&) = delete;
+    TPlan& operator=(const TPlan&) = delete;
+    ~TPlan();
+
+    TModel& Model() { return m_; }
+    const TModel& Model() const { return m_; }
+
+    // Rebuilds every table from the data model.
+    void Przelicz();
+
+    // ---- wiring (set by the owner; null means the headless default) ----
+    TListaWariantow* Lista = nullptr;       // the variant list of the batch operations
+    IOdbiorcaWariantow* Odbiorca = nullptr; // where the generator sends records (normally the list)
+    TWsad* Wsad = nullptr;                  // the batch; null = everything in the batch
+    IKontrolkiSilnika* Kontrolki = nullptr; // the "Auto" box; null = unticked
+    IPostep* Postep = nullptr;
+    IKrokCofania* Cofanie = nullptr;
+    IWyborWariantu* Wybor = nullptr;
+
+    // The "Auto" box as it stands now (unticked without controls).
+    bool AutoZaznaczone() const;
+
+    // ---- the model's auto byte: copy of the box taken by the batch insert ----
+    int Auto = 0;
+
+    // ---- block lengths of the cell being generated ----
+    TUCharWektor DlugosciBlokow;
+    int KursorDlugosci = 0;
+
+    // ---- counts at the last rebuild ----
+    int IleNauczycieli() const { return T_; }
+    int IleGrup() const { return G_; }
+    int IlePrzedmiotow() const { return S_; }
+    int IleSalModelu() const { return R_; }
+    int IleDni() const { return D_; }
+
+    // ---- lookups (indices outside the tables read as 0 / empty) ----
+    // Groups taught with g in s: g first. A subject outside the model gives g alone.
+    std::span<const short> GrupyZespolu(int g, int s) const;
+    int RozmiarZespolu(int g, int s) const;
+    int Ulozone(int g, int s) const;
+    bool DzienUzyty(int g, int s, int d) const;
+    int UlozoneGrupy(int g) const { return WG(g) ? grUlozone_[g] : 0; }
+    int GodzinyGrupy(int g) const { return WG(g) ? grGodziny_[g] : 0; }
+    int MaksDziennyGrupy(int g) const { return WG(g) ? grMaks_[g] : 0; }
+    int GrupaDzien(int g, int d) const { return WG(g) && WD(d) ? grDzien_[g * D_ + d] : 0; }
+    int OkienkaNauczyciela(int t) const { return WT(t) ? nOkienka_[t] : 0; }
+    int GodzinyNauczyciela(int t) const { return WT(t) ? nGodziny_[t] : 0; }
+    int UlozoneNauczyciela(int t) const { return WT(t) ? nUlozone_[t] : 0; }
+    int MaksDziennyNauczyciela(int t) const { return WT(t) ? nMaks_[t] : 0; }
+    int NauczycielDzien(int t, int d) const { return WT(t) && WD(d) ? nDzien_[t * D_ + d] : 0; }
+    int SaleDopuszczone(int g, int s) const { return WGS(g, s) ? saleDop_[Idx(g, s)] : 0; }
+    int NajwiecejSal() const { return najwiecejSal_; }
+    int SumaGodzin() const { return sumaGodzin_; }
+    int PozostaleGodziny() const { return pozostale_; }
+    // Permission of room r for entity i of a kind (0 teachers, 1 groups, 2 subjects).
+    bool SalaDopuszcza(int rodzaj, int r, int i) const;
+
+    // Written by the data check, which recounts these and overwrites them.
+    void UstawSaleDopuszczone(int g, int s, int v);
+    void UstawGrupaDzien(int g, int d, int v);
+    void UstawNauczycielDzien(int t, int d, int v);
+
+    // Rooms whose three permission sets admit the teacher, the group and the subject.
+    int IleSal(int t, int g, int s) const;
+    // Teachers of (group, s) for the listed groups, valid ones only.
+    void NauczycieleZespolu(int s, std::span<const short> grupy, TInt16Wektor& wynik, bool unikalne) const;
+    // Teacher of the curriculum cell (g, s); 1000 outside the model.
+    int Nauczyciel(int g, int s) const;
+    int Partner(int s) const;
+
+    // Entry index addressed by a position code.
+    int PozycjaWpisu(int moment, int g, int pozycja) const;
+    void DajWpis(int moment, int g, int pozycja, int& przedmiot, int& sala) const;
+
+    // ---- cell edits: the only writes of the engine into the slot tables ----
+    void WstawWpis(int moment, int t, int g, int s, int r, int i);
+    void UsunWpis(int moment, int t, int g, int s, int r, int i);
+    void UstawSaleWpisu(int moment, int g, int r, int i);
+    void UsunSaleWpisu(int moment, int g, int r, int i);
+    void ZamienSaleWpisu(int moment, int g, int nowa, int stara, int i);
+
+    // ---- variant generation and scoring ----
+    // Appends the records of cell (moment, g) to the receiver.
+    void GenerujWarianty(int moment, int g, int pozycja);
+    // Fills DlugosciBlokow for subject s at the moment.
+    void DlugosciBloku(int moment, int s, std::span<const short> zespol);
+    // Room options of the last variant.
+    void OcenySal(TPlanIterator& it, int moment, int g, int s, int dlugosc, int pozycja, bool zSal);
+    // Score of room r for the operation; -1 when refused (a record may have been written),
+    // -2 when stopped without a record.
+    int OcenaSali(TPlanIterator& it, int r, int g, int s, int& flagi, bool zSal);
+    // The iterator checks; each returns -2 when it stopped the operation.
+    int Sklejanie(TPlanIterator& it, int s, int& flagi);
+    int Blokady(TPlanIterator& it, int s);
+    int Okienka(TPlanIterator& it, int moment, int g, int s, int dlugosc, int& flagi);
+    int Zakazy(TPlanIterator& it, int s, int& flagi);
+    bool CzyDopchnac(int h, int s, int t);
+
+    // ---- batch operations ----
+    int WpiszWsad(int pozycja);
+    int WpiszSale(int pozycja);
+    int UsunWsad(int pozycja);
+
+    // ---- table access for the iterator and the checks ----
+    TDysp* DyspPrzedmiotow(int g);
+    TDysp* DyspSal(int g);
+    TDysp* DyspNauczyciela(int t);
+    TDysp* DyspSali(int r);
+    const TDysp* DyspPrzedmiotow(int g) const;
+    const TDysp* DyspSal(int g) const;
+    const TDysp* DyspNauczyciela(int t) const;
+    const TDysp* DyspSali(int r) const;
+    // Whether the group's cell at the slot is blocked against changes.
+    bool Zablokowane(int g, int moment) const;
+    int DzienMomentu(int moment) const;
+    bool PoLacz() const;        // "Łącz tylko Przedmioty Dzielone"
+    bool PlanBezOkienek() const;
+    bool NieZmieniajInnych() const;
+    bool SalaZPrzedmiotem() const;
+    bool NieOdbierajSal() const;
+
+private:
+    friend class TPlanIterator;
+
+    bool WG(int g) const { return g >= 0 && g < G_; }
+    bool WT(int t) const { return t >= 0 && t < T_; }
+    bool WS(int s) const { return s >= 0 && s < S_; }
+    bool WR(int r) const { return r >= 0 && r < R_; }
+    bool WD(int d) const { return d >= 0 && d < D_; }
+    bool WGS(int g, int s) const { return WG(g) && WS(s); }
+    std::size_t Idx(int g, int s) const
+    {
+        return static_cast<std::size_t>(g) * static_cast<std::size_t>(S_) + static_cast<std::size_t>(s);
+    }
+    void PrzeliczDzienGrupy(int g, int moment);
+    void PrzeliczDzienNauczyciela(int t, int moment);
+    void UstawDzienUzyty(int g, int s, int d, bool v);
+    int WersjaWpisu() const;
+    bool WBatchuNauczyciel(int t) const;
+    bool WBatchuPrzedmiot(int s) const;
+    bool WBatchuSala(int r) const;
+    int PoliczOczka(int moment, int dlugosc, std::span<const short> grupy) const;
+    bool Dodaj(int ocena, int moment, int g, int s, int dlugosc, int powod, int flagi, int wstawien, int usuniec);
+    void DodajSale(int ocena, int sala, int powod, int flagi);
+    int TerminGrupy(int moment, int d, int dlugosc, int s, std::span<const short> zespol, int& flagi);
+    int TerminNauczycieli(int d, int dlugosc, int& flagi);
+
+    TModel& m_;
+    int G_ = 0, S_ = 0, T_ = 0, R_ = 0, D_ = 0, W_ = 1;
+
+    // (g, s) tables, index g * S_ + s
+    std::vector<int> zespOd_;         // start of the team groups in zespPula_
+    std::vector<short> zespIle_;      // their number
+    std::vector<short> zespPula_;
+    std::vector<int> zespRozmiar_;
+    std::vector<int> ulozone_;
+    std::vector<std::uint64_t> dniUzyte_;  // W_ words per (g, s)
+    std::vector<int> saleDop_;
+
+    // per group
+    std::vector<int> grUlozone_, grGodziny_, grMaks_, grDzien_;
+    std::vector<std::vector<short>> grPrzedmioty_;  // subjects with hours, ascending
+    // per teacher
+    std::vector<int> nOkienka_, nGodziny_, nUlozone_, nMaks_, nDzien_;
+
+    // room permissions, transposed: the rooms admitting each entity
+    std::vector<std::bitset<250>> saleNauczyciela_, saleGrupy_, salePrzedmiotu_;
+
+    int najwiecejSal_ = 0;
+    int sumaGodzin_ = 0;
+    int pozostale_ = 0;
+
+    // work storage of the generator, reused from cell to cell
+    TPlanIterator it_;
+    TInt16Wektor nauczyciele_;
+    struct TBytOkienek {  // a group or teacher followed by the gap check
+        bool grupa;
+        short indeks;
+        bool wstawiany;
+        int przed;
+        std::array<int, 25> ile;  // entries per period of the day
+    };
+    std::vector<TBytOkienek> byty_;
+    std::vector<std::array<int, 3>> zdjete_;
+};

@@ -1,0 +1,696 @@
+// Variant generation and scoring: what could go into one cell, and why not.
+
+#include "cp1250.h"
+#include "dostep.h"
+#include "dysp.h"
+#include "odbiorca.h"
+#include "plan.h"
+#include "wsad.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+// ---- texts ---------------------------------------------------------------------
+
+namespace {
+
+constexpr std::array<const char*, kPowodow> kPowodyUtf8 = {
+    "Nauczyciel ma zakaz wpisu",
+    "Studenci mają zakaz wpisu",
+    "Przedmiotu nie ma w programie",
+    "Program został zrealizowany",
+    "Okienko wpisywanej grupy",
+    "Okienko kasowanej grupy",
+    "Okienko wpisywanego nauczyciela",
+    "Okienko kasowanego nauczyciela",
+    "Wsad nie obejmuje nauczyciela",
+    "Wsad nie obejmuje przedmiotu",
+    "Zespół lub blok poza Wsadem",
+    "Nie można skleić przedmiotów",
+    "Zablokowano zmiany oczka",
+    "Sala ma zakaz wpisu",
+    "Nauczyciel wymaga innej sali",
+    "Grupa wymaga innej sali",
+    "Przedmiot wymaga innej sali",
+    "Wsad nie obejmuje sali",
+    "Określono inną salę (patrz Przydział)",
+    "Zajęcia za wcześnie (patrz Przydział)",
+    "Zajęcia za późno (patrz Przydział)",
+    "Wpis zmieni inne oczko",
+    "Wpis odbierze lub zamieni sale",
+};
+
+constexpr std::array<const char*, 7> kFlagiUtf8 = {
+    "Przebudowa w innej grupie",
+    "Przedmiot już jest w tym dniu",
+    "Przedmiotów nie należy łączyć",
+    "Dopchnij do przedmiotu dzielonego",
+    "Za dużo lekcji w dniu studentów",
+    "Za dużo godzin w dniu nauczyciela",
+    "Okienko grupy studenckiej",
+};
+
+constexpr std::array<const char*, 2> kFlagiSaliUtf8 = {
+    "Sala zostanie zamieniona albo odebrana",
+    "Sala za mała",
+};
+
+// Index of the single bit of a flag; -1 when it is not one bit.
+int Bit(int flaga)
+{
+    for (int i = 0; i < 8; ++i)
+        if (flaga == (1 << i))
+            return i;
+    return -1;
+}
+
+template <std::size_t N>
+const std::array<std::string, N>& Cp1250(const std::array<const char*, N>& utf8)
+{
+    static const std::array<std::string, N> t = [&] {
+        std::array<std::string, N> a;
+        for (std::size_t i = 0; i < N; ++i)
+            a[i] = Utf8NaCp1250(utf8[i]);
+        return a;
+    }();
+    return t;
+}
+
+} // namespace
+
+const char* TekstPowoduUtf8(int powod)
+{
+    return powod >= 0 && powod < kPowodow ? kPowodyUtf8[static_cast<std::size_t>(powod)] : "";
+}
+const char* TekstFlagiUtf8(int flaga)
+{
+    const int b = Bit(flaga);
+    return b >= 0 && b < 7 ? kFlagiUtf8[static_cast<std::size_t>(b)] : "";
+}
+const char* TekstFlagiSaliUtf8(int flaga)
+{
+    const int b = Bit(flaga);
+    return b >= 0 && b < 2 ? kFlagiSaliUtf8[static_cast<std::size_t>(b)] : "";
+}
+const char* TekstPowodu(int powod)
+{
+    return powod >= 0 && powod < kPowodow ? Cp1250(kPowodyUtf8)[static_cast<std::size_t>(powod)].c_str() : "";
+}
+const char* TekstFlagi(int flaga)
+{
+    const int b = Bit(flaga);
+    return b >= 0 && b < 7 ? Cp1250(kFlagiUtf8)[static_cast<std::size_t>(b)].c_str() : "";
+}
+const char* TekstFlagiSali(int flaga)
+{
+    const int b = Bit(flaga);
+    return b >= 0 && b < 2 ? Cp1250(kFlagiSaliUtf8)[static_cast<std::size_t>(b)].c_str() : "";
+}
+
+// ---- batch and receiver ------------------------------------------------------------
+
+bool TPlan::WBatchuNauczyciel(int t) const { return !Wsad || Wsad->WNauczycielach(t); }
+bool TPlan::WBatchuPrzedmiot(int s) const { return !Wsad || Wsad->WPrzedmiotach(s); }
+bool TPlan::WBatchuSala(int r) const { return !Wsad || Wsad->WSalach(r); }
+int TPlan::PoliczOczka(int moment, int dlugosc, std::span<const short> grupy) const
+{
+    return Wsad ? Wsad->PoliczOczka(moment, dlugosc, grupy) : 0;
+}
+
+bool TPlan::Dodaj(int ocena, int moment, int g, int s, int dlugosc, int powod, int flagi, int wstawien, int usuniec)
+{
+    return Odbiorca && Odbiorca->DodajWariant(ocena, moment, g, s, dlugosc, powod, flagi, wstawien, usuniec);
+}
+
+void TPlan::DodajSale(int ocena, int sala, int powod, int flagi)
+{
+    if (Odbiorca)
+        Odbiorca->DodajSale(ocena, sala, powod, flagi);
+}
+
+// ---- generation ----------------------------------------------------------------
+
+void TPlan::GenerujWarianty(int moment, int g, int pozycja)
+{
+    const int d = DzienMomentu(moment);
+    if (d < 0 || !WG(g))
+        return;
+    const bool autoWl = Auto != 0;
+    // With the box ticked the list takes no reason record, so only subjects
+    // with hours can give anything.
+    const bool tylkoZGodzinami = AutoZaznaczone();
+    const std::vector<short>& zGodzinami = grPrzedmioty_[static_cast<std::size_t>(g)];
+    const int ile = tylkoZGodzinami ? static_cast<int>(zGodzinami.size()) : S_;
+
+    for (int i = 0; i < ile; ++i) {
+        if (Odbiorca && Odbiorca->Zamkniety())
+            return;  // nothing more would be taken
+        const int s = tylkoZGodzinami ? zGodzinami[static_cast<std::size_t>(i)] : i;
+        const TOczkoProg& oczko = dostep::Oczko(m_, g, s);
+        const int godziny = oczko.Godziny;
+
+        // 1. Subject checks.
+        if (godziny == 0) {
+            Dodaj(-1, kBezMomentu, g, s, kCalyPrzedmiot, kPowodBrakWProgramie, 0, 0, 0);
+            continue;
+        }
+        if (Ulozone(g, s) >= godziny) {
+            Dodaj(-1, kBezMomentu, g, s, kCalyPrzedmiot, kPowodZrealizowany, 0, 0, 0);
+            continue;
+        }
+        if (!WBatchuPrzedmiot(s)) {
+            Dodaj(-1, moment, g, s, kCalyPrzedmiot, kPowodPrzedmiotPozaWsadem, 0, 0, 0);
+            continue;
+        }
+        int pierwszy = -1, koniec = -1;
+        if (m_.Prog.DajTermin(m_, g, s, pierwszy, koniec)) {
+            if (d < pierwszy) {
+                Dodaj(-1, kBezMomentu, g, s, kCalyPrzedmiot, kPowodZaWczesnie, 0, 0, 0);
+                continue;
+            }
+            if (koniec > 0 && d >= koniec) {
+                Dodaj(-1, kBezMomentu, g, s, kCalyPrzedmiot, kPowodZaPozno, 0, 0, 0);
+                continue;
+            }
+        }
+
+        // 2. The subject already that day.
+        int flagi = 0;
+        if (DzienUzyty(g, s, d)) {
+            flagi = kFlagaPrzedmiotWDniu;
+            if (autoWl)
+                continue;
+        }
+
+        // 3. Teachers of the team, all in the batch.
+        const std::span<const short> zespol = GrupyZespolu(g, s);
+        NauczycieleZespolu(s, zespol, nauczyciele_, true);
+        bool poza = false;
+        for (short t : nauczyciele_)
+            if (!WBatchuNauczyciel(t)) {
+                poza = true;
+                break;
+            }
+        if (poza) {
+            Dodaj(-1, kBezMomentu, g, s, kCalyPrzedmiot, kPowodNauczycielPozaWsadem, 0, 0, 0);
+            continue;
+        }
+        const int B = static_cast<int>(zespol.size()) + (najwiecejSal_ - SaleDopuszczone(g, s));
+
+        // 4. Block lengths.
+        DlugosciBloku(moment, s, zespol);
+
+        // 5. One variant per length.
+        for (unsigned char L : DlugosciBlokow) {
+            int f = flagi;
+            const int O = PoliczOczka(moment, L, zespol);
+            const int T = TerminGrupy(moment, d, L, s, zespol, f);
+            if (autoWl && T == -1)
+                continue;
+            const int U = TerminNauczycieli(d, L, f);
+            if (autoWl && U == -1)
+                continue;
+            it_.Buduj(*this, 0, moment, g, s, kBrakIndeksu, L, pozycja);
+            const int v1 = Sklejanie(it_, s, f);
+            if (v1 == -2)
+                continue;
+            if (Blokady(it_, s) == -2)
+                continue;
+            const int v3 = Okienka(it_, moment, g, s, L, f);
+            if (v3 == -2)
+                continue;
+            const int v4 = Zakazy(it_, s, f);
+            if (v4 == -2)
+                continue;
+            if (autoWl && f != 0)
+                continue;
+            const int V = v1 + (v3 != -1 ? v3 : 0) + (v4 != -1 ? v4 : 0);
+            if (Dodaj(L + B + O + T + U + V, moment, g, s, L, kPowodDozwolony, f, it_.IleWstawien(), it_.IleUsuniec()) &&
+                SalaZPrzedmiotem())
+                OcenySal(it_, moment, g, s, L, pozycja, false);
+        }
+    }
+}
+
+void TPlan::DlugosciBloku(int moment, int s, std::span<const short> zespol)
+{
+    DlugosciBlokow.clear();
+    KursorDlugosci = 0;
+    if (zespol.empty())
+        return;
+    const int g0 = zespol[0];
+    const TOczkoProg& oczko = dostep::Oczko(m_, g0, s);
+    const int N = m_.Dni.IleMomentow;
+    const int d = DzienMomentu(moment);
+    auto pasuje = [&](int L) {
+        if (moment + L > N || DzienMomentu(moment + L - 1) != d)
+            return false;
+        if (oczko.Godziny == 0) {
+            Dodaj(-1, kBezMomentu, g0, s, kCalyPrzedmiot, kPowodBrakWProgramie, 0, 0, 0);
+            return false;
+        }
+        if (Ulozone(g0, s) >= oczko.Godziny) {
+            Dodaj(-1, kBezMomentu, g0, s, kCalyPrzedmiot, kPowodZrealizowany, 0, 0, 0);
+            return false;
+        }
+        return true;
+    };
+    int sumaBlokow = 0;
+    for (int k = 0; k < 6; ++k) {
+        const int L = oczko.Bloki[static_cast<std::size_t>(k)];
+        if (L >= 2) {
+            sumaBlokow += L;
+            if (!DlugosciBlokow.Zawiera(static_cast<unsigned char>(L)) && pasuje(L))
+                DlugosciBlokow.Dodaj(static_cast<unsigned char>(L));
+        }
+    }
+    if (sumaBlokow < oczko.Godziny - Ulozone(g0, s) && pasuje(1))
+        DlugosciBlokow.Dodaj(1);
+}
+
+// Group-day term: room left under each team group's daily maximum, and 10 for
+// each group that has the subject on neither neighbouring day.
+int TPlan::TerminGrupy(int moment, int d, int dlugosc, int s, std::span<const short> zespol, int& flagi)
+{
+    int suma = 0;
+    bool przekroczenie = false;
+    for (short h : zespol) {
+        const TDysp* P = DyspPrzedmiotow(h);
+        int E = 0;
+        for (int x = moment; x < moment + dlugosc; ++x)
+            E += P && !P->Zajety(x);
+        const int C = GrupaDzien(h, d);
+        const int e = MaksDziennyGrupy(h) - C - E;
+        if (e >= 0) {
+            suma += e;
+        } else if (E > 0 && C > 0) {
+            flagi |= kFlagaLekcjeGrupy;
+            przekroczenie = true;
+        }
+        const bool poprzedni = d > 0 && DzienUzyty(h, s, d - 1);
+        const bool nastepny = d < D_ - 1 && DzienUzyty(h, s, d + 1);
+        if (!poprzedni && !nastepny)
+            suma += 10;
+    }
+    return przekroczenie ? -1 : suma;
+}
+
+int TPlan::TerminNauczycieli(int d, int dlugosc, int& flagi)
+{
+    int suma = 0;
+    bool przekroczenie = false;
+    for (short t : nauczyciele_) {
+        const int C = NauczycielDzien(t, d);
+        const int e = MaksDziennyNauczyciela(t) - C - dlugosc;
+        if (e >= 0) {
+            suma += e;
+        } else if (C > 0) {
+            flagi |= kFlagaGodzinyNauczyciela;
+            przekroczenie = true;
+        }
+    }
+    return przekroczenie ? -1 : suma;
+}
+
+// ---- the iterator checks ---------------------------------------------------------------
+
+int TPlan::Sklejanie(TPlanIterator& it, int s, int& flagi)
+{
+    const int partner = it.PrzedmiotPartnera();
+    int sklejone = 0;
+    bool dodaje = false, dopchnij = false, niezwiazane = false;
+    for (const auto& p : it.Wstawienia()) {
+        const int x = it.Moment() + p.Offset;
+        const TDysp* P = DyspPrzedmiotow(p.Grupa);
+        if (!P)
+            continue;
+        const bool maS = P->Zawiera(x, static_cast<short>(s));
+        if (!maS)
+            dodaje = true;
+        if (P->Zajety(x)) {
+            if (maS || (partner != kBrakIndeksu && P->Zawiera(x, static_cast<short>(partner))))
+                ++sklejone;
+            else if (!PoLacz())
+                niezwiazane = true;
+        } else if (partner != kBrakIndeksu && sklejone == 0 &&
+                   CzyDopchnac(p.Grupa, s, Nauczyciel(p.Grupa, s))) {
+            dopchnij = true;
+        }
+    }
+    if (!dodaje)
+        return -2;  // every cell has the lesson already
+    if (sklejone == 0 && dopchnij) {
+        flagi |= kFlagaDopchnij;
+        if (Auto)
+            return -2;
+    }
+    if (niezwiazane) {
+        flagi |= kFlagaNieLaczyc;
+        if (Auto)
+            return -2;
+    }
+    return 10 * sklejone;
+}
+
+bool TPlan::CzyDopchnac(int h, int s, int t)
+{
+    const int partner = Partner(s);
+    if (partner == kBrakIndeksu)
+        return false;
+    const int tL = Nauczyciel(h, partner);
+    if (tL == kBrakIndeksu || tL == t)
+        return false;
+    const TDysp* P = DyspPrzedmiotow(h);
+    if (!P)
+        return false;
+    const TDni& dni = m_.Dni;
+    for (int d = 0; d < D_; ++d) {
+        if (!DzienUzyty(h, partner, d))
+            continue;
+        const int od = dni.PierwszyMomentDnia[static_cast<std::size_t>(d)];
+        const int koniec = od + dni.IleGodzinDnia(d);
+        for (int x = od; x < koniec; ++x)
+            if (P->Zawiera(x, static_cast<short>(partner)) && !P->Zawiera(x, static_cast<short>(s)))
+                return true;
+    }
+    return false;
+}
+
+int TPlan::Blokady(TPlanIterator& it, int s)
+{
+    for (const auto* lista : {&it.Usuniecia(), &it.Wstawienia()}) {
+        for (const auto& p : *lista) {
+            const int x = it.Moment() + p.Offset;
+            if (Zablokowane(p.Grupa, x)) {
+                Dodaj(-1, x, p.Grupa, s, kCalyPrzedmiot, kPowodZablokowane, 0, 0, 0);
+                return -2;
+            }
+        }
+    }
+    return 0;
+}
+
+namespace {
+
+// Gaps of a day from its per-period entry counts.
+int OkienkaZ(const int* ile, int n)
+{
+    int wynik = 0, bieg = 0;
+    bool byl = false;
+    for (int k = 0; k < n; ++k) {
+        if (ile[k] > 0) {
+            if (byl)
+                wynik += bieg;
+            bieg = 0;
+            byl = true;
+        } else if (byl) {
+            ++bieg;
+        }
+    }
+    return wynik;
+}
+
+} // namespace
+
+// The operation simulated on the day of the moment: the gaps of every group
+// and teacher it touches, before and after. Only the entry counts of that
+// day are followed, so the slot tables are not touched.
+int TPlan::Okienka(TPlanIterator& it, int moment, int g, int s, int dlugosc, int& flagi)
+{
+    int od = 0, koniec = 0;
+    m_.Dni.ZakresDnia(moment, od, koniec);
+    const int n = std::min(koniec - od, Pojemnosc::kGodzinDnia);
+    if (n <= 0)
+        return 0;
+
+    using TByt = TBytOkienek;
+    auto& byty = byty_;
+    auto& zdjete = zdjete_;  // teacher, slot, group: taken from the teacher lists
+    byty.clear();
+    zdjete.clear();
+
+    auto znajdz = [&](bool grupa, int indeks, bool wstawiany) -> TByt& {
+        for (auto& b : byty)
+            if (b.grupa == grupa && b.indeks == indeks)
+                return b;
+        TByt b{grupa, static_cast<short>(indeks), wstawiany, 0, {}};
+        const TDysp* D = grupa ? DyspPrzedmiotow(indeks) : DyspNauczyciela(indeks);
+        for (int k = 0; k < n; ++k)
+            b.ile[static_cast<std::size_t>(k)] = D ? D->IleWpisow(od + k) : 0;
+        b.przed = OkienkaZ(b.ile.data(), n);
+        byty.push_back(b);
+        return byty.back();
+    };
+
+    // Groups and teachers in the order first met: removals, then insertions.
+    // Their subjects are read before anything is simulated.
+    for (const auto& p : it.Usuniecia()) {
+        const int x = it.Moment() + p.Offset;
+        znajdz(true, p.Grupa, false);
+        const TDysp* P = DyspPrzedmiotow(p.Grupa);
+        const int t = Nauczyciel(p.Grupa, P ? P->Wpis(x, p.Wpis) : kBrakIndeksu);
+        if (t != kBrakIndeksu)
+            znajdz(false, t, false);
+    }
+    for (const auto& p : it.Wstawienia()) {
+        znajdz(true, p.Grupa, true);
+        const int t = Nauczyciel(p.Grupa, s);
+        if (t != kBrakIndeksu)
+            znajdz(false, t, true);
+    }
+
+    auto licznik = [&](bool grupa, int indeks, int x) -> int* {
+        const int k = x - od;
+        if (k < 0 || k >= n)
+            return nullptr;
+        for (auto& b : byty)
+            if (b.grupa == grupa && b.indeks == indeks)
+                return &b.ile[static_cast<std::size_t>(k)];
+        return nullptr;
+    };
+
+    for (const auto& p : it.Usuniecia()) {
+        const int x = it.Moment() + p.Offset;
+        const TDysp* P = DyspPrzedmiotow(p.Grupa);
+        if (!P || p.Wpis >= P->IleWpisow(x))
+            continue;
+        if (int* c = licznik(true, p.Grupa, x); c && *c > 0)
+            --*c;
+        const int t = Nauczyciel(p.Grupa, P->Wpis(x, p.Wpis));
+        const TDysp* Dt = DyspNauczyciela(t);
+        if (!Dt)
+            continue;
+        // The group leaves the teacher's list only while it is still there.
+        int juz = 0;
+        for (const auto& z : zdjete)
+            juz += z[0] == t && z[1] == x && z[2] == p.Grupa;
+        int jest = 0;
+        for (short v : Dt->Wpisy(x))
+            jest += v == p.Grupa;
+        if (jest > juz) {
+            zdjete.push_back({t, x, p.Grupa});
+            if (int* c = licznik(false, t, x); c && *c > 0)
+                --*c;
+        }
+    }
+    for (const auto& p : it.Wstawienia()) {
+        const int x = it.Moment() + p.Offset;
+        if (int* c = licznik(true, p.Grupa, x))
+            ++*c;
+        const int t = Nauczyciel(p.Grupa, s);
+        if (t != kBrakIndeksu)
+            if (int* c = licznik(false, t, x))
+                ++*c;
+    }
+
+    int suma = 0;
+    bool przekroczenie = false;
+    const int wst = it.IleWstawien(), usu = it.IleUsuniec();
+    for (const auto& b : byty) {
+        if (!b.grupa)
+            continue;
+        const int delta = b.przed - OkienkaZ(b.ile.data(), n);
+        if (delta >= 0) {
+            suma += 10 * delta;
+        } else if (PlanBezOkienek()) {
+            Dodaj(-1, moment, g, s, dlugosc, b.wstawiany ? kPowodOkienkoWpisywanejGrupy : kPowodOkienkoKasowanejGrupy,
+                  0, wst, usu);
+            return -2;
+        } else {
+            przekroczenie = true;
+        }
+    }
+    for (const auto& b : byty) {
+        if (b.grupa)
+            continue;
+        const int delta = b.przed - OkienkaZ(b.ile.data(), n);
+        if (delta >= 0) {
+            suma += 10 * delta;
+        } else if (dostep::LimitOkienek(m_, b.indeks) < OkienkaNauczyciela(b.indeks) - delta) {
+            Dodaj(-1, moment, g, s, dlugosc,
+                  b.wstawiany ? kPowodOkienkoWpisywanegoNauczyciela : kPowodOkienkoKasowanegoNauczyciela, 0, wst, usu);
+            return -2;
+        }
+    }
+    if (przekroczenie) {
+        flagi |= kFlagaOkienkoGrupy;
+        return -1;
+    }
+    return suma;
+}
+
+int TPlan::Zakazy(TPlanIterator& it, int s, int& flagi)
+{
+    int suma = 0;
+    int ostX = it.Moment(), ostH = it.Grupa(), ostK = 0;
+    const int wst = it.IleWstawien(), usu = it.IleUsuniec();
+    for (const auto& p : it.Wstawienia()) {
+        const int x = it.Moment() + p.Offset;
+        const TDysp* P = DyspPrzedmiotow(p.Grupa);
+        const TDysp* Dt = DyspNauczyciela(Nauczyciel(p.Grupa, s));
+        if (P && P->Znacznik(x)) {
+            Dodaj(-1, x, p.Grupa, kBrakIndeksu, p.Offset, kPowodZakazGrupy, 0, wst, usu);
+            return -2;
+        }
+        if (Dt && Dt->Znacznik(x)) {
+            Dodaj(-1, x, p.Grupa, s, p.Offset, kPowodZakazNauczyciela, 0, wst, usu);
+            return -2;
+        }
+        suma += P && P->Zajety(x);
+        suma += Dt && Dt->Zajety(x);
+        ostX = x;
+        ostH = p.Grupa;
+        ostK = p.Offset;
+    }
+    if (usu == 0) {
+        suma += wst;
+    } else if (usu == 1 && it.Usuniecia()[0].Grupa == it.Grupa()) {
+        // one entry of the addressed cell replaced: nothing more
+    } else if (NieZmieniajInnych()) {
+        Dodaj(-1, ostX, ostH, s, ostK, kPowodZmieniInneOczko, 0, wst, usu);
+        return -2;
+    } else {
+        flagi |= kFlagaPrzebudowa;
+        return -1;
+    }
+    return suma;
+}
+
+// ---- room options --------------------------------------------------------------------
+
+void TPlan::OcenySal(TPlanIterator& it, int moment, int g, int s, int dlugosc, int pozycja, bool zSal)
+{
+    const int R = std::min(m_.Sale.Ile(), R_);
+    for (int r = 0; r < R; ++r) {
+        int flagi = 0;
+        const int ocena = OcenaSali(it, r, g, s, flagi, zSal);
+        if (ocena < 0)
+            continue;
+        if (Auto && flagi != 0)
+            continue;
+        DodajSale(ocena, r, kPowodDozwolony, flagi);
+    }
+    (void)moment;
+    (void)dlugosc;
+    (void)pozycja;
+}
+
+int TPlan::OcenaSali(TPlanIterator& it, int r, int g, int s, int& flagi, bool zSal)
+{
+    const auto& wst = it.Wstawienia();
+    // 1. Giving rooms: nothing to do where every entry holds this room.
+    if (zSal) {
+        bool wszystkie = true;
+        for (const auto& p : wst) {
+            const int x = it.Moment() + p.Offset;
+            const TDysp* Sr = DyspSal(p.Grupa);
+            if (Sr && p.Wpis < Sr->IleWpisow(x) && Sr->Wpis(x, p.Wpis) != r) {
+                wszystkie = false;
+                break;
+            }
+        }
+        if (wszystkie)
+            return -2;
+    }
+    // 2. The batch.
+    if (!WBatchuSala(r)) {
+        DodajSale(-1, r, kPowodSalaPozaWsadem, 0);
+        return -2;
+    }
+    // 3. The curriculum's room, or the room's permissions.
+    int ocena = 0;
+    auto premia = [&](int rodzaj, int indeks) {
+        for (int k = 0; k < 3; ++k)
+            if (dostep::RodzajWlasciciela(m_, r, k) == rodzaj && dostep::Wlasciciel(m_, r, k) == indeks)
+                return 3 - k;
+        return 0;
+    };
+    const int sala = dostep::Oczko(m_, g, s).Sala;
+    if (sala >= 0 && sala < m_.Sale.Ile()) {
+        if (r != sala) {
+            DodajSale(-1, r, kPowodInnaSala, 0);
+            return -2;
+        }
+        ocena = 10;
+    } else {
+        for (const auto& p : wst) {
+            if (!SalaDopuszcza(1, r, p.Grupa)) {
+                DodajSale(-1, r, kPowodSalaGrupy, 0);
+                return -2;
+            }
+            ocena += premia(1, p.Grupa);
+            const int t = Nauczyciel(p.Grupa, s);
+            if (t != kBrakIndeksu) {
+                if (!SalaDopuszcza(0, r, t)) {
+                    DodajSale(-1, r, kPowodSalaNauczyciela, 0);
+                    return -2;
+                }
+                ocena += premia(0, t);
+            }
+        }
+        if (!SalaDopuszcza(2, r, s)) {
+            DodajSale(-1, r, kPowodSalaPrzedmiotu, 0);
+            return -2;
+        }
+        ocena += premia(2, s);
+    }
+    // 4. Occupancy.
+    const TDysp* Ds = DyspSali(r);
+    bool zajeta = false;
+    for (const auto& p : wst) {
+        const int x = it.Moment() + p.Offset;
+        if (Ds->Znacznik(x)) {
+            DodajSale(-1, r, kPowodZakazSali, 0);
+            return -2;
+        }
+        if (!Ds->Zajety(x))
+            continue;
+        if (NieOdbierajSal()) {
+            DodajSale(-1, r, kPowodOdbierzeSale, 0);
+            return -2;
+        }
+        for (short h2 : Ds->Wpisy(x))
+            if (Zablokowane(h2, x)) {
+                DodajSale(-1, r, kPowodZablokowane, 0);
+                return -2;
+            }
+        zajeta = true;
+    }
+    if (zajeta)
+        flagi |= kFlagaSalaZajeta;
+    else
+        ocena += static_cast<int>(wst.size());
+    // 5. Capacity.
+    const int N = RozmiarZespolu(g, s);
+    const int K = dostep::Pojemnosc(m_, r);
+    if (N > 0 && K > 0) {
+        if (K < N)
+            flagi |= kFlagaSalaZaMala;
+        else if (K - N <= 5)
+            ocena += 10;
+        else if (K - N <= 10)
+            ocena += 5;
+    }
+    return ocena;
+}
