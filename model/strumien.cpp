@@ -165,7 +165,10 @@ void ZapiszPlikBezpiecznie(const QString& nazwaPliku, const std::string& dane)
     if (!f.open(QIODevice::WriteOnly))
         throw EStrumien("cannot create file");
     const auto n = static_cast<qint64>(dane.size());
-    if (f.write(dane.data(), n) != n) {
+    // A write the device takes only in part (a full disk, a file-size limit)
+    // may show only when the buffer is flushed, and commit() would still
+    // rename the short file over the target: check before committing.
+    if (f.write(dane.data(), n) != n || !f.flush() || f.error() != QFileDevice::NoError) {
         f.cancelWriting();
         throw EStrumien("write failed");
     }
