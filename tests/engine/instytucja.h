@@ -5,7 +5,9 @@
 
 #include "model.h"
 
+#include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 struct Instytucja {
@@ -59,3 +61,35 @@ struct Instytucja {
 
     int Momentow() const { return m.Dni.IleMomentow; }
 };
+
+// FNV-1a over every slot table of the plan: ban marks and entries of the
+// groups' subject and room tables, the teachers' and the rooms' tables.
+inline std::uint64_t HashPlanu(const TModel& m)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    auto dodaj = [&h](std::uint64_t v) {
+        for (int i = 0; i < 2; ++i) {
+            h ^= (v >> (8 * i)) & 0xFF;
+            h *= 1099511628211ull;
+        }
+    };
+    auto tabela = [&](const TDysp& d) {
+        dodaj(static_cast<std::uint64_t>(d.Ile()));
+        for (int x = 0; x < d.Ile(); ++x) {
+            dodaj(d.Znacznik(x));
+            const std::span<const short> w = d.Wpisy(x);
+            dodaj(w.size());
+            for (short e : w)
+                dodaj(static_cast<std::uint16_t>(e));
+        }
+    };
+    for (const auto& o : m.Oddzialy.Lista) {
+        tabela(o.Przedmioty);
+        tabela(o.Sale);
+    }
+    for (const auto& n : m.Nauczyciele.Lista)
+        tabela(n.Dysp);
+    for (const auto& r : m.Sale.Lista)
+        tabela(r.Dysp);
+    return h;
+}
