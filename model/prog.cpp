@@ -742,21 +742,3 @@ void TProg::UstawZnaczniki(TModel& m)
         s.Dysp.UstawWersjeWszystkich(v);
     Zmieniony = true;
 }
-
-// ---- renumbering ------------------------------------------------------------
-
-void TProg::PrzesunIndeksy(TModel& m, int rodzaj, int p, int ileDotad)
-{
-    if (rodzaj != kIndeksNauczyciela && rodzaj != kIndeksSali)
-        return;
-    for (auto& pr : m.Przedmioty.Lista)
-        pr.Program.PrzesunIndeksy(rodzaj, p, ileDotad);
-}
-
-void TProg::UsunIndeks(TModel& m, int rodzaj, int d, int ileDotad)
-{
-    if (rodzaj != kIndeksNauczyciela && rodzaj != kIndeksSali)
-        return;
-    for (auto& pr : m.Przedmioty.Lista)
-        pr.Program.UsunIndeks(rodzaj, d, ileDotad);
-}

@@ -179,11 +179,6 @@ public:
     // Stamps every slot of every table with the options' version marker.
     void UstawZnaczniki(TModel& m);
 
-    // ---- renumbering of the curriculum's teachers and rooms ----
-    // Called by the resource lists before they change, with their count then.
-    void PrzesunIndeksy(TModel& m, int rodzaj, int p, int ileDotad);
-    void UsunIndeks(TModel& m, int rodzaj, int d, int ileDotad);
-
     // ---- members ----
     short GrupaSpaceru = 0;       // curriculum walk: group position
     short PrzedmiotSpaceru = 0;   // curriculum walk: subject position
