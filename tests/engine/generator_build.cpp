@@ -1,0 +1,2 @@
+// The benchmark's institution generator, built into the engine tests too.
+#include "../../bench/generator.cpp"
