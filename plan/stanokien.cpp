@@ -41,6 +41,18 @@ void CzytajUkladBloku(TStrumienOdczytu& s, TUkladSiatki& u)
 {
     u.rok = 0;  // stays 0 when the record is missing
     CzytajUklad(s, u);
+    // The older records keep the window's fixed counts but bring their own
+    // column and row counts; a grid given fewer columns than it has fixed
+    // ones lowers the fixed count, and so does the record, which must stay
+    // one the newest reader accepts.
+    if (u.rok == 2002 || u.rok == 2004) {
+        auto przytnij = [](std::int32_t& stale, std::size_t ile) {
+            const auto maks = static_cast<std::int32_t>(ile) - 1;
+            stale = std::clamp<std::int32_t>(stale, 1, std::max<std::int32_t>(maks, 1));
+        };
+        przytnij(u.FixedCols, u.Szerokosci.size());
+        przytnij(u.FixedRows, u.Wysokosci.size());
+    }
 }
 
 void CzytajRamke(TStrumienOdczytu& s, TRamkaOkna& r)

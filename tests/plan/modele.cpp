@@ -265,8 +265,14 @@ void OznaczJakPoOdczycie(TStanOkien& st, int v)
                           &st.ListaC.Ramka, &st.Spos, &st.DyspOddz.Ramka, &st.DyspNaucz.Ramka,
                           &st.DyspDogr.Ramka, &st.PlanNaucz.Ramka, &st.Automat, &st.PlanSal.Ramka, &st.Prog,
                           &st.Najlepsze.Ramka})
+    {
         r->Uklad.rok = rok;
+        if (rok == 2005)
+            r->Uklad.wersja = static_cast<std::uint8_t>(v);
+    }
     st.ListaB.Uklad.rok = rok;
+    if (rok == 2005)
+        st.ListaB.Uklad.wersja = static_cast<std::uint8_t>(v);
     st.Plan.WidokOdczytany = v > 90;
     for (TOknoNaWierzchu* o : {&st.DyspSala, &st.MPrzydzOddz, &st.MPrzydzNaucz, &st.Lupa, &st.DyspOddz,
                                &st.DyspNaucz, &st.DyspDogr})
