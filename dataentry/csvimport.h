@@ -1,0 +1,94 @@
+#pragma once
+// Import of an institution from the family of eight comma-separated files:
+// the week, the student groups, the teachers, the subjects with partners and
+// teams, the rooms, the curriculum hours and the teachers of the activity
+// assignment.
+//
+// Each file is Windows-1250 text without a header, quoting or escaping; row r
+// of a file is record r of what it fills (0-based), cell c its column c. The
+// import works on a copy of the plan: teachers, groups, subjects and rooms
+// (with their tables, curriculum and teams) and the days start empty, while
+// options, saved runs and calendar settings stay. The open plan takes the
+// result only when every file went through; a refusal of the data model shows
+// its numbered message and leaves the open plan exactly as it was.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TModel;
+struct TParametryUruchomieniowe;
+
+// One file read into rows of trimmed cells.
+class TOrCsvReader {
+public:
+    TOrCsvReader(QString plik, std::string separatory);
+
+    // Fills `wiersze` from the file; a file that cannot be opened gives no
+    // rows (Opened() tells the two apart).
+    void Read();
+    // The same over bytes already in memory.
+    void ReadBytes(std::string_view bajty);
+
+    // False when the row or the column does not exist.
+    bool GetCell(int wiersz, int kolumna, QString& tekst) const;
+    // False when the cell does not exist (value untouched); a cell that is
+    // not an integer gives value 0 and false.
+    bool GetCellInt(int wiersz, int kolumna, int& wartosc) const;
+
+    int RowCount() const { return static_cast<int>(wiersze.size()); }
+    bool Opened() const { return otwarty_; }
+
+    QString plik;
+    std::string separatory;
+    std::vector<QStringList> wiersze;
+
+private:
+    bool otwarty_ = false;
+};
+
+// An integer as the import accepts it: an optional sign and decimal digits
+// filling the whole (already trimmed) text, within 32 bits.
+bool CalkowitaCsv(const QString& tekst, int& wartosc);
+
+// The files in import order.
+constexpr int kPlikowCsv = 8;
+extern const std::array<const char*, kPlikowCsv> kPlikiCsv;
+
+// What an import did, file by file: the counts the import window shows
+// beside the file names.
+struct TWynikImportuCsv {
+    // Days, groups, teachers, subjects, teams created, rooms, curriculum
+    // cells set, assignment cells set.
+    std::array<int, kPlikowCsv> Liczby{};
+    // The file could not be read; its step ran without rows.
+    std::array<bool, kPlikowCsv> BrakPliku{};
+    // The numbered message that stopped the import, 0 when it went through.
+    int Blad = 0;
+    // The file whose step was refused, -1 when none; later files were not read.
+    int Krok = -1;
+
+    bool Udany() const { return Blad == 0; }
+    // The count as the window's label shows it.
+    QString Etykieta(int plik) const;
+    // "brak pliku" beside the count of a file that could not be read.
+    QString Uwaga(int plik) const;
+};
+
+// Gives the bytes of a file by its name; false when there is no such file.
+using TZrodloCsv = std::function<bool(const char* nazwa, std::string& bajty)>;
+
+// Imports the files of `folder` into `model`. On success the model holds the
+// institution and is marked modified; on a refusal it is untouched.
+TWynikImportuCsv ImportujFolderCsv(const QString& folder, TModel& model);
+// The same with the files taken from `zrodlo`.
+TWynikImportuCsv ImportujCsv(const TZrodloCsv& zrodlo, TModel& model);
+
+// The folder the files are read from, ending in '/': "csv" beside the
+// program when there is one, else "csv" in the working folder.
+QString FolderCsv(const TParametryUruchomieniowe& parametry);
