@@ -67,7 +67,7 @@ struct Instytucja {
 
 // FNV-1a over every slot table of the plan: ban marks and entries of the
 // groups' subject and room tables, the teachers' and the rooms' tables.
-inline std::uint64_t HashPlanu(const TModel& m)
+inline std::uint64_t SkrotPlanu(const TModel& m)
 {
     std::uint64_t h = 1469598103934665603ull;
     auto dodaj = [&h](std::uint64_t v) {

@@ -120,9 +120,9 @@ TEST(WpiszWsad, NothingLeftStillTakesTheUndoStep)
     in.Lekcja(0, 1, 0, 0);
     Silnik e(in, true);
     e.wsad.ZaznaczObszar(0, 0, 1, 2);
-    const auto przed = HashPlanu(in.m);
+    const auto przed = SkrotPlanu(in.m);
     EXPECT_EQ(e.plan.WpiszWsad(251), 0);
-    EXPECT_EQ(HashPlanu(in.m), przed);
+    EXPECT_EQ(SkrotPlanu(in.m), przed);
     EXPECT_EQ(e.cofanie.krokow, 1);
     EXPECT_TRUE(e.postep.pozostale.empty());
 }
@@ -195,10 +195,10 @@ TEST(WpiszSale, TheRoomAlreadyHeldIsNotOfferedAgain)
     e.wsad.ZaznaczObszar(0, 0, 0, 0);
     ASSERT_GT(e.plan.WpiszWsad(251), 0);
     ASSERT_EQ(e.SaleOczka(0, 0), V{0});
-    const auto przed = HashPlanu(in.m);
+    const auto przed = SkrotPlanu(in.m);
     e.wsad.ZaznaczObszar(0, 0, 0, 0);
     EXPECT_EQ(e.plan.WpiszSale(252), 0);
-    EXPECT_EQ(HashPlanu(in.m), przed);
+    EXPECT_EQ(SkrotPlanu(in.m), przed);
 }
 
 TEST(WpiszSale, CancellingRestoresTheOption)

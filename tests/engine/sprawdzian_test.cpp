@@ -6,6 +6,7 @@
 // same institution and batch give the same plan, and with interval 1 undo and
 // redo of a batch restore the plans before and after it exactly.
 
+#include "../../bench/generator.h"
 #include "instytucja.h"
 #include "kontrolki.h"
 #include "listawariantow.h"
@@ -298,9 +299,46 @@ TEST(Sprawdzian, SameInstitutionSameBatchSamePlan)
             e.plan.WpiszWsad(251);
             e.wsad.ZaznaczObszar(0, 0, sc.p.grup - 1, in.Momentow() - 1);
             e.plan.WpiszSale(252);
-            h = HashPlanu(in.m);
+            h = SkrotPlanu(in.m);
         }
         EXPECT_EQ(hash[0], hash[1]);
+    }
+}
+
+TEST(Sprawdzian, GeneratedInstitutions)
+{
+    for (unsigned ziarno = 1; ziarno <= 6; ++ziarno) {
+        for (int wariant = 0; wariant < 2; ++wariant) {
+            SCOPED_TRACE(ziarno * 10 + wariant);
+            TParametryInstytucji p;
+            p.Ziarno = ziarno;
+            p.Grup = 20;
+            p.Dni = 5;
+            p.Godzin = 8;
+            p.ZSalami = wariant == 0;
+            p.BezOkienek = wariant == 1;
+            p.NieZmieniaj = ziarno % 2 == 0;
+            auto st = std::make_unique<TStanowisko>();
+            GenerujInstytucje(st->m, p);
+            st->Przygotuj(true);
+            StrazBlokow straz(st->m);
+            st->plan.Postep = &straz;
+            st->plan.WpiszWsad(251);
+            EXPECT_GT(straz.blokow, 0);
+            Sprawdz(st->m);
+            SprawdzModel(st->m, st->plan);
+            st->wsad.ZaznaczObszar(0, 0, p.Grup - 1, st->m.Dni.IleMomentow - 1);
+            st->plan.WpiszSale(252);
+            Sprawdz(st->m);
+            SprawdzModel(st->m, st->plan);
+            st->wsad.ZaznaczObszar(0, 8, p.Grup - 1, 23);
+            st->plan.UsunWsad(252);
+            straz.Zdjecie();
+            st->wsad.ZaznaczObszar(0, 8, p.Grup - 1, 23);
+            st->plan.WpiszWsad(252);
+            Sprawdz(st->m);
+            SprawdzModel(st->m, st->plan);
+        }
     }
 }
 
@@ -352,17 +390,17 @@ TEST(Sprawdzian, UndoAndRedoOfABatchRestoreThePlansExactly)
 
     e.wsad.ZaznaczObszar(0, 0, sc.p.grup - 1, X / 2);
     e.plan.WpiszWsad(251);
-    const auto poPierwszym = HashPlanu(in.m);
+    const auto poPierwszym = SkrotPlanu(in.m);
     e.wsad.ZaznaczObszar(0, X / 2 + 1, sc.p.grup - 1, X - 1);
     e.plan.WpiszWsad(251);
-    const auto poDrugim = HashPlanu(in.m);
+    const auto poDrugim = SkrotPlanu(in.m);
     ASSERT_NE(poPierwszym, poDrugim);
 
     ASSERT_TRUE(undo.Cofnij());
-    EXPECT_EQ(HashPlanu(in.m), poPierwszym);
+    EXPECT_EQ(SkrotPlanu(in.m), poPierwszym);
     SprawdzModel(in.m, e.plan);
     ASSERT_TRUE(undo.Przywroc());
-    EXPECT_EQ(HashPlanu(in.m), poDrugim);
+    EXPECT_EQ(SkrotPlanu(in.m), poDrugim);
     SprawdzModel(in.m, e.plan);
 
     // Work goes on from an undone state as from any other.
@@ -372,7 +410,7 @@ TEST(Sprawdzian, UndoAndRedoOfABatchRestoreThePlansExactly)
     Sprawdz(in.m);
     SprawdzModel(in.m, e.plan);
     ASSERT_TRUE(undo.Cofnij());
-    EXPECT_EQ(HashPlanu(in.m), poDrugim);
+    EXPECT_EQ(SkrotPlanu(in.m), poDrugim);
     std::filesystem::remove_all(folder);
 }
 
