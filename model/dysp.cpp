@@ -172,6 +172,8 @@ bool TDysp::UsunOczko(int moment)
     if (poz_.size() < 2) {
         Zwolnij(poz_[0]);
         poz_[0] = TKomorka{};
+        Kompaktuj();
+        return false;
     } else {
         Zwolnij(poz_[static_cast<std::size_t>(moment)]);
         poz_.erase(poz_.begin() + moment);

@@ -63,9 +63,9 @@ public:
     void UstawRozmiar(int n);
     // Inserts an empty position before the slot (appends when slot == size).
     bool WstawOczko(int moment);
-    // Erases the slot's position. A table of one position keeps its length:
-    // that position is emptied instead, so no lessons of a removed slot stay
-    // behind. False only when there is nothing at that slot.
+    // Erases the slot's position and returns true. A table of one position
+    // keeps its length and returns false, but that position is emptied, so no
+    // lessons of a removed slot stay behind.
     bool UsunOczko(int moment);
 
     // ---- positions as values ----

@@ -191,7 +191,7 @@ TEST(TDysp, RemovingTheOnlyPositionEmptiesIt)
     TDysp t(1);
     t.UstawWpisy(0, std::vector<short>{1, 2, 3});
     t.UstawZnacznik(0, 1);
-    t.UsunOczko(0);
+    EXPECT_FALSE(t.UsunOczko(0));
     ASSERT_EQ(t.Ile(), 1);
     EXPECT_EQ(t.Pozycja(0), TPozycjaDysp{});
 
