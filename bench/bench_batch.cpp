@@ -1,0 +1,170 @@
+// Batch operations over a whole week: placing the timetable in one batch with
+// "Auto", giving rooms to every placed entry, deleting everything. Each is
+// also reported against the rebuild of the working model measured in the
+// same run on the same plan (the ratio survives a noisy machine).
+
+#include "generator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct Wielkosc {
+    const char* nazwa;
+    int grup, dni, godzin, nauczycieli, przedmiotow, sal;
+};
+constexpr Wielkosc kWielkosci[] = {
+    {"50x50", 50, 5, 10, 0, 0, 0},
+    {"200x60", 200, 5, 12, 0, 0, 0},
+    {"400x70", 400, 5, 14, 600, 999, 250},
+};
+
+TParametryInstytucji Parametry(int rodzaj, bool sale)
+{
+    const Wielkosc& w = kWielkosci[rodzaj];
+    TParametryInstytucji p;
+    p.Ziarno = 7100 + static_cast<std::uint64_t>(rodzaj);
+    p.Grup = w.grup;
+    p.Dni = w.dni;
+    p.Godzin = w.godzin;
+    p.Nauczycieli = w.nauczycieli;
+    p.Przedmiotow = w.przedmiotow;
+    p.Sal = w.sal;
+    p.ZSalami = sale;
+    return p;
+}
+
+double Sekundy(std::chrono::steady_clock::time_point od)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
+}
+
+// The rebuild of the working model on the plan as it stands.
+double CzasPrzeliczenia(TStanowisko& st)
+{
+    const auto t = std::chrono::steady_clock::now();
+    st.plan.Przelicz();
+    return Sekundy(t);
+}
+
+void Etykieta(benchmark::State& state, int rodzaj, bool sale, std::uint64_t hash)
+{
+    char tekst[96];
+    std::snprintf(tekst, sizeof tekst, "%s rooms=%d hash=%016llx", kWielkosci[rodzaj].nazwa, sale ? 1 : 0,
+                  static_cast<unsigned long long>(hash));
+    state.SetLabel(tekst);
+}
+
+double Udzial(const TStanowisko& st)
+{
+    const int suma = st.plan.SumaGodzin();
+    return suma > 0 ? static_cast<double>(suma - st.plan.PozostaleGodziny()) / suma : 0;
+}
+
+// The whole timetable in one batch, "Auto" ticked.
+void BM_WsadCalyTydzien(benchmark::State& state)
+{
+    const int rodzaj = static_cast<int>(state.range(0));
+    const bool sale = state.range(1) != 0;
+    auto st = std::make_unique<TStanowisko>();
+    double udzial = 0, wzgledem = 0, zapisanych = 0;
+    std::uint64_t hash = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GenerujInstytucje(st->m, Parametry(rodzaj, sale));
+        st->kontrolki.UstawAuto(false);
+        st->Przygotuj(true);
+        const auto t = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+        zapisanych = st->plan.WpiszWsad(251);
+        state.PauseTiming();
+        const double czas = Sekundy(t);
+        udzial = Udzial(*st);
+        hash = HashPlanu(st->m);
+        wzgledem = czas / CzasPrzeliczenia(*st);
+        state.ResumeTiming();
+    }
+    state.counters["placed_share"] = udzial;
+    state.counters["positions"] = zapisanych;
+    state.counters["x_rebuild"] = wzgledem;
+    Etykieta(state, rodzaj, sale, hash);
+}
+BENCHMARK(BM_WsadCalyTydzien)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Rooms for every entry of a week placed without rooms.
+void BM_SaleCalyTydzien(benchmark::State& state)
+{
+    const int rodzaj = static_cast<int>(state.range(0));
+    auto st = std::make_unique<TStanowisko>();
+    double bezSali = 0, wzgledem = 0;
+    std::uint64_t hash = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GenerujInstytucje(st->m, Parametry(rodzaj, false));
+        st->kontrolki.UstawAuto(false);
+        st->Przygotuj(true);
+        st->plan.WpiszWsad(251);
+        st->wsad.ZaznaczObszar(0, 0, st->m.Oddzialy.Ile() - 1, st->m.Dni.IleMomentow - 1);
+        const auto t = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+        st->plan.WpiszSale(252);
+        state.PauseTiming();
+        const double czas = Sekundy(t);
+        // Share of placed entries still without a room.
+        long long wpisow = 0, puste = 0;
+        for (const auto& o : st->m.Oddzialy.Lista)
+            for (int x = 0; x < st->m.Dni.IleMomentow; ++x)
+                for (short r : o.Sale.Wpisy(x)) {
+                    ++wpisow;
+                    puste += r >= st->m.Sale.Ile() ? 1 : 0;
+                }
+        bezSali = wpisow > 0 ? static_cast<double>(puste) / static_cast<double>(wpisow) : 0;
+        hash = HashPlanu(st->m);
+        wzgledem = czas / CzasPrzeliczenia(*st);
+        state.ResumeTiming();
+    }
+    state.counters["without_room"] = bezSali;
+    state.counters["x_rebuild"] = wzgledem;
+    Etykieta(state, rodzaj, true, hash);
+}
+BENCHMARK(BM_SaleCalyTydzien)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Deleting everything placed.
+void BM_UsunCalyTydzien(benchmark::State& state)
+{
+    const int rodzaj = static_cast<int>(state.range(0));
+    auto st = std::make_unique<TStanowisko>();
+    double zostalo = 0, wzgledem = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GenerujInstytucje(st->m, Parametry(rodzaj, true));
+        st->kontrolki.UstawAuto(false);
+        st->Przygotuj(true);
+        st->plan.WpiszWsad(251);
+        st->wsad.ZaznaczObszar(0, 0, st->m.Oddzialy.Ile() - 1, st->m.Dni.IleMomentow - 1);
+        const auto t = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+        st->plan.UsunWsad(252);
+        state.PauseTiming();
+        const double czas = Sekundy(t);
+        zostalo = Udzial(*st);
+        wzgledem = czas / CzasPrzeliczenia(*st);
+        state.ResumeTiming();
+    }
+    state.counters["placed_share_left"] = zostalo;
+    state.counters["x_rebuild"] = wzgledem;
+    state.SetLabel(kWielkosci[rodzaj].nazwa);
+}
+BENCHMARK(BM_UsunCalyTydzien)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
