@@ -345,6 +345,24 @@ int TProg::UlozoneNauczyciela(const TModel& m, int n, bool zespolowo, bool widoc
     return suma;
 }
 
+int TProg::UlozoneNauczycielaWPrzedmiocie(const TModel& m, int n, int p, bool zespolowo, const TUlozone& ulozone)
+{
+    int suma = 0;
+    StartGrup(m, p, zespolowo);
+    for (int g = 0; NastepnaGrupa(g);)
+        if (Komorka(m, g, p).Nauczyciel == n)
+            suma += ulozone.Ile(g, p);
+    return suma;
+}
+
+int TProg::UlozoneNauczyciela(const TModel& m, int n, bool zespolowo, const TUlozone& ulozone)
+{
+    int suma = 0;
+    for (int p = 0; p < m.Przedmioty.Ile(); ++p)
+        suma += UlozoneNauczycielaWPrzedmiocie(m, n, p, zespolowo, ulozone);
+    return suma;
+}
+
 int TProg::WszystkieGodzinyNauczyciela(const TModel& m, int n) { return GodzinyNauczyciela(m, n, false); }
 
 TUlozone TProg::PoliczUlozone(const TModel& m, bool widoczne)

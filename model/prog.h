@@ -136,6 +136,9 @@ public:
     int GodzinyNauczyciela(const TModel& m, int n, bool zespolowo);
     int UlozoneNauczyciela(const TModel& m, int n, bool zespolowo, bool widoczne);
     int WszystkieGodzinyNauczyciela(const TModel& m, int n);
+    // The same placed totals taken from counts made once (PoliczUlozone).
+    int UlozoneNauczycielaWPrzedmiocie(const TModel& m, int n, int p, bool zespolowo, const TUlozone& ulozone);
+    int UlozoneNauczyciela(const TModel& m, int n, bool zespolowo, const TUlozone& ulozone);
 
     // ---- one-pass totals for whole matrices (same results as above) ----
     static TUlozone PoliczUlozone(const TModel& m, bool widoczne);

@@ -558,6 +558,8 @@ TEST(Prog, SumyIPoliczoneJednymPrzebiegiemDajaTeSameWyniki)
                 EXPECT_EQ(godziny[static_cast<std::size_t>(n)], m.Prog.GodzinyNauczyciela(m, n, zespolowo));
                 EXPECT_EQ(ulozone[static_cast<std::size_t>(n)],
                           m.Prog.UlozoneNauczyciela(m, n, zespolowo, widoczne));
+                EXPECT_EQ(m.Prog.UlozoneNauczyciela(m, n, zespolowo, u),
+                          m.Prog.UlozoneNauczyciela(m, n, zespolowo, widoczne));
             }
         }
     }
