@@ -120,6 +120,14 @@ int TWsad::IleZaznaczonych(const TUCharWektor& w)
     return static_cast<int>(std::count(w.begin(), w.end(), static_cast<unsigned char>('1')));
 }
 
+void TWsad::Przelacz(TUCharWektor& w, int i)
+{
+    if (i < 0 || static_cast<std::size_t>(i) >= w.size())
+        return;
+    unsigned char& c = w[static_cast<std::size_t>(i)];
+    c = c == '0' ? '1' : '0';
+}
+
 void TWsad::BudujMaske()
 {
     // The mask covers what the strings cover, whatever was resized since.

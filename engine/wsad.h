@@ -62,6 +62,8 @@ public:
     bool WPrzedmiotach(int s) const { return Jest(Przedmioty, s); }
     bool WSalach(int r) const { return Jest(Sale, r); }
     static int IleZaznaczonych(const TUCharWektor& w);
+    // The choosing list's action on one row: '0' becomes '1', anything else '0'.
+    static void Przelacz(TUCharWektor& w, int i);
 
     bool Zaakceptowany = false;  // the dialog's last showing ended with "Wpisz"
     TUCharTablica Maska;         // column = group, row = slot

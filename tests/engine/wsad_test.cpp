@@ -166,6 +166,12 @@ TEST(Wsad, SelectAllAndNothing)
     w.UstawWszystkie('0');
     EXPECT_EQ(TWsad::IleZaznaczonych(w.Sale), 0);
     EXPECT_FALSE(w.WSalach(0));
+    // The choosing list toggles a row; anything but '0' counts as selected.
+    w.Sale[1] = 'x';
+    TWsad::Przelacz(w.Sale, 0);
+    TWsad::Przelacz(w.Sale, 1);
+    TWsad::Przelacz(w.Sale, 7);
+    EXPECT_EQ(Tekst(w.Sale), "10");
     EXPECT_FALSE(w.WGrupach(-1));
     EXPECT_FALSE(w.WGrupach(5));
 }
