@@ -1,0 +1,252 @@
+#include "rysowanie.h"
+
+#include "cp1250.h"
+#include "rysunek.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+
+namespace Celledi {
+
+QColor NaQColor(TColor c)
+{
+    const TColor r = RozwiazKolor(c);
+    return QColor(Czerwony(r), Zielony(r), Niebieski(r));
+}
+
+QFont NaQFont(const TCzcionka& f)
+{
+    QFont q(Cp1250NaQString(f.nazwa));
+    q.setPointSize(std::max(1, f.rozmiar));
+    q.setBold(f.pogrubiona);
+    q.setItalic(f.kursywa);
+    q.setUnderline(f.podkreslona);
+    q.setStrikeOut(f.przekreslona);
+    return q;
+}
+
+namespace {
+
+// A line as the class library draws it: from `a` towards `b`, the end point
+// itself left out.
+void Linia(QPainter& p, QPoint a, QPoint b)
+{
+    const int dx = (b.x() > a.x()) - (b.x() < a.x());
+    const int dy = (b.y() > a.y()) - (b.y() < a.y());
+    const QPoint koniec(b.x() - dx, b.y() - dy);
+    if (koniec == a - QPoint(dx, dy))
+        return;
+    p.drawLine(a, koniec);
+}
+
+QPen Pioro(TColor kolor, int grubosc)
+{
+    QPen pen(NaQColor(kolor));
+    pen.setWidth(std::max(1, grubosc));
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+} // namespace
+
+void kresl_oczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, int row,
+                 const QRect& rect, TGridDrawState state, int tryb_koloru, double zoom)
+{
+    TRodzajCzcionki rodzaj;
+    const TTekstOczka a = g.PrzygotujOczko(col, row, state, rodzaj);
+    const TCzcionka& cz = g.Czcionka(rodzaj);
+
+    canvas.save();
+    QFont font = NaQFont(cz);
+    font.setPointSize(RozmiarCzcionki(cz.rozmiar, zoom));
+    canvas.setFont(font);
+
+    const bool zaznaczona = (state & gdSelected) && col > 0 && row > 0;
+    const bool kursor = (state & gdFocused) != 0;
+    const int ilx = std::max(1, a.Ilx);
+    const int ily = std::max(1, a.Ily);
+    const TProstokat r{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+    const TPodoczko pusty;
+
+    for (int j = 0; j < ily; ++j) {
+        for (int i = 0; i < ilx; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i) + static_cast<std::size_t>(j) * ilx;
+            // An owner may leave the division and the sub-cells out of step.
+            const TPodoczko& p = k < a.Podoczka.size() ? a.Podoczka[k] : pusty;
+            const TProstokat s = ProstokatPodoczka(r, ilx, ily, i, j);
+            const QRect sr(s.lewo, s.gora, s.Szerokosc(), s.Wysokosc());
+            const TBarwy b = BarwyPodoczka(g, p, zaznaczona, kursor, tryb_koloru, cz.kolor);
+            const TColor pedzel = RozwiazKolor(b.pedzel);
+            if (g.EkstraKolorZmiana() < 1 || drukowanie) {
+                canvas.fillRect(sr, NaQColor(pedzel));
+            } else {
+                const auto [od, doK] = KonceGradientu(pedzel, g.EkstraKolorZmiana());
+                QLinearGradient gr(sr.topLeft(), g.EkstraKolorHorGrad() ? QPointF(s.prawo, s.gora)
+                                                                        : QPointF(s.lewo, s.dol));
+                gr.setColorAt(0, NaQColor(od));
+                gr.setColorAt(1, NaQColor(doK));
+                canvas.fillRect(sr, gr);
+            }
+            if (p.Tekst.isEmpty())
+                continue;
+            int flagi = Qt::TextSingleLine;
+            QString tekst = p.Tekst;
+            switch (p.JustVert) {
+            case 1: flagi |= Qt::AlignVCenter; break;
+            case 2: flagi |= Qt::AlignBottom; break;
+            default:
+                flagi = Qt::AlignTop;
+                break;
+            }
+            if (flagi & Qt::TextSingleLine) {
+                tekst.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+                tekst.replace(QChar('\n'), QChar(' '));
+                tekst.replace(QChar('\r'), QChar(' '));
+            } else {
+                tekst.remove(QChar('\r'));
+            }
+            flagi |= p.Just == 1 ? Qt::AlignHCenter : (p.Just == 2 ? Qt::AlignRight : Qt::AlignLeft);
+            canvas.setPen(NaQColor(b.tekst));
+            canvas.drawText(sr.adjusted(1, 1, -1, -1), flagi, tekst);
+        }
+    }
+
+    if (a.GruboscLinii > 0 && (ilx > 1 || ily > 1)) {
+        canvas.setPen(Pioro(a.KolorLinii, a.GruboscLinii));
+        const int w = r.Szerokosc() / ilx, h = r.Wysokosc() / ily;
+        for (int i = 1; i < ilx; ++i)
+            Linia(canvas, QPoint(r.lewo + i * w, r.gora), QPoint(r.lewo + i * w, r.dol));
+        for (int j = 1; j < ily; ++j)
+            Linia(canvas, QPoint(r.lewo, r.gora + j * h), QPoint(r.prawo, r.gora + j * h));
+    }
+
+    if (!drukowanie && g.OnGrafOczko) {
+        canvas.save();
+        g.OnGrafOczko(&g, col - 1, row - 1, r.lewo, r.gora);
+        canvas.restore();
+    }
+
+    if (a.Ramka != 0 && a.GruboscRamki > 0) {
+        canvas.setPen(Pioro(a.KolorRamki, a.GruboscRamki));
+        const QPoint lg(r.lewo, r.gora), pg(r.prawo, r.gora), pd(r.prawo, r.dol), ld(r.lewo, r.dol);
+        if (a.Ramka & 1)
+            Linia(canvas, lg, pg);
+        if (a.Ramka & 2)
+            Linia(canvas, pg, pd);
+        if (a.Ramka & 4)
+            Linia(canvas, pd, ld);
+        if (a.Ramka & 8)
+            Linia(canvas, ld, lg);
+    }
+
+    if (col == 0 && row == 0 && !drukowanie && g.OnLeftTopAkcja) {
+        // Three small squares that show the corner can be clicked.
+        const int sa = r.Szerokosc() / 7, sb = r.Wysokosc() / 3;
+        canvas.setPen(QPen(Qt::white, 1));
+        const TColor kolory[3] = {0x0000FF, 0x00FF00, 0xFF0000};
+        for (int k = 0; k < 3; ++k) {
+            canvas.setBrush(NaQColor(kolory[k]));
+            const int x1 = (2 * k + 1) * sa - 1, x2 = (2 * k + 2) * sa + 1;
+            canvas.drawRect(QRect(QPoint(r.lewo + x1, r.gora + sb - 1), QPoint(r.lewo + x2 - 1, r.gora + 2 * sb)));
+        }
+    }
+    canvas.restore();
+}
+
+int IniStrony(TCellEdiModel& g, const QPaintDevice& drukarka, int sx, int sy, int szer, int wys,
+              int y0, float zoom, bool zaznaczenie, double lewy, double prawy, double gorny,
+              double dolny, bool leweNaglowki, bool gorneNaglowki, int trybKoloru)
+{
+    TParametryDruku d;
+    d.px = drukarka.logicalDpiX();
+    d.py = drukarka.logicalDpiY();
+    d.W = drukarka.width();
+    d.H = drukarka.height();
+    d.sx = sx;
+    d.sy = sy;
+    return g.IniStrony(d, szer, wys, y0, zoom, zaznaczenie, lewy, prawy, gorny, dolny, leweNaglowki,
+                       gorneNaglowki, trybKoloru);
+}
+
+bool DrukujStrone(TCellEdiModel& g, QPainter& canvas, int strona, int& y, const QString& tytul,
+                  bool podglad, bool powtorz_tytul)
+{
+    if (strona < 0 || strona >= g.StanDruku().Stron())
+        return false;
+    TUkladStrony u;
+    if (!g.UkladStrony(strona, tytul, podglad, powtorz_tytul, u)) {
+        y = 0;
+        return false;
+    }
+    const TStanDruku& s = g.StanDruku();
+    QFont tf = NaQFont(g.Font());
+    tf.setPointSize(std::max(1, static_cast<int>(std::trunc(10 * u.ff))));
+    canvas.save();
+    canvas.setFont(tf);
+    const QFontMetrics fm(tf, canvas.device());
+    const int th = fm.height();
+    const int ty = static_cast<int>(std::trunc((u.opis.y0 - (th + s.D) / 2) * u.fy));
+    canvas.setPen(Qt::black);
+    canvas.drawText(QRect(u.tytulX, ty, std::max(1, canvas.device()->width() - u.tytulX), th),
+                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, u.tytul);
+    canvas.restore();
+
+    const double zoom = static_cast<double>(s.zoom) * u.ff;
+    for (std::size_t ri = 0; ri < u.wiersze.size(); ++ri) {
+        const int top = u.yKrawedzie[ri], bottom = u.yKrawedzie[ri + 1];
+        for (std::size_t ci = 0; ci < u.kolumny.size(); ++ci) {
+            const int left = u.xKrawedzie[ci], right = u.xKrawedzie[ci + 1];
+            const QRect rect(left, top, right - left, bottom - top);
+            kresl_oczko(g, canvas, true, u.kolumny[ci], u.wiersze[ri], rect, 0, s.trybKoloru, zoom);
+            canvas.save();
+            canvas.setPen(QPen(Qt::black, 0));
+            canvas.drawLine(left, top, right, top);
+            canvas.drawLine(right, top, right, bottom);
+            canvas.drawLine(right, bottom, left, bottom);
+            canvas.drawLine(left, bottom, left, top);
+            canvas.restore();
+        }
+    }
+    y = u.dol;
+    return true;
+}
+
+void RysujKsztalty(QPainter& canvas, const std::vector<TKsztalt>& ksztalty)
+{
+    canvas.save();
+    for (const TKsztalt& k : ksztalty) {
+        if (k.punkty.empty())
+            continue;
+        canvas.setPen(QPen(NaQColor(k.pioro), 1));
+        canvas.setBrush(k.wypelniony ? QBrush(NaQColor(k.pedzel)) : QBrush(Qt::NoBrush));
+        QPolygon wiel;
+        for (const auto& p : k.punkty)
+            wiel << QPoint(p.x, p.y);
+        switch (k.rodzaj) {
+        case TKsztalt::Rodzaj::Elipsa:
+            if (k.punkty.size() >= 2)
+                canvas.drawEllipse(QRect(wiel[0], wiel[1]));
+            break;
+        case TKsztalt::Rodzaj::Prostokat:
+            if (k.punkty.size() >= 2)
+                canvas.drawRect(QRect(wiel[0], wiel[1]).adjusted(0, 0, -1, -1));
+            break;
+        case TKsztalt::Rodzaj::Linia:
+            if (k.punkty.size() >= 2)
+                canvas.drawLine(wiel[0], wiel[1]);
+            break;
+        case TKsztalt::Rodzaj::Wielokat:
+            canvas.drawPolygon(wiel);
+            break;
+        }
+    }
+    canvas.restore();
+}
+
+} // namespace Celledi

@@ -1,0 +1,257 @@
+#include "celledi.h"
+#include "cp1250.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QTest>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace Celledi;
+
+namespace {
+
+using Komorka = std::pair<int, int>;
+
+// A test owner: cells are Windows-1250 texts in a map; every event is logged.
+struct Wlasciciel {
+    std::map<Komorka, std::string> dane;
+    std::multiset<Komorka> pytane;  // cells asked through OnOczko
+    std::set<int> gorne, lewe;       // header cells asked
+    std::vector<std::string> log;
+
+    void Podlacz(TCellEdi& g)
+    {
+        g.OnOczko = [this](TCellEdiModel*, int x, int y, TTekstOczka& a) {
+            pytane.insert({x, y});
+            auto it = dane.find({x, y});
+            if (it != dane.end())
+                a.UstawTekst(0, Cp1250NaQString(it->second));
+        };
+        g.OnTopInfo = [this](TCellEdiModel*, int poz, TTekstOczka&) { gorne.insert(poz); };
+        g.OnLeftInfo = [this](TCellEdiModel*, int poz, TTekstOczka&) { lewe.insert(poz); };
+        g.OnOczkoToClipboard = [this](TCellEdiModel*, int x, int y, std::string& t, TPamiecSchowka*) {
+            auto it = dane.find({x, y});
+            if (it != dane.end())
+                t = it->second;
+        };
+        g.OnClipboardToOczko = [this](TCellEdiModel*, int x, int y, std::string& t, TPamiecSchowka*) {
+            dane[{x, y}] = t;
+        };
+        g.OnAkcja = [this](TCellEdiModel*, int x, int y, std::uint16_t& k, int b, TShiftState) {
+            Zapisz("akcja", {x, y, k, b});
+        };
+        g.OnAkcjaEdit = [this](TCellEdiModel*, int x, int y, std::uint16_t& k, int b) {
+            Zapisz("edit", {x, y, k, b});
+        };
+        g.OnZmianaKomorki = [this](TCellEdiModel*, int x, int y) { Zapisz("zmiana", {x, y}); };
+    }
+    void Zapisz(const char* co, std::initializer_list<int> v)
+    {
+        std::string s = co;
+        for (int x : v)
+            s += " " + std::to_string(x);
+        log.push_back(s);
+    }
+};
+
+// A shown grid of a fixed size on the offscreen platform.
+struct Siatka {
+    TCellEdi g;
+    Wlasciciel w;
+    explicit Siatka(int ilx = 5, int ily = 5, QSize rozmiar = QSize(500, 300))
+    {
+        w.Podlacz(g);
+        g.UstawIlx(ilx);
+        g.UstawIly(ily);
+        g.resize(rozmiar);
+        g.show();
+        QApplication::processEvents();
+    }
+    void Maluj()
+    {
+        w.pytane.clear();
+        w.gorne.clear();
+        w.lewe.clear();
+        g.viewport()->repaint();
+    }
+    QPoint Srodek(int col, int row) const { return g.CellRectQ(col, row).center(); }
+};
+
+} // namespace
+
+TEST(CellEdi, AsksForExactlyTheVisibleCells)
+{
+    Siatka s(401, 9751, QSize(700, 420));
+    const QRect widok = s.g.viewport()->rect();
+    auto oczekiwane = [&] {
+        std::set<Komorka> v;
+        for (int row = s.g.TopRow(); row < s.g.RowCount(); ++row) {
+            const QRect rr = s.g.CellRectQ(0, row);
+            if (rr.top() >= widok.height())
+                break;
+            for (int col = s.g.LeftCol(); col < s.g.ColCount(); ++col) {
+                const QRect r = s.g.CellRectQ(col, row);
+                if (r.left() >= widok.width())
+                    break;
+                v.insert({col - 1, row - 1});
+            }
+        }
+        return v;
+    };
+    for (const Komorka& start : {Komorka{1, 1}, Komorka{200, 5000}, Komorka{s.g.MaksLeftCol(), s.g.MaksTopRow()}}) {
+        s.g.UstawLeftCol(start.first);
+        s.g.UstawTopRow(start.second);
+        s.Maluj();
+        const std::set<Komorka> exp = oczekiwane();
+        ASSERT_FALSE(exp.empty());
+        EXPECT_LT(exp.size(), 200u);
+        EXPECT_EQ(std::set<Komorka>(s.w.pytane.begin(), s.w.pytane.end()), exp);
+        EXPECT_EQ(s.w.pytane.size(), exp.size());  // each once
+        EXPECT_EQ(*s.w.gorne.begin(), start.first - 1);
+        EXPECT_EQ(*s.w.lewe.begin(), start.second - 1);
+    }
+}
+
+TEST(CellEdi, KeysGiveVirtualKeyCodesAndCharacters)
+{
+    Siatka s;
+    QTest::keyClick(&s.g, Qt::Key_Delete);
+    QTest::keyClick(&s.g, Qt::Key_P);
+    QTest::keyClick(&s.g, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    QTest::keyClick(&s.g, Qt::Key_Right);
+    QTest::keyClick(&s.g, Qt::Key_F5);
+    const std::vector<std::string> oczekiwane = {
+        "akcja 0 0 46 0", "edit 0 0 126 0",                 // Delete: no DEL character after it
+        "akcja 0 0 80 0", "edit 0 0 112 0",                 // P, then the character 'p'
+        "akcja 0 0 17 0", "akcja 0 0 107 0",                 // Ctrl, then keypad plus; no character
+        "zmiana 0 0",                                        // the arrow: no owner key event
+        "akcja 1 0 116 0",                                   // F5 without a text file owner
+    };
+    EXPECT_EQ(s.w.log, oczekiwane);
+    // Polish letters typed reach OnAkcjaEdit as UTF-16 code units.
+    s.w.log.clear();
+    QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("ą"));
+    QApplication::sendEvent(&s.g, &e);
+    EXPECT_EQ(s.w.log, std::vector<std::string>{"edit 1 0 261 0"});
+}
+
+TEST(CellEdi, ConsumedKeyHidesOnlyItsOwnCharacter)
+{
+    Siatka s;
+    s.g.OnAkcja = [](TCellEdiModel*, int, int, std::uint16_t& k, int, TShiftState) {
+        if (k == 'A')
+            k = 0;
+    };
+    QTest::keyClick(&s.g, Qt::Key_A);
+    QTest::keyClick(&s.g, Qt::Key_B);
+    EXPECT_EQ(s.w.log, std::vector<std::string>{"edit 0 0 98 0"});
+}
+
+TEST(CellEdi, ClicksGiveEventsAndCoordinates)
+{
+    Siatka s;
+    std::vector<std::string> z;
+    auto dopisz = [&z](std::string t) { z.push_back(std::move(t)); };
+    s.g.OnTopInfoAkcja = [&](TCellEdiModel*, int poz, int b, TShiftState) { dopisz("gora " + std::to_string(poz) + " " + std::to_string(b)); };
+    s.g.OnLeftInfoAkcja = [&](TCellEdiModel*, int poz, int b, TShiftState) { dopisz("lewy " + std::to_string(poz) + " " + std::to_string(b)); };
+    s.g.OnLeftTopAkcja = [&](TCellEdiModel*, int b, TShiftState) { dopisz("rog " + std::to_string(b)); };
+    s.g.OnMyszWOczkuAkcja = [&](TCellEdiModel*, int x, int y, int xm, int ym, int b) {
+        dopisz("mysz " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(xm) + " " +
+               std::to_string(ym) + " " + std::to_string(b));
+    };
+    s.g.OnMyszRuszona = [&](TCellEdiModel*, int x, int y, int x0, int y0) {
+        dopisz("ruch " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x0) + " " + std::to_string(y0));
+    };
+    QWidget* v = s.g.viewport();
+    QTest::mouseClick(v, Qt::LeftButton, {}, s.Srodek(3, 0));
+    QTest::mouseClick(v, Qt::RightButton, {}, s.Srodek(0, 2));
+    QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(v, Qt::LeftButton, {}, s.Srodek(2, 3));
+    s.w.log.clear();
+    const QRect r = s.g.CellRectQ(2, 3);
+    QTest::mouseClick(v, Qt::LeftButton, {}, r.topLeft() + QPoint(7, 4));
+    EXPECT_EQ(z, (std::vector<std::string>{"gora 2 1", "lewy 1 2", "rog 1", "mysz 1 2 7 4 1"}));
+    EXPECT_EQ(s.w.log, (std::vector<std::string>{"akcja 1 2 0 1", "edit 1 2 0 1"}));
+    z.clear();
+    QTest::mouseMove(v, s.Srodek(0, 4));
+    QTest::mouseMove(v, s.Srodek(4, 4));
+    EXPECT_EQ(z, (std::vector<std::string>{"ruch -1 3 -1 -1", "ruch 3 3 -1 3"}));
+    // A drag from a cell extends the selection; the cursor stays.
+    s.g.OnMyszRuszona = nullptr;
+    QTest::mousePress(v, Qt::LeftButton, {}, s.Srodek(1, 1));
+    QTest::mouseMove(v, s.Srodek(3, 2));
+    QMouseEvent ruch(QEvent::MouseMove, QPointF(s.Srodek(3, 2)), QPointF(v->mapToGlobal(s.Srodek(3, 2))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &ruch);
+    QTest::mouseRelease(v, Qt::LeftButton, {}, s.Srodek(3, 2));
+    EXPECT_EQ(s.g.Selection(), (TGridRect{1, 1, 3, 2}));
+    EXPECT_EQ(s.g.Kurx(), 0);
+    EXPECT_EQ(s.g.Kury(), 0);
+}
+
+TEST(CellEdi, HeaderBorderDragResizesTheColumn)
+{
+    Siatka s;
+    QWidget* v = s.g.viewport();
+    const QRect r = s.g.CellRectQ(2, 0);
+    const QPoint krawedz(r.right() + 1, r.center().y());
+    QTest::mousePress(v, Qt::LeftButton, {}, krawedz);
+    QMouseEvent ruch(QEvent::MouseMove, QPointF(krawedz + QPoint(30, 0)), QPointF(v->mapToGlobal(krawedz + QPoint(30, 0))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &ruch);
+    QTest::mouseRelease(v, Qt::LeftButton, {}, krawedz + QPoint(30, 0));
+    EXPECT_EQ(s.g.SzerIo(1), 130);
+}
+
+TEST(CellEdi, CopyAndPasteRoundTripThroughTheSystemClipboard)
+{
+    Siatka s;
+    s.w.dane[{0, 0}] = Utf8NaCp1250("Łódź \"centrum\"");
+    s.w.dane[{1, 0}] = Utf8NaCp1250("sala 5\r\nbud. Ż");
+    s.w.dane[{0, 1}] = Utf8NaCp1250("żółć");
+    // {1, 1} stays empty: the last cell of a row with nothing in it.
+    QWidget* v = s.g.viewport();
+    QTest::mouseClick(v, Qt::LeftButton, {}, s.Srodek(1, 1));
+    QTest::mouseClick(v, Qt::LeftButton, Qt::ShiftModifier, s.Srodek(2, 2));
+    ASSERT_EQ(s.g.Selection(), (TGridRect{1, 1, 2, 2}));
+    QTest::keyClick(&s.g, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Łódź \"centrum\"\t\"sala 5\nbud. Ż\"\r\nżółć\t\r\n"));
+    QTest::mouseClick(v, Qt::LeftButton, {}, s.Srodek(3, 3));
+    QTest::keyClick(&s.g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(s.w.dane[Komorka(2, 2)], s.w.dane[Komorka(0, 0)]);
+    EXPECT_EQ(s.w.dane[Komorka(3, 2)], s.w.dane[Komorka(1, 0)]);
+    EXPECT_EQ(s.w.dane[Komorka(2, 3)], s.w.dane[Komorka(0, 1)]);
+    EXPECT_EQ(s.w.dane.count(Komorka(3, 3)), 0u);
+
+    // Text as a spreadsheet puts it there, the last cell without a line break.
+    QGuiApplication::clipboard()->setText(QStringLiteral("\"p\nq\"\t\"5\"\" ekran\"\r\nĄę\tkoniec"));
+    QTest::mouseClick(v, Qt::LeftButton, {}, s.Srodek(1, 4));
+    QTest::keyClick(&s.g, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(s.w.dane[Komorka(0, 3)], "p\r\nq");
+    EXPECT_EQ(s.w.dane[Komorka(1, 3)], "5\" ekran");
+    EXPECT_EQ(s.w.dane[Komorka(0, 4)], Utf8NaCp1250("Ąę"));
+    EXPECT_EQ(s.w.dane[Komorka(1, 4)], "koniec");
+}
+
+TEST(CellEdi, PaintsCellTextColoursAndCursor)
+{
+    Siatka s(3, 3, QSize(400, 120));
+    s.g.UstawEkstraKolorZmiana(0);
+    s.g.OnOczko = [](TCellEdiModel*, int x, int y, TTekstOczka& a) {
+        if (x == 1 && y == 1)
+            a.UstawKolor(0x0000FF);  // red in 0x00BBGGRR
+    };
+    const QImage obraz = s.g.viewport()->grab().toImage();
+    const QRect czerwona = s.g.CellRectQ(2, 2);
+    EXPECT_EQ(QColor(obraz.pixel(czerwona.center())), QColor(255, 0, 0));
+    const QRect kursor = s.g.CellRectQ(1, 1);
+    EXPECT_EQ(QColor(obraz.pixel(kursor.center())), NaQColor(s.g.KursorKolor()));
+}
