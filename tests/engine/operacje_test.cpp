@@ -215,6 +215,7 @@ TEST(WpiszSale, CancellingRestoresTheOption)
     e.wsad.ZaznaczObszar(0, 0, 0, 0);
     EXPECT_EQ(e.plan.WpiszSale(252), 0);
     EXPECT_EQ(e.lista.Anulowany, 1);
+    EXPECT_EQ(e.cofanie.krokow, 2);
     EXPECT_EQ(in.m.Opcje.PrzelacznikiPlanowania[kSale], 0);
     EXPECT_EQ(e.SaleOczka(0, 0), V{1000});
 }
@@ -268,6 +269,42 @@ TEST(UsunWsad, PositionsAndLocks)
         EXPECT_EQ(e.Oczko(0, 0).size(), p.wynik == 1 ? 0u : 1u);
         EXPECT_EQ(e.wybor.wywolan, p.wywolan);
         EXPECT_EQ(e.cofanie.krokow, 1);
+    }
+}
+
+TEST(UsunWsad, ADeletionThatWouldMakeAGap)
+{
+    struct Przypadek {
+        const char* nazwa;
+        bool autoZaznaczone;
+        bool anuluj;
+        int wynik;
+        std::vector<int> zostaje;  // slots of group 0 still holding the lesson
+    };
+    const Przypadek przypadki[] = {
+        {"Auto: the middle lesson is skipped", true, false, 1, {0, 1}},
+        // By hand nothing there can be chosen, so the list is left by cancelling.
+        {"by hand: cancelling ends the batch", false, true, 0, {0, 1, 2}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        Instytucja in(1, 3, 1, 1, 1);
+        in.Lekcja(0, 0, 3, 0);
+        in.m.Nauczyciele[0].LimitOkienek = 0;
+        Silnik e(in, p.autoZaznaczone);
+        for (int x = 0; x < 3; ++x)
+            e.plan.WstawWpis(x, 0, 0, 0, 1000, 0);
+        if (p.anuluj)
+            e.wybor.anulujPrzy = 1;
+        e.wsad.ZaznaczObszar(0, 1, 0, 2);
+        EXPECT_EQ(e.plan.UsunWsad(252), p.wynik);
+        std::vector<int> zostaje;
+        for (int x = 0; x < 3; ++x)
+            if (!e.Oczko(0, x).empty())
+                zostaje.push_back(x);
+        EXPECT_EQ(zostaje, p.zostaje);
+        EXPECT_EQ(e.cofanie.krokow, 1);
+        EXPECT_EQ(e.wybor.wywolan, p.autoZaznaczone ? 0 : 1);
     }
 }
 

@@ -166,7 +166,7 @@ TEST(Wsad, SelectAllAndNothing)
     w.UstawWszystkie('0');
     EXPECT_EQ(TWsad::IleZaznaczonych(w.Sale), 0);
     EXPECT_FALSE(w.WSalach(0));
-    // The choosing list toggles a row; anything but '0' counts as selected.
+    // The choosing list toggles a row: '0' becomes '1', anything else '0'.
     w.Sale[1] = 'x';
     TWsad::Przelacz(w.Sale, 0);
     TWsad::Przelacz(w.Sale, 1);
