@@ -440,6 +440,31 @@ std::string ZbudujStaryPlik(const TStaryPlik& p)
         s.PiszInt32(-1);
     s.PiszBajt(static_cast<std::uint8_t>(v));
 
+    // the week, section 0: two days of three and two periods
+    const auto tydzien = static_cast<std::uint32_t>(s.Pozycja());
+    const unsigned char slot0[4] = {static_cast<unsigned char>(tydzien), static_cast<unsigned char>(tydzien >> 8),
+                                    static_cast<unsigned char>(tydzien >> 16),
+                                    static_cast<unsigned char>(tydzien >> 24)};
+    s.Nadpisz(0, slot0, 4);
+    s.PiszInt32(2);
+    for (int d = 0; d < 2; ++d) {
+        s.PiszInt32(3 - d);
+        for (int g = 0; g < 3 - d; ++g)
+            ZapiszNapis(s, Cp("lekcja ") + std::to_string(g + 1) + Cp(" ś"));
+        s.PiszUInt32(0x00C0D0E0 + static_cast<std::uint32_t>(d));
+    }
+    s.PiszBool(true);
+    if (v >= 75) {
+        s.PiszDouble(45292);  // 2024-01-01, a Monday
+        s.PiszBool(false);
+        s.PiszInt32(0);
+        s.PiszInt32(1);
+    } else {
+        s.PiszUInt16(2024);
+        s.PiszUInt16(1);
+        s.PiszUInt16(1);
+    }
+
     if (v >= 75) {
         TStrumienZapisu o;
         TOpcje().Zapisz(o);

@@ -24,10 +24,10 @@ void WypelnijModelDuzy(TModel& m, int nauczycieli, int grup, int przedmiotow, in
 
 // ---- plan files of older layouts, put together byte by byte ----
 
-// What goes into a hand-made file of an older version. Data sections are
-// absent (a directory of -1), so everything after the version byte is the
-// options block (from 75 on), an empty automat block and the window blocks
-// in the layout of that version.
+// What goes into a hand-made file of an older version: a week of two days
+// in the layout of that version (section 0; the other sections are absent),
+// the options block (from 75 on), an empty automat block and the window
+// blocks in the layout of that version.
 struct TStaryPlik {
     int Wersja = 104;
     TStanOkien Okna;
