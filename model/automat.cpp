@@ -39,16 +39,6 @@ const TInt16Wektor& TAuto::Lista(int rodzaj) const
     return const_cast<TAuto*>(this)->Lista(rodzaj);
 }
 
-std::vector<short> TAuto::Wazne(const TInt16Wektor& lista, int ile)
-{
-    std::vector<short> w;
-    w.reserve(lista.size());
-    for (short v : lista)
-        if (v >= 0 && v < ile)
-            w.push_back(v);
-    return w;
-}
-
 void TAuto::WpiszDoOczka(TTekstOczka& oczko, int grup, int momentow, int nauczycieli, int przedmiotow,
                          int sal) const
 {

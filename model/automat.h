@@ -36,10 +36,6 @@ public:
     TInt16Wektor& Lista(int rodzaj);
     const TInt16Wektor& Lista(int rodzaj) const;
 
-    // The indices of a list that name something (0 <= i < ile), in order:
-    // what the engine may use; the stored list stays as read.
-    static std::vector<short> Wazne(const TInt16Wektor& lista, int ile);
-
     void Odczytaj(TStrumienOdczytu& s, int rodzaj);
     void Zapisz(TStrumienZapisu& s) const;
 

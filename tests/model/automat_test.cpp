@@ -222,10 +222,3 @@ TEST(Automat, MomentyIdaZaTygodniem)
     a.UsunMoment(5);
     EXPECT_EQ(a[0].Momenty, (TInt16Wektor{0, 3, 7}));
 }
-
-TEST(Automat, WazneIndeksyListy)
-{
-    const TInt16Wektor lista{-1, 0, 3, 4, 1000, 2};
-    EXPECT_EQ(TAuto::Wazne(lista, 4), (std::vector<short>{0, 3, 2}));
-    EXPECT_TRUE(TAuto::Wazne(lista, 0).empty());
-}
