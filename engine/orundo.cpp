@@ -31,7 +31,9 @@ void Tforundo::Inicjuj(int odstep, int glebokosc, const std::filesystem::path& f
         kodMiesiaca_ = KodMiesiaca(miesiac > 0 ? miesiac : QDate::currentDate().month());
     else
         kodMiesiaca_.clear();
-    wlaczony_ = true;
+    // Without a snapshot folder nothing is written anywhere (never into the
+    // current folder).
+    wlaczony_ = !folder.empty();
     ZacznijOdNowa();
 }
 

@@ -30,6 +30,7 @@ public:
     // Sets the store up and forgets the ring (earlier files stay on disk but
     // are no longer reached). An interval below 1 counts as 1, a depth below
     // 0 as 0. `miesiac` 1..12 picks the month code; 0 takes today's month.
+    // An empty folder (none could be had) leaves the store disabled.
     void Inicjuj(int odstep, int glebokosc, const std::filesystem::path& folder, const std::string& nazwa,
                  const std::string& rozszerzenie, bool kodMiesiaca, Tforundointerface* cel, int miesiac = 0);
     // The whole plan was replaced other than by a snapshot load (a plan read,

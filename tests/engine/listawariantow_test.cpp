@@ -298,7 +298,7 @@ TEST_F(ListaTest, ManualChoice)
     // to the first option, which is refused here, so nothing is chosen.
     const Przypadek przypadki[] = {{2, 2, 4, 0}, {2, 1, 4, 1}, {2, 0, -1, 0}, {2, -1, -1, 0}, {2, 9, -1, 0}, {1, 0, -1, 0}};
     for (const auto& p : przypadki) {
-        wybor.f = [&](TListaWariantow&, int& v, int& r) {
+        wybor.f = [p](TListaWariantow&, int& v, int& r) {
             v = p.v;
             r = p.r;
             return true;
@@ -319,7 +319,7 @@ TEST_F(ListaTest, ManualChoiceFallsBackToTheFirstRoom)
     lista.DodajSale(2, 1, 100, 0);
     lista.DodajSale(5, 0, 100, 0);
     for (int r : {-1, 7}) {
-        wybor.f = [&](TListaWariantow&, int& v, int& rr) {
+        wybor.f = [r](TListaWariantow&, int& v, int& rr) {
             v = 0;
             rr = r;
             return true;

@@ -95,11 +95,14 @@ TEST_F(UndoTest, NamesCarryTheMonthCodeOnlyWhenAsked)
         EXPECT_EQ(Tforundo::KodMiesiaca(m), kody[m - 1]);
 }
 
-TEST_F(UndoTest, DisabledUntilSetUp)
+TEST_F(UndoTest, DisabledUntilSetUpAndWithoutAFolder)
 {
     EXPECT_FALSE(store.Zapamietaj());
     EXPECT_FALSE(store.Cofnij());
     EXPECT_FALSE(store.Przywroc());
+    store.Inicjuj(1, 3, fs::path(), "", "pln", false, &plan);
+    EXPECT_FALSE(store.Wlaczony());
+    EXPECT_FALSE(store.Zapamietaj());
     EXPECT_EQ(plan.zapisow, 0);
 }
 
