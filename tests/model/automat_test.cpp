@@ -222,3 +222,31 @@ TEST(Automat, MomentyIdaZaTygodniem)
     a.UsunMoment(5);
     EXPECT_EQ(a[0].Momenty, (TInt16Wektor{0, 3, 7}));
 }
+
+#include "model.h"
+
+TEST(Automat, WierszTraciZielenPoDodaniuNauczyciela)
+{
+    TModel m;
+    m.Dni.Dni.assign(1, TDzien{});
+    m.Dni.Dni[0].Godziny.resize(2);
+    m.Dni.Przelicz();
+    for (int i = 0; i < 2; ++i) {
+        m.Nauczyciele.Dodaj(m, i);
+        m.Oddzialy.Dodaj(m, i);
+        m.Przedmioty.Dodaj(m, i);
+        m.Sale.Dodaj(m, i);
+    }
+    m.Automat.Dodaj(0);
+    m.Automat[0] = Przebieg("", {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1});
+    TTekstOczka o(0x00ABCDEF, 0, 0);
+    m.Automat[0].WpiszDoOczka(o, m);
+    EXPECT_EQ(o.Podoczka[0].Kolor, 0x0000FF00u);
+
+    m.Nauczyciele.Dodaj(m, 0);
+    EXPECT_EQ(m.Automat[0].Nauczyciele, (TInt16Wektor{1, 2}));
+    TTekstOczka o2(0x00ABCDEF, 0, 0);
+    m.Automat[0].WpiszDoOczka(o2, m);
+    EXPECT_EQ(o2.Podoczka[0].Kolor, 0x00ABCDEFu);
+    EXPECT_EQ(o2.DajTekst(0), QStringLiteral("2\r\n2\r\n2\r\n2\r\n2"));
+}
