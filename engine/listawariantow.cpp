@@ -192,7 +192,8 @@ bool TListaWariantow::SortujSale(int tryb, bool wymus)
     if (!wymus && (tryb == TrybSal || tryb == 1))
         return false;
     TrybSal = tryb;
-    saleDoPosortowania_ = false;
+    // Stable sorts build on the order left by the one still owed.
+    PosortujZaleglosc();
     for (auto& w : warianty_)
         PosortujSale(w.Sale, tryb);
     return true;
