@@ -100,25 +100,32 @@ void TCellEdi::paintEvent(QPaintEvent* e)
 
     const QColor liniaStala(0x80, 0x80, 0x80);
     const QColor linia(0xC0, 0xC0, 0xC0);
-    for (int row : wiersze) {
-        const TProstokat rw = CellRect(0, row);
-        if (rw.dol + lw <= obszar.top() || rw.gora > obszar.bottom())
-            continue;
-        for (int col : kolumny) {
-            const TProstokat rk = CellRect(col, row);
-            const QRect rect(rk.lewo, rk.gora, rk.Szerokosc(), rk.Wysokosc());
-            if (!rect.adjusted(0, 0, lw, lw).intersects(obszar))
+    const TGridOptions o = Options();
+    // Lines first, then the cells: a cell's frame on its right and bottom
+    // edge lies on the line after it and stays visible.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int row : wiersze) {
+            const TProstokat rw = CellRect(0, row);
+            if (rw.dol + lw <= obszar.top() || rw.gora > obszar.bottom())
                 continue;
-            const TGridDrawState st = StanKomorki(col, row);
-            const bool stala = st & gdFixed;
-            if (!rect.isEmpty())
-                kresl_oczko(p, false, col, row, rect, st, TrybKoloruKomorki(col, row), 1.0);
-            if (lw > 0) {
-                const TGridOptions o = Options();
+            for (int col : kolumny) {
+                const TProstokat rk = CellRect(col, row);
+                const QRect rect(rk.lewo, rk.gora, rk.Szerokosc(), rk.Wysokosc());
+                if (!rect.adjusted(0, 0, lw, lw).intersects(obszar))
+                    continue;
+                const TGridDrawState st = StanKomorki(col, row);
+                if (pass == 1) {
+                    if (!rect.isEmpty())
+                        kresl_oczko(p, false, col, row, rect, st, TrybKoloruKomorki(col, row), 1.0);
+                    continue;
+                }
+                if (lw <= 0)
+                    continue;
+                const bool stala = st & gdFixed;
                 if (stala ? (o & goFixedVertLine) : (o & goVertLine))
-                    p.fillRect(QRect(rect.right() + 1, rect.top(), lw, rect.height() + lw), stala ? liniaStala : linia);
+                    p.fillRect(QRect(rect.left() + rect.width(), rect.top(), lw, rect.height() + lw), stala ? liniaStala : linia);
                 if (stala ? (o & goFixedHorzLine) : (o & goHorzLine))
-                    p.fillRect(QRect(rect.left(), rect.bottom() + 1, rect.width() + lw, lw), stala ? liniaStala : linia);
+                    p.fillRect(QRect(rect.left(), rect.top() + rect.height(), rect.width() + lw, lw), stala ? liniaStala : linia);
             }
         }
     }

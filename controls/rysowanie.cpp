@@ -4,6 +4,7 @@
 #include "rysunek.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPaintDevice>
 #include <QPainter>
@@ -44,6 +45,72 @@ void Linia(QPainter& p, QPoint a, QPoint b)
     p.drawLine(a, koniec);
 }
 
+// The font of a record at a size. Cells ask for the same few fonts over and
+// over; building a QFont from a face name each time is slow.
+const QFont& CzcionkaQt(const TCzcionka& f, int rozmiar)
+{
+    struct Wpis {
+        TCzcionka f;
+        int rozmiar;
+        QFont q;
+    };
+    static std::vector<Wpis> pamiec;
+    for (const Wpis& w : pamiec)
+        if (w.rozmiar == rozmiar && w.f == f)
+            return w.q;
+    if (pamiec.size() >= 16)
+        pamiec.erase(pamiec.begin());
+    QFont q = NaQFont(f);
+    q.setPointSize(rozmiar);
+    pamiec.push_back({f, rozmiar, q});
+    return pamiec.back().q;
+}
+
+// A filled gradient rectangle. The few sizes and colours on screen repeat
+// for every cell, so each is rendered once and then copied.
+void WypelnijGradientem(QPainter& p, const QRect& r, TColor od, TColor doK, bool poziomo)
+{
+    struct Klucz {
+        TColor od, doK;
+        int w, h;
+        bool poziomo;
+        bool operator==(const Klucz&) const = default;
+    };
+    struct Wpis {
+        Klucz k;
+        QImage obraz;
+    };
+    static std::vector<Wpis> pamiec;
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    if (r.width() > 2000 || r.height() > 2000) {
+        QLinearGradient gr(r.topLeft(), poziomo ? QPointF(r.left() + r.width(), r.top())
+                                                : QPointF(r.left(), r.top() + r.height()));
+        gr.setColorAt(0, NaQColor(od));
+        gr.setColorAt(1, NaQColor(doK));
+        p.fillRect(r, gr);
+        return;
+    }
+    const Klucz k{od, doK, r.width(), r.height(), poziomo};
+    for (const Wpis& w : pamiec)
+        if (w.k == k) {
+            p.drawImage(r.topLeft(), w.obraz);
+            return;
+        }
+    QImage obraz(r.size(), QImage::Format_RGB32);
+    {
+        QPainter q(&obraz);
+        QLinearGradient gr(QPointF(0, 0), poziomo ? QPointF(r.width(), 0) : QPointF(0, r.height()));
+        gr.setColorAt(0, NaQColor(od));
+        gr.setColorAt(1, NaQColor(doK));
+        q.fillRect(QRect(QPoint(0, 0), r.size()), gr);
+    }
+    if (pamiec.size() >= 64)
+        pamiec.erase(pamiec.begin());
+    pamiec.push_back({k, obraz});
+    p.drawImage(r.topLeft(), obraz);
+}
+
 QPen Pioro(TColor kolor, int grubosc)
 {
     QPen pen(NaQColor(kolor));
@@ -63,9 +130,7 @@ void kresl_oczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, i
     const TCzcionka& cz = g.Czcionka(rodzaj);
 
     canvas.save();
-    QFont font = NaQFont(cz);
-    font.setPointSize(RozmiarCzcionki(cz.rozmiar, zoom));
-    canvas.setFont(font);
+    canvas.setFont(CzcionkaQt(cz, RozmiarCzcionki(cz.rozmiar, zoom)));
 
     const bool zaznaczona = (state & gdSelected) && col > 0 && row > 0;
     const bool kursor = (state & gdFocused) != 0;
@@ -87,11 +152,7 @@ void kresl_oczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, i
                 canvas.fillRect(sr, NaQColor(pedzel));
             } else {
                 const auto [od, doK] = KonceGradientu(pedzel, g.EkstraKolorZmiana());
-                QLinearGradient gr(sr.topLeft(), g.EkstraKolorHorGrad() ? QPointF(s.prawo, s.gora)
-                                                                        : QPointF(s.lewo, s.dol));
-                gr.setColorAt(0, NaQColor(od));
-                gr.setColorAt(1, NaQColor(doK));
-                canvas.fillRect(sr, gr);
+                WypelnijGradientem(canvas, sr, od, doK, g.EkstraKolorHorGrad());
             }
             if (p.Tekst.isEmpty())
                 continue;
