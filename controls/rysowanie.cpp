@@ -9,6 +9,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
+#include <QStaticText>
+#include <unordered_map>
 #include <algorithm>
 #include <cmath>
 
@@ -111,6 +113,66 @@ void WypelnijGradientem(QPainter& p, const QRect& r, TColor od, TColor doK, bool
     p.drawImage(r.topLeft(), obraz);
 }
 
+// One line of text laid out once and drawn many times: owners show the same
+// few names in every visible cell, and laying text out is the costliest
+// part of a paint.
+void TekstJednejLinii(QPainter& p, const QRect& r, int flagi, const QString& tekst)
+{
+    struct Wpis {
+        QStaticText s;
+        QSizeF rozmiar;
+    };
+    // One table per font (cells, headers and selected cells alternate).
+    struct Tablica {
+        QFont czcionka;
+        std::unordered_map<QString, Wpis> teksty;
+    };
+    static std::vector<Tablica> tablice;
+    Tablica* t = nullptr;
+    for (Tablica& x : tablice)
+        if (x.czcionka == p.font()) {
+            t = &x;
+            break;
+        }
+    if (!t) {
+        if (tablice.size() >= 8)
+            tablice.erase(tablice.begin());
+        tablice.push_back({p.font(), {}});
+        t = &tablice.back();
+    }
+    auto& pamiec = t->teksty;
+    if (pamiec.size() > 4096)
+        pamiec.clear();
+    auto it = pamiec.find(tekst);
+    if (it == pamiec.end()) {
+        Wpis w{QStaticText(tekst), {}};
+        w.s.setTextFormat(Qt::PlainText);
+        w.s.setPerformanceHint(QStaticText::AggressiveCaching);
+        w.s.prepare(QTransform(), p.font());
+        w.rozmiar = w.s.size();
+        it = pamiec.emplace(tekst, std::move(w)).first;
+    }
+    const QSizeF rozmiar = it->second.rozmiar;
+    double x = r.left(), y = r.top();
+    if (flagi & Qt::AlignHCenter)
+        x += (r.width() - rozmiar.width()) / 2;
+    else if (flagi & Qt::AlignRight)
+        x += r.width() - rozmiar.width();
+    if (flagi & Qt::AlignVCenter)
+        y += (r.height() - rozmiar.height()) / 2;
+    else if (flagi & Qt::AlignBottom)
+        y += r.height() - rozmiar.height();
+    // Clip only what does not fit.
+    const bool przytnij = rozmiar.width() > r.width() || rozmiar.height() > r.height();
+    if (przytnij) {
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+    }
+    p.drawStaticText(QPointF(x, y), it->second.s);
+    if (przytnij)
+        p.restore();
+}
+
 QPen Pioro(TColor kolor, int grubosc)
 {
     QPen pen(NaQColor(kolor));
@@ -174,7 +236,14 @@ void kresl_oczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, i
             }
             flagi |= p.Just == 1 ? Qt::AlignHCenter : (p.Just == 2 ? Qt::AlignRight : Qt::AlignLeft);
             canvas.setPen(NaQColor(b.tekst));
-            canvas.drawText(sr.adjusted(1, 1, -1, -1), flagi, tekst);
+            const QRect tr = sr.adjusted(1, 1, -1, -1);
+            if (tr.width() <= 0 || tr.height() <= 0)
+                continue;
+            // The printer keeps to plain drawText: its pages are drawn once.
+            if (!drukowanie && !tekst.contains(QChar('\n')))
+                TekstJednejLinii(canvas, tr, flagi, tekst);
+            else
+                canvas.drawText(tr, flagi, tekst);
         }
     }
 
