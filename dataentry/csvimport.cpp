@@ -329,10 +329,16 @@ void TImport::Program(const TOrCsvReader& r)
         for (int g = 0; g < ileG; ++g) {
             m_.Przedmioty[p].Program.OczkoDoZmiany(g).Godziny = 0;
             int h = 0;
-            if (r.GetCellInt(p, g, h) && h >= 0 && h <= kNajwiecejGodzin) {
-                m_.Prog.UstawGodziny(m_, g, p, h);
-                ++Licznik(kProgram);
-            }
+            if (!r.GetCellInt(p, g, h) || h < 0 || h > kNajwiecejGodzin)
+                continue;
+            ++Licznik(kProgram);
+            // No hours for a group outside the subject's teams whose cell is
+            // still empty: the setter would change nothing, and it is most of
+            // a large curriculum.
+            if (h == 0 && m_.Przedmioty[p].Program.Oczko(g) == TOczkoProg{} &&
+                m_.Przedmioty[p].Zespoly.ZespolGrupy(static_cast<short>(g)) < 0)
+                continue;
+            m_.Prog.UstawGodziny(m_, g, p, h);
         }
     }
 }

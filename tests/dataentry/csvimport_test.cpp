@@ -221,6 +221,25 @@ TEST_F(CsvImport, SampleGivesItsCountsAndObjects)
     EXPECT_EQ(m.Prog.Nauczyciel(m, 7, 0), 1);
 }
 
+// The import leaves empty curriculum cells outside teams as they are instead
+// of setting their 0 hours: the hours setter must indeed change nothing there.
+TEST_F(CsvImport, ZeroHoursOutsideTeamsNeedNoSetter)
+{
+    TModel m;
+    ASSERT_TRUE(ImportujFolderCsv(Folder("csv"), m).Udany());
+    const std::string przed = Sekcje(m);
+    int pustych = 0;
+    for (int p = 0; p < m.Przedmioty.Ile(); ++p)
+        for (int g = 0; g < m.Oddzialy.Ile(); ++g)
+            if (m.Przedmioty[p].Program.Oczko(g) == TOczkoProg{} &&
+                m.Przedmioty[p].Zespoly.ZespolGrupy(static_cast<short>(g)) < 0) {
+                m.Prog.UstawGodziny(m, g, p, 0);
+                ++pustych;
+            }
+    EXPECT_EQ(pustych, 300 - 94);
+    EXPECT_EQ(Sekcje(m), przed);
+}
+
 TEST_F(CsvImport, CrLfLineEndsGiveTheSamePlan)
 {
     TModel lf, crlf;
