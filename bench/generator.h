@@ -7,6 +7,7 @@
 // TStanowisko wires a working model to a variant list, a batch and a plain
 // "Auto" box, as the planner's windows would.
 
+#include "hashplanu.h"
 #include "kontrolki.h"
 #include "listawariantow.h"
 #include "model.h"
@@ -51,9 +52,6 @@ struct TParametryInstytucji {
 // Replaces the model's contents with a generated institution.
 void GenerujInstytucje(TModel& m, const TParametryInstytucji& p);
 
-// A 64-bit FNV-1a hash of every slot table (entries and marks of teachers,
-// groups' subjects and rooms, rooms): equal plans hash equal.
-std::uint64_t HashPlanu(const TModel& m);
 
 struct TStanowisko {
     TModel m;
