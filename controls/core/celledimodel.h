@@ -350,7 +350,8 @@ public:
     // fields it carries.
     void ZastosujUklad(const TUkladSiatki& u);
     void odczytaj2005(TStrumienOdczytu& s);
-    void zapisz2005(TStrumienZapisu& s, std::uint8_t wersja) const;
+    // Plan files take the newest version byte.
+    void zapisz2005(TStrumienZapisu& s, std::uint8_t wersja = kNajnowszaWersja) const;
     void odczytaj2004(TStrumienOdczytu& s);
     void zapisz2004(TStrumienZapisu& s) const;
     void odczytaj2002(TStrumienOdczytu& s);
