@@ -23,6 +23,11 @@ bool CzytajKonfiguracje(const QString& plik, TKonfiguracja& k)
     } catch (const std::exception&) {
         return false;  // no settings file yet: nothing to say
     }
+    return CzytajKonfiguracjeZBajtow(std::move(dane), k);
+}
+
+bool CzytajKonfiguracjeZBajtow(std::string dane, TKonfiguracja& k)
+{
     try {
         TStrumienOdczytu s(std::move(dane));
         if (s.CzytajBajt() != kZnakWersji) {

@@ -8,6 +8,7 @@
 #include "parametry.h"
 
 #include <QString>
+#include <string>
 
 struct TKonfiguracja {
     QString OstatniPlan;                  // empty: no plan remembered
@@ -25,6 +26,8 @@ QString NazwaPlikuKonfiguracji(const TParametryUruchomieniowe& p);
 // opened or is damaged; message 4 and false when it does not begin with 'h'.
 // `k` changes only on success.
 bool CzytajKonfiguracje(const QString& plik, TKonfiguracja& k);
+// The same over the bytes of the file.
+bool CzytajKonfiguracjeZBajtow(std::string dane, TKonfiguracja& k);
 // Writes the settings file through a temporary file; false without a message
 // on failure, the previous file then stays as it was.
 bool ZapiszKonfiguracje(const QString& plik, const TKonfiguracja& k);
