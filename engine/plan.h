@@ -158,6 +158,13 @@ public:
     void UstawSaleDopuszczone(int g, int s, int v);
     void UstawGrupaDzien(int g, int d, int v);
     void UstawNauczycielDzien(int t, int d, int v);
+    void UstawOkienkaNauczyciela(int t, int v) { if (WT(t)) nOkienka_[static_cast<std::size_t>(t)] = v; }
+    void UstawGodzinyNauczyciela(int t, int v) { if (WT(t)) nGodziny_[static_cast<std::size_t>(t)] = v; }
+    void UstawUlozoneNauczyciela(int t, int v) { if (WT(t)) nUlozone_[static_cast<std::size_t>(t)] = v; }
+    void UstawGodzinyGrupy(int g, int v) { if (WG(g)) grGodziny_[static_cast<std::size_t>(g)] = v; }
+    void UstawUlozoneGrupy(int g, int v) { if (WG(g)) grUlozone_[static_cast<std::size_t>(g)] = v; }
+    void UstawUlozone(int g, int s, int v) { if (WGS(g, s)) ulozone_[Idx(g, s)] = v; }
+    void UstawDzienUzyty(int g, int s, int d, bool v);
 
     // Rooms whose three permission sets admit the teacher, the group and the subject.
     int IleSal(int t, int g, int s) const;
@@ -233,7 +240,6 @@ private:
     }
     void PrzeliczDzienGrupy(int g, int moment);
     void PrzeliczDzienNauczyciela(int t, int moment);
-    void UstawDzienUzyty(int g, int s, int d, bool v);
     int WersjaWpisu() const;
     bool WBatchuNauczyciel(int t) const;
     bool WBatchuPrzedmiot(int s) const;

@@ -74,18 +74,7 @@ void TPozycjaDysp::Zapisz(TStrumienZapisu& s) const
 
 // ---- TDysp: storage ----------------------------------------------------------
 
-std::uint32_t TDysp::Blok(const TKomorka& k)
-{
-    std::uint32_t b;
-    std::memcpy(&b, k.w, sizeof b);
-    return b;
-}
-
 void TDysp::UstawBlok(TKomorka& k, std::uint32_t b) { std::memcpy(k.w, &b, sizeof b); }
-
-short* TDysp::Dane(TKomorka& k) { return k.ile <= 2 ? k.w : pula_.data() + Blok(k) + 1; }
-
-const short* TDysp::Dane(const TKomorka& k) const { return k.ile <= 2 ? k.w : pula_.data() + Blok(k) + 1; }
 
 short* TDysp::Rezerwuj(TKomorka& k, int n)
 {
@@ -203,14 +192,6 @@ void TDysp::UstawPozycje(int moment, const TPozycjaDysp& p)
     k.znacznik = p.Znacznik;
     k.wersja = p.Wersja;
     UstawWpisy(moment, std::span<const short>(p.Wpisy.data(), p.Wpisy.size()));
-}
-
-std::span<const short> TDysp::Wpisy(int moment) const
-{
-    if (!W(moment))
-        return {};
-    const TKomorka& k = poz_[static_cast<std::size_t>(moment)];
-    return {Dane(k), k.ile};
 }
 
 short TDysp::Wpis(int moment, int i) const

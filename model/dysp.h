@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -173,10 +174,15 @@ private:
     static_assert(sizeof(TKomorka) == 8, "a slot position takes 8 bytes");
 
     bool W(int moment) const { return moment >= 0 && static_cast<std::size_t>(moment) < poz_.size(); }
-    static std::uint32_t Blok(const TKomorka& k);
+    static std::uint32_t Blok(const TKomorka& k)
+    {
+        std::uint32_t b;
+        std::memcpy(&b, k.w, sizeof b);
+        return b;
+    }
     static void UstawBlok(TKomorka& k, std::uint32_t b);
-    short* Dane(TKomorka& k);
-    const short* Dane(const TKomorka& k) const;
+    short* Dane(TKomorka& k) { return k.ile <= 2 ? k.w : pula_.data() + Blok(k) + 1; }
+    const short* Dane(const TKomorka& k) const { return k.ile <= 2 ? k.w : pula_.data() + Blok(k) + 1; }
     // Makes room for n entries, keeping the first min(n, ile) of them.
     short* Rezerwuj(TKomorka& k, int n);
     void Zwolnij(TKomorka& k);
@@ -199,3 +205,12 @@ private:
 
     std::array<TInt16Wektor, 25> bufor_;
 };
+
+// Hot in every walk over a table: kept inline.
+inline std::span<const short> TDysp::Wpisy(int moment) const
+{
+    if (!W(moment))
+        return {};
+    const TKomorka& k = poz_[static_cast<std::size_t>(moment)];
+    return {Dane(k), k.ile};
+}

@@ -99,6 +99,8 @@ short* PoleIndeksu(TOczkoProg& o, int rodzaj)
 
 void TProgWiersz::PrzesunIndeksy(int rodzaj, int p, int ileDotad)
 {
+    if (p >= ileDotad)
+        return;  // appended at the end: no stored index moves
     for (auto& o : Oczka)
         if (short* v = PoleIndeksu(o, rodzaj); v && *v >= p && *v < ileDotad)
             ++*v;
