@@ -2,6 +2,11 @@
 //
 //   plntool dump FILE          canonical text of everything in the plan
 //   plntool rewrite IN OUT     read IN, write OUT in the newest layout
+//   plntool import-csv DIR OUT import the eight CSV files of DIR into a new plan
+//   plntool place FILE OUT [--rooms] [--area G1,S1,G2,S2]
+//                              one batch insertion with "Auto" ticked over the
+//                              shown plan (or groups G1..G2 by slots S1..S2),
+//                              then rooms with --rooms
 //
 // Messages go to stderr in UTF-8 with their numbers. The exit status is 0 on
 // success, the number of the first message shown when the plan was refused
@@ -12,9 +17,17 @@
 
 #include "blad.h"
 #include "cp1250.h"
+#include "csvimport.h"
+#include "hashplanu.h"
+#include "kontrolki.h"
+#include "listawariantow.h"
+#include "plan.h"
 #include "plik.h"
+#include "wsad.h"
 
 #include <QString>
+#include <chrono>
+#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -73,6 +86,97 @@ int Rewrite(const std::vector<const char*>& a)
     return 0;
 }
 
+int ImportCsv(const std::vector<const char*>& a)
+{
+    if (a.size() != 2)
+        return kZleWywolanie;
+    Plan p;
+    const TWynikImportuCsv w = ImportujFolderCsv(QString::fromLocal8Bit(a[0]), *p.m);
+    for (int i = 0; i < kPlikowCsv; ++i) {
+        if (!w.Udany() && i > w.Krok)
+            break;
+        const QString uwaga = w.Uwaga(i);
+        std::printf("%s\t%s%s%s\n", kPlikiCsv[static_cast<std::size_t>(i)], w.Etykieta(i).toUtf8().constData(),
+                    uwaga.isEmpty() ? "" : " ", uwaga.toUtf8().constData());
+    }
+    if (!w.Udany())
+        return Komunikaty();
+    if (!ZapiszPlan(*p.m, p.okna, QString::fromLocal8Bit(a[1])))
+        return Komunikaty();
+    return 0;
+}
+
+// "G1,S1,G2,S2": four integers.
+bool CzytajObszar(const char* tekst, int (&o)[4])
+{
+    return std::sscanf(tekst, "%d,%d,%d,%d", &o[0], &o[1], &o[2], &o[3]) == 4;
+}
+
+int Place(const std::vector<const char*>& a)
+{
+    if (a.size() < 2)
+        return kZleWywolanie;
+    bool sale = false;
+    bool obszar = false;
+    int o[4] = {0, 0, 0, 0};
+    for (std::size_t i = 2; i < a.size(); ++i) {
+        if (std::strcmp(a[i], "--rooms") == 0)
+            sale = true;
+        else if (std::strcmp(a[i], "--area") == 0 && i + 1 < a.size() && CzytajObszar(a[i + 1], o))
+            obszar = true, ++i;
+        else
+            return kZleWywolanie;
+    }
+    Plan p;
+    if (!Czytaj(a[0], p))
+        return Komunikaty();
+    TModel& m = *p.m;
+
+    // The plan editor's wiring: a variant list, a batch and the "Auto" box.
+    TPlan plan(m);
+    TListaWariantow lista;
+    TWsad wsad;
+    TKontrolkiProste kontrolki(&m.Opcje);
+    lista.Podlacz(&plan);
+    wsad.Podlacz(&m);
+    plan.Lista = &lista;
+    plan.Odbiorca = &lista;
+    plan.Wsad = &wsad;
+    plan.Kontrolki = &kontrolki;
+
+    kontrolki.UstawAuto(true);  // applies the options' backup and forcing
+    plan.Przelicz();
+    wsad.DopasujRozmiary('1');
+    if (!obszar) {
+        o[0] = 0;
+        o[1] = m.Dni.PierwszyWidocznyMoment;
+        o[2] = m.Oddzialy.Ile() - 1;
+        o[3] = m.Dni.OstatniWidocznyMoment;
+    }
+    wsad.ZaznaczObszar(o[0], o[1], o[2], o[3]);
+
+    const int doUlozenia = plan.PozostaleGodziny();
+    const auto start = std::chrono::steady_clock::now();
+    int zapisanych = plan.WpiszWsad(251);
+    if (sale) {
+        wsad.ZaznaczObszar(o[0], o[1], o[2], o[3]);
+        zapisanych += plan.WpiszSale(252);
+    }
+    const double sekundy = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const int ulozonych = doUlozenia - plan.PozostaleGodziny();
+    kontrolki.UstawAuto(false);  // restores the options
+
+    if (!ZapiszPlan(m, p.okna, QString::fromLocal8Bit(a[1])))
+        return Komunikaty();
+    std::printf("hours to place\t%d\n", doUlozenia);
+    std::printf("hours placed\t%d\n", ulozonych);
+    std::printf("share placed\t%.4f\n", doUlozenia > 0 ? static_cast<double>(ulozonych) / doUlozenia : 0.0);
+    std::printf("positions written\t%d\n", zapisanych);
+    std::printf("batch seconds\t%.6f\n", sekundy);
+    std::printf("plan hash\t%016" PRIx64 "\n", HashPlanu(m));
+    return 0;
+}
+
 struct Polecenie {
     const char* nazwa;
     const char* uzycie;
@@ -82,6 +186,8 @@ struct Polecenie {
 const Polecenie kPolecenia[] = {
     {"dump", "dump FILE", Dump},
     {"rewrite", "rewrite IN OUT", Rewrite},
+    {"import-csv", "import-csv DIR OUT", ImportCsv},
+    {"place", "place FILE OUT [--rooms] [--area G1,S1,G2,S2]", Place},
 };
 
 int Uzycie()

@@ -1,0 +1,94 @@
+// The developer tool's institution commands: import a CSV folder, place it.
+#ifdef PLNTOOL
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Wynik {
+    int kod = -1;
+    QString wyjscie;
+    QString bledy;
+};
+
+Wynik Narzedzie(const QStringList& argumenty)
+{
+    QProcess p;
+    p.start(QStringLiteral(PLNTOOL), argumenty);
+    p.waitForFinished(120000);
+    Wynik w;
+    w.kod = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    w.wyjscie = QString::fromUtf8(p.readAllStandardOutput());
+    w.bledy = QString::fromUtf8(p.readAllStandardError());
+    return w;
+}
+
+QString Dane(const char* nazwa) { return QStringLiteral(TABULON_TEST_DATA "/") + QString::fromLatin1(nazwa); }
+
+QString Pole(const QString& wyjscie, const QString& nazwa)
+{
+    const auto m = QRegularExpression(QStringLiteral("^") + nazwa + QStringLiteral("\\t(.*)$"),
+                                      QRegularExpression::MultilineOption)
+                       .match(wyjscie);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+} // namespace
+
+TEST(PlntoolInstytucja, ImportThenPlaceIsRepeatable)
+{
+    QTemporaryDir katalog;
+    const QString plan = katalog.filePath(QStringLiteral("wzor.pln"));
+    const Wynik import = Narzedzie({QStringLiteral("import-csv"), Dane("csv"), plan});
+    ASSERT_EQ(import.kod, 0) << import.bledy.toStdString();
+    EXPECT_EQ(Pole(import.wyjscie, QStringLiteral("nauczyciele.csv")), QStringLiteral("20"));
+    EXPECT_EQ(Pole(import.wyjscie, QStringLiteral("grupy.csv")), QStringLiteral("12"));
+
+    QString hashe[2];
+    for (auto& hash : hashe) {
+        const QString wynik = katalog.filePath(QStringLiteral("ulozony.pln"));
+        const Wynik place = Narzedzie({QStringLiteral("place"), plan, wynik, QStringLiteral("--rooms")});
+        ASSERT_EQ(place.kod, 0) << place.bledy.toStdString();
+        const int doUlozenia = Pole(place.wyjscie, QStringLiteral("hours to place")).toInt();
+        const int ulozonych = Pole(place.wyjscie, QStringLiteral("hours placed")).toInt();
+        EXPECT_GT(doUlozenia, 0);
+        EXPECT_GT(ulozonych, doUlozenia / 2);
+        EXPECT_LE(ulozonych, doUlozenia);
+        hash = Pole(place.wyjscie, QStringLiteral("plan hash"));
+        EXPECT_EQ(hash.size(), 16);
+        // the placed plan reads back and holds the same timetable
+        EXPECT_EQ(Narzedzie({QStringLiteral("dump"), wynik}).kod, 0);
+    }
+    EXPECT_EQ(hashe[0], hashe[1]);
+
+    // an area of one group places only that group's lessons
+    const Wynik jedna = Narzedzie({QStringLiteral("place"), plan, katalog.filePath(QStringLiteral("g.pln")),
+                                   QStringLiteral("--area"), QStringLiteral("0,0,0,39")});
+    ASSERT_EQ(jedna.kod, 0) << jedna.bledy.toStdString();
+    EXPECT_LT(Pole(jedna.wyjscie, QStringLiteral("hours placed")).toInt(),
+              Pole(jedna.wyjscie, QStringLiteral("hours to place")).toInt() / 4);
+}
+
+TEST(PlntoolInstytucja, RefusalsGiveTheirMessageCodes)
+{
+    QTemporaryDir katalog;
+    const QString plan = katalog.filePath(QStringLiteral("x.pln"));
+    struct Case {
+        const char* folder;
+        int kod;
+    } cases[] = {{"csv-dzien26", 6}, {"csv-601nauczycieli", 12}};
+    for (const auto& c : cases) {
+        const Wynik w = Narzedzie({QStringLiteral("import-csv"), Dane(c.folder), plan});
+        EXPECT_EQ(w.kod, c.kod) << c.folder;
+        EXPECT_TRUE(w.bledy.contains(QStringLiteral("komunikat %1:").arg(c.kod))) << w.bledy.toStdString();
+        EXPECT_FALSE(QFile::exists(plan)) << c.folder;
+    }
+    EXPECT_EQ(Narzedzie({QStringLiteral("place"), katalog.filePath(QStringLiteral("brak.pln")), plan}).kod, 1);
+    EXPECT_EQ(Narzedzie({QStringLiteral("place"), plan, plan, QStringLiteral("--area"), QStringLiteral("1,2")}).kod, 64);
+}
+
+#endif
