@@ -1,0 +1,383 @@
+// The data check's run, its rows and names, and the rules over counts, the
+// curriculum, the activity assignment, teams and unused resources.
+
+#include "kontrola.h"
+
+#include "cp1250.h"
+#include "model.h"
+#include "plan.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr std::array<const char*, kRegulKontroli> kTytuly = {
+    " Nie zdefiniowano żadnej godziny lekcyjnej",
+    " Nie zdefiniowano żadnego nauczyciela",
+    " Nie zdefiniowano żadnej grupy studenckiej",
+    " Nie zdefiniowano żadnego przedmiotu",
+    " Nie zdefiniowano żadnej sali lekcyjnej",
+    " Niewypełniony program nauczania",
+    " Niewypełnione oczko przydziału czynności",
+    " Grupa studencka, przedmiot i nauczyciel wymagają różnych sal",
+    " Niezgodność wymiaru przedmiotu w kilkugrupowym zespole",
+    " Niezgodność wymiaru poszczególnych bloków w zespole",
+    " Różni nauczyciele w zespole",
+    " Nauczyciel bez obciążeń",
+    " Grupa studencka bez obciążeń",
+    " Przedmiot niewykorzystany",
+    " Sala niewykorzystana",
+    " Zespół bez obciążeń dydaktycznych?",
+    " Złe długości wektorów czasowych N, O, P, S",
+    " Niewłaściwie zliczone okienka nauczycieli",
+    " Nauczyciel ma zdublowany wpis",
+    " Niepoprawna suma godzin nauczyciela",
+    " Niepoprawna suma godzin grupy studenckiej",
+    " Niepoprawna suma godzin przedmiotu w grupie studenckiej",
+    " Niepoprawne znaczniki <Grupa Ma Przedmiot W Dniu>",
+    " Niepoprawne wartości <Ile Wpisów Ma Grupa W Dniu>",
+    " Niepoprawne wartości <Ile Wpisów Ma Nauczyciel W Dniu>",
+    " Kłopot z rozłożeniem przedmiotu w tygodniu nauki",
+    " Zbyt duże bloki lekcyjne",
+    " Pogwałcony zakaz wpisu",
+    " Złe określenie dnia rozpoczęcia albo zakończenia zajęć",
+    " Pogwałcony dzień rozpoczęcia lub zakończenia zajęć",
+    " Nie ma przydziału, ale jest wpis",
+    " Sala wpisana niewłaściwie",
+    " Nauczyciel wpisany niewłaściwie",
+    " Różne sale w zespole",
+    " Wpis niezgodny z Przydziałem Czynności",
+    " Nauczyciel zawiera pusty wpis",
+    " Oddział/grupa zawiera pusty wpis",
+    " Sala zawiera pusty wpis",
+    " Retusze",
+    " Formaty",
+};
+
+// Rows whose failure is only an awkwardness.
+bool Niezrecznosc(int i)
+{
+    return (i >= 0 && i <= 5) || (i >= 11 && i <= 15) || i == 25 || i == 26 || i == 38 || i == 39;
+}
+
+// Rows whose failure means the model was (or must be) repaired.
+bool Znaczaca(int i) { return (i >= 16 && i <= 22) || (i >= 26 && i <= 37); }
+
+// Rows before which pending messages are processed.
+bool ZPompa(int i) { return i == 6 || i == 8 || i == 17 || i == 22 || i == 23 || i == 24 || i == 25 || i == 26; }
+
+const std::string& Nieznany()
+{
+    static const std::string k = "???";
+    return k;
+}
+
+} // namespace
+
+TKontrola::TKontrola(TModel& model, TPlan& plan) : m_(model), plan_(plan) { Zeruj(); }
+
+const std::string& TKontrola::Tytul(int regula)
+{
+    static const std::vector<std::string> tytuly = [] {
+        std::vector<std::string> t;
+        for (const char* s : kTytuly)
+            t.push_back(Utf8NaCp1250(s));
+        return t;
+    }();
+    static const std::string pusty;
+    if (regula < 0 || regula >= kRegulKontroli)
+        return pusty;
+    return tytuly[static_cast<std::size_t>(regula)];
+}
+
+const char* TKontrola::TytulUtf8(int regula)
+{
+    if (regula < 0 || regula >= kRegulKontroli)
+        return "";
+    return kTytuly[static_cast<std::size_t>(regula)];
+}
+
+std::uint32_t TKontrola::Kolor(int regula) const
+{
+    if (regula < 0 || regula >= kRegulKontroli)
+        return kKolorKrytycznej;
+    const auto i = static_cast<std::size_t>(regula);
+    if (Zaliczona[i])
+        return kKolorZaliczonej;
+    return Waga[i] ? kKolorKrytycznej : kKolorNiezrecznosci;
+}
+
+void TKontrola::Zeruj()
+{
+    Wynik.fill("?");
+    Zaliczona.fill(0);
+    Waga.fill(1);
+}
+
+void TKontrola::Pompuj()
+{
+    if (Pompa)
+        Pompa();
+}
+
+void TKontrola::Zalicz(int regula) { Zalicz(regula, "OK"); }
+
+void TKontrola::Zalicz(int regula, const std::string& tekst)
+{
+    Zaliczona[static_cast<std::size_t>(regula)] = 1;
+    Wynik[static_cast<std::size_t>(regula)] = tekst;
+}
+
+void TKontrola::Oblej(int regula, const std::string& tekst)
+{
+    Zaliczona[static_cast<std::size_t>(regula)] = 0;
+    Wynik[static_cast<std::size_t>(regula)] = tekst;
+}
+
+bool TKontrola::Uruchom()
+{
+    const bool zmiany = Sprawdz();
+    if (zmiany)
+        m_.Prog.Zmieniony = true;
+    return zmiany;
+}
+
+bool TKontrola::Sprawdz()
+{
+    Zeruj();
+    usunietoFormaty_ = false;
+    IleNauczycieli = static_cast<short>(m_.Nauczyciele.Ile());
+    IleGrup = static_cast<short>(m_.Oddzialy.Ile());
+    IlePrzedmiotow = static_cast<short>(m_.Przedmioty.Ile());
+    IleSal = static_cast<short>(m_.Sale.Ile());
+    IleDni = m_.Dni.IleDni();
+    IleMomentow = m_.Dni.IleMomentow;
+    Pompuj();
+    plan_.Przelicz();
+
+    using TRegula = void (TKontrola::*)();
+    static constexpr std::array<TRegula, kRegulKontroli> kReguly = {
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // counts, all at once
+        &TKontrola::Regula6, &TKontrola::Regula7,
+        nullptr, nullptr, nullptr,  // teams
+        &TKontrola::Regula11, &TKontrola::Regula12, &TKontrola::Regula13, &TKontrola::Regula14,
+        nullptr,  // teams
+        &TKontrola::Regula16, &TKontrola::Regula17, &TKontrola::Regula18, &TKontrola::Regula19,
+        &TKontrola::Regula20, &TKontrola::Regula21, &TKontrola::Regula22, &TKontrola::Regula23,
+        &TKontrola::Regula24, &TKontrola::Regula25, &TKontrola::Regula26, &TKontrola::Regula27,
+        &TKontrola::Regula28, &TKontrola::Regula29, &TKontrola::Regula30, &TKontrola::Regula31,
+        &TKontrola::Regula32, &TKontrola::Regula33, &TKontrola::Regula34, &TKontrola::Regula35,
+        &TKontrola::Regula36, &TKontrola::Regula37, &TKontrola::Regula38, &TKontrola::Regula39,
+    };
+
+    bool zmiany = false;
+    for (int i = 0; i < kRegulKontroli; ++i) {
+        if (ZPompa(i))
+            Pompuj();
+        przebuduj_ = false;
+        if (i <= 5) {
+            RegulaLiczby(i);
+        } else if (i == 8) {
+            RegulaZespolow(8, 0);
+        } else if (i == 9) {
+            RegulaZespolow(9, 1);
+        } else if (i == 10) {
+            RegulaZespolow(10, 2);
+        } else if (i == 15) {
+            RegulaZespolow(15, 3);
+        } else {
+            (this->*kReguly[static_cast<std::size_t>(i)])();
+        }
+        if (przebuduj_)
+            plan_.Przelicz();
+        if (Niezrecznosc(i))
+            Waga[static_cast<std::size_t>(i)] = 0;
+        if (Znaczaca(i) && !Zaliczona[static_cast<std::size_t>(i)])
+            zmiany = true;
+        if (PoRegule)
+            PoRegule(i);
+    }
+    return zmiany || usunietoFormaty_;
+}
+
+// ---- names -----------------------------------------------------------------
+
+const std::string& TKontrola::Nauczyciel(int t) const
+{
+    return t >= 0 && t < m_.Nauczyciele.Ile() ? m_.Nauczyciele[t].Nazwisko : Nieznany();
+}
+
+const std::string& TKontrola::Grupa(int g) const
+{
+    return g >= 0 && g < m_.Oddzialy.Ile() ? m_.Oddzialy[g].Nazwa : Nieznany();
+}
+
+const std::string& TKontrola::Przedmiot(int s) const
+{
+    return s >= 0 && s < m_.Przedmioty.Ile() ? m_.Przedmioty[s].Nazwa : Nieznany();
+}
+
+const std::string& TKontrola::Sala(int r) const
+{
+    return r >= 0 && r < m_.Sale.Ile() ? m_.Sale[r].Nazwa : Nieznany();
+}
+
+std::string TKontrola::OpisMomentu(int moment) const
+{
+    int dzien = 0, godzina = 0;
+    m_.Dni.DzienIGodzina(moment, dzien, godzina);
+    return m_.Dni.OpisGodziny(dzien, godzina, false, m_.Opcje.BazaNumeracji);
+}
+
+std::string TKontrola::NazwaDnia(int dzien) const { return TDni::NazwaDnia(dzien, 0); }
+
+bool TKontrola::GrupaMaSale(int g, int moment, int r) const
+{
+    const TOddz& o = m_.Oddzialy[g];
+    const auto sale = o.Sale.Wpisy(moment);
+    for (std::size_t i = 0; i < sale.size(); ++i)
+        if (sale[i] == r && JestPrzedmiot(o.Przedmioty.Wpis(moment, static_cast<int>(i))))
+            return true;
+    return false;
+}
+
+// ---- rows 0-15 -------------------------------------------------------------
+
+void TKontrola::RegulaLiczby(int regula)
+{
+    int ile = 0;
+    switch (regula) {
+    case 0: ile = IleMomentow; break;
+    case 1: ile = IleNauczycieli; break;
+    case 2: ile = IleGrup; break;
+    case 3: ile = IlePrzedmiotow; break;
+    case 4: ile = IleSal; break;
+    default: ile = m_.Prog.SumaGodzin(m_); break;
+    }
+    if (ile > 0)
+        Zalicz(regula, "OK (" + std::to_string(ile) + ")");
+}
+
+bool TKontrola::PrzydzialKompletny(short& grupa, short& przedmiot)
+{
+    IleNauczycieli = static_cast<short>(m_.Nauczyciele.Ile());
+    const int S = m_.Przedmioty.Ile();
+    const int G = m_.Oddzialy.Ile();
+    for (int s = 0; s < S; ++s) {
+        const TProgWiersz& w = m_.Przedmioty[s].Program;
+        const int n = std::min(w.Ile(), G);
+        for (int g = 0; g < n; ++g) {
+            const TOczkoProg& o = w.Oczko(g);
+            if (o.Godziny > 0 && !JestNauczyciel(o.Nauczyciel)) {
+                grupa = static_cast<short>(g);
+                przedmiot = static_cast<short>(s);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void TKontrola::Regula6()
+{
+    short g = 0, s = 0;
+    if (PrzydzialKompletny(g, s))
+        Zalicz(6);
+    else
+        Oblej(6, Grupa(g) + ", " + Przedmiot(s));
+}
+
+void TKontrola::Regula7()
+{
+    for (int s = 0; s < IlePrzedmiotow; ++s) {
+        const TProgWiersz& w = m_.Przedmioty[s].Program;
+        const int n = std::min<int>(w.Ile(), IleGrup);
+        for (int g = 0; g < n; ++g) {
+            const TOczkoProg& o = w.Oczko(g);
+            if (o.Godziny == 0 || !JestNauczyciel(o.Nauczyciel))
+                continue;
+            const int sal = plan_.IleSal(o.Nauczyciel, g, s);
+            if (sal == 0 && IleSal > 0) {
+                Oblej(7, Grupa(g) + ", " + Przedmiot(s) + ", " + Nauczyciel(o.Nauczyciel));
+                return;
+            }
+            if (sal != plan_.SaleDopuszczone(g, s))
+                plan_.UstawSaleDopuszczone(g, s, sal);
+        }
+    }
+    Zalicz(7);
+}
+
+void TKontrola::RegulaZespolow(int regula, int tryb)
+{
+    static const std::string kZespol = Utf8NaCp1250(", zespół nr ");
+    for (int s = 0; s < IlePrzedmiotow; ++s) {
+        const int ile = m_.Przedmioty[s].Zespoly.Ile();
+        for (int z = 0; z < ile; ++z) {
+            if (!m_.Prog.ZgodnyZespol(m_, s, z, tryb)) {
+                Oblej(regula, Przedmiot(s) + kZespol + std::to_string(z + 1));
+                return;
+            }
+        }
+    }
+    Zalicz(regula);
+}
+
+namespace {
+std::string Lista(const TModel& m, const TInt16Wektor& lista) { return m.Prog.OpisListy(m, lista, 4, ", "); }
+} // namespace
+
+void TKontrola::Regula11()
+{
+    lista_.clear();
+    for (int t = 0; t < IleNauczycieli; ++t)
+        if (plan_.GodzinyNauczyciela(t) == 0)
+            lista_.Dodaj(static_cast<short>(t + 1));
+    if (lista_.empty())
+        Zalicz(11);
+    else
+        Oblej(11, Lista(m_, lista_));
+}
+
+void TKontrola::Regula12()
+{
+    lista_.clear();
+    for (int g = 0; g < IleGrup; ++g)
+        if (plan_.GodzinyGrupy(g) == 0)
+            lista_.Dodaj(static_cast<short>(g + 1));
+    if (lista_.empty())
+        Zalicz(12);
+    else
+        Oblej(12, Lista(m_, lista_));
+}
+
+void TKontrola::Regula13()
+{
+    lista_.clear();
+    for (int s = 0; s < IlePrzedmiotow; ++s) {
+        const TProgWiersz& w = m_.Przedmioty[s].Program;
+        const int n = std::min<int>(w.Ile(), IleGrup);
+        bool godziny = false;
+        for (int g = 0; g < n && !godziny; ++g)
+            godziny = w.Oczko(g).Godziny > 0;
+        if (!godziny)
+            lista_.Dodaj(static_cast<short>(s + 1));
+    }
+    if (lista_.empty())
+        Zalicz(13);
+    else
+        Oblej(13, Lista(m_, lista_));
+}
+
+void TKontrola::Regula14()
+{
+    lista_.clear();
+    for (int r = 0; r < IleSal; ++r)
+        if (!m_.Sale.WPlanie(m_.Dni, r, true, true, false, false))
+            lista_.Dodaj(static_cast<short>(r + 1));
+    if (lista_.empty())
+        Zalicz(14);
+    else
+        Oblej(14, Lista(m_, lista_));
+}
