@@ -2,6 +2,9 @@
 
 #include "blad.h"
 
+#include <QFileInfo>
+#include <climits>
+
 #include <memory>
 #include <new>
 
@@ -10,9 +13,9 @@ bool WersjaCzytelna(int wersja)
     return (wersja >= 60 && wersja <= kNajnowszaWersja) || (wersja >= 56 && wersja <= 57);
 }
 
-void ParsujPlan(const std::string& dane, int rodzaj, TModel& m, TStanOkien& okna, TKursorPlanu* kursor)
+void ParsujPlan(std::string dane, int rodzaj, TModel& m, TStanOkien& okna, TKursorPlanu* kursor)
 {
-    TOrsamOdczyt s(dane);
+    TOrsamOdczyt s(std::move(dane));
     // the version byte counts as signed: 0x80 and above are no version
     const int wersja = static_cast<std::int8_t>(s.CzytajBajt());
     s.UstawWersje(wersja);
@@ -49,7 +52,7 @@ bool CzytajPlanZBajtow(TModel& m, TStanOkien& okna, std::string dane, int rodzaj
         auto nowy = std::make_unique<TModel>();
         auto noweOkna = std::make_unique<TStanOkien>(okna);
         TKursorPlanu nowyKursor;
-        ParsujPlan(dane, rodzaj, *nowy, *noweOkna, kursor ? &nowyKursor : nullptr);
+        ParsujPlan(std::move(dane), rodzaj, *nowy, *noweOkna, kursor ? &nowyKursor : nullptr);
 
         // the plan document's own state belongs to the program, not to the file
         nowy->Prog.Parametry = m.Prog.Parametry;
@@ -72,6 +75,10 @@ bool CzytajPlan(TModel& m, TStanOkien& okna, const QString& nazwa, int rodzaj, T
 {
     std::string dane;
     try {
+        // every section of a plan file starts at a 32-bit offset and this
+        // program writes none larger: a bigger file is no plan of ours
+        if (QFileInfo(nazwa).size() > INT32_MAX)
+            throw EStrumien("file too large for a plan");
         dane = WczytajPlik(nazwa);
     } catch (const std::exception&) {
         EOrsamError pokaz(1);

@@ -56,4 +56,4 @@ bool ZapiszStan(TModel& m, const TStanOkien& okna, const QString& nazwa, const T
 // The parsing itself, for tools that want the exception: reads the whole
 // file into `m`, `okna` and `kursor` as they are given (pass fresh ones) and
 // throws EStrumien or EOrsamError.
-void ParsujPlan(const std::string& dane, int rodzaj, TModel& m, TStanOkien& okna, TKursorPlanu* kursor);
+void ParsujPlan(std::string dane, int rodzaj, TModel& m, TStanOkien& okna, TKursorPlanu* kursor);
