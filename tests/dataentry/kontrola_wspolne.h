@@ -104,6 +104,30 @@ struct Uczelnia {
     }
 };
 
+// Three groups, three teachers, four subjects and three rooms over a week of
+// five days of four hours, every lesson placed consistently in all tables.
+struct CzystyPlan : Uczelnia {
+    CzystyPlan() : Uczelnia({4, 4, 4, 4, 4}, 3, 3, 4, 3)
+    {
+        Zespol(0, {0, 1});
+        Lekcja(0, 0, 2, 0);          // a lecture of groups 0 and 1
+        Lekcja(0, 1, 2, 1);
+        Lekcja(1, 1, 1, 1);
+        Lekcja(2, 2, 3, 2, {2});     // one block of two still to place
+        Lekcja(2, 3, 1, 0);
+        for (int d : {0, 1}) {
+            Wpisz(Slot(d, 0), 0, 0, 0);
+            Wpisz(Slot(d, 0), 1, 0, 0);
+        }
+        Wpisz(Slot(0, 1), 0, 1, 1);
+        Wpisz(Slot(2, 1), 0, 1, 1);
+        Wpisz(Slot(0, 2), 1, 1, 1);
+        Wpisz(Slot(3, 0), 2, 2, 2);
+        Wpisz(Slot(4, 0), 2, 3, 2);
+        m.Nauczyciele[0].Retusz.Ustaw(Utf8NaCp1250("Zebranie"), 0x00FF0000, 5);
+    }
+};
+
 // Every slot table of a model, bans and entries: equal plans give equal values.
 inline std::uint64_t SkrotTabel(const TModel& m)
 {
