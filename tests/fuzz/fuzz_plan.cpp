@@ -1,6 +1,11 @@
 // Feeds arbitrary bytes to the whole-plan reader, as a plan file and as a
 // snapshot. A read either succeeds or is refused with its message; a plan it
 // accepts must write out as a file that reads back.
+//
+// Seed it with the fixtures, in a scratch corpus folder:
+//   mkdir -p /tmp/plan && cp tests/data/plan/*.pln /tmp/plan
+//   build/fuzz/tests/fuzz/fuzz_plan /tmp/plan
+// A crash it finds goes to tests/data/plan/zle/, which the plan tests replay.
 #include "blad.h"
 #include "plik.h"
 
