@@ -199,6 +199,11 @@ void TKontrola::Regula22()
         }
         for (int s = 0; s < S; ++s) {
             const std::uint64_t* wiersz = dni.data() + static_cast<std::size_t>(s) * static_cast<std::size_t>(slowa);
+            // A subject the group neither has in its table nor is counted as
+            // having has no day marked in a working model rebuilt at the start.
+            if (!std::any_of(wiersz, wiersz + slowa, [](std::uint64_t w) { return w != 0; }) &&
+                plan_.Ulozone(g, s) == 0)
+                continue;
             for (int d = 0; d < D; ++d) {
                 const bool jest = (wiersz[d / 64] >> (d % 64)) & 1u;
                 if (plan_.DzienUzyty(g, s, d) == jest)

@@ -22,6 +22,33 @@ const std::string& Naprawiono()
 // An index of a container of n elements (a negative one names nothing either).
 bool WZakresie(int i, int n) { return i >= 0 && i < n; }
 
+// The first entry, in the order slot, table, place, that `zle` finds wrong.
+// Tables are walked one by one and each only up to the best slot found so far.
+template <class Tabela, class Zle>
+bool PierwszyZly(int ile, int momentow, Tabela tabela, Zle zle, int& moment, int& ktora, int& miejsce)
+{
+    moment = momentow;
+    ktora = -1;
+    for (int k = 0; k < ile; ++k) {
+        const TDysp& d = tabela(k);
+        const int koniec = std::min({d.Ile(), momentow, moment});
+        for (int x = 0; x < koniec; ++x) {
+            const auto w = d.Wpisy(x);
+            for (std::size_t i = 0; i < w.size(); ++i) {
+                if (zle(k, w[i])) {
+                    moment = x;
+                    ktora = k;
+                    miejsce = static_cast<int>(i);
+                    break;
+                }
+            }
+            if (ktora == k)
+                break;
+        }
+    }
+    return ktora >= 0;
+}
+
 } // namespace
 
 void TKontrola::Regula27()
@@ -157,49 +184,31 @@ void TKontrola::Regula30()
             }
         }
     }
-    // Indices that name nothing become "none".
-    for (int x = 0; x < IleMomentow; ++x) {
-        for (int g = 0; g < IleGrup; ++g) {
-            TOddz& grupa = m_.Oddzialy[g];
-            const auto p = grupa.Przedmioty.Wpisy(x);
-            for (std::size_t i = 0; i < p.size(); ++i) {
-                if (p[i] != kBrakIndeksu && !JestPrzedmiot(p[i])) {
-                    grupa.Przedmioty.UstawWpis(x, static_cast<int>(i), kBrakIndeksu);
-                    oblej(4, g, kBrakIndeksu);
-                    return;
-                }
-            }
-            const auto r = grupa.Sale.Wpisy(x);
-            for (std::size_t i = 0; i < r.size(); ++i) {
-                if (r[i] != kBrakIndeksu && !JestSala(r[i])) {
-                    grupa.Sale.UstawWpis(x, static_cast<int>(i), kBrakIndeksu);
-                    oblej(5, g, kBrakIndeksu);
-                    return;
-                }
-            }
-        }
-        for (int t = 0; t < IleNauczycieli; ++t) {
-            TDysp& d = m_.Nauczyciele[t].Dysp;
-            const auto w = d.Wpisy(x);
-            for (std::size_t i = 0; i < w.size(); ++i) {
-                if (w[i] != kBrakIndeksu && !JestGrupa(w[i])) {
-                    d.UstawWpis(x, static_cast<int>(i), kBrakIndeksu);
-                    oblej(6, kBrakIndeksu, kBrakIndeksu);
-                    return;
-                }
-            }
-        }
-        for (int r = 0; r < IleSal; ++r) {
-            TDysp& d = m_.Sale[r].Dysp;
-            const auto w = d.Wpisy(x);
-            for (std::size_t i = 0; i < w.size(); ++i) {
-                if (w[i] != kBrakIndeksu && !JestGrupa(w[i])) {
-                    d.UstawWpis(x, static_cast<int>(i), kBrakIndeksu);
-                    oblej(7, kBrakIndeksu, kBrakIndeksu);
-                    return;
-                }
-            }
-        }
+    // Indices that name nothing become "none": at each slot the groups
+    // (subjects, then rooms), the teachers, the rooms.
+    const int G = IleGrup, T = IleNauczycieli;
+    auto tabela = [&](int k) -> TDysp& {
+        if (k < 2 * G)
+            return k % 2 ? m_.Oddzialy[k / 2].Sale : m_.Oddzialy[k / 2].Przedmioty;
+        if (k < 2 * G + T)
+            return m_.Nauczyciele[k - 2 * G].Dysp;
+        return m_.Sale[k - 2 * G - T].Dysp;
+    };
+    auto zly = [&](int k, short e) {
+        if (e == kBrakIndeksu)
+            return false;
+        if (k < 2 * G)
+            return k % 2 ? !JestSala(e) : !JestPrzedmiot(e);
+        return !JestGrupa(e);
+    };
+    int x = 0, k = 0, i = 0;
+    if (PierwszyZly(2 * G + T + IleSal, IleMomentow, tabela, zly, x, k, i)) {
+        tabela(k).UstawWpis(x, i, kBrakIndeksu);
+        if (k < 2 * G)
+            oblej(k % 2 ? 5 : 4, k / 2, kBrakIndeksu);
+        else
+            oblej(k < 2 * G + T ? 6 : 7, kBrakIndeksu, kBrakIndeksu);
+        return;
     }
     Zalicz(30);
 }
@@ -349,36 +358,6 @@ void TKontrola::Regula34()
         Zalicz(34);
 }
 
-namespace {
-
-// The first entry, in the order slot, table, place, that `zle` finds wrong.
-// Tables are walked one by one and each only up to the best slot found so far.
-template <class Tabela, class Zle>
-bool PierwszyZly(int ile, int momentow, Tabela tabela, Zle zle, int& moment, int& ktora, int& miejsce)
-{
-    moment = momentow;
-    ktora = -1;
-    for (int k = 0; k < ile; ++k) {
-        const TDysp& d = tabela(k);
-        const int koniec = std::min({d.Ile(), momentow, moment});
-        for (int x = 0; x < koniec; ++x) {
-            const auto w = d.Wpisy(x);
-            for (std::size_t i = 0; i < w.size(); ++i) {
-                if (zle(w[i])) {
-                    moment = x;
-                    ktora = k;
-                    miejsce = static_cast<int>(i);
-                    break;
-                }
-            }
-            if (ktora == k)
-                break;
-        }
-    }
-    return ktora >= 0;
-}
-
-} // namespace
 
 void TKontrola::Regula35()
 {
@@ -386,7 +365,7 @@ void TKontrola::Regula35()
     const int G = IleGrup;
     if (!PierwszyZly(
             IleNauczycieli, IleMomentow, [this](int k) -> const TDysp& { return m_.Nauczyciele[k].Dysp; },
-            [G](short e) { return !WZakresie(e, G); }, x, t, i)) {
+            [G](int, short e) { return !WZakresie(e, G); }, x, t, i)) {
         Zalicz(35);
         return;
     }
@@ -400,7 +379,7 @@ void TKontrola::Regula36()
     const int S = IlePrzedmiotow;
     if (!PierwszyZly(
             IleGrup, IleMomentow, [this](int k) -> const TDysp& { return m_.Oddzialy[k].Przedmioty; },
-            [S](short e) { return !WZakresie(e, S); }, x, g, i)) {
+            [S](int, short e) { return !WZakresie(e, S); }, x, g, i)) {
         Zalicz(36);
         return;
     }
@@ -417,7 +396,7 @@ void TKontrola::Regula37()
     const int G = IleGrup;
     if (!PierwszyZly(
             IleSal, IleMomentow, [this](int k) -> const TDysp& { return m_.Sale[k].Dysp; },
-            [G](short e) { return !WZakresie(e, G); }, x, r, i)) {
+            [G](int, short e) { return !WZakresie(e, G); }, x, r, i)) {
         Zalicz(37);
         return;
     }
