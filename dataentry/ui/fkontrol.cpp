@@ -51,7 +51,7 @@ Tffkontrola::Tffkontrola(TModel& model, TPlan& plan, QWidget* parent)
 {
     setObjectName(QStringLiteral("ffkontrola"));
     setWindowTitle(QStringLiteral("Kontrola danych"));
-    // minimise and maximise, no system menu: the window closes through its
+    // minimise and maximise but no close button: the window closes through its
     // own button or the keys
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinMaxButtonsHint);
