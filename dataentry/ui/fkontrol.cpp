@@ -56,6 +56,7 @@ Tffkontrola::Tffkontrola(TModel& model, TPlan& plan, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinMaxButtonsHint);
     setModal(true);
+    setProperty("KontekstPomocy", 300);
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -55,6 +55,7 @@ Tffpodwsad::Tffpodwsad(const TModel& model, QWidget* parent) : QDialog(parent), 
     setObjectName(QStringLiteral("ffpodwsad"));
     setWindowTitle(Tytul(0));
     setModal(true);
+    setProperty("KontekstPomocy", 630);
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -255,6 +256,7 @@ Tffwsad::Tffwsad(const TModel& model, TWsad& wsad, QWidget* parent)
     setObjectName(QStringLiteral("ffwsad"));
     setWindowTitle(QStringLiteral("Wsad"));
     setModal(true);
+    setProperty("KontekstPomocy", 630);
 
     podwsad_ = new Tffpodwsad(model, this);
 
