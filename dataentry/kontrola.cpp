@@ -156,39 +156,12 @@ bool TKontrola::Sprawdz()
     Pompuj();
     plan_.Przelicz();
 
-    using TRegula = void (TKontrola::*)();
-    static constexpr std::array<TRegula, kRegulKontroli> kReguly = {
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // counts, all at once
-        &TKontrola::Regula6, &TKontrola::Regula7,
-        nullptr, nullptr, nullptr,  // teams
-        &TKontrola::Regula11, &TKontrola::Regula12, &TKontrola::Regula13, &TKontrola::Regula14,
-        nullptr,  // teams
-        &TKontrola::Regula16, &TKontrola::Regula17, &TKontrola::Regula18, &TKontrola::Regula19,
-        &TKontrola::Regula20, &TKontrola::Regula21, &TKontrola::Regula22, &TKontrola::Regula23,
-        &TKontrola::Regula24, &TKontrola::Regula25, &TKontrola::Regula26, &TKontrola::Regula27,
-        &TKontrola::Regula28, &TKontrola::Regula29, &TKontrola::Regula30, &TKontrola::Regula31,
-        &TKontrola::Regula32, &TKontrola::Regula33, &TKontrola::Regula34, &TKontrola::Regula35,
-        &TKontrola::Regula36, &TKontrola::Regula37, &TKontrola::Regula38, &TKontrola::Regula39,
-    };
-
     bool zmiany = false;
     for (int i = 0; i < kRegulKontroli; ++i) {
         if (ZPompa(i))
             Pompuj();
         przebuduj_ = false;
-        if (i <= 5) {
-            RegulaLiczby(i);
-        } else if (i == 8) {
-            RegulaZespolow(8, 0);
-        } else if (i == 9) {
-            RegulaZespolow(9, 1);
-        } else if (i == 10) {
-            RegulaZespolow(10, 2);
-        } else if (i == 15) {
-            RegulaZespolow(15, 3);
-        } else {
-            (this->*kReguly[static_cast<std::size_t>(i)])();
-        }
+        Regula(i);
         if (przebuduj_)
             plan_.Przelicz();
         if (Niezrecznosc(i))
@@ -199,6 +172,47 @@ bool TKontrola::Sprawdz()
             PoRegule(i);
     }
     return zmiany || usunietoFormaty_;
+}
+
+void TKontrola::Regula(int i)
+{
+    switch (i) {
+    case 6: Regula6(); break;
+    case 7: Regula7(); break;
+    case 8: RegulaZespolow(8, 0); break;
+    case 9: RegulaZespolow(9, 1); break;
+    case 10: RegulaZespolow(10, 2); break;
+    case 11: Regula11(); break;
+    case 12: Regula12(); break;
+    case 13: Regula13(); break;
+    case 14: Regula14(); break;
+    case 15: RegulaZespolow(15, 3); break;
+    case 16: Regula16(); break;
+    case 17: Regula17(); break;
+    case 18: Regula18(); break;
+    case 19: Regula19(); break;
+    case 20: Regula20(); break;
+    case 21: Regula21(); break;
+    case 22: Regula22(); break;
+    case 23: Regula23(); break;
+    case 24: Regula24(); break;
+    case 25: Regula25(); break;
+    case 26: Regula26(); break;
+    case 27: Regula27(); break;
+    case 28: Regula28(); break;
+    case 29: Regula29(); break;
+    case 30: Regula30(); break;
+    case 31: Regula31(); break;
+    case 32: Regula32(); break;
+    case 33: Regula33(); break;
+    case 34: Regula34(); break;
+    case 35: Regula35(); break;
+    case 36: Regula36(); break;
+    case 37: Regula37(); break;
+    case 38: Regula38(); break;
+    case 39: Regula39(); break;
+    default: RegulaLiczby(i); break;
+    }
 }
 
 // ---- names -----------------------------------------------------------------

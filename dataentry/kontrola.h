@@ -95,6 +95,7 @@ private:
     // an existing subject.
     bool GrupaMaSale(int g, int moment, int r) const;
 
+    void Regula(int regula);
     // Rows 0-15: counts, curriculum, assignment, teams, unused resources.
     void RegulaLiczby(int regula);
     void Regula6();
