@@ -1,0 +1,272 @@
+#include "flistab.h"
+
+#include "apanel.h"
+#include "celledi.h"
+#include "flistac.h"
+#include "legenda.h"
+#include "listawariantow.h"
+#include "listywariantow.h"
+#include "polozenie.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Celledi;
+
+Tfflistab* fflistab = nullptr;
+
+namespace {
+
+// Legend labels as the window shows them, and the flags' default colours.
+const char* const kEtykiety[7] = {"Przebudowa w innej grupie",          "Przedmiot już jest w tym dniu",
+                                  "Przedmiotów nie należy łączyć",      "Dopchnij do przedmiotu dzielonego",
+                                  "Za dużo lekcji w dniu studentów",    "Za dużo godzin w dniu nauczyciela",
+                                  "Okienko grupy studenckiej"};
+
+} // namespace
+
+Tfflistab::Tfflistab(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_(sesja)
+{
+    setObjectName(QStringLiteral("fflistab"));
+    setWindowTitle(QString::fromUtf8("Lista wariantów dozwolonych i zabronionych."));
+    setModal(true);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(2, 2, 2, 2);
+    Panel1 = new TAPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* legenda = new QGridLayout(Panel1);
+    legenda->setContentsMargins(14, 4, 4, 4);
+    Label7 = new QLabel(QString::fromUtf8("Uwagi na temat wariantu wątpliwego"), Panel1);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    legenda->addWidget(Label7, 0, 0, 1, 4);
+    const TStanListyB domyslny;
+    for (int i = 0; i < 7; ++i) {
+        auto* k = new TKsztaltLegendy(domyslny.Kolory[static_cast<std::size_t>(i)], Panel1);
+        k->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
+        auto* l = new QLabel(QString::fromUtf8(kEtykiety[i]), Panel1);
+        l->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        legenda->addWidget(k, 1 + i / 2, (i % 2) * 2);
+        legenda->addWidget(l, 1 + i / 2, (i % 2) * 2 + 1);
+        Ksztalty[static_cast<std::size_t>(i)] = k;
+    }
+    uklad->addWidget(Panel1);
+
+    auto* przyciski = new QHBoxLayout;
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setToolTip(QStringLiteral("Dodaj wpis"));
+    SpeedButton1->setText(QStringLiteral("+"));
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton2 = new QToolButton(this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setToolTip(QStringLiteral("Zamknij"));
+    SpeedButton2->setText(QStringLiteral("X"));
+    SpeedButton2->setFocusPolicy(Qt::NoFocus);
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { Dodaj(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { Anuluj(); });
+    przyciski->addWidget(SpeedButton1);
+    przyciski->addWidget(SpeedButton2);
+    przyciski->addStretch(1);
+    uklad->addLayout(przyciski);
+
+    CellEdi1 = new TCellEdi(this);
+    CellEdi1->setObjectName(QStringLiteral("CellEdi1"));
+    uklad->addWidget(CellEdi1, 1);
+    TCellEdi& g = *CellEdi1;
+    g.UstawIlx(kKolumnWariantow);
+    g.UstawIly(1);
+    g.UstawSzerInfo(20);
+    int szer = 51 + g.SzerInfo();
+    for (int i = 0; i < kKolumnWariantow; ++i) {
+        g.UstawSzerIo(i, kSzerokosciWariantow[static_cast<std::size_t>(i)] + 1);
+        szer += kSzerokosciWariantow[static_cast<std::size_t>(i)] + 1;
+    }
+    g.UstawOptions(kDomyslneOpcje & ~goRangeSelect);
+    g.installEventFilter(this);
+    installEventFilter(this);
+
+    g.OnTopInfo = [](TCellEdiModel*, int poz, TTekstOczka& a) {
+        a.UstawTekst(0, QString::fromUtf8(NaglowekWariantow(poz)));
+    };
+    g.OnLeftInfo = [](TCellEdiModel*, int, TTekstOczka&) {};
+    g.OnOczko = [this](TCellEdiModel*, int x, int y, TTekstOczka& a) {
+        if (lista_ && y >= 0 && y < lista_->Ile())
+            OczkoWariantu(sesja_.Model, sesja_.Plan, (*lista_)[y], x, a);
+    };
+    g.OnGrafOczko = [this](TCellEdiModel*, int x, int y, int x0, int y0) {
+        if (!lista_)
+            return;
+        if (y == -1 && x >= 0 && x == lista_->TrybWariantow)
+            CellEdi1->RysujZnaczniki(TrojkatSortowania(x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysInfo()));
+        else if (x == 5 && y >= 0 && y < lista_->Ile())
+            CellEdi1->RysujZnaczniki(
+                KropkiWariantu((*lista_)[y], Kolory(), x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysIo(y)));
+    };
+    g.OnZmianaKomorki = [this](TCellEdiModel*, int, int) {
+        if (!isVisible() || !lista_)
+            return;
+        lista_->KursorWariantow = CellEdi1->Kury();
+        PokazSale();
+        CellEdi1->setFocus();
+    };
+    g.OnTopInfoAkcja = [this](TCellEdiModel*, int poz, int, TShiftState) {
+        // a refused mode is still asked for at the next opening
+        tryb_ = poz;
+        if (lista_ && lista_->SortujWarianty(poz, false)) {
+            CellEdi1->OdswiezAll();
+            PokazSale();
+        }
+    };
+    g.OnAkcja = [this](TCellEdiModel*, int, int, std::uint16_t&, int przycisk, TShiftState) {
+        if (przycisk != 0)
+            Dodaj();
+    };
+    // The grid appearance dialog is not part of the program yet.
+    g.OnLeftTopAkcja = [](TCellEdiModel*, int, TShiftState) {};
+
+    resize(szer, 360);
+    fflistab = this;
+    sesja_.Plan.Wybor = this;
+    sesja_.Zarejestruj(this);
+}
+
+Tfflistab::~Tfflistab()
+{
+    sesja_.Wyrejestruj(this);
+    if (sesja_.Plan.Wybor == this)
+        sesja_.Plan.Wybor = nullptr;
+    // The room list lives beside this window, not in it.
+    if (fflistac && fflistac->parent() == this)
+        fflistac->setParent(nullptr);
+    if (fflistab == this)
+        fflistab = nullptr;
+}
+
+std::array<TColor, 7> Tfflistab::Kolory() const
+{
+    std::array<TColor, 7> k{};
+    for (std::size_t i = 0; i < k.size(); ++i)
+        k[i] = Ksztalty[i]->Kolor();
+    return k;
+}
+
+bool Tfflistab::Wybierz(TListaWariantow& lista, int& wariant, int& sala)
+{
+    lista_ = &lista;
+    CellEdi1->UstawIlx(kKolumnWariantow);
+    CellEdi1->UstawIly(std::max(1, lista.Ile()));
+    CellEdi1->UstawKursor(0, 0);
+    lista.SortujWarianty(tryb_, true);
+    lista.KursorWariantow = 0;
+    lista.KursorSal = -1;
+    CellEdi1->OdswiezAll();
+    exec();
+    wariant = CellEdi1->Kury();
+    sala = fflistac && fflistac->Wariant() >= 0 ? fflistac->Kursor() : -1;
+    if (fflistac)
+        fflistac->Schowaj();
+    lista_ = nullptr;
+    return !lista.Anulowany;
+}
+
+bool Tfflistab::MoznaZamknac()
+{
+    if (!lista_ || lista_->Anulowany)
+        return true;
+    lista_->KursorWariantow = CellEdi1->Kury();
+    return lista_->CzyDozwolony(-1, -1);
+}
+
+void Tfflistab::Dodaj()
+{
+    if (MoznaZamknac())
+        accept();
+}
+
+void Tfflistab::Anuluj()
+{
+    if (lista_)
+        lista_->Anulowany = 1;
+    reject();
+}
+
+void Tfflistab::ZamknijZWyborem() { done(QDialog::Accepted); }
+
+void Tfflistab::done(int r)
+{
+    if (!MoznaZamknac())
+        return;
+    if (fflistac)
+        fflistac->Schowaj();
+    QDialog::done(r);
+}
+
+void Tfflistab::PokazSale()
+{
+    if (fflistac && lista_)
+        fflistac->Pokaz(*lista_, CellEdi1->Kury());
+}
+
+void Tfflistab::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (stanOczekuje_) {
+        stanOczekuje_ = false;
+        if (PolozenieUzyteczne(stan_.Polozenie))
+            UstawPolozenie(this, stan_.Polozenie);
+        if (stan_.Uklad.rok != 0) {
+            CellEdi1->ZastosujUklad(stan_.Uklad);
+            CellEdi1->UstawIlx(kKolumnWariantow);
+            CellEdi1->UstawIly(std::max(1, lista_ ? lista_->Ile() : 1));
+        }
+    }
+    PokazSale();
+    CellEdi1->setFocus();
+}
+
+void Tfflistab::closeEvent(QCloseEvent* e) { QDialog::closeEvent(e); }
+
+bool Tfflistab::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    // The window takes every typed character before the grid: Esc cancels,
+    // anything else chooses.
+    if ((obiekt == CellEdi1 || obiekt == this) && zdarzenie->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(zdarzenie);
+        if (k->key() == Qt::Key_Escape) {
+            Anuluj();
+            return true;
+        }
+        if (!k->text().isEmpty() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) {
+            Dodaj();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(obiekt, zdarzenie);
+}
+
+void Tfflistab::ZapiszStanOkna(TStanOkien& st)
+{
+    TStanListyB& b = st.ListaB;
+    b.Kolory = Kolory();
+    if (stanOczekuje_)
+        return;
+    if (testAttribute(Qt::WA_WState_ExplicitShowHide))
+        b.Polozenie = PolozenieOkna(this);
+    b.Uklad = CellEdi1->DajUklad();
+}
+
+void Tfflistab::ZastosujStanOkna(const TStanOkien& st)
+{
+    if (!st.Odczytane[kOknoListaB])
+        return;
+    stan_ = st.ListaB;
+    if (stan_.KoloryOdczytane)
+        for (std::size_t i = 0; i < Ksztalty.size(); ++i)
+            Ksztalty[i]->UstawKolor(stan_.Kolory[i]);
+    stanOczekuje_ = true;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// "Lista wariantów dozwolonych i zabronionych.": the variants the engine
+// found for one cell, for the user to choose one when "Auto" is off. Shown
+// modally for each choice; the room list of the variant under the cursor
+// stays beside it.
+
+#include "kontrolki.h"
+#include "sesja.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QToolButton;
+class TAPanel;
+class TKsztaltLegendy;
+class TListaWariantow;
+
+namespace Celledi {
+class TCellEdi;
+}
+
+class Tfflistab : public QDialog, public IWyborWariantu, public IStanOkna {
+    Q_OBJECT
+public:
+    Tfflistab(TSesja& sesja, QWidget* parent = nullptr);
+    ~Tfflistab() override;
+
+    // The engine's chooser: shows the list modally; false when cancelled.
+    bool Wybierz(TListaWariantow& lista, int& wariant, int& sala) override;
+
+    void ZapiszStanOkna(TStanOkien& st) override;
+    void ZastosujStanOkna(const TStanOkien& st) override;
+
+    // "Dodaj wpis": closes with the variant under the cursor when it may be chosen.
+    void Dodaj();
+    // "Zamknij": cancels the choice.
+    void Anuluj();
+    // Closes the window when the current choice is allowed (the room list's way).
+    void ZamknijZWyborem();
+    // The list being chosen from (null outside a choice).
+    TListaWariantow* Lista() const { return lista_; }
+    // The sort mode asked for when the list opens.
+    int TrybSortu() const { return tryb_; }
+    std::array<TColor, 7> Kolory() const;
+
+    Celledi::TCellEdi* CellEdi1;
+    TAPanel* Panel1;
+    QLabel* Label7;
+    std::array<TKsztaltLegendy*, 7> Ksztalty{};
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+
+public slots:
+    void done(int r) override;
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool MoznaZamknac();
+    void PokazSale();
+
+    TSesja& sesja_;
+    TListaWariantow* lista_ = nullptr;
+    int tryb_ = 6;
+    bool stanOczekuje_ = false;
+    TStanListyB stan_;
+};
+
+extern Tfflistab* fflistab;

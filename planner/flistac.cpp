@@ -1,0 +1,219 @@
+#include "flistac.h"
+
+#include "apanel.h"
+#include "celledi.h"
+#include "flistab.h"
+#include "legenda.h"
+#include "listawariantow.h"
+#include "listywariantow.h"
+#include "polozenie.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Celledi;
+
+Tfflistac* fflistac = nullptr;
+
+namespace {
+
+constexpr int kPrzelacznikSal = 2;  // "Po przedmiocie wpisz salę"
+
+} // namespace
+
+Tfflistac::Tfflistac(TSesja& sesja, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), sesja_(sesja)
+{
+    setObjectName(QStringLiteral("fflistac"));
+    setWindowTitle(QStringLiteral("Sale do wariantu"));
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(2, 2, 2, 2);
+    Panel1 = new TAPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* legenda = new QGridLayout(Panel1);
+    legenda->setContentsMargins(14, 4, 4, 4);
+    Label7 = new QLabel(QString::fromUtf8("Uwagi na temat wariantu wątpliwego"), Panel1);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    legenda->addWidget(Label7, 0, 0, 1, 2);
+    const TStanListyC domyslny;
+    Shape1 = new TKsztaltLegendy(domyslny.Kolor1, Panel1);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape2 = new TKsztaltLegendy(domyslny.Kolor2, Panel1);
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+    legenda->addWidget(Shape1, 1, 0);
+    legenda->addWidget(new QLabel(QStringLiteral("Sala zostanie zamieniona albo odebrana"), Panel1), 1, 1);
+    legenda->addWidget(Shape2, 2, 0);
+    legenda->addWidget(new QLabel(QString::fromUtf8("Sala za mała"), Panel1), 2, 1);
+    uklad->addWidget(Panel1);
+
+    CellEdi1 = new TCellEdi(this);
+    CellEdi1->setObjectName(QStringLiteral("CellEdi1"));
+    uklad->addWidget(CellEdi1, 1);
+    TCellEdi& g = *CellEdi1;
+    g.UstawIlx(kKolumnSal);
+    g.UstawIly(1);
+    g.UstawSzerInfo(20);
+    int szer = 51 + g.SzerInfo();
+    for (int i = 0; i < kKolumnSal; ++i) {
+        g.UstawSzerIo(i, kSzerokosciSal[static_cast<std::size_t>(i)] + 1);
+        szer += kSzerokosciSal[static_cast<std::size_t>(i)] + 1;
+    }
+    g.UstawOptions(kDomyslneOpcje & ~goRangeSelect);
+    g.installEventFilter(this);
+    installEventFilter(this);
+
+    auto wariant = [this]() -> TPozycjaMenuPrzedm* {
+        if (!lista_ || wariant_ < 0 || wariant_ >= lista_->Ile())
+            return nullptr;
+        return &(*lista_)[wariant_];
+    };
+    g.OnTopInfo = [](TCellEdiModel*, int poz, TTekstOczka& a) {
+        a.UstawTekst(0, QString::fromUtf8(NaglowekSal(poz)));
+    };
+    g.OnLeftInfo = [](TCellEdiModel*, int, TTekstOczka&) {};
+    g.OnOczko = [this, wariant](TCellEdiModel*, int x, int y, TTekstOczka& a) {
+        TPozycjaMenuPrzedm* w = wariant();
+        if (!w || y < 0)
+            return;
+        if (w->Sale.empty()) {
+            if (y == 0)
+                OczkoSali(sesja_.Model, *w, nullptr, x, a);
+        } else if (y < static_cast<int>(w->Sale.size())) {
+            OczkoSali(sesja_.Model, *w, &w->Sale[static_cast<std::size_t>(y)], x, a);
+        }
+    };
+    g.OnGrafOczko = [this, wariant](TCellEdiModel*, int x, int y, int x0, int y0) {
+        TPozycjaMenuPrzedm* w = wariant();
+        if (!w)
+            return;
+        if (y == -1 && x >= 0 && x == lista_->TrybSal)
+            CellEdi1->RysujZnaczniki(TrojkatSortowania(x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysInfo()));
+        else if (x == 1 && y >= 0 && y < static_cast<int>(w->Sale.size()))
+            CellEdi1->RysujZnaczniki(KropkiSali(w->Sale[static_cast<std::size_t>(y)], Shape1->Kolor(),
+                                                Shape2->Kolor(), x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysIo(y)));
+    };
+    g.OnZmianaKomorki = [this](TCellEdiModel*, int, int) {
+        if (isVisible() && lista_)
+            lista_->KursorSal = CellEdi1->Kury();
+    };
+    g.OnTopInfoAkcja = [this](TCellEdiModel*, int poz, int, TShiftState) {
+        if (lista_ && lista_->SortujSale(poz, false))
+            CellEdi1->OdswiezAll();
+    };
+    g.OnAkcja = [this](TCellEdiModel*, int, int, std::uint16_t&, int przycisk, TShiftState) {
+        if (przycisk != 0 && lista_ && lista_->CzyDozwolony(-1, -1))
+            ZamknijOba(false);
+    };
+    g.OnLeftTopAkcja = [](TCellEdiModel*, int, TShiftState) {};
+
+    resize(szer, 240);
+    fflistac = this;
+    sesja_.Zarejestruj(this);
+}
+
+Tfflistac::~Tfflistac()
+{
+    sesja_.Wyrejestruj(this);
+    if (fflistac == this)
+        fflistac = nullptr;
+}
+
+void Tfflistac::Pokaz(TListaWariantow& lista, int wariant)
+{
+    if (!sesja_.Model.Opcje.PrzelacznikiPlanowania[kPrzelacznikSal])
+        return;
+    // Beside the modal variant list the window must take input: it goes
+    // with that window.
+    if (fflistab && parent() != fflistab)
+        setParent(fflistab, windowFlags() | Qt::Tool | Qt::WindowStaysOnTopHint);
+    lista_ = &lista;
+    wariant_ = wariant;
+    const int n = wariant >= 0 && wariant < lista.Ile() ? static_cast<int>(lista[wariant].Sale.size()) : 0;
+    CellEdi1->UstawIly(std::max(1, n));
+    CellEdi1->UstawKursor(0, 0);
+    lista.SortujSale(2, true);
+    lista.KursorSal = 0;
+    if (isVisible())
+        CellEdi1->OdswiezAll();
+    else
+        show();
+}
+
+int Tfflistac::Kursor() const { return CellEdi1->Kury(); }
+
+void Tfflistac::Schowaj()
+{
+    hide();
+    wariant_ = -1;
+    lista_ = nullptr;
+}
+
+void Tfflistac::ZamknijOba(bool anuluj)
+{
+    if (anuluj && lista_)
+        lista_->Anulowany = 1;
+    if (fflistab && fflistab->isVisible())
+        fflistab->ZamknijZWyborem();
+    else
+        Schowaj();
+}
+
+void Tfflistac::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (stanOczekuje_) {
+        stanOczekuje_ = false;
+        if (PolozenieUzyteczne(stan_.Ramka.Polozenie))
+            UstawPolozenie(this, stan_.Ramka.Polozenie);
+        if (stan_.Ramka.Uklad.rok != 0) {
+            const int ily = CellEdi1->Ily();
+            CellEdi1->ZastosujUklad(stan_.Ramka.Uklad);
+            CellEdi1->UstawIlx(kKolumnSal);
+            CellEdi1->UstawIly(ily);
+        }
+    }
+}
+
+bool Tfflistac::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if ((obiekt == CellEdi1 || obiekt == this) && zdarzenie->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(zdarzenie);
+        if (k->key() == Qt::Key_Escape) {
+            ZamknijOba(true);
+            return true;
+        }
+        if (!k->text().isEmpty() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) {
+            if (lista_ && lista_->CzyDozwolony(-1, -1))
+                ZamknijOba(false);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(obiekt, zdarzenie);
+}
+
+void Tfflistac::ZapiszStanOkna(TStanOkien& st)
+{
+    TStanListyC& c = st.ListaC;
+    c.Kolor1 = Shape1->Kolor();
+    c.Kolor2 = Shape2->Kolor();
+    if (stanOczekuje_)
+        return;
+    if (testAttribute(Qt::WA_WState_ExplicitShowHide))
+        c.Ramka.Polozenie = PolozenieOkna(this);
+    c.Ramka.Uklad = CellEdi1->DajUklad();
+}
+
+void Tfflistac::ZastosujStanOkna(const TStanOkien& st)
+{
+    if (!st.Odczytane[kOknoListaC])
+        return;
+    stan_ = st.ListaC;
+    if (stan_.Kolor1Odczytany)
+        Shape1->UstawKolor(stan_.Kolor1);
+    if (stan_.Kolor2Odczytany)
+        Shape2->UstawKolor(stan_.Kolor2);
+    stanOczekuje_ = true;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// "Sale do wariantu": the room options of the variant under the variant
+// list's cursor, beside that list while a choice is made with room options on.
+
+#include "sesja.h"
+
+#include <QDialog>
+
+class QLabel;
+class TAPanel;
+class TKsztaltLegendy;
+class TListaWariantow;
+
+namespace Celledi {
+class TCellEdi;
+}
+
+class Tfflistac : public QDialog, public IStanOkna {
+    Q_OBJECT
+public:
+    Tfflistac(TSesja& sesja, QWidget* parent = nullptr);
+    ~Tfflistac() override;
+
+    // Shows (or repaints) the room options of variant `wariant`; nothing
+    // when room options are off.
+    void Pokaz(TListaWariantow& lista, int wariant);
+    // The option row under the cursor.
+    int Kursor() const;
+    int Wariant() const { return wariant_; }
+    // Closes without asking (the variant list closes it with itself).
+    void Schowaj();
+
+    void ZapiszStanOkna(TStanOkien& st) override;
+    void ZastosujStanOkna(const TStanOkien& st) override;
+
+    Celledi::TCellEdi* CellEdi1;
+    TAPanel* Panel1;
+    QLabel* Label7;
+    TKsztaltLegendy* Shape1;
+    TKsztaltLegendy* Shape2;
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void ZamknijOba(bool anuluj);
+
+    TSesja& sesja_;
+    TListaWariantow* lista_ = nullptr;
+    int wariant_ = -1;
+    bool stanOczekuje_ = false;
+    TStanListyC stan_;
+};
+
+extern Tfflistac* fflistac;

@@ -1,0 +1,158 @@
+#pragma once
+// The plan editor "Plan": the timetable as a grid of student groups by the
+// shown time slots, with the commands that build it (placing, rooms,
+// deleting through the engine; block, ban and retouch marks; undo and redo;
+// zoom), the "Auto" box the engine reads, the view settings of "&Co widać?"
+// and the ten companion windows that follow its cursor.
+
+#include "kontrolki.h"
+#include "oczkoplanu.h"
+#include "oknapomocnicze.h"
+#include "sesja.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QFrame;
+class QMenu;
+class QToolButton;
+
+namespace Celledi {
+class TCellEdi;
+}
+
+class Tffplan : public QMainWindow, public IEdytorPlanu, public IStanOkna, public IKontrolkiSilnika {
+    Q_OBJECT
+public:
+    Tffplan(TSesja& sesja, QWidget* parent = nullptr);
+    ~Tffplan() override;
+
+    // ---- what the main window and the reader call ----
+    void Pokaz() override;
+    void Przebuduj() override;
+    bool Widoczny() const override;
+    TKursorPlanu KursorPlanu() const override;
+    void UstawKursorPlanu(const TKursorPlanu& k) override;
+    void ZapiszStanOkna(TStanOkien& st) override;
+    void ZastosujStanOkna(const TStanOkien& st) override;
+
+    // ---- the "Auto" box, as the engine reads and sets it ----
+    bool AutoZaznaczone() const override;
+    void UstawAuto(bool zaznaczone) override;
+
+    // ---- commands ----
+    void WpiszWZaznaczenie();
+    void WpiszWiersz();
+    void PrzygotujWsadIWpisz();
+    void ZaprogramujAutomat();
+    void NajlepszeWZaznaczeniu();
+    void ZmienSale();
+    void UsunWpisy();
+    void BlokujOdblokuj();
+    void OdblokujWszystkie();
+    void ZakazWpisu();
+    void Retuszuj();
+    void Cofnij();
+    void Przywroc();
+    void Pomniejsz();
+    void Powieksz();
+    // The companion windows follow the cursor.
+    void OdswiezOknaPomocnicze();
+    // A companion button toggled by a click, its menu item or its key.
+    void PrzelaczOknoPomocnicze(int rodzaj);
+
+    // ---- what other windows supply ----
+    // A companion window of kind 1..10 (null withdraws it).
+    void UstawOknoPomocnicze(int rodzaj, IOknoPomocnicze* okno);
+    // A window another part of the program provides, by command name:
+    // "Wsad" (accepted = place the batch), "Automat", "Najlepsze",
+    // "Zaawansowanie", "PodsumowanieOddzialow", "PodsumowanieNauczycieli",
+    // "Opcje" (accepted = rebuild), "Druk", "Internet", "Excel", "Word",
+    // "Xml", "Ical", "OpcjeKraty" (true = the grid's look changed). Until
+    // one is given its command stays disabled.
+    void UstawPolecenie(const QString& nazwa, std::function<bool()> pokaz);
+    // The retouch editor: edits text and colour of group g at slot s;
+    // true when accepted.
+    using TEdytorRetuszu = std::function<bool(int g, int s, std::string& tekst, TColor& kolor)>;
+    void UstawEdytorRetuszu(TEdytorRetuszu f);
+
+    // The cursor cell for the windows above: group (negative when none),
+    // absolute slot, and the teacher / first room of the cell (1000 when none).
+    int GrupaKursora() const;
+    int MomentKursora() const;
+    int NauczycielKursora() const;
+    int SalaKursora() const;
+
+    const TWidokPlanu& Widok() const { return widok_; }
+    void UstawWidok(const TWidokPlanu& w);
+    // Whether the last body cell built is shown as a retouch.
+    bool BylRetusz = false;
+    // The companion window that has just moved the cursor (kind), -1 = none.
+    int OknoWywolujace = -1;
+    // The finishing tool has disabled the "Auto" box.
+    bool AutoZablokowane = false;
+
+    QAction* Akcja(const QString& nazwa) const;
+
+    Celledi::TCellEdi* CellEdi1;
+    QFrame* Panel1;
+    QCheckBox* CheckBox1;
+    QMenu* PopupMenu1;
+    QMenu* Kolory1;
+    std::array<QToolButton*, kOkienPomocniczych> Pomocnicze{};
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    struct TPolecenie {
+        QAction* menu = nullptr;
+        QAction* podreczne = nullptr;
+        QToolButton* przycisk = nullptr;
+    };
+    enum class TOperacja { Wpisz, Usun, Sale };
+
+    void Zbuduj();
+    void ZbudujSiatke();
+    QAction* DodajAkcje(QMenu* menu, const char* nazwa, const QString& tekst, const QKeySequence& skrot,
+                        std::function<void()> f);
+    QToolButton* DodajPrzycisk(const char* nazwa, const QString& podpowiedz, const QString& napis,
+                               std::function<void()> f);
+    void Polaczenie(const QString& polecenie, QAction* menu, QAction* podreczne, QToolButton* przycisk);
+    void UstawDostepnosc();
+    void Operacja(TOperacja op);
+    void AkcjaSiatki(int x, int y, std::uint16_t& klawisz, int przycisk, unsigned shift);
+    bool Zewnetrzne(const QString& nazwa);
+    void ZmienionoWidok();
+    void UstawKolorPanelu();
+    void ZastosujOczekujacy();
+    void UstawRozmiary();
+    void ZamknijPomocnicze();
+    TKoloryTabel KoloryTabel() const;
+    void Zoom(bool wiekszy);
+
+    TSesja& sesja_;
+    TWidokPlanu widok_;
+    std::map<QString, QAction*> akcje_;
+    std::map<QString, TPolecenie> polaczenia_;
+    std::map<QString, std::function<bool()>> polecenia_;
+    TEdytorRetuszu edytorRetuszu_;
+    std::array<IOknoPomocnicze*, kOkienPomocniczych> okna_{};
+    std::array<QAction*, kOkienPomocniczych> menuPomocnicze_{};
+    QActionGroup* grupaKolorow_ = nullptr;
+    bool stanOczekuje_ = false;
+    TStanPlanu stan_;
+    int fixedCols_ = 2;
+    int fixedRows_ = 2;
+};
+
+extern Tffplan* ffplan;
