@@ -53,7 +53,7 @@ int IleJedynek(const TUCharWektor& w) { return TWsad::IleZaznaczonych(w); }
 Tffpodwsad::Tffpodwsad(const TModel& model, QWidget* parent) : QDialog(parent), m_(model)
 {
     setObjectName(QStringLiteral("ffpodwsad"));
-    setWindowTitle(Tytul(0));
+    setWindowTitle(QStringLiteral("Wsad cd ..."));  // each list names its kind when shown
     setModal(true);
     setProperty("KontekstPomocy", 630);
 

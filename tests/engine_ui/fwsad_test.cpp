@@ -112,6 +112,7 @@ TEST(Wsad, CaptionsAndButtons)
         EXPECT_EQ(Tffpodwsad::Tytul(k), QString::fromUtf8(tytuly[k]));
     EXPECT_EQ(ffwsad, &w);
     EXPECT_EQ(ffpodwsad, &w.Podwsad());
+    EXPECT_EQ(w.Podwsad().windowTitle(), "Wsad cd ...");
 }
 
 // The counters follow the strings, red at 0; the strings are fitted to the
