@@ -73,6 +73,27 @@ TEST(PlntoolInstytucja, ImportThenPlaceIsRepeatable)
               Pole(jedna.wyjscie, QStringLiteral("hours to place")).toInt() / 4);
 }
 
+TEST(PlntoolInstytucja, CheckPrintsEveryRuleAndWritesTheRepairedPlan)
+{
+    QTemporaryDir katalog;
+    const QString plan = katalog.filePath(QStringLiteral("wzor.pln"));
+    ASSERT_EQ(Narzedzie({QStringLiteral("import-csv"), Dane("csv"), plan}).kod, 0);
+    const QString naprawiony = katalog.filePath(QStringLiteral("naprawiony.pln"));
+    const Wynik w = Narzedzie({QStringLiteral("check"), plan, QStringLiteral("--repair"), naprawiony});
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    const QStringList wiersze = w.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(wiersze.size(), 40);
+    for (int i = 0; i < 40; ++i) {
+        const QStringList pola = wiersze[i].split(QLatin1Char('\t'));
+        ASSERT_EQ(pola.size(), 4) << wiersze[i].toStdString();
+        EXPECT_EQ(pola[0].toInt(), i);
+        // nothing is placed yet: only the unused rooms are reported
+        EXPECT_EQ(pola[1], i == 14 ? QStringLiteral("failed") : QStringLiteral("passed")) << i;
+    }
+    EXPECT_TRUE(QFile::exists(naprawiony));
+    EXPECT_EQ(Narzedzie({QStringLiteral("check"), plan, QStringLiteral("--repair")}).kod, 64);
+}
+
 TEST(PlntoolInstytucja, RefusalsGiveTheirMessageCodes)
 {
     QTemporaryDir katalog;

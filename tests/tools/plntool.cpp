@@ -7,6 +7,9 @@
 //                              one batch insertion with "Auto" ticked over the
 //                              shown plan (or groups G1..G2 by slots S1..S2),
 //                              then rooms with --rooms
+//   plntool check FILE [--repair OUT]
+//                              the data check, one line per rule; with
+//                              --repair the repaired plan goes to OUT
 //
 // Messages go to stderr in UTF-8 with their numbers. The exit status is 0 on
 // success, the number of the first message shown when the plan was refused
@@ -19,6 +22,7 @@
 #include "cp1250.h"
 #include "csvimport.h"
 #include "hashplanu.h"
+#include "kontrola.h"
 #include "kontrolki.h"
 #include "listawariantow.h"
 #include "plan.h"
@@ -177,6 +181,29 @@ int Place(const std::vector<const char*>& a)
     return 0;
 }
 
+int Check(const std::vector<const char*>& a)
+{
+    const char* naprawiony = nullptr;
+    if (a.size() == 3 && std::strcmp(a[1], "--repair") == 0)
+        naprawiony = a[2];
+    else if (a.size() != 1)
+        return kZleWywolanie;
+    Plan p;
+    if (!Czytaj(a[0], p))
+        return Komunikaty();
+    TPlan plan(*p.m);
+    TKontrola kontrola(*p.m, plan);
+    kontrola.Uruchom();
+    for (int i = 0; i < kRegulKontroli; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        std::printf("%d\t%s\t%s\t%s\n", i, kontrola.Zaliczona[k] ? "passed" : "failed",
+                    kontrola.Waga[k] ? "critical" : "awkward", Cp1250NaUtf8(kontrola.Wynik[k]).c_str());
+    }
+    if (naprawiony && !ZapiszPlan(*p.m, p.okna, QString::fromLocal8Bit(naprawiony)))
+        return Komunikaty();
+    return 0;
+}
+
 struct Polecenie {
     const char* nazwa;
     const char* uzycie;
@@ -188,6 +215,7 @@ const Polecenie kPolecenia[] = {
     {"rewrite", "rewrite IN OUT", Rewrite},
     {"import-csv", "import-csv DIR OUT", ImportCsv},
     {"place", "place FILE OUT [--rooms] [--area G1,S1,G2,S2]", Place},
+    {"check", "check FILE [--repair OUT]", Check},
 };
 
 int Uzycie()
