@@ -60,8 +60,13 @@ TEST(PlntoolInstytucja, ImportThenPlaceIsRepeatable)
         EXPECT_LE(ulozonych, doUlozenia);
         hash = Pole(place.wyjscie, QStringLiteral("plan hash"));
         EXPECT_EQ(hash.size(), 16);
-        // the placed plan reads back and holds the same timetable
+        // the placed plan reads back, and rewrites to the very same bytes
         EXPECT_EQ(Narzedzie({QStringLiteral("dump"), wynik}).kod, 0);
+        const QString kopia = katalog.filePath(QStringLiteral("kopia.pln"));
+        ASSERT_EQ(Narzedzie({QStringLiteral("rewrite"), wynik, kopia}).kod, 0);
+        QFile a(wynik), b(kopia);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(a.readAll() == b.readAll());
     }
     EXPECT_EQ(hashe[0], hashe[1]);
 
