@@ -1,0 +1,167 @@
+#include "pllosa.h"
+
+#include "plik.h"
+#include "sesja.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+
+Tffpllosa* ffpllosa = nullptr;
+
+namespace {
+
+QString NaQString(const std::filesystem::path& p)
+{
+    // paths stay as the platform gives them (UTF-8 on Linux)
+    return QString::fromStdString(p.string());
+}
+
+}  // namespace
+
+Tffpllosa::Tffpllosa(TSesja& sesja, QObject* parent) : QObject(parent), sesja_(sesja)
+{
+    setObjectName(QStringLiteral("ffpllosa"));
+    ffpllosa = this;
+}
+
+Tffpllosa::~Tffpllosa()
+{
+    if (ffpllosa == this)
+        ffpllosa = nullptr;
+}
+
+bool Tffpllosa::CzytajPlan(const QString& nazwa, int rodzaj, bool kursor)
+{
+    TKursorPlanu k;
+    if (!::CzytajPlan(sesja_.Model, sesja_.Okna, nazwa, rodzaj, kursor ? &k : nullptr))
+        return false;
+    if (kursor) {
+        sesja_.PoWczytaniuMigawki();
+        sesja_.RozdajStanyOkien();
+        sesja_.UstawKursorPlanu(k);
+    } else {
+        sesja_.PoZastapieniuPlanu();
+        sesja_.RozdajStanyOkien();
+    }
+    return true;
+}
+
+bool Tffpllosa::ZapiszPlan(const QString& nazwa, bool kursor)
+{
+    if (nazwa.isEmpty())
+        return ZapiszPlanJako();
+    sesja_.ZbierzStanyOkien();
+    const TKursorPlanu k = sesja_.KursorPlanu();
+    return ::ZapiszPlan(sesja_.Model, sesja_.Okna, nazwa, kursor ? &k : nullptr);
+}
+
+QString Tffpllosa::WybierzPlik(bool zapis)
+{
+    QWidget* rodzic = Wlasciciel ? Wlasciciel : QApplication::activeWindow();
+    QFileDialog d(rodzic);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setDefaultSuffix(QStringLiteral("pln"));
+    const QString biezacy = zapis ? NazwaZapisu : NazwaOdczytu;
+    if (zapis) {
+        d.setObjectName(QStringLiteral("SaveDialog1"));
+        d.setWindowTitle(QStringLiteral("Zapis pliku z rozkładem lekcji"));
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setFileMode(QFileDialog::AnyFile);
+        d.setNameFilter(QStringLiteral("Pliki Planu Lekcji (*.pln)"));
+    } else {
+        d.setObjectName(QStringLiteral("OpenDialog1"));
+        d.setWindowTitle(QStringLiteral("Odczyt pliku planu lekcji"));
+        d.setAcceptMode(QFileDialog::AcceptOpen);
+        d.setFileMode(QFileDialog::ExistingFile);
+        d.setNameFilters({QStringLiteral("Pliki Planu Lekcji (*.pln)"), QStringLiteral("Wszystkie pliki (*.*)")});
+    }
+    if (!biezacy.isEmpty()) {
+        const QFileInfo fi(biezacy);
+        d.setDirectory(fi.absolutePath());
+        d.selectFile(fi.fileName());
+    } else {
+        d.setDirectory(sesja_.Model.Prog.Parametry.FolderDokumentow);
+    }
+    // the hourglass of a caller must not hide the arrow in a dialog
+    const bool klepsydra = QGuiApplication::overrideCursor() != nullptr;
+    if (klepsydra)
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int wynik = d.exec();
+    if (klepsydra)
+        QGuiApplication::restoreOverrideCursor();
+    if (wynik != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return d.selectedFiles().constFirst();
+}
+
+bool Tffpllosa::OtworzPlan(int rodzaj)
+{
+    const QString nazwa = WybierzPlik(false);
+    if (nazwa.isEmpty())
+        return false;
+    NazwaOdczytu = nazwa;
+    if (!CzytajPlan(nazwa, rodzaj, false))
+        return false;
+    NazwaZapisu = nazwa;
+    emit PokazNazwe(nazwa);
+    return true;
+}
+
+bool Tffpllosa::ZapiszPlanJako()
+{
+    const QString nazwa = WybierzPlik(true);
+    if (nazwa.isEmpty())
+        return false;
+    if (!ZapiszPlan(nazwa, false))
+        return false;
+    NazwaZapisu = nazwa;
+    emit PokazNazwe(nazwa);
+    return true;
+}
+
+bool Tffpllosa::WczytajStan(const std::filesystem::path& plik)
+{
+    TKursorPlanu k;
+    if (!::WczytajStan(sesja_.Model, sesja_.Okna, NaQString(plik), k))
+        return false;
+    sesja_.PoWczytaniuMigawki();
+    sesja_.RozdajStanyOkien();
+    sesja_.UstawKursorPlanu(k);
+    return true;
+}
+
+bool Tffpllosa::ZapiszStan(const std::filesystem::path& plik)
+{
+    sesja_.ZbierzStanyOkien();
+    return ::ZapiszStan(sesja_.Model, sesja_.Okna, NaQString(plik), sesja_.KursorPlanu());
+}
+
+QString Tffpllosa::PlikKonfiguracji() const
+{
+    return NazwaPlikuKonfiguracji(sesja_.Model.Prog.Parametry);
+}
+
+bool Tffpllosa::CzytajKonfiguracje(TKonfiguracja& k)
+{
+    if (!::CzytajKonfiguracje(PlikKonfiguracji(), k))
+        return false;
+    if (k.WiecejNiePokazujOdczytane)
+        WiecejNiePokazuj = k.WiecejNiePokazuj;
+    NazwaOdczytu = PlikStartowy(sesja_.Model.Prog.Parametry, k.OstatniPlan);
+    return true;
+}
+
+bool Tffpllosa::ZapiszKonfiguracje()
+{
+    TKonfiguracja k;
+    k.OstatniPlan = NazwaZapisu;
+    k.WiecejNiePokazuj = WiecejNiePokazuj;
+    return ::ZapiszKonfiguracje(PlikKonfiguracji(), k);
+}
+
+void Tffpllosa::PokazPomoc(bool wymus, bool pierwszyRaz)
+{
+    (void)wymus;
+    (void)pierwszyRaz;
+}

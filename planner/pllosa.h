@@ -1,0 +1,68 @@
+#pragma once
+// The whole-plan reader and writer on the planner's side: the open and save
+// dialogs around them, the save name, the settings file read at start and
+// written at close, and the loading and saving of undo snapshots. Nothing of
+// it is ever shown except its dialogs.
+
+#include "konfiguracja.h"
+#include "orundo.h"
+
+#include <QObject>
+#include <QString>
+
+class TSesja;
+class QFileDialog;
+class QWidget;
+
+class Tffpllosa : public QObject, public Tforundointerface {
+    Q_OBJECT
+public:
+    explicit Tffpllosa(TSesja& sesja, QObject* parent = nullptr);
+    ~Tffpllosa() override;
+
+    // Reads a whole plan file (kind 1 or 2, read alike); with `kursor` a
+    // snapshot whose cursor goes to the visible editor. A refused file leaves
+    // the open plan as it was and shows message 1.
+    bool CzytajPlan(const QString& nazwa, int rodzaj, bool kursor);
+    // Writes the whole plan; an empty name asks for one (ZapiszPlanJako).
+    bool ZapiszPlan(const QString& nazwa, bool kursor);
+    // "Odczyt pliku planu lekcji": on success the name is shown and becomes
+    // the save name. False on cancel or failure.
+    bool OtworzPlan(int rodzaj);
+    // "Zapis pliku z rozkładem lekcji": on success the name is shown and
+    // becomes the save name. False on cancel or failure.
+    bool ZapiszPlanJako();
+
+    // The undo store's target.
+    bool WczytajStan(const std::filesystem::path& plik) override;
+    bool ZapiszStan(const std::filesystem::path& plik) override;
+
+    // The settings file in the Documents folder. Reading fills `k` and the
+    // open name; false without a message when there is none.
+    bool CzytajKonfiguracje(TKonfiguracja& k);
+    bool ZapiszKonfiguracje();
+    QString PlikKonfiguracji() const;
+
+    // The guide text; its window is not part of this program yet, so only
+    // its "Więcej nie pokazuj ..." state is kept for the settings file.
+    void PokazPomoc(bool wymus, bool pierwszyRaz);
+    bool WiecejNiePokazuj = false;
+
+    // The save name (the save dialog's file) and the open dialog's file.
+    QString NazwaZapisu;
+    QString NazwaOdczytu;
+
+    // Where the dialogs come up (the active window when null).
+    QWidget* Wlasciciel = nullptr;
+
+signals:
+    // A plan file was read or written under this name (the status bar).
+    void PokazNazwe(const QString& nazwa);
+
+private:
+    QString WybierzPlik(bool zapis);
+
+    TSesja& sesja_;
+};
+
+extern Tffpllosa* ffpllosa;

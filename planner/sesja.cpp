@@ -1,0 +1,84 @@
+#include "sesja.h"
+
+#include <algorithm>
+
+TSesja::TSesja()
+{
+    Lista.Podlacz(&Plan);
+    Wsad.Podlacz(&Model);
+    Plan.Lista = &Lista;
+    Plan.Odbiorca = &Lista;
+    Plan.Wsad = &Wsad;
+    Plan.Cofanie = &Cofanie;
+    Model.Prog.KrokCofania = [this] { Cofanie.Zapamietaj(); };
+}
+
+TSesja::~TSesja()
+{
+    Model.Prog.KrokCofania = nullptr;
+}
+
+void TSesja::Zarejestruj(IStanOkna* okno)
+{
+    if (okno && std::find(okna_.begin(), okna_.end(), okno) == okna_.end())
+        okna_.push_back(okno);
+}
+
+void TSesja::Wyrejestruj(IStanOkna* okno)
+{
+    okna_.erase(std::remove(okna_.begin(), okna_.end(), okno), okna_.end());
+}
+
+void TSesja::ZbierzStanyOkien()
+{
+    for (IStanOkna* o : okna_)
+        o->ZapiszStanOkna(Okna);
+}
+
+void TSesja::RozdajStanyOkien()
+{
+    // a window may unregister while it applies its state; walk a copy
+    const auto kopia = okna_;
+    for (IStanOkna* o : kopia)
+        o->ZastosujStanOkna(Okna);
+}
+
+void TSesja::NowyModel()
+{
+    TModel nowy;
+    nowy.Prog.Parametry = Model.Prog.Parametry;
+    nowy.Prog.KrokCofania = Model.Prog.KrokCofania;
+    nowy.Prog.Wersja = Model.Prog.Wersja;
+    nowy.Prog.Zmieniony = Model.Prog.Zmieniony;
+    Model = std::move(nowy);
+}
+
+void TSesja::PoZastapieniuPlanu()
+{
+    Model.Opcje.PorzucKopie();
+    if (Plan.AutoZaznaczone())
+        Model.Opcje.WlaczAuto();
+    Cofanie.ZacznijOdNowa();
+    Plan.Przelicz();
+    Wsad.DopasujRozmiary('1');
+}
+
+void TSesja::PoWczytaniuMigawki()
+{
+    // the engine's tables and the editor's grid follow the replaced model
+    if (Edytor && Edytor->Widoczny())
+        Edytor->Przebuduj();
+    else
+        Plan.Przelicz();
+}
+
+TKursorPlanu TSesja::KursorPlanu() const
+{
+    return Edytor ? Edytor->KursorPlanu() : TKursorPlanu{};
+}
+
+void TSesja::UstawKursorPlanu(const TKursorPlanu& k)
+{
+    if (Edytor && Edytor->Widoczny())
+        Edytor->UstawKursorPlanu(k);
+}

@@ -1,0 +1,149 @@
+#pragma once
+// What the planner's window tests share: a main window over a fresh session
+// whose folders (program, Documents, temp) lie in a temporary folder, the
+// sample plan, and helpers that answer modal windows from inside their loops.
+
+#include "blad.h"
+#include "menu.h"
+#include "pllosa.h"
+#include "sesja.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Watchers still waiting; a test's leftovers must not answer the next test.
+inline std::vector<QPointer<QTimer>>& Obserwatory()
+{
+    static std::vector<QPointer<QTimer>> o;
+    return o;
+}
+inline void ZatrzymajObserwatory()
+{
+    for (auto& t : Obserwatory())
+        if (t) {
+            t->stop();
+            t->deleteLater();
+        }
+    Obserwatory().clear();
+}
+
+// Runs `akcja` on the next modal window that comes up, from inside its loop.
+inline void NaModalnym(std::function<void(QWidget*)> akcja, int ms = 5000)
+{
+    auto* t = new QTimer;
+    Obserwatory().push_back(t);
+    t->setInterval(5);
+    auto zegar = std::make_shared<QElapsedTimer>();
+    zegar->start();
+    QObject::connect(t, &QTimer::timeout, [t, akcja, zegar, ms] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w->isVisible()) {
+            t->stop();
+            t->deleteLater();
+            akcja(w);
+        } else if (zegar->elapsed() > ms) {
+            t->stop();
+            t->deleteLater();
+            ADD_FAILURE() << "no modal window came up";
+        }
+    });
+    t->start();
+}
+
+// Answers the next message box with `przycisk`; its caption, text and
+// object name are left where given.
+struct TPytanie {
+    QString Tytul, Tekst, Nazwa;
+    bool Bylo = false;
+};
+inline std::shared_ptr<TPytanie> Odpowiedz(QMessageBox::StandardButton przycisk)
+{
+    auto p = std::make_shared<TPytanie>();
+    NaModalnym([p, przycisk](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) {
+            ADD_FAILURE() << "expected a message box, got " << w->metaObject()->className();
+            w->close();
+            return;
+        }
+        p->Bylo = true;
+        p->Tytul = box->windowTitle();
+        p->Tekst = box->text();
+        p->Nazwa = box->objectName();
+        box->button(przycisk)->click();
+    });
+    return p;
+}
+
+// Picks `plik` in the next file dialog, or cancels it when `plik` is empty.
+inline std::shared_ptr<QString> WybierzPlik(const QString& plik)
+{
+    auto nazwa = std::make_shared<QString>();
+    NaModalnym([plik, nazwa](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        if (!d) {
+            ADD_FAILURE() << "expected a file dialog, got " << w->metaObject()->className();
+            w->close();
+            return;
+        }
+        *nazwa = d->objectName() + QLatin1Char('|') + d->windowTitle();
+        if (plik.isEmpty()) {
+            d->reject();
+            return;
+        }
+        // the dialog's own checks (overwrite, existence) are Qt's; the
+        // program sees what an accepted dialog gives
+        d->selectFile(plik);
+        if (auto* pole = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            pole->setText(plik);
+        static_cast<QDialog*>(d)->done(QDialog::Accepted);
+    });
+    return nazwa;
+}
+
+// The sample faculty imported and placed at build time.
+inline QString PlikPrzykladu()
+{
+    return QStringLiteral(TABULON_PRZYKLAD);
+}
+
+// A main window over a fresh session in a folder of its own.
+struct TStanowiskoOkna {
+    QTemporaryDir Folder;
+    std::unique_ptr<TSesja> Sesja;
+    std::unique_ptr<Tffpllosa> Pllosa;
+    std::unique_ptr<Tffmenu> Menu;
+
+    TStanowiskoOkna()
+    {
+        WyczyscRejestrBledow();
+        Sesja = std::make_unique<TSesja>();
+        const QString f = Folder.path() + QLatin1Char('/');
+        Sesja->Model.Prog.Parametry.UstawFoldery(f, f, f);
+        Pllosa = std::make_unique<Tffpllosa>(*Sesja);
+        Menu = std::make_unique<Tffmenu>(*Sesja, *Pllosa);
+    }
+    ~TStanowiskoOkna()
+    {
+        // no question may come up while the fixture goes
+        ZatrzymajObserwatory();
+        Sesja->Model.Prog.Zmieniony = false;
+        Menu.reset();
+        Pllosa.reset();
+        Sesja.reset();
+    }
+    QString Sciezka(const QString& nazwa) const { return Folder.path() + QLatin1Char('/') + nazwa; }
+    TModel& M() { return Sesja->Model; }
+};
