@@ -1,0 +1,424 @@
+// The plan editor on screen: placing and deleting through the engine by
+// keys, undo and redo, the "Auto" box, the cell marks, zoom, the companion
+// windows and the window block.
+#include "../engine/instytucja.h"
+
+#include "celledi.h"
+#include "flistab.h"
+#include "flistac.h"
+#include "listawariantow.h"
+#include "pllosa.h"
+#include "pomocnicze.h"
+#include "sesja.h"
+#include "ufplan.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace Celledi;
+
+namespace {
+
+// A session over a small faculty: two days of three hours, three groups,
+// three subjects (g0 S0 2 h by T0, g1 S1 1 h by T1, g2 S2 1 h by T2), two
+// rooms; the list windows and the editor shown.
+struct Edytor {
+    std::unique_ptr<TSesja> sesja = std::make_unique<TSesja>();
+    std::unique_ptr<Tfflistab> listab;
+    std::unique_ptr<Tfflistac> listac;
+    std::unique_ptr<Tffplan> plan;
+
+    explicit Edytor(bool autoWl = true)
+    {
+        WyczyscRejestrBledow();
+        Instytucja in(2, 3, 3, 3, 3, 2);
+        in.Lekcja(0, 0, 2, 0);
+        in.Lekcja(1, 1, 1, 1);
+        in.Lekcja(2, 2, 1, 2);
+        in.m.Opcje.PrzelacznikiPlanowania[1] = 0;  // gaps allowed
+        auto krok = sesja->Model.Prog.KrokCofania;
+        sesja->Model = std::move(in.m);
+        sesja->Model.Prog.KrokCofania = krok;
+        sesja->PoZastapieniuPlanu();
+        listab = std::make_unique<Tfflistab>(*sesja);
+        listac = std::make_unique<Tfflistac>(*sesja);
+        plan = std::make_unique<Tffplan>(*sesja);
+        plan->UstawAuto(autoWl);
+        plan->Pokaz();
+        plan->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(plan.get()));
+    }
+    ~Edytor()
+    {
+        plan.reset();
+        listac.reset();
+        listab.reset();
+    }
+    TModel& m() { return sesja->Model; }
+    TCellEdi& g() { return *plan->CellEdi1; }
+    // The cursor on body cell (group, shown slot) and the selection to
+    // (group2, slot2).
+    void Zaznacz(int grupa, int moment, int grupa2 = -1, int moment2 = -1)
+    {
+        if (grupa2 < 0)
+            grupa2 = grupa;
+        if (moment2 < 0)
+            moment2 = moment;
+        g().UstawKursor(grupa + 1, moment + 1);
+        g().UstawSelection({grupa + 2, moment + 2, grupa2 + 2, moment2 + 2});
+    }
+    // The text of a cell as the grid draws it (data coordinates).
+    QString Tekst(int x, int y, int podoczko = 0)
+    {
+        TRodzajCzcionki cz;
+        return g().PrzygotujOczko(x + 1, y + 1, 0, cz).DajTekst(podoczko);
+    }
+    int Wpisow(int grupa, int moment) { return m().Oddzialy[grupa].Przedmioty.IleWpisow(moment); }
+};
+
+TEST(Tffplan, InsertAndDeletePlaceThroughTheEngineAndTheCellsShowIt)
+{
+    Edytor e;
+    e.Zaznacz(0, 0);
+    EXPECT_EQ(e.Tekst(1, 0), "G0\r\n2 [0]");
+    QTest::keyClick(&e.g(), Qt::Key_Insert);
+    ASSERT_EQ(e.Wpisow(0, 0), 1);
+    EXPECT_TRUE(e.m().Prog.Zmieniony);
+    EXPECT_TRUE(e.Tekst(1, 1).startsWith("S0\r\nT0")) << e.Tekst(1, 1).toStdString();
+    EXPECT_EQ(e.Tekst(1, 0), "G0\r\n2 [1]");
+    // The rest through the key P, over a selection of two groups.
+    // (a second hour on the same day would be doubtful, and "Auto" takes
+    // none; two rooms serve two groups at once)
+    e.Zaznacz(0, 3, 1, 3);
+    QTest::keyClick(&e.g(), Qt::Key_P);
+    EXPECT_EQ(e.Wpisow(0, 3), 1);
+    EXPECT_EQ(e.Wpisow(1, 3), 1);
+    EXPECT_EQ(e.Tekst(1, 0), "G0");
+    EXPECT_EQ(e.Tekst(2, 0), "G1");
+    // The grid paints with the markers over placed cells.
+    e.g().grab();
+
+    e.Zaznacz(0, 0, 2, 3);
+    QTest::keyClick(&e.g(), Qt::Key_Delete);
+    EXPECT_EQ(e.Wpisow(0, 0) + e.Wpisow(0, 3) + e.Wpisow(1, 3), 0);
+    EXPECT_TRUE(e.Tekst(1, 1).isEmpty());
+    EXPECT_EQ(e.Tekst(1, 0), "G0\r\n2 [0]");
+
+    // A selection only in the label column does nothing.
+    e.g().UstawKursor(0, 1);
+    e.g().UstawSelection({1, 2, 1, 4});
+    e.plan->Akcja("Wpiszwzaznaczenie1")->trigger();
+    EXPECT_EQ(e.Wpisow(0, 0), 0);
+}
+
+TEST(Tffplan, UndoAndRedoRestoreBothStatesAndTheHeaderCounts)
+{
+    Edytor e;
+    QTemporaryDir folder;
+    Tffpllosa pllosa(*e.sesja);
+    e.sesja->Cofanie.Inicjuj(1, 5, folder.path().toStdString(), "", "pln", true, &pllosa);
+    e.Zaznacz(0, 0);
+    QTest::keyClick(&e.g(), Qt::Key_Insert);
+    e.Zaznacz(1, 0);
+    QTest::keyClick(&e.g(), Qt::Key_Insert);
+    ASSERT_EQ(e.Wpisow(1, 0), 1);
+    EXPECT_EQ(e.Tekst(2, 0), "G1");
+
+    QTest::keyClick(&e.g(), Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(e.Wpisow(1, 0), 0);
+    EXPECT_EQ(e.Wpisow(0, 0), 1);
+    EXPECT_EQ(e.Tekst(2, 0), "G1\r\n1 [0]");
+    EXPECT_TRUE(e.Tekst(2, 1).isEmpty());
+
+    QTest::keyClick(&e.g(), Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(e.Wpisow(1, 0), 1);
+    EXPECT_EQ(e.Tekst(2, 0), "G1");
+    EXPECT_TRUE(e.Tekst(2, 1).startsWith("S1"));
+}
+
+TEST(Tffplan, AutoBoxAppliesAndRestoresTheOptions)
+{
+    Edytor e(false);
+    TOpcje& o = e.m().Opcje;
+    o.PrzelacznikiPlanowania[TOpcje::kLaczTylkoDzielone] = 0;
+    o.Sygnaly[3] = 0;
+    EXPECT_EQ(e.sesja->Plan.Kontrolki, e.plan.get());
+    const QColor bez = e.plan->Panel1->palette().color(QPalette::Window);
+    e.plan->CheckBox1->click();
+    EXPECT_TRUE(e.sesja->Plan.AutoZaznaczone());
+    EXPECT_EQ(o.PrzelacznikiPlanowania[TOpcje::kLaczTylkoDzielone], 1);
+    EXPECT_EQ(o.KopiaZapamietana, 1);
+    EXPECT_NE(e.plan->Panel1->palette().color(QPalette::Window), bez);
+    EXPECT_EQ(e.plan->Panel1->palette().color(QPalette::Window), QColor(0xFC, 0xBE, 0xA9));
+    e.plan->UstawAuto(false);
+    EXPECT_FALSE(e.sesja->Plan.AutoZaznaczone());
+    EXPECT_EQ(o.PrzelacznikiPlanowania[TOpcje::kLaczTylkoDzielone], 0);
+    EXPECT_EQ(o.Sygnaly[3], 0);
+    EXPECT_EQ(o.KopiaZapamietana, 0);
+    EXPECT_EQ(e.plan->Panel1->palette().color(QPalette::Window), QColor(0xC6, 0xDF, 0xC6));
+}
+
+// Moves the variant list's cursor to the first variant of subject `przedmiot`.
+void KursorNaPrzedmiot(Tfflistab* l, int przedmiot)
+{
+    TListaWariantow& lista = *l->Lista();
+    for (int i = 0; i < lista.Ile(); ++i)
+        if (lista[i].Przedmiot == przedmiot && lista[i].Ocena >= 0) {
+            l->CellEdi1->UstawKursor(0, i);
+            return;
+        }
+    ADD_FAILURE() << "no variant of subject " << przedmiot;
+}
+
+TEST(Tfflistab, WithoutAutoTheUserChoosesVariantAndRoom)
+{
+    Edytor e(false);
+    // g0 takes S1 too, so there is a choice.
+    e.m().Prog.UstawGodziny(e.m(), 0, 1, 1);
+    e.m().Prog.UstawNauczyciela(e.m(), 0, 1, 1);
+    e.sesja->Plan.Przelicz();
+    bool widzianoSale = false;
+    int wierszy = 0;
+    NaModalnym([&](QWidget* w) {
+        auto* l = qobject_cast<Tfflistab*>(w);
+        ASSERT_TRUE(l);
+        EXPECT_EQ(l->windowTitle(), QString::fromUtf8("Lista wariantów dozwolonych i zabronionych."));
+        wierszy = l->CellEdi1->Ily();
+        KursorNaPrzedmiot(l, 1);
+        // Room options are on: the room list stands beside, for the variant under the cursor.
+        widzianoSale = fflistac->isVisible();
+        EXPECT_EQ(fflistac->Wariant(), l->CellEdi1->Kury());
+        fflistac->CellEdi1->UstawKursor(0, 1);
+        QTest::keyClick(fflistac->CellEdi1, Qt::Key_Space);
+    });
+    e.Zaznacz(0, 0);
+    QTest::keyClick(&e.g(), Qt::Key_Insert);
+    EXPECT_TRUE(widzianoSale);
+    EXPECT_GE(wierszy, 2);
+    ASSERT_EQ(e.Wpisow(0, 0), 1);
+    EXPECT_EQ(e.m().Oddzialy[0].Przedmioty.Wpis(0, 0), 1);
+    const int sala = e.m().Oddzialy[0].Sale.Wpis(0, 0);
+    EXPECT_TRUE(sala == 0 || sala == 1);
+    EXPECT_FALSE(fflistac->isVisible());
+
+    // Esc cancels: nothing is placed.
+    NaModalnym([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    e.Zaznacz(0, 1);
+    QTest::keyClick(&e.g(), Qt::Key_Insert);
+    EXPECT_EQ(e.Wpisow(0, 1), 0);
+}
+
+TEST(Tfflistab, AVariantThatMayNotBeChosenKeepsTheWindowOpen)
+{
+    Edytor e(false);
+    e.m().Opcje.PrzelacznikiPlanowania[2] = 0;  // no room options
+    // S0 is banned for its teacher at slot 0: a reason record with score -1.
+    e.m().Nauczyciele[0].Dysp.UstawZnacznik(0, 1);
+    bool otwarte = false;
+    bool saleWidoczne = true;
+    NaModalnym([&](QWidget* w) {
+        auto* l = qobject_cast<Tfflistab*>(w);
+        ASSERT_TRUE(l);
+        saleWidoczne = fflistac->isVisible();
+        TListaWariantow& lista = *l->Lista();
+        int zly = -1;
+        for (int i = 0; i < lista.Ile(); ++i)
+            if (lista[i].Ocena < 0)
+                zly = i;
+        ASSERT_GE(zly, 0);
+        l->CellEdi1->UstawKursor(0, zly);
+        QTest::keyClick(l->CellEdi1, Qt::Key_X);
+        otwarte = l->isVisible();
+        QTest::keyClick(l->CellEdi1, Qt::Key_Escape);
+    });
+    e.Zaznacz(0, 0);
+    QTest::keyClick(&e.g(), Qt::Key_Insert);
+    EXPECT_TRUE(otwarte);
+    EXPECT_FALSE(saleWidoczne);
+    EXPECT_EQ(e.Wpisow(0, 0), 0);
+}
+
+TEST(Tffplan, BlockBanAndUnblockFromTheCursorCell)
+{
+    Edytor e;
+    auto& b0 = e.m().Oddzialy[0].Blokady;
+    auto& b1 = e.m().Oddzialy[1].Blokady;
+    e.Zaznacz(0, 0, 1, 1);
+    QTest::keyClick(&e.g(), Qt::Key_B);
+    EXPECT_EQ(b0[0] + b0[1] + b1[0] + b1[1], 4);
+    EXPECT_TRUE(e.m().Prog.Zmieniony);
+    QTest::keyClick(&e.g(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(b0[0] + b0[1] + b1[0] + b1[1], 0);
+
+    e.Zaznacz(0, 0);
+    QTest::keyClick(&e.g(), Qt::Key_Insert);
+    // The cursor on an occupied cell: no ban at all.
+    e.g().UstawSelection({2, 2, 3, 3});
+    QTest::keyClick(&e.g(), Qt::Key_Z);
+    EXPECT_EQ(e.m().Oddzialy[1].Przedmioty.Znacznik(0), 0);
+    // From a free cell: free cells banned, the occupied one keeps its mark.
+    e.g().UstawKursor(2, 1);
+    e.g().UstawSelection({2, 2, 3, 3});
+    QTest::keyClick(&e.g(), Qt::Key_Z);
+    EXPECT_EQ(e.m().Oddzialy[0].Przedmioty.Znacznik(0), 0);
+    EXPECT_EQ(e.m().Oddzialy[1].Przedmioty.Znacznik(0), 1);
+    EXPECT_EQ(e.m().Oddzialy[1].Przedmioty.Znacznik(1), 1);
+
+    for (auto& o : e.m().Oddzialy.Lista)
+        o.Blokady.Wypelnij(1);
+    e.m().Dni.PierwszyWidocznyDzien = 1;
+    e.m().Dni.OstatniWidocznyDzien = 1;
+    e.m().Dni.Przelicz();
+    e.plan->Przebuduj();
+    EXPECT_EQ(e.g().Ily(), 4);
+    QTest::keyClick(&e.g(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(b0[0], 1);
+    EXPECT_EQ(b0[3], 0);
+    EXPECT_EQ(b0[5], 0);
+}
+
+TEST(Tffplan, ZoomStepsEveryColumnAndRow)
+{
+    Edytor e;
+    e.g().UstawSzerIo(0, 9);
+    e.g().UstawSzerIo(1, 5);
+    e.g().UstawWysIo(1, 100);
+    e.plan->Pomniejsz();
+    EXPECT_EQ(e.g().SzerIo(0), 9);
+    EXPECT_EQ(e.g().SzerIo(1), 5);
+    EXPECT_EQ(e.g().WysIo(1), 90);
+    e.Zaznacz(0, 0);
+    QTest::keyClick(&e.g(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(e.g().SzerIo(1), 6);
+    EXPECT_EQ(e.g().WysIo(1), 99);
+}
+
+// A companion window that records what it was asked.
+struct Towarzysz : IOknoPomocnicze {
+    std::vector<std::pair<int, int>> pokazy;
+    int zamkniec = 0;
+    bool otwarte = false;
+    void Pokaz(int a, int b) override
+    {
+        pokazy.emplace_back(a, b);
+        otwarte = true;
+    }
+    void Zamknij() override
+    {
+        ++zamkniec;
+        otwarte = false;
+    }
+};
+
+TEST(Tffplan, CompanionWindowsFollowTheirButtons)
+{
+    Edytor e;
+    Towarzysz lupa, dogrywka;
+    QToolButton* b5 = e.plan->Pomocnicze[4];
+    EXPECT_FALSE(b5->isEnabled());
+    QTest::keyClick(&e.g(), Qt::Key_5);
+    EXPECT_FALSE(b5->isChecked());
+    e.plan->UstawOknoPomocnicze(5, &lupa);
+    e.plan->UstawOknoPomocnicze(6, &dogrywka);
+    EXPECT_TRUE(b5->isEnabled());
+    EXPECT_EQ(b5->objectName(), "SmallButton4");
+    e.Zaznacz(2, 4);
+    QTest::keyClick(&e.g(), Qt::Key_5);
+    EXPECT_TRUE(b5->isChecked());
+    EXPECT_TRUE(e.plan->Akcja("SzczegWOczku")->isChecked());
+    EXPECT_TRUE(lupa.otwarte);
+    EXPECT_EQ(lupa.pokazy.back(), std::make_pair(4, 2));
+    // The window follows the cursor.
+    QTest::keyClick(&e.g(), Qt::Key_Left);
+    EXPECT_EQ(lupa.pokazy.back(), std::make_pair(4, 1));
+    QTest::keyClick(&e.g(), Qt::Key_5);
+    EXPECT_FALSE(lupa.otwarte);
+    EXPECT_FALSE(e.plan->Akcja("SzczegWOczku")->isChecked());
+
+    // The finishing tool holds the "Auto" box disabled while it is on.
+    e.plan->Akcja("Dogrywka")->trigger();
+    EXPECT_TRUE(e.plan->Pomocnicze[5]->isChecked());
+    EXPECT_FALSE(e.plan->CheckBox1->isEnabled());
+    EXPECT_TRUE(dogrywka.otwarte);
+    e.plan->Pomocnicze[5]->click();
+    EXPECT_TRUE(e.plan->CheckBox1->isEnabled());
+    EXPECT_FALSE(dogrywka.otwarte);
+
+    // Closing the editor closes its companions.
+    QTest::keyClick(&e.g(), Qt::Key_5);
+    EXPECT_TRUE(lupa.otwarte);
+    QTest::keyClick(&e.g(), Qt::Key_Escape);
+    EXPECT_FALSE(e.plan->isVisible());
+    EXPECT_FALSE(lupa.otwarte);
+}
+
+TEST(Tffplan, WindowBlockCarriesTheViewSettings)
+{
+    Edytor e;
+    e.plan->Akcja("SalaKolor")->trigger();
+    e.plan->Akcja("Informacjaskondensowana")->trigger();
+    EXPECT_EQ(e.plan->Widok().Kolor, TKolorowanie::Sala);
+    EXPECT_FALSE(e.plan->Akcja("BezKoloru")->isChecked());
+    TStanOkien st;
+    e.plan->ZapiszStanOkna(st);
+    EXPECT_EQ(st.Plan.TrybKoloru, 3);
+    EXPECT_TRUE(st.Plan.Skondensowana);
+    EXPECT_EQ(st.Plan.Ramka.Uklad.FixedCols, 2);
+
+    struct Przypadek {
+        int tryb;
+        bool odczytany;
+        TKolorowanie wynik;
+        bool skondensowana;
+    } przypadki[] = {
+        {3, true, TKolorowanie::Sala, false},
+        {0, true, TKolorowanie::Brak, false},
+        {7, true, TKolorowanie::Przedmiot, false},  // out of range: the colour stays
+        {2, false, TKolorowanie::Przedmiot, true},  // an old file: nothing changes
+    };
+    for (const auto& c : przypadki) {
+        TWidokPlanu w;
+        w.Kolor = TKolorowanie::Przedmiot;
+        w.Skondensowana = true;
+        e.plan->UstawWidok(w);
+        TStanOkien s = st;
+        s.Odczytane[kOknoPlan] = true;
+        s.Plan.TrybKoloru = c.tryb;
+        s.Plan.Skondensowana = false;
+        s.Plan.WidokOdczytany = c.odczytany;
+        e.plan->ZastosujStanOkna(s);
+        EXPECT_EQ(e.plan->Widok().Kolor, c.wynik) << c.tryb;
+        EXPECT_EQ(e.plan->Widok().Skondensowana, c.skondensowana) << c.tryb;
+        EXPECT_EQ(e.plan->Akcja("Informacjaskondensowana")->isChecked(), c.skondensowana);
+    }
+    // "Kolor grupy studenckiej" is stored as no colour.
+    e.plan->Akcja("OddzKolor")->trigger();
+    e.plan->ZapiszStanOkna(st);
+    EXPECT_EQ(st.Plan.TrybKoloru, 0);
+}
+
+TEST(Tffplan, CaptionsAndHints)
+{
+    Edytor e;
+    EXPECT_EQ(e.plan->windowTitle(), "Plan");
+    EXPECT_EQ(e.plan->CheckBox1->text(), "Auto");
+    EXPECT_EQ(e.plan->CheckBox1->toolTip(), QString::fromUtf8("Pokazywać listę wyboru wariantu?"));
+    EXPECT_EQ(e.plan->Akcja("Zmiensale1")->text(), QString::fromUtf8("Zmień sale"));
+    EXPECT_EQ(e.plan->Akcja("Zmiensale2")->text(), QString::fromUtf8("Zmień salę"));
+    EXPECT_EQ(e.plan->Akcja("Zapisz1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_TRUE(e.plan->Akcja("Zmiensale1")->shortcut().isEmpty());
+    auto* b = e.plan->findChild<QToolButton*>("SpeedButton4");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->toolTip(), QString::fromUtf8("Wpisz (zmień) sale w zaznaczonych oczkach"));
+    // Windows other parts of the program bring are off until they come.
+    EXPECT_FALSE(e.plan->Akcja("Automat1")->isEnabled());
+    e.plan->UstawPolecenie("Automat", [] { return true; });
+    EXPECT_TRUE(e.plan->Akcja("Automat1")->isEnabled());
+}
+
+} // namespace
