@@ -457,6 +457,12 @@ void Tffmenu::ImportujCsvClick()
     ZamknijOkna();
     sesja_.NowyModel();
     sesja_.PoZastapieniuPlanu();
+    // the plan is no longer the file it came from: a plain save must not
+    // put the imported institution over that file
+    pllosa_.NazwaOdczytu.clear();
+    pllosa_.NazwaZapisu.clear();
+    UstawStatus(QString());
+    UstawPostep(-1, -1);
     Uruchom(QStringLiteral("ImportujdanezpikwCSV1"));
 }
 

@@ -60,7 +60,6 @@ void TSesja::PoZastapieniuPlanu()
         Model.Opcje.WlaczAuto();
     Cofanie.ZacznijOdNowa();
     Plan.Przelicz();
-    Wsad.DopasujRozmiary('1');
 }
 
 void TSesja::PoWczytaniuMigawki()
