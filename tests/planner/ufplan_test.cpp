@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -114,6 +115,28 @@ TEST(Tffplan, InsertAndDeletePlaceThroughTheEngineAndTheCellsShowIt)
     e.g().UstawSelection({1, 2, 1, 4});
     e.plan->Akcja("Wpiszwzaznaczenie1")->trigger();
     EXPECT_EQ(e.Wpisow(0, 0), 0);
+}
+
+TEST(Tffplan, ClickOnTheCursorCellAndTheCursorRow)
+{
+    Edytor e;
+    // A right click on the cursor cell does nothing; a left click places.
+    e.Zaznacz(1, 0);
+    const QPoint srodek = e.g().CellRectQ(3, 2).center();
+    QTest::mouseClick(e.g().viewport(), Qt::RightButton, {}, srodek);
+    EXPECT_EQ(e.Wpisow(1, 0), 0);
+    QTest::mouseClick(e.g().viewport(), Qt::LeftButton, {}, srodek);
+    EXPECT_EQ(e.Wpisow(1, 0), 1);
+    // "Wpisz wiersz": the whole row of the cursor, whatever the selection.
+    e.Zaznacz(2, 3);
+    e.g().UstawSelection({4, 5, 4, 5});
+    QTest::keyClick(&e.g(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(e.Wpisow(0, 3), 1);
+    EXPECT_EQ(e.Wpisow(2, 3), 1);
+    EXPECT_EQ(e.g().Selection(), (TGridRect{2, 5, 4, 5}));
+    // The context menu carries the commands.
+    EXPECT_EQ(e.plan->Akcja("Usunwpisy2")->text(), QString::fromUtf8("Usuń zaznaczone wpisy"));
+    EXPECT_TRUE(e.plan->PopupMenu1->actions().contains(e.plan->Akcja("Usunwpisy2")));
 }
 
 TEST(Tffplan, UndoAndRedoRestoreBothStatesAndTheHeaderCounts)
