@@ -332,3 +332,42 @@ TEST(Odczyt, WindowsFillTheirRecordsBeforeASaveAndTakeThemAfterARead)
     EXPECT_EQ(okno.Zastosowan, 1);
     s.Sesja->Wyrejestruj(&okno);
 }
+
+// ---- the hourglass ----
+
+TEST(Klepsydra, TheGuardShowsTheWaitCursorAndPutsTheOldOneBack)
+{
+    TKlepsydraOkien klepsydra;
+    IKursorKlepsydry* poprzednia = UstawKursorKlepsydry(&klepsydra);
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    {
+        KlepsydrKursor zewnetrzna;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        {
+            KlepsydrKursor wewnetrzna;
+            EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+        // a message shown meanwhile gets the arrow while it waits for the user
+        Tffpl_err okno;
+        UstawUjscieBledow(&okno);
+        Qt::CursorShape wTrakcie = Qt::WaitCursor;
+        NaModalnym([&](QWidget* w) {
+            wTrakcie = QGuiApplication::overrideCursor()->shape();
+            w->close();
+        });
+        try {
+            ZglosBlad(1);
+        } catch (const EOrsamError&) {
+        }
+        EXPECT_EQ(wTrakcie, Qt::ArrowCursor);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // the window took itself out of the model's hook when it went
+    WyczyscRejestrBledow();
+    EXPECT_THROW(ZglosBlad(4), EOrsamError);
+    EXPECT_EQ(ZarejestrowaneBledy(), std::vector<int>{4});
+    UstawKursorKlepsydry(poprzednia);
+}
