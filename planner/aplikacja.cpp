@@ -12,7 +12,9 @@
 #include "sesja.h"
 #include "ufplan.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <exception>
 #include <memory>
@@ -20,6 +22,12 @@
 TAplikacja::TAplikacja(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Rozkład lekcji 2025"));
+    // the library's own dialogs (files, printer) speak Polish like the rest;
+    // without the translation files they stay as the library has them
+    auto* tlumacz = new QTranslator(this);
+    if (tlumacz->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(tlumacz);
 }
 
 bool TAplikacja::notify(QObject* odbiorca, QEvent* zdarzenie)

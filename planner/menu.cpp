@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -324,6 +325,9 @@ bool Tffmenu::ZapytajOZapis()
                         QStringLiteral("Zapisać zmiany na dysku?"),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     pytanie.setObjectName(QStringLiteral("ZapytajOZapis"));
+    pytanie.button(QMessageBox::Yes)->setText(QStringLiteral("&Tak"));
+    pytanie.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
+    pytanie.button(QMessageBox::Cancel)->setText(QStringLiteral("Anuluj"));
     pytanie.setDefaultButton(QMessageBox::Yes);
     switch (pytanie.exec()) {
     case QMessageBox::Yes:

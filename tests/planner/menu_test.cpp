@@ -186,6 +186,7 @@ TEST(Okno, ClosingAModifiedPlanAsksAndCancelKeepsTheWindow)
     EXPECT_TRUE(pytanie->Bylo);
     EXPECT_EQ(pytanie->Tytul, QStringLiteral("Plan Zajęć 2025"));
     EXPECT_EQ(pytanie->Tekst, QStringLiteral("Zapisać zmiany na dysku?"));
+    EXPECT_EQ(pytanie->Przyciski, (QStringList{QStringLiteral("&Tak"), QStringLiteral("&Nie"), QStringLiteral("Anuluj")}));
     EXPECT_TRUE(s.Menu->isVisible());
     EXPECT_TRUE(s.M().Prog.Zmieniony);
     EXPECT_FALSE(QFile::exists(s.Pllosa->PlikKonfiguracji()));

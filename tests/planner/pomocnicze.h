@@ -66,6 +66,7 @@ inline void NaModalnym(std::function<void(QWidget*)> akcja, int ms = 5000)
 // object name are left where given.
 struct TPytanie {
     QString Tytul, Tekst, Nazwa;
+    QStringList Przyciski;  // Yes, No, Cancel as far as shown
     bool Bylo = false;
 };
 inline std::shared_ptr<TPytanie> Odpowiedz(QMessageBox::StandardButton przycisk)
@@ -82,6 +83,9 @@ inline std::shared_ptr<TPytanie> Odpowiedz(QMessageBox::StandardButton przycisk)
         p->Tytul = box->windowTitle();
         p->Tekst = box->text();
         p->Nazwa = box->objectName();
+        for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            if (box->button(b))
+                p->Przyciski << box->button(b)->text();
         box->button(przycisk)->click();
     });
     return p;
