@@ -867,11 +867,19 @@ void Tffplan::Przywroc()
 
 void Tffplan::Zoom(bool wiekszy)
 {
+    // Zooming in stops at a cell wider than any screen: the grid adds the
+    // sizes of all its cells up in pixels, and repeated steps would overflow.
+    static constexpr int kNajwiekszeOczko = 4000;
+    auto rozmiar = [wiekszy](int r) {
+        if (!wiekszy)
+            return Pomniejszony(r);
+        return r >= kNajwiekszeOczko ? r : std::min(Powiekszony(r), kNajwiekszeOczko);
+    };
     TCellEdi& g = *CellEdi1;
     for (int i = 0; i < g.Ilx(); ++i)
-        g.UstawSzerIo(i, wiekszy ? Powiekszony(g.SzerIo(i)) : Pomniejszony(g.SzerIo(i)));
+        g.UstawSzerIo(i, rozmiar(g.SzerIo(i)));
     for (int i = 0; i < g.Ily(); ++i)
-        g.UstawWysIo(i, wiekszy ? Powiekszony(g.WysIo(i)) : Pomniejszony(g.WysIo(i)));
+        g.UstawWysIo(i, rozmiar(g.WysIo(i)));
     g.OdswiezAll();
 }
 

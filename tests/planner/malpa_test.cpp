@@ -681,3 +681,38 @@ TEST(ImportCsv, UnderTheOpenEditorTheEngineFollowsTheDataAndARefusalChangesNothi
 }
 
 }  // namespace
+
+namespace {
+
+// Zooming in again and again grows the cells step by step: sizes stay within what
+// the grid can add up and paint.
+TEST(Zoom, ZoomingInAgainAndAgainKeepsCellSizesPositiveAndBounded)
+{
+    TPlanista p;
+    ASSERT_TRUE(p.pllosa.CzytajPlan(PlikPrzykladu(), 2, false));
+    p.menu->Akcja(QStringLiteral("MenuPlan"))->trigger();
+    ASSERT_TRUE(p.edytor->isVisible());
+    TCellEdi& g = *p.edytor->CellEdi1;
+    for (int i = 0; i < 400; ++i)
+        p.edytor->Akcja(QStringLiteral("Powieksz1"))->trigger();
+    int suma = 0;
+    for (int i = 0; i < g.Ilx(); ++i) {
+        EXPECT_GT(g.SzerIo(i), 0);
+        EXPECT_LE(g.SzerIo(i), 100000);
+        suma += g.SzerIo(i) / 100;  // kept small: the sum itself must not overflow here
+    }
+    EXPECT_GT(suma, 0);
+    for (int i = 0; i < g.Ily(); ++i)
+        EXPECT_LE(g.WysIo(i), 100000);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(200, 100));
+    QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+    g.grab();
+    // and back down to the smallest step
+    for (int i = 0; i < 600; ++i)
+        p.edytor->Akcja(QStringLiteral("Pomniejsz1"))->trigger();
+    for (int i = 0; i < g.Ilx(); ++i)
+        EXPECT_GT(g.SzerIo(i), 0);
+    g.grab();
+}
+
+}  // namespace
