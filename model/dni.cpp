@@ -51,6 +51,32 @@ int Wersja8(const TStrumienOdczytu& s)
 // hours flag and the shown range.
 constexpr int kWersjaDatyDouble = 75;
 
+// Day 0 falls on a Monday so that day index mod 7 names the weekday. The
+// date is whole days; a stray time of day is dropped, since a negative date
+// with one would name another day once moved across day 0.
+double NaPoniedzialek(double data)
+{
+    const QDate start = DataZDni(data);
+    if (!start.isValid())
+        return data;
+    const int dzienTygodnia = start.dayOfWeek() % 7 + 1;  // 1 Sunday .. 7 Saturday
+    long long dni = CaleDni(data);
+    if (dzienTygodnia == 1)
+        dni += 1;
+    else if (dzienTygodnia != 2)
+        dni += 9 - dzienTygodnia;
+    return static_cast<double>(dni);
+}
+
+// The shown range clamped to a list of k days with periods.
+void PrzytnijZakres(int k, int& pierwszy, int& ostatni)
+{
+    if (pierwszy < 0 || pierwszy >= k)
+        pierwszy = 0;
+    if (ostatni < pierwszy || ostatni >= k)
+        ostatni = k - 1;
+}
+
 } // namespace
 
 double DniOdEpoki(const QDate& data)
@@ -218,26 +244,11 @@ void TDni::Przelicz()
     }
     IleMomentow = moment;
 
-    // Day 0 falls on a Monday so that day index mod 7 names the weekday. The
-    // date is whole days; a stray time of day is dropped, since a negative
-    // date with one would name another day once moved across day 0.
-    const QDate start = DataZDni(DataPoczatkowa);
-    if (start.isValid()) {
-        const int dzienTygodnia = start.dayOfWeek() % 7 + 1;  // 1 Sunday .. 7 Saturday
-        long long dni = CaleDni(DataPoczatkowa);
-        if (dzienTygodnia == 1)
-            dni += 1;
-        else if (dzienTygodnia != 2)
-            dni += 9 - dzienTygodnia;
-        DataPoczatkowa = static_cast<double>(dni);
-    }
+    DataPoczatkowa = NaPoniedzialek(DataPoczatkowa);
 
     const int k = DniZGodzinami.Rozmiar();
     IleDniZGodzinami = k;
-    if (PierwszyWidocznyDzien < 0 || PierwszyWidocznyDzien >= k)
-        PierwszyWidocznyDzien = 0;
-    if (OstatniWidocznyDzien < PierwszyWidocznyDzien || OstatniWidocznyDzien >= k)
-        OstatniWidocznyDzien = k - 1;
+    PrzytnijZakres(k, PierwszyWidocznyDzien, OstatniWidocznyDzien);
 
     WidoczneDni = 0;
     int najwiecejWidocznych = 0;
@@ -267,11 +278,20 @@ void TDni::Zapisz(TStrumienZapisu& s) const
             ZapiszNapis(s, g.Etykieta);
         s.PiszInt32(static_cast<std::int32_t>(dzien.Kolor));
     }
+    // The start date and the shown range as the rebuild leaves them, which is
+    // what reading gives back: a new week keeps today and an unset range
+    // until its first rebuild, and still writes the same bytes as its copy.
+    int k = 0;
+    for (int d = 0; d < std::min(IleDni(), Pojemnosc::kDni); ++d)
+        if (IleGodzinDnia(d) > 0)
+            ++k;
+    int pierwszy = PierwszyWidocznyDzien, ostatni = OstatniWidocznyDzien;
+    PrzytnijZakres(k, pierwszy, ostatni);
     s.PiszBool(DatyWlaczone);
-    s.PiszDouble(DataPoczatkowa);
+    s.PiszDouble(NaPoniedzialek(DataPoczatkowa));
     s.PiszBool(WlasneGodzinyDnia);
-    s.PiszInt32(PierwszyWidocznyDzien);
-    s.PiszInt32(OstatniWidocznyDzien);
+    s.PiszInt32(pierwszy);
+    s.PiszInt32(ostatni);
 }
 
 void TDni::Odczytaj(TStrumienOdczytu& s, int rodzaj)

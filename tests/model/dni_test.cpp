@@ -496,3 +496,19 @@ TEST(TDniPlik, OtherKindsReadDaysAsNothing)
     EXPECT_EQ(t.IleMomentow, 0);
     EXPECT_TRUE(t.DatyWlaczone);
 }
+
+TEST(TDniPlik, ANewWeekWritesWhatReadingGivesBack)
+{
+    // A new week keeps its start date and its unset shown range until its
+    // first rebuild; its bytes are already those the week reads back as.
+    for (double start : {Data(2025, 10, 1), Data(2025, 9, 29), Data(2025, 10, 5)}) {
+        TDni t;
+        t.DataPoczatkowa = start;
+        const std::string bajty = Bajty(t);
+        TDni kopia;
+        Czytaj(kopia, bajty, kNajnowszaWersja);
+        EXPECT_EQ(Bajty(kopia), bajty) << start;
+        EXPECT_EQ(DataZDni(kopia.DataPoczatkowa).dayOfWeek(), 1) << start;
+        EXPECT_EQ(t.DataPoczatkowa, start);  // the week itself is left as it was
+    }
+}

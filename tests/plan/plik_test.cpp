@@ -3,6 +3,7 @@
 #include "blad.h"
 #include "modele.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -100,6 +101,19 @@ TEST_F(PlikPlanu, ZapisOdczytZapisDajeTeSameBajty)
     EXPECT_EQ(okna, StanOkienBogaty());
     EXPECT_EQ(m->Prog.Wersja, kNajnowszaWersja);
     EXPECT_EQ(static_cast<unsigned char>(pierwszy[120]), 'h');
+}
+
+TEST_F(PlikPlanu, NowyPlanWracaBajtWBajt)
+{
+    // A new plan, on any day of the week, saves the bytes it reads back as.
+    auto m = std::make_unique<TModel>();
+    m->Dni.DataPoczatkowa = DniOdEpoki(QDate(2025, 10, 1));  // a Wednesday
+    const TStanOkien okna;
+    const std::string pierwszy = BajtyPlanu(*m, okna);
+    auto odczytany = std::make_unique<TModel>();
+    TStanOkien odczytaneOkna;
+    ASSERT_TRUE(CzytajPlanZBajtow(*odczytany, odczytaneOkna, pierwszy));
+    EXPECT_EQ(BajtyPlanu(*odczytany, odczytaneOkna), pierwszy);
 }
 
 TEST_F(PlikPlanu, DuzyPlanWracaBajtWBajt)
