@@ -1,0 +1,416 @@
+// Seeded random sequences of model operations over a generated institution:
+// teachers, groups, subjects and rooms inserted and deleted, days and periods
+// added and removed, curriculum cells changed, saved runs kept, and batches
+// placed, given rooms and deleted through the engine. After every step the
+// model writes and reads back to the same bytes, a refused operation left it
+// as it was, every stored index names something (or is 1000), the engine's
+// working model equals a fresh rebuild, and the data check runs over a copy.
+
+#include "kontrola.h"
+
+#include "../../bench/generator.h"
+#include "blad.h"
+#include "zmianydni.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string BajtyModelu(const TModel& m)
+{
+    TOrsamZapis z;
+    z.PiszBajt(static_cast<std::uint8_t>(kNajnowszaWersja));
+    z.Sekcja(0);
+    m.Dni.Zapisz(z);
+    z.Sekcja(1);
+    m.Nauczyciele.Zapisz(z);
+    z.Sekcja(2);
+    m.Oddzialy.Zapisz(z);
+    z.Sekcja(3);
+    m.Sale.Zapisz(z);
+    z.Sekcja(4);
+    m.Przedmioty.Zapisz(z);
+    m.Opcje.Zapisz(z);
+    m.Automat.Zapisz(z);
+    return z.Bajty();
+}
+
+void CzytajModel(const std::string& dane, TModel& m)
+{
+    TOrsamOdczyt s(dane);
+    s.UstawWersje(static_cast<std::int8_t>(s.CzytajBajt()));
+    s.UstawRodzaj(2);
+    ASSERT_TRUE(s.Sekcja(0));
+    m.Dni.Odczytaj(s, 2);
+    const int momentow = m.Dni.IleMomentow;
+    ASSERT_TRUE(s.Sekcja(1));
+    m.Nauczyciele.Odczytaj(s, 2, momentow);
+    ASSERT_TRUE(s.Sekcja(2));
+    m.Oddzialy.Odczytaj(s, 2, momentow);
+    ASSERT_TRUE(s.Sekcja(3));
+    m.Sale.Odczytaj(s, 2, momentow);
+    ASSERT_TRUE(s.Sekcja(4));
+    m.Przedmioty.Odczytaj(s, 2);
+    m.Opcje.Odczytaj(s, 2);
+    m.Automat.Odczytaj(s, 2);
+}
+
+// Every stored index names an element of its kind, or is 1000.
+std::string ZleIndeksy(const TModel& m)
+{
+    std::ostringstream o;
+    const int X = m.Dni.IleMomentow;
+    const int T = m.Nauczyciele.Ile(), G = m.Oddzialy.Ile(), S = m.Przedmioty.Ile(), R = m.Sale.Ile();
+    auto dobry = [](int i, int ile) { return i == kBrakIndeksu || (i >= 0 && i < ile); };
+    auto tabela = [&](const TDysp& d, int ile, const char* co, int nr) {
+        if (d.Ile() < X)
+            o << co << nr << " table " << d.Ile() << " < " << X << "; ";
+        for (int x = 0; x < d.Ile(); ++x)
+            for (short e : d.Wpisy(x))
+                if (!dobry(e, ile))
+                    o << co << nr << " slot " << x << " entry " << e << "; ";
+    };
+    for (int t = 0; t < T; ++t)
+        tabela(m.Nauczyciele[t].Dysp, G, "teacher", t);
+    for (int r = 0; r < R; ++r) {
+        tabela(m.Sale[r].Dysp, G, "room", r);
+        for (int k = 0; k < 3; ++k) {
+            const int rodzaj = m.Sale[r].RodzajWlasciciela[k];
+            const int ile = rodzaj == 0 ? T : rodzaj == 1 ? G : rodzaj == 2 ? S : 0;
+            if (rodzaj < 3 && !dobry(m.Sale[r].Wlasciciel[k], ile))
+                o << "room" << r << " owner " << m.Sale[r].Wlasciciel[k] << " kind " << rodzaj << "; ";
+        }
+    }
+    for (int g = 0; g < G; ++g) {
+        const auto& gr = m.Oddzialy[g];
+        tabela(gr.Przedmioty, S, "group subjects", g);
+        tabela(gr.Sale, R, "group rooms", g);
+        if (static_cast<int>(gr.Blokady.size()) < X)
+            o << "group" << g << " blocked list short; ";
+        for (int x = 0; x < std::min(gr.Przedmioty.Ile(), gr.Sale.Ile()); ++x)
+            if (gr.Przedmioty.IleWpisow(x) != gr.Sale.IleWpisow(x))
+                o << "group" << g << " slot " << x << " unpaired; ";
+    }
+    for (int s = 0; s < S; ++s) {
+        const auto& p = m.Przedmioty[s];
+        if (!dobry(p.Partner, S))
+            o << "subject" << s << " partner " << p.Partner << "; ";
+        // (a row keeps one emptied cell when its only group goes)
+        if (p.Program.Ile() < G)
+            o << "subject" << s << " row " << p.Program.Ile() << " < " << G << "; ";
+        for (int g = 0; g < p.Program.Ile(); ++g) {
+            const auto& c = p.Program.Oczko(g);
+            if (g >= G && !(c == TOczkoProg{}))
+                o << "subject" << s << " cell " << g << " beyond the groups is not empty; ";
+            if (!dobry(c.Nauczyciel, T) || !dobry(c.Sala, R))
+                o << "cell " << g << "," << s << " teacher " << c.Nauczyciel << " room " << c.Sala << "; ";
+        }
+        for (const auto& z : p.Zespoly.Zespoly)
+            for (short g : z.Grupy)
+                if (g < 0 || g >= G)
+                    o << "subject" << s << " team member " << g << "; ";
+    }
+    for (int a = 0; a < m.Automat.Ile(); ++a) {
+        const auto& run = m.Automat[a];
+        const int ile[4] = {T, G, S, R};
+        for (int k = 0; k < 4; ++k)
+            for (short i : run.Lista(k))
+                if (i < 0 || i >= ile[k])
+                    o << "run" << a << " kind " << k << " index " << i << "; ";
+        for (short x : run.Momenty)
+            if (x < 0 || x >= X)
+                o << "run" << a << " slot " << x << "; ";
+    }
+    return o.str();
+}
+
+// The working model against one rebuilt from scratch over a copy of the model.
+std::string RoznicePlanu(const TPlan& p)
+{
+    TModel kopia = p.Model();
+    TPlan swiezy(kopia);
+    swiezy.Przelicz();
+    std::ostringstream o;
+    auto porownaj = [&](const char* co, int a, int b, int i, int j = -1) {
+        if (a != b)
+            o << co << "(" << i << (j >= 0 ? "," + std::to_string(j) : std::string()) << ") " << a << " != " << b
+              << "; ";
+    };
+    if (p.IleGrup() != swiezy.IleGrup() || p.IlePrzedmiotow() != swiezy.IlePrzedmiotow() ||
+        p.IleNauczycieli() != swiezy.IleNauczycieli() || p.IleSalModelu() != swiezy.IleSalModelu() ||
+        p.IleDni() != swiezy.IleDni())
+        return "counts differ";
+    porownaj("SumaGodzin", p.SumaGodzin(), swiezy.SumaGodzin(), 0);
+    porownaj("Pozostale", p.PozostaleGodziny(), swiezy.PozostaleGodziny(), 0);
+    porownaj("NajwiecejSal", p.NajwiecejSal(), swiezy.NajwiecejSal(), 0);
+    for (int g = 0; g < p.IleGrup(); ++g) {
+        porownaj("UlozoneGrupy", p.UlozoneGrupy(g), swiezy.UlozoneGrupy(g), g);
+        porownaj("GodzinyGrupy", p.GodzinyGrupy(g), swiezy.GodzinyGrupy(g), g);
+        porownaj("MaksDziennyGrupy", p.MaksDziennyGrupy(g), swiezy.MaksDziennyGrupy(g), g);
+        for (int d = 0; d < p.IleDni(); ++d)
+            porownaj("GrupaDzien", p.GrupaDzien(g, d), swiezy.GrupaDzien(g, d), g, d);
+        for (int s = 0; s < p.IlePrzedmiotow(); ++s) {
+            porownaj("Ulozone", p.Ulozone(g, s), swiezy.Ulozone(g, s), g, s);
+            porownaj("Rozmiar", p.RozmiarZespolu(g, s), swiezy.RozmiarZespolu(g, s), g, s);
+            porownaj("SaleDop", p.SaleDopuszczone(g, s), swiezy.SaleDopuszczone(g, s), g, s);
+            for (int d = 0; d < p.IleDni(); ++d)
+                porownaj("DzienUzyty", p.DzienUzyty(g, s, d), swiezy.DzienUzyty(g, s, d), g, s);
+        }
+    }
+    for (int t = 0; t < p.IleNauczycieli(); ++t) {
+        porownaj("OkienkaN", p.OkienkaNauczyciela(t), swiezy.OkienkaNauczyciela(t), t);
+        porownaj("GodzinyN", p.GodzinyNauczyciela(t), swiezy.GodzinyNauczyciela(t), t);
+        porownaj("UlozoneN", p.UlozoneNauczyciela(t), swiezy.UlozoneNauczyciela(t), t);
+        porownaj("MaksN", p.MaksDziennyNauczyciela(t), swiezy.MaksDziennyNauczyciela(t), t);
+        for (int d = 0; d < p.IleDni(); ++d)
+            porownaj("NauczycielDzien", p.NauczycielDzien(t, d), swiezy.NauczycielDzien(t, d), t, d);
+    }
+    return o.str();
+}
+
+// Offset of the first differing byte; -1 when equal.
+long PierwszaRoznica(const std::string& a, const std::string& b)
+{
+    const auto n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return static_cast<long>(i);
+    return a.size() == b.size() ? -1 : static_cast<long>(n);
+}
+
+class Los {
+public:
+    explicit Los(unsigned ziarno) : g_(ziarno) {}
+    int Do(int n) { return n <= 0 ? 0 : static_cast<int>(g_() % static_cast<unsigned>(n)); }
+
+private:
+    std::mt19937 g_;
+};
+
+// One saved run selecting a random part of everything.
+void DodajPrzebieg(TModel& m, Los& los)
+{
+    m.Automat.Dodaj(m.Automat.Ile());
+    TAuto& a = m.Automat[m.Automat.Ile() - 1];
+    const int ile[4] = {m.Nauczyciele.Ile(), m.Oddzialy.Ile(), m.Przedmioty.Ile(), m.Sale.Ile()};
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < ile[k]; ++i)
+            if (los.Do(3) == 0)
+                a.Lista(k).Dodaj(static_cast<short>(i));
+    for (int x = 0; x < m.Dni.IleMomentow; ++x)
+        if (los.Do(3) == 0)
+            a.Momenty.Dodaj(static_cast<short>(x));
+}
+
+// Applies one random operation; returns its name. A refused operation
+// (EOrsamError) must leave the model's bytes as they were.
+std::string Krok(TStanowisko& e, Los& los)
+{
+    TModel& m = e.m;
+    const std::string przed = BajtyModelu(m);
+    std::string nazwa;
+    bool silnik = false;
+    try {
+        switch (los.Do(22)) {
+        case 0:
+            nazwa = "add teacher";
+            m.Nauczyciele.Dodaj(m, los.Do(m.Nauczyciele.Ile() + 1));
+            break;
+        case 1:
+            nazwa = "delete teacher";
+            m.Nauczyciele.Usun(m, los.Do(m.Nauczyciele.Ile() + 1));
+            break;
+        case 2:
+            nazwa = "add group";
+            m.Oddzialy.Dodaj(m, los.Do(m.Oddzialy.Ile() + 1));
+            break;
+        case 3:
+            nazwa = "delete group";
+            m.Oddzialy.Usun(m, los.Do(m.Oddzialy.Ile() + 1));
+            break;
+        case 4:
+            nazwa = "add subject";
+            m.Przedmioty.Dodaj(m, los.Do(m.Przedmioty.Ile() + 1));
+            break;
+        case 5:
+            nazwa = "delete subject";
+            m.Przedmioty.Usun(m, los.Do(m.Przedmioty.Ile() + 1));
+            break;
+        case 6:
+            nazwa = "add room";
+            m.Sale.Dodaj(m, los.Do(m.Sale.Ile() + 1));
+            break;
+        case 7:
+            nazwa = "delete room";
+            m.Sale.Usun(m, los.Do(m.Sale.Ile() + 1));
+            break;
+        case 8: {
+            nazwa = "add period";
+            if (m.Dni.IleDni() > 0) {
+                const int d = los.Do(m.Dni.IleDni());
+                DodajGodzine(m, d, los.Do(m.Dni.IleGodzinDnia(d) + 2), los.Do(2) == 0);
+            }
+            break;
+        }
+        case 9: {
+            nazwa = "delete period";
+            if (m.Dni.IleDni() > 0) {
+                const int d = los.Do(m.Dni.IleDni());
+                UsunGodzine(m, d, los.Do(m.Dni.IleGodzinDnia(d) + 1));
+            }
+            break;
+        }
+        case 10:
+            nazwa = los.Do(2) ? "add day" : "delete day";
+            if (nazwa == "add day")
+                DodajDzien(m);
+            else
+                UsunDzien(m);
+            break;
+        case 11:
+            nazwa = "copy periods";
+            if (m.Dni.IleDni() > 0)
+                KopiujGodziny(m, los.Do(m.Dni.IleDni()), los.Do(m.Dni.IleDni()), false);
+            break;
+        case 12: {
+            nazwa = "curriculum";
+            if (m.Oddzialy.Ile() > 0 && m.Przedmioty.Ile() > 0) {
+                const int g = los.Do(m.Oddzialy.Ile()), s = los.Do(m.Przedmioty.Ile());
+                const int h = los.Do(4);
+                m.Prog.UstawGodziny(m, g, s, h);
+                // (a teacher on a cell without hours is dropped by reading)
+                if (h > 0)
+                    m.Prog.UstawNauczyciela(m, g, s, m.Nauczyciele.Ile() ? los.Do(m.Nauczyciele.Ile()) : 1000);
+            }
+            break;
+        }
+        case 13:
+            nazwa = "saved run";
+            DodajPrzebieg(m, los);
+            break;
+        case 14: {
+            // A placed lesson loses its hours: its entries stay with teacher 1000.
+            nazwa = "hours to zero";
+            const int G = m.Oddzialy.Ile(), X = m.Dni.IleMomentow;
+            if (G == 0 || X == 0)
+                break;
+            const int g = los.Do(G), x = los.Do(X);
+            const auto w = m.Oddzialy[g].Przedmioty.Wpisy(x);
+            if (!w.empty())
+                m.Prog.UstawGodziny(m, g, w[0], 0);
+            break;
+        }
+        case 15: {
+            nazwa = "data check";
+            TKontrola k(m, e.plan);
+            k.Sprawdz();
+            break;
+        }
+        case 16: {
+            nazwa = "bulk change";
+            const int f = los.Do(5);
+            m.Oddzialy.Przeksztalc(f == 0, f == 1, f == 2, f == 3, f == 4);
+            break;
+        }
+        case 17: {
+            // The planning switches and the signals steer the engine only.
+            nazwa = "options";
+            silnik = true;
+            for (auto& p : m.Opcje.PrzelacznikiPlanowania)
+                p = static_cast<std::uint8_t>(los.Do(2));
+            for (auto& p : m.Opcje.Sygnaly)
+                p = static_cast<std::uint8_t>(los.Do(4) != 0);
+            e.kontrolki.UstawAuto(los.Do(3) == 0);
+            break;
+        }
+        default: {
+            silnik = true;
+            const int G = m.Oddzialy.Ile(), X = m.Dni.IleMomentow;
+            if (G == 0 || X == 0) {
+                nazwa = "engine (empty)";
+                break;
+            }
+            const int g0 = los.Do(G), g1 = g0 + los.Do(G - g0);
+            const int x0 = los.Do(X), x1 = x0 + los.Do(X - x0);
+            e.wsad.ZaznaczObszar(g0, x0, g1, x1);
+            const int rodzaj = los.Do(4);
+            const int pozycje[] = {0, 1, kPozycjaPoOstatnim, kPozycjaOstatni};
+            const int pozycja = pozycje[los.Do(4)];
+            if (rodzaj <= 1) {
+                nazwa = "place batch";
+                e.plan.WpiszWsad(pozycja);
+            } else if (rodzaj == 2) {
+                nazwa = "rooms batch";
+                e.plan.WpiszSale(pozycja);
+            } else {
+                nazwa = "delete batch";
+                e.plan.UsunWsad(pozycja);
+            }
+            nazwa += " at " + std::to_string(pozycja);
+            break;
+        }
+        }
+    } catch (const EOrsamError& b) {
+        nazwa += " (refused " + std::to_string(b.Kod()) + ")";
+        EXPECT_EQ(PierwszaRoznica(BajtyModelu(m), przed), -1) << nazwa << " changed the model before refusing";
+        return nazwa;
+    }
+    // The planner rebuilds the working model after every change of the data;
+    // the engine keeps it current by itself.
+    if (!silnik)
+        e.plan.Przelicz();
+    return nazwa;
+}
+
+void Sprawdz(TStanowisko& e, const std::string& krok)
+{
+    const std::string bajty = BajtyModelu(e.m);
+    TModel odczytany;
+    CzytajModel(bajty, odczytany);
+    EXPECT_EQ(PierwszaRoznica(BajtyModelu(odczytany), bajty), -1) << krok << ": read-back differs";
+    EXPECT_EQ(ZleIndeksy(e.m), "") << krok;
+    EXPECT_EQ(RoznicePlanu(e.plan), "") << krok;
+
+    TModel kopia = e.m;
+    TPlan plan(kopia);
+    TKontrola k(kopia, plan);
+    k.Sprawdz();
+    EXPECT_EQ(ZleIndeksy(kopia), "") << krok << " (after the data check)";
+}
+
+TEST(LosoweOperacje, ModelPozostajeSpojny)
+{
+    WyczyscRejestrBledow();
+    for (unsigned ziarno = 1; ziarno <= 30; ++ziarno) {
+        TStanowisko e;
+        TParametryInstytucji p;
+        p.Ziarno = ziarno;
+        p.Dni = 3 + static_cast<int>(ziarno % 3);
+        p.Godzin = 4 + static_cast<int>(ziarno % 4);
+        p.Grup = 5 + static_cast<int>(ziarno % 4);
+        p.BezOkienek = ziarno % 2 == 0;
+        GenerujInstytucje(e.m, p);
+        e.Przygotuj(ziarno % 3 == 0);
+        Los los(ziarno * 7919u);
+        DodajPrzebieg(e.m, los);
+        std::string historia;
+        int odmowy = 0;
+        for (int i = 0; i < 150; ++i) {
+            const std::string krok = Krok(e, los);
+            historia += std::to_string(i) + ":" + krok + " ";
+            odmowy += krok.find("refused") != std::string::npos;
+            SCOPED_TRACE("seed " + std::to_string(ziarno) + " steps " + historia);
+            Sprawdz(e, krok);
+            if (::testing::Test::HasFailure())
+                return;
+        }
+        // Most steps must do something for the walk to mean anything.
+        EXPECT_LT(odmowy, 75) << historia;
+    }
+}
+
+}  // namespace
