@@ -1,5 +1,6 @@
 #include "uklad.h"
 
+#include <algorithm>
 #include <utility>
 
 void odczytaj_font(TStrumienOdczytu& s, TCzcionka& f)
@@ -35,8 +36,9 @@ std::vector<std::int32_t> CzytajRozmiary(TStrumienOdczytu& s)
 void ZapiszRozmiary(TStrumienZapisu& s, const std::vector<std::int32_t>& v)
 {
     s.PiszInt32(static_cast<std::int32_t>(v.size()));
+    // a size the reader would refuse would make the whole plan file unreadable
     for (auto x : v)
-        s.PiszInt32(x);
+        s.PiszInt32(std::clamp<std::int32_t>(x, -1, UkladLimity::kMaksRozmiaru));
 }
 
 void SprawdzStale(std::int32_t stale, std::size_t ile)

@@ -170,3 +170,27 @@ TEST(Uklad, DamagedRecordIsRefusedAndChangesNothing)
     TStrumienOdczytu s(b);
     EXPECT_THROW(c.odczytaj2002(s), EStrumien);
 }
+
+// A cell grown past what a record may hold is written at the limit: the
+// reader would refuse the record, and with it the plan file around it.
+TEST(Uklad, OversizedCellsAreWrittenAtTheLimitAndReadBack)
+{
+    for (int rok : {2002, 2004, 2005}) {
+        TCellEdiModel a;
+        Przestaw(a);
+        a.UstawSzerIo(0, UkladLimity::kMaksRozmiaru + 5000);
+        a.UstawWysIo(1, 1 << 30);
+        const std::string bajty = Zapisz(a, rok);
+        TCellEdiModel b;
+        TStrumienOdczytu s(bajty);
+        if (rok == 2005)
+            ASSERT_NO_THROW(b.odczytaj2005(s)) << rok;
+        else if (rok == 2004)
+            ASSERT_NO_THROW(b.odczytaj2004(s)) << rok;
+        else
+            ASSERT_NO_THROW(b.odczytaj2002(s)) << rok;
+        EXPECT_EQ(b.SzerIo(0), UkladLimity::kMaksRozmiaru) << rok;
+        EXPECT_EQ(b.WysIo(1), UkladLimity::kMaksRozmiaru) << rok;
+        EXPECT_EQ(b.SzerIo(1), 33) << rok;
+    }
+}

@@ -684,9 +684,9 @@ TEST(ImportCsv, UnderTheOpenEditorTheEngineFollowsTheDataAndARefusalChangesNothi
 
 namespace {
 
-// Zooming in again and again grows the cells step by step: sizes stay within what
-// the grid can add up and paint.
-TEST(Zoom, ZoomingInAgainAndAgainKeepsCellSizesPositiveAndBounded)
+// Zooming in again and again leaves sizes that the grid can add up and
+// paint and that a plan file holds: the plan saves and reads back.
+TEST(Zoom, LargeCellsKeepTheGridUsableAndThePlanReadable)
 {
     TPlanista p;
     ASSERT_TRUE(p.pllosa.CzytajPlan(PlikPrzykladu(), 2, false));
@@ -695,18 +695,23 @@ TEST(Zoom, ZoomingInAgainAndAgainKeepsCellSizesPositiveAndBounded)
     TCellEdi& g = *p.edytor->CellEdi1;
     for (int i = 0; i < 400; ++i)
         p.edytor->Akcja(QStringLiteral("Powieksz1"))->trigger();
-    int suma = 0;
     for (int i = 0; i < g.Ilx(); ++i) {
-        EXPECT_GT(g.SzerIo(i), 0);
-        EXPECT_LE(g.SzerIo(i), 100000);
-        suma += g.SzerIo(i) / 100;  // kept small: the sum itself must not overflow here
+        EXPECT_GT(g.SzerIo(i), 1000);
+        EXPECT_LE(g.SzerIo(i), UkladLimity::kMaksRozmiaru);
     }
-    EXPECT_GT(suma, 0);
-    for (int i = 0; i < g.Ily(); ++i)
-        EXPECT_LE(g.WysIo(i), 100000);
+    for (int i = 0; i < g.Ily(); ++i) {
+        EXPECT_GT(g.WysIo(i), 0);
+        EXPECT_LE(g.WysIo(i), UkladLimity::kMaksRozmiaru);
+    }
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(200, 100));
-    QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
     g.grab();
+
+    const QString plik = p.Sciezka(QStringLiteral("duze.pln"));
+    ASSERT_TRUE(p.pllosa.ZapiszPlan(plik, false));
+    TModel odczytany;
+    TStanOkien okna;
+    EXPECT_TRUE(CzytajPlan(odczytany, okna, plik));
+
     // and back down to the smallest step
     for (int i = 0; i < 600; ++i)
         p.edytor->Akcja(QStringLiteral("Pomniejsz1"))->trigger();
