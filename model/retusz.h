@@ -8,6 +8,7 @@
 #include "tekstoczka.h"
 #include "wektor.h"
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -98,11 +99,13 @@ public:
     }
 
     // The week gained a slot before `moment`: every key >= moment grows by one.
+    // The largest key (a stray one from a file, never a slot) stays where it
+    // is rather than wrap round onto slot 0.
     void WstawOczko(K moment)
     {
         std::map<K, T> nowa;
         for (auto& [k, v] : mapa_)
-            Wloz(nowa, k >= moment ? k + 1 : k, v);
+            Wloz(nowa, k >= moment && k < std::numeric_limits<K>::max() ? k + 1 : k, v);
         mapa_ = std::move(nowa);
         biegnie_ = false;
     }

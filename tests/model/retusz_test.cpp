@@ -70,6 +70,29 @@ TEST(TNewRetusz, SlotShifts)
     EXPECT_EQ(r.Mapa().at(9).Tekst, "r9");
 }
 
+TEST(TNewRetusz, AStrayKeyAtTheTopDoesNotWrapOntoTheFirstSlot)
+{
+    // A file may hold the key 0xFFFFFFFF (-1); a slot put in before it must
+    // not carry it round to slot 0 over the retouch that is there.
+    TNewRetusz r = Retusze({0, 0xFFFFFFFFu});
+    r.WstawOczko(0);
+    std::string t;
+    TColor k = 0;
+    EXPECT_FALSE(r.Daj(0, t, k));
+    ASSERT_TRUE(r.Daj(1, t, k));
+    EXPECT_EQ(t, "r0");
+    EXPECT_EQ(Klucze(r), (std::vector<unsigned>{1, 0xFFFFFFFFu}));
+
+    TFormat f;
+    f.Ustaw(TUCharWektor{1}, 0);
+    f.Ustaw(TUCharWektor{2}, 0xFFFFFFFFu);
+    f.WstawOczko(0);
+    TUCharWektor miejsca;
+    EXPECT_FALSE(f.Daj(0, miejsca));
+    ASSERT_TRUE(f.Daj(1, miejsca));
+    EXPECT_EQ(miejsca, TUCharWektor{1});
+}
+
 TEST(TNewRetusz, RangeQuery)
 {
     const TNewRetusz r = Retusze({3, 9});
