@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <algorithm>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -60,7 +62,10 @@ void CzytajModel(const std::string& dane, TModel& m)
 }
 
 // Every stored index names an element of its kind, or is 1000.
-std::string ZleIndeksy(const TModel& m)
+// Without `wszystko`, only what the data check repairs: not the saved runs
+// (filtered where they are loaded), room owners, partners, teams or the
+// curriculum's teachers and rooms (which it reports).
+std::string ZleIndeksy(const TModel& m, bool wszystko = true)
 {
     std::ostringstream o;
     const int X = m.Dni.IleMomentow;
@@ -81,7 +86,7 @@ std::string ZleIndeksy(const TModel& m)
         for (int k = 0; k < 3; ++k) {
             const int rodzaj = m.Sale[r].RodzajWlasciciela[k];
             const int ile = rodzaj == 0 ? T : rodzaj == 1 ? G : rodzaj == 2 ? S : 0;
-            if (rodzaj < 3 && !dobry(m.Sale[r].Wlasciciel[k], ile))
+            if (wszystko && rodzaj < 3 && !dobry(m.Sale[r].Wlasciciel[k], ile))
                 o << "room" << r << " owner " << m.Sale[r].Wlasciciel[k] << " kind " << rodzaj << "; ";
         }
     }
@@ -97,7 +102,7 @@ std::string ZleIndeksy(const TModel& m)
     }
     for (int s = 0; s < S; ++s) {
         const auto& p = m.Przedmioty[s];
-        if (!dobry(p.Partner, S))
+        if (wszystko && !dobry(p.Partner, S))
             o << "subject" << s << " partner " << p.Partner << "; ";
         // (a row keeps one emptied cell when its only group goes)
         if (p.Program.Ile() < G)
@@ -106,15 +111,15 @@ std::string ZleIndeksy(const TModel& m)
             const auto& c = p.Program.Oczko(g);
             if (g >= G && !(c == TOczkoProg{}))
                 o << "subject" << s << " cell " << g << " beyond the groups is not empty; ";
-            if (!dobry(c.Nauczyciel, T) || !dobry(c.Sala, R))
+            if (wszystko && (!dobry(c.Nauczyciel, T) || !dobry(c.Sala, R)))
                 o << "cell " << g << "," << s << " teacher " << c.Nauczyciel << " room " << c.Sala << "; ";
         }
         for (const auto& z : p.Zespoly.Zespoly)
             for (short g : z.Grupy)
-                if (g < 0 || g >= G)
+                if (wszystko && (g < 0 || g >= G))
                     o << "subject" << s << " team member " << g << "; ";
     }
-    for (int a = 0; a < m.Automat.Ile(); ++a) {
+    for (int a = 0; wszystko && a < m.Automat.Ile(); ++a) {
         const auto& run = m.Automat[a];
         const int ile[4] = {T, G, S, R};
         for (int k = 0; k < 4; ++k)
@@ -215,7 +220,7 @@ std::string Krok(TStanowisko& e, Los& los)
     std::string nazwa;
     bool silnik = false;
     try {
-        switch (los.Do(22)) {
+        switch (los.Do(26)) {
         case 0:
             nazwa = "add teacher";
             m.Nauczyciele.Dodaj(m, los.Do(m.Nauczyciele.Ile() + 1));
@@ -327,6 +332,70 @@ std::string Krok(TStanowisko& e, Los& los)
             e.kontrolki.UstawAuto(los.Do(3) == 0);
             break;
         }
+        case 18: {
+            nazwa = "retouch and format";
+            const int X = m.Dni.IleMomentow;
+            if (X == 0)
+                break;
+            const auto x = static_cast<unsigned>(los.Do(X + 2));  // sometimes beyond the week
+            const std::string tekst = los.Do(3) ? "r" + std::to_string(x) : std::string();
+            if (m.Nauczyciele.Ile())
+                m.Nauczyciele[los.Do(m.Nauczyciele.Ile())].Retusz.Ustaw(tekst, 0x123456, x);
+            if (m.Sale.Ile())
+                m.Sale[los.Do(m.Sale.Ile())].Retusz.Ustaw(tekst, 0x123456, x);
+            if (m.Oddzialy.Ile()) {
+                TOddz& o = m.Oddzialy[los.Do(m.Oddzialy.Ile())];
+                o.Retusz.Ustaw(tekst, 0x654321, x);
+                o.Format.Ustaw(TUCharWektor{static_cast<unsigned char>(los.Do(3))}, x);
+            }
+            break;
+        }
+        case 19: {
+            // A layout chosen by the user: entries reordered, empty places put in.
+            nazwa = "cell layout";
+            const int G = m.Oddzialy.Ile(), X = m.Dni.IleMomentow;
+            if (G == 0 || X == 0)
+                break;
+            TOddz& o = m.Oddzialy[los.Do(G)];
+            const int x = los.Do(X);
+            const int n = o.Przedmioty.IleWpisow(x);
+            std::vector<unsigned char> kolejnosc;
+            for (int i = 0; i < n; ++i)
+                kolejnosc.push_back(static_cast<unsigned char>(i));
+            for (int i = n - 1; i > 0; --i)
+                std::swap(kolejnosc[static_cast<std::size_t>(i)], kolejnosc[static_cast<std::size_t>(los.Do(i + 1))]);
+            TUCharWektor uklad;
+            for (unsigned char k : kolejnosc) {
+                if (los.Do(3) == 0)
+                    uklad.Dodaj(kPustePodoczko);
+                uklad.Dodaj(k);
+            }
+            o.SortujOczko(uklad, false, x);
+            break;
+        }
+        case 20: {
+            nazwa = "curriculum room, days and blocks";
+            if (m.Oddzialy.Ile() == 0 || m.Przedmioty.Ile() == 0)
+                break;
+            const int g = los.Do(m.Oddzialy.Ile()), s = los.Do(m.Przedmioty.Ile());
+            m.Prog.UstawSale(m, g, s, m.Sale.Ile() && los.Do(2) ? los.Do(m.Sale.Ile()) : 1000);
+            m.Prog.UstawTermin(m, g, s, los.Do(4) - 1, los.Do(6) - 1);
+            m.Prog.UstawBlok(m, g, s, los.Do(6), 1 + los.Do(3));
+            break;
+        }
+        case 21: {
+            // A saved run chosen as the batch.
+            nazwa = "saved run as batch";
+            silnik = true;
+            if (m.Automat.Ile() == 0)
+                break;
+            e.wsad.WczytajZAuto(m.Automat[los.Do(m.Automat.Ile())]);
+            if (los.Do(2))
+                e.plan.WpiszWsad(kPozycjaPoOstatnim);
+            else
+                e.plan.UsunWsad(kPozycjaOstatni);
+            break;
+        }
         default: {
             silnik = true;
             const int G = m.Oddzialy.Ile(), X = m.Dni.IleMomentow;
@@ -414,3 +483,134 @@ TEST(LosoweOperacje, ModelPozostajeSpojny)
 }
 
 }  // namespace
+
+namespace {
+
+// An index a valid file may hold although it names nothing.
+short ZlyIndeks(Los& los, int ile)
+{
+    switch (los.Do(4)) {
+    case 0: return static_cast<short>(-1 - los.Do(3));
+    case 1: return static_cast<short>(ile + los.Do(3));
+    case 2: return static_cast<short>(999 - los.Do(2));
+    default: return static_cast<short>(1001 + los.Do(30000));
+    }
+}
+
+// Indices that point nowhere everywhere a plan file keeps one, and slot
+// tables longer than the week.
+void Uszkodz(TModel& m, Los& los, int ile)
+{
+    const int X = m.Dni.IleMomentow;
+    const int T = m.Nauczyciele.Ile(), G = m.Oddzialy.Ile(), S = m.Przedmioty.Ile(), R = m.Sale.Ile();
+    if (X == 0 || T == 0 || G == 0 || S == 0 || R == 0)
+        return;
+    for (int i = 0; i < ile; ++i) {
+        const int x = los.Do(X);
+        switch (los.Do(10)) {
+        case 0: {
+            // A dangling subject keeps its room entry paired.
+            TOddz& o = m.Oddzialy[los.Do(G)];
+            o.Przedmioty.DodajWpis(x, ZlyIndeks(los, S));
+            o.Sale.DodajWpis(x, los.Do(2) ? ZlyIndeks(los, R) : static_cast<short>(los.Do(R)));
+            break;
+        }
+        case 1: m.Nauczyciele[los.Do(T)].Dysp.DodajWpis(x, ZlyIndeks(los, G)); break;
+        case 2: m.Sale[los.Do(R)].Dysp.DodajWpis(x, ZlyIndeks(los, G)); break;
+        case 3: {
+            auto& z = m.Przedmioty[los.Do(S)].Zespoly;
+            z.DodajZespol();
+            z.DodajDoOstatniego(static_cast<short>(los.Do(G)));
+            z.DodajDoOstatniego(ZlyIndeks(los, G));
+            break;
+        }
+        case 4: {
+            TOczkoProg& c = m.Przedmioty[los.Do(S)].Program.OczkoDoZmiany(los.Do(G));
+            if (c.Godziny == 0)
+                c.Godziny = 2;
+            c.Nauczyciel = ZlyIndeks(los, T);
+            if (los.Do(2))
+                c.Sala = ZlyIndeks(los, R);
+            break;
+        }
+        case 5: m.Przedmioty[los.Do(S)].Partner = ZlyIndeks(los, S); break;
+        case 6: {
+            TSala& s = m.Sale[los.Do(R)];
+            const auto k = static_cast<std::size_t>(los.Do(3));
+            s.RodzajWlasciciela[k] = static_cast<std::uint8_t>(los.Do(3));
+            s.Wlasciciel[k] = ZlyIndeks(los, 600);
+            break;
+        }
+        case 7: {
+            if (m.Automat.Ile() == 0)
+                m.Automat.Dodaj(0);
+            TAuto& a = m.Automat[los.Do(m.Automat.Ile())];
+            a.Lista(los.Do(4)).Dodaj(ZlyIndeks(los, 600));
+            a.Momenty.Dodaj(ZlyIndeks(los, X));
+            break;
+        }
+        case 8: m.Nauczyciele[los.Do(T)].Dysp.UstawRozmiar(X + 1 + los.Do(3)); break;
+        default: {
+            TOddz& o = m.Oddzialy[los.Do(G)];
+            const int n = X + 1 + los.Do(3);
+            o.Przedmioty.UstawRozmiar(n);
+            o.Sale.UstawRozmiar(n);
+            o.Przedmioty.DodajWpis(n - 1, static_cast<short>(los.Do(S)));
+            o.Sale.DodajWpis(n - 1, kBrakIndeksu);
+            break;
+        }
+        }
+    }
+}
+
+}  // namespace
+
+TEST(LosoweOperacje, UszkodzonyPlikNieWywracaOperacji)
+{
+    // Damage a valid file may carry (the data check repairs it later); every
+    // operation before that must guard its indices. Run under the sanitizers.
+    WyczyscRejestrBledow();
+    for (unsigned ziarno = 1; ziarno <= 30; ++ziarno) {
+        TStanowisko e;
+        TParametryInstytucji p;
+        p.Ziarno = 500 + ziarno;
+        p.Dni = 3 + static_cast<int>(ziarno % 3);
+        p.Godzin = 5;
+        p.Grup = 6;
+        GenerujInstytucje(e.m, p);
+        e.Przygotuj(ziarno % 2 == 0);
+        e.plan.WpiszWsad(kPozycjaPoOstatnim);
+        Los los(ziarno * 104729u);
+        Uszkodz(e.m, los, 3 + static_cast<int>(ziarno % 12));
+        // Such a model is what a file holds: it reads back as it was written.
+        const std::string bajty = BajtyModelu(e.m);
+        TModel odczytany;
+        CzytajModel(bajty, odczytany);
+        ASSERT_EQ(PierwszaRoznica(BajtyModelu(odczytany), bajty), -1) << "seed " << ziarno;
+        e.m = std::move(odczytany);
+        e.Przygotuj(ziarno % 2 == 0);
+
+        std::string historia;
+        for (int i = 0; i < 40; ++i) {
+            historia += Krok(e, los) + "; ";
+            SCOPED_TRACE("seed " + std::to_string(ziarno) + " steps " + historia);
+            const std::string b = BajtyModelu(e.m);
+            TModel kopia;
+            CzytajModel(b, kopia);
+            EXPECT_EQ(PierwszaRoznica(BajtyModelu(kopia), b), -1);
+            EXPECT_EQ(RoznicePlanu(e.plan), "");
+            if (::testing::Test::HasFailure())
+                return;
+        }
+        // Some rules mend one fault a run: run until a run changes nothing.
+        TKontrola k(e.m, e.plan);
+        for (int run = 0;; ++run) {
+            const std::string przed = BajtyModelu(e.m);
+            k.Sprawdz();
+            if (BajtyModelu(e.m) == przed)
+                break;
+            ASSERT_LT(run, 60) << "seed " << ziarno;
+        }
+        EXPECT_EQ(ZleIndeksy(e.m, false), "") << "seed " << ziarno << " after the data check";
+    }
+}
