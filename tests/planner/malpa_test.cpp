@@ -188,6 +188,21 @@ private:
         if (!w || !w->isVisible())
             return;
         ++Odpowiedzi;
+        // now and then keys and clicks on the grid of the window first
+        if (TCellEdi* g = w->findChild<TCellEdi*>(); g && g->isVisible() && Los(5) < 2) {
+            static const Qt::Key klawisze[] = {Qt::Key_Down, Qt::Key_Up,   Qt::Key_PageDown, Qt::Key_End,
+                                              Qt::Key_Home, Qt::Key_Space, Qt::Key_Insert,  Qt::Key_Delete,
+                                              Qt::Key_Right, Qt::Key_Left, Qt::Key_1,       Qt::Key_A};
+            if (Los(3) == 0) {
+                QWidget* v = g->viewport();
+                QTest::mouseClick(v, Qt::LeftButton, Los(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier,
+                                  QPoint(Los(std::max(1, v->width())), Los(std::max(1, v->height()))));
+            } else {
+                QTest::keyClick(g, klawisze[Los(std::size(klawisze))],
+                                Los(4) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+            }
+            return;
+        }
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             if (box->icon() == QMessageBox::Critical) {
                 ++Wyjatki;
@@ -388,8 +403,10 @@ private:
                 Przycisk(e);
                 return QStringLiteral("tool button");
             });
-        else
+        else if (Los(2))
             Przewin(e);
+        else
+            e.resize(Los(1400), Los(1000));  // down to nothing: the grid keeps its bars sane
     }
 
     // A change of the timetable by an editor command leaves the plan marked
