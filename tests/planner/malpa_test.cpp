@@ -34,6 +34,7 @@
 
 #include <memory>
 #include <cstdio>
+#include <map>
 #include <ostream>
 #include <random>
 
@@ -161,6 +162,8 @@ public:
     }
     ~TOdpowiadacz() { zegar_.stop(); }
     int Odpowiedzi = 0;
+    // Answers by the window's class, for the record of a run.
+    std::map<QString, int> Okna;
     // The exception boxes of the event loop's guard.
     int Wyjatki = 0;
 
@@ -188,6 +191,7 @@ private:
         if (!w || !w->isVisible())
             return;
         ++Odpowiedzi;
+        ++Okna[QString::fromLatin1(w->metaObject()->className())];
         // now and then keys and clicks on the grid of the window first
         if (TCellEdi* g = w->findChild<TCellEdi*>(); g && g->isVisible() && Los(5) < 2) {
             static const Qt::Key klawisze[] = {Qt::Key_Down, Qt::Key_Up,   Qt::Key_PageDown, Qt::Key_End,
@@ -353,6 +357,13 @@ public:
 
     int Odpowiedzi() const { return odp_->Odpowiedzi; }
     int Wyjatki() const { return odp_->Wyjatki; }
+    QString Okna() const
+    {
+        QStringList l;
+        for (const auto& [n, k] : odp_->Okna)
+            l << n + QLatin1Char(' ') + QString::number(k);
+        return l.join(QStringLiteral(", "));
+    }
 
 private:
     int Los(int n) { return static_cast<int>(los_() % static_cast<unsigned>(n)); }
@@ -618,9 +629,10 @@ TEST_P(Malpa, RandomUseNeitherCrashesNorHangsAndKeepsThePlanWhole)
         return;
     const int wyslanych = malpa.Uruchom(pr.sc, 2500, 7000);
     EXPECT_GT(wyslanych, 50);
-    std::fprintf(stderr, "MALPA events %d answers %d messages %d placed %d/%d groups %d\n", wyslanych,
-                 malpa.Odpowiedzi(), p.blad->Pokazanych(), p.sesja.Plan.SumaGodzin() - p.sesja.Plan.PozostaleGodziny(),
-                 p.sesja.Plan.SumaGodzin(), p.sesja.Model.Oddzialy.Ile());
+    std::fprintf(stderr, "events %d, answers %d (%s), placed %d of %d hours, %d groups\n", wyslanych,
+                 malpa.Odpowiedzi(), qPrintable(malpa.Okna()),
+                 p.sesja.Plan.SumaGodzin() - p.sesja.Plan.PozostaleGodziny(), p.sesja.Plan.SumaGodzin(),
+                 p.sesja.Model.Oddzialy.Ile());
 
     // no exception reached the event loop (it would end the program)
     EXPECT_EQ(malpa.Wyjatki(), 0);
