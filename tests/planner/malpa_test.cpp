@@ -162,6 +162,8 @@ public:
     }
     ~TOdpowiadacz() { zegar_.stop(); }
     int Odpowiedzi = 0;
+    // The last answer to the save question.
+    QMessageBox::StandardButton PytanieOZapis = QMessageBox::NoButton;
     // Answers by the window's class, for the record of a run.
     std::map<QString, int> Okna;
     // The exception boxes of the event loop's guard.
@@ -217,14 +219,20 @@ private:
                 box->close();
                 return;
             }
-            przyciski[Los(static_cast<int>(przyciski.size()))]->click();
+            QAbstractButton* b = przyciski[Los(static_cast<int>(przyciski.size()))];
+            if (box->objectName() == QLatin1String("ZapytajOZapis"))
+                PytanieOZapis = box->standardButton(b);
+            b->click();
             return;
         }
         if (auto* d = qobject_cast<QFileDialog*>(w)) {
             QString plik;
             const int r = Los(4);
             if (d->acceptMode() == QFileDialog::AcceptSave) {
-                if (r > 0)
+                // now and then a folder that is not there: the save fails
+                if (r == 1 && Los(2))
+                    plik = p_.Sciezka(QStringLiteral("brak/zapis.pln"));
+                else if (r > 0)
                     plik = p_.Sciezka(QStringLiteral("zapis%1.pln").arg(Los(3)));
             } else if (r == 1 || (r == 2 && Los(2))) {
                 plik = p_.Sciezka(QStringLiteral("przyklad.pln"));
@@ -330,7 +338,10 @@ enum class TScenariusz { Przyklad, Nowy, ZmianaTygodnia };
 class TMalpa {
 public:
     // Modal windows are answered from construction on.
-    TMalpa(TPlanista& p, unsigned ziarno) : p_(p), los_(ziarno), odp_(std::make_unique<TOdpowiadacz>(p, los_)) {}
+    TMalpa(TPlanista& p, unsigned ziarno) : p_(p), los_(ziarno), odp_(std::make_unique<TOdpowiadacz>(p, los_))
+    {
+        QObject::connect(p_.menu.get(), &Tffmenu::Zamkniety, [this] { PoZamknieciu(); });
+    }
 
     // Sends up to `zdarzen` random events, for at most `ms` milliseconds.
     int Uruchom(TScenariusz sc, int zdarzen, int ms)
@@ -356,6 +367,7 @@ public:
     }
 
     int Odpowiedzi() const { return odp_->Odpowiedzi; }
+    int Zamkniec = 0;
     int Wyjatki() const { return odp_->Wyjatki; }
     QString Okna() const
     {
@@ -407,8 +419,10 @@ private:
             KomendaMenu();
         else if (r < 990)
             e.close();
-        else if (r < 993)
+        else if (r < 993) {
+            odp_->PytanieOZapis = QMessageBox::NoButton;
             p_.menu->close();
+        }
         else if (r < 997)
             Pilnuj([&] {
                 Przycisk(e);
@@ -418,6 +432,25 @@ private:
             Przewin(e);
         else
             e.resize(Los(1400), Los(1000));  // down to nothing: the grid keeps its bars sane
+    }
+
+    // The program ends here. A modified plan goes only when the user said
+    // "Nie"; after "Tak" the file holds the plan as it is in memory.
+    void PoZamknieciu()
+    {
+        ++Zamkniec;
+        const TModel& m = p_.sesja.Model;
+        const auto odp = odp_->PytanieOZapis;
+        if (m.Prog.Zmieniony) {
+            EXPECT_EQ(odp, QMessageBox::No) << "a modified plan was dropped without the user's no";
+            return;
+        }
+        if (odp != QMessageBox::Yes)
+            return;
+        TModel zapisany;
+        TStanOkien okna;
+        ASSERT_TRUE(CzytajPlan(zapisany, okna, p_.pllosa.NazwaZapisu));
+        EXPECT_EQ(HashPlanu(zapisany), HashPlanu(m)) << "the saved file is not the plan that was closed";
     }
 
     // A change of the timetable by an editor command leaves the plan marked
@@ -629,8 +662,8 @@ TEST_P(Malpa, RandomUseNeitherCrashesNorHangsAndKeepsThePlanWhole)
         return;
     const int wyslanych = malpa.Uruchom(pr.sc, 2500, 7000);
     EXPECT_GT(wyslanych, 50);
-    std::fprintf(stderr, "events %d, answers %d (%s), placed %d of %d hours, %d groups\n", wyslanych,
-                 malpa.Odpowiedzi(), qPrintable(malpa.Okna()),
+    std::fprintf(stderr, "events %d, closings %d, answers %d (%s), placed %d of %d hours, %d groups\n", wyslanych,
+                 malpa.Zamkniec, malpa.Odpowiedzi(), qPrintable(malpa.Okna()),
                  p.sesja.Plan.SumaGodzin() - p.sesja.Plan.PozostaleGodziny(), p.sesja.Plan.SumaGodzin(),
                  p.sesja.Model.Oddzialy.Ile());
 
