@@ -5,6 +5,7 @@
 #include "kontrolki.h"
 
 #include <algorithm>
+#include <climits>
 #include <numeric>
 
 namespace {
@@ -155,7 +156,8 @@ void TPlan::Przelicz()
             }
             zespOd_[i] = od;
             zespIle_[i] = static_cast<short>(static_cast<int>(zespPula_.size()) - od);
-            int suma = 0;
+            // Sizes from a file are any 32-bit values: the sum saturates.
+            long long suma = 0;
             for (int k = od; k < static_cast<int>(zespPula_.size()); ++k) {
                 const int l = dostep::Liczebnosc(m_, zespPula_[static_cast<std::size_t>(k)]);
                 if (l == 0) {
@@ -164,7 +166,7 @@ void TPlan::Przelicz()
                 }
                 suma += l;
             }
-            zespRozmiar_[i] = suma;
+            zespRozmiar_[i] = static_cast<int>(std::clamp<long long>(suma, INT_MIN, INT_MAX));
         }
     }
 

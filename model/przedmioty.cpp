@@ -6,6 +6,7 @@
 #include "przenumerowanie.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -19,7 +20,8 @@ constexpr int kMaksCzlonkow = 65535;
 
 int TZesp::LiczbaStudentow(const TOddzialy& oddzialy) const
 {
-    int suma = 0;
+    // Sizes from a file are any 32-bit values: the sum saturates.
+    long long suma = 0;
     for (short g : Grupy) {
         if (g < 0 || g >= oddzialy.Ile())
             return 0;
@@ -28,7 +30,7 @@ int TZesp::LiczbaStudentow(const TOddzialy& oddzialy) const
             return 0;
         suma += n;
     }
-    return suma;
+    return static_cast<int>(std::clamp<long long>(suma, INT_MIN, INT_MAX));
 }
 
 void TZesp::Odczytaj(TStrumienOdczytu& s, int rodzaj)

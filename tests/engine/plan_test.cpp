@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <random>
 
 namespace {
@@ -67,6 +69,12 @@ TEST(PlanPrzelicz, ZespolyIRozmiary)
     EXPECT_EQ(plan.RozmiarZespolu(2, 0), 0);
     // A subject outside the model: the group alone.
     EXPECT_EQ(Lista(plan.GrupyZespolu(2, 1000)), (std::vector<short>{2}));
+
+    // Sizes a file or a CSV import may hold: the sum stays within an int.
+    in.m.Oddzialy[1].Liczebnosc = INT32_MAX;
+    in.m.Oddzialy[3].Liczebnosc = INT32_MAX;
+    plan.Przelicz();
+    EXPECT_EQ(plan.RozmiarZespolu(1, 0), INT32_MAX);
 }
 
 TEST(PlanPrzelicz, MaksimaDzienne)

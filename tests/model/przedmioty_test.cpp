@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 using namespace zasoby;
 
 namespace {
@@ -78,6 +80,13 @@ TEST(TZesp, Students)
     EXPECT_EQ(TZesp({0, 1}).LiczbaStudentow(m.Oddzialy), 45);
     EXPECT_EQ(TZesp({0, 2}).LiczbaStudentow(m.Oddzialy), 0);
     EXPECT_EQ(TZesp({0, 9}).LiczbaStudentow(m.Oddzialy), 0);
+    // Sizes a file or a CSV import may hold: the sum stays within an int.
+    m.Oddzialy[0].Liczebnosc = INT32_MAX;
+    m.Oddzialy[1].Liczebnosc = INT32_MAX;
+    EXPECT_EQ(TZesp({0, 1}).LiczbaStudentow(m.Oddzialy), INT32_MAX);
+    m.Oddzialy[0].Liczebnosc = INT32_MIN;
+    m.Oddzialy[1].Liczebnosc = -5;
+    EXPECT_EQ(TZesp({0, 1}).LiczbaStudentow(m.Oddzialy), INT32_MIN);
 }
 
 TEST(TPrzedmioty, InsertionAndDeletionRenumber)
