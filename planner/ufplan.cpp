@@ -851,16 +851,21 @@ void Tffplan::Retuszuj()
     sesja_.Model.Prog.Zmieniony = true;
 }
 
+// A snapshot load keeps the modified flag as it was; the plan it brings back
+// is not the saved file, so undo and redo mark the plan modified as every
+// other command that changes it does (else a close after a save would not ask).
 void Tffplan::Cofnij()
 {
-    sesja_.Cofanie.Cofnij();
+    if (sesja_.Cofanie.Cofnij())
+        sesja_.Model.Prog.Zmieniony = true;
     CellEdi1->OdswiezAll();
     OdswiezOknaPomocnicze();
 }
 
 void Tffplan::Przywroc()
 {
-    sesja_.Cofanie.Przywroc();
+    if (sesja_.Cofanie.Przywroc())
+        sesja_.Model.Prog.Zmieniony = true;
     CellEdi1->OdswiezAll();
     OdswiezOknaPomocnicze();
 }

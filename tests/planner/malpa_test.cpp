@@ -453,15 +453,14 @@ private:
         EXPECT_EQ(HashPlanu(zapisany), HashPlanu(m)) << "the saved file is not the plan that was closed";
     }
 
-    // A change of the timetable by an editor command leaves the plan marked
-    // modified, so that closing asks about it. Undo and redo keep the flag
-    // as it was (their name starts with "undo").
+    // A change of the timetable by an editor command, undo and redo
+    // included, leaves the plan marked modified, so that closing asks.
     template <class F>
     void Pilnuj(F zdarzenie)
     {
         const auto przed = HashPlanu(p_.sesja.Model);
         const QString opis = zdarzenie();
-        if (opis.startsWith(QLatin1String("undo")) || HashPlanu(p_.sesja.Model) == przed)
+        if (HashPlanu(p_.sesja.Model) == przed)
             return;
         if (!p_.sesja.Model.Prog.Zmieniony && niezaznaczonych_++ == 0)
             ADD_FAILURE() << "the timetable changed by " << opis.toStdString() << " and is not marked modified";
@@ -574,8 +573,6 @@ private:
         QAction* a = akcje[Los(static_cast<int>(akcje.size()))];
         const QString nazwa = a->objectName();
         a->trigger();
-        if (nazwa == QLatin1String("Cofnij1") || nazwa == QLatin1String("Przywroc1"))
-            return QStringLiteral("undo ") + nazwa;
         return QStringLiteral("action ") + nazwa;
     }
 
@@ -780,6 +777,51 @@ TEST(Zoom, LargeCellsKeepTheGridUsableAndThePlanReadable)
     for (int i = 0; i < g.Ilx(); ++i)
         EXPECT_GT(g.SzerIo(i), 0);
     g.grab();
+}
+
+}  // namespace
+
+namespace {
+
+// Undo after a save brings back a plan that differs from the file: like
+// every command that changes the plan it leaves the plan modified, so that
+// closing asks before the undone state is dropped for what the file holds.
+TEST(Cofanie, UndoAndRedoAfterASaveLeaveThePlanModified)
+{
+    TPlanista p;
+    const QString plik = p.Sciezka(QStringLiteral("przyklad.pln"));
+    ASSERT_TRUE(QFile::copy(PlikPrzykladu(), plik));
+    ASSERT_TRUE(p.pllosa.CzytajPlan(plik, 2, false));
+    p.pllosa.NazwaZapisu = plik;
+    p.sesja.Cofanie.Inicjuj(1, 5, p.sesja.Cofanie.Folder(), "", "pln", true, &p.pllosa);
+    ASSERT_TRUE(p.sesja.Cofanie.Wlaczony());
+    p.menu->Akcja(QStringLiteral("MenuPlan"))->trigger();
+    ASSERT_TRUE(p.edytor->isVisible());
+    TCellEdi& g = *p.edytor->CellEdi1;
+    const auto wczytany = HashPlanu(p.sesja.Model);
+
+    // a delete over the whole grid, then a save
+    ASSERT_TRUE(p.sesja.Cofanie.Zapamietaj());  // the plan as read
+    g.UstawKursor(1, 1);
+    g.UstawSelection({2, 2, g.ColCount() - 1, g.RowCount() - 1});
+    p.edytor->Akcja(QStringLiteral("Usunwpisy1"))->trigger();
+    ASSERT_NE(HashPlanu(p.sesja.Model), wczytany);
+    ASSERT_TRUE(p.sesja.Model.Prog.Zmieniony);
+    ASSERT_TRUE(p.menu->MenuZapisClick());
+    ASSERT_FALSE(p.sesja.Model.Prog.Zmieniony);
+
+    for (const char* polecenie : {"Cofnij1", "Przywroc1"}) {
+        SCOPED_TRACE(polecenie);
+        const auto przed = HashPlanu(p.sesja.Model);
+        p.sesja.Model.Prog.Zmieniony = false;
+        p.edytor->Akcja(QString::fromLatin1(polecenie))->trigger();
+        ASSERT_NE(HashPlanu(p.sesja.Model), przed);
+        EXPECT_TRUE(p.sesja.Model.Prog.Zmieniony);
+    }
+    // nothing left to redo: nothing changes, and neither does the flag
+    p.sesja.Model.Prog.Zmieniony = false;
+    p.edytor->Akcja(QStringLiteral("Przywroc1"))->trigger();
+    EXPECT_FALSE(p.sesja.Model.Prog.Zmieniony);
 }
 
 }  // namespace
