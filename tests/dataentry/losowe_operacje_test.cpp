@@ -7,6 +7,7 @@
 // working model equals a fresh rebuild, and the data check runs over a copy.
 
 #include "kontrola.h"
+#include "plik.h"
 
 #include "../../bench/generator.h"
 #include "blad.h"
@@ -22,43 +23,16 @@
 
 namespace {
 
+// The whole plan file's bytes, with the window blocks a fresh store holds.
 std::string BajtyModelu(const TModel& m)
 {
-    TOrsamZapis z;
-    z.PiszBajt(static_cast<std::uint8_t>(kNajnowszaWersja));
-    z.Sekcja(0);
-    m.Dni.Zapisz(z);
-    z.Sekcja(1);
-    m.Nauczyciele.Zapisz(z);
-    z.Sekcja(2);
-    m.Oddzialy.Zapisz(z);
-    z.Sekcja(3);
-    m.Sale.Zapisz(z);
-    z.Sekcja(4);
-    m.Przedmioty.Zapisz(z);
-    m.Opcje.Zapisz(z);
-    m.Automat.Zapisz(z);
-    return z.Bajty();
+    return BajtyPlanu(m, TStanOkien{});
 }
 
 void CzytajModel(const std::string& dane, TModel& m)
 {
-    TOrsamOdczyt s(dane);
-    s.UstawWersje(static_cast<std::int8_t>(s.CzytajBajt()));
-    s.UstawRodzaj(2);
-    ASSERT_TRUE(s.Sekcja(0));
-    m.Dni.Odczytaj(s, 2);
-    const int momentow = m.Dni.IleMomentow;
-    ASSERT_TRUE(s.Sekcja(1));
-    m.Nauczyciele.Odczytaj(s, 2, momentow);
-    ASSERT_TRUE(s.Sekcja(2));
-    m.Oddzialy.Odczytaj(s, 2, momentow);
-    ASSERT_TRUE(s.Sekcja(3));
-    m.Sale.Odczytaj(s, 2, momentow);
-    ASSERT_TRUE(s.Sekcja(4));
-    m.Przedmioty.Odczytaj(s, 2);
-    m.Opcje.Odczytaj(s, 2);
-    m.Automat.Odczytaj(s, 2);
+    TStanOkien okna;
+    ParsujPlan(dane, 2, m, okna, nullptr);
 }
 
 // Every stored index names an element of its kind, or is 1000.
