@@ -104,6 +104,11 @@ template <class Id>
 class TPolecenia : public TTablicaPolecen {
 public:
     using TTablicaPolecen::TTablicaPolecen;
+    // the untyped ids stay reachable, for code that walks every command
+    using TTablicaPolecen::Akcja;
+    using TTablicaPolecen::Dostepne;
+    using TTablicaPolecen::Podreczna;
+    using TTablicaPolecen::Przycisk;
     void Obsluga(Id id, std::function<void()> f) { TTablicaPolecen::Obsluga(static_cast<int>(id), std::move(f)); }
     void Dostepnosc(Id id, std::function<bool()> f)
     {

@@ -3,6 +3,7 @@
 #include "blad.h"
 #include "menu.h"
 #include "oknaplanisty.h"
+#include "rysowanie.h"
 #include "sesja.h"
 
 #include <QLibraryInfo>
@@ -14,6 +15,7 @@
 TAplikacja::TAplikacja(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Rozkład lekcji 2025"));
+    Celledi::UstawZastepstwaCzcionek();
     // the library's own dialogs (files, printer) speak Polish like the rest;
     // without the translation files they stay as the library has them
     auto* tlumacz = new QTranslator(this);

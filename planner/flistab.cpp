@@ -6,6 +6,7 @@
 #include "legenda.h"
 #include "listawariantow.h"
 #include "listywariantow.h"
+#include "plan.h"
 #include "polozenie.h"
 
 #include <QGridLayout>
@@ -19,15 +20,6 @@ using namespace Celledi;
 
 Tfflistab* fflistab = nullptr;
 
-namespace {
-
-// Legend labels as the window shows them, and the flags' default colours.
-const char* const kEtykiety[7] = {"Przebudowa w innej grupie",          "Przedmiot już jest w tym dniu",
-                                  "Przedmiotów nie należy łączyć",      "Dopchnij do przedmiotu dzielonego",
-                                  "Za dużo lekcji w dniu studentów",    "Za dużo godzin w dniu nauczyciela",
-                                  "Okienko grupy studenckiej"};
-
-} // namespace
 
 Tfflistab::Tfflistab(TSesja& sesja, QWidget* parent)
     : QDialog(parent), TOknoSiatki(sesja, *this, kOknoListaB), jedyne_(fflistab, this)
@@ -49,7 +41,8 @@ Tfflistab::Tfflistab(TSesja& sesja, QWidget* parent)
     for (int i = 0; i < 7; ++i) {
         auto* k = new TKsztaltLegendy(domyslny.Kolory[static_cast<std::size_t>(i)], Panel1);
         k->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
-        auto* l = new QLabel(QString::fromUtf8(kEtykiety[i]), Panel1);
+        // the legend speaks as the variants' notes do
+        auto* l = new QLabel(QString::fromUtf8(TekstFlagiUtf8(1 << i)), Panel1);
         l->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         legenda->addWidget(k, 1 + i / 2, (i % 2) * 2);
         legenda->addWidget(l, 1 + i / 2, (i % 2) * 2 + 1);

@@ -6,6 +6,7 @@
 #include "legenda.h"
 #include "listawariantow.h"
 #include "listywariantow.h"
+#include "plan.h"
 #include "polozenie.h"
 
 #include <QGridLayout>
@@ -45,9 +46,9 @@ Tfflistac::Tfflistac(TSesja& sesja, QWidget* parent)
     Shape2 = new TKsztaltLegendy(domyslny.Kolor2, Panel1);
     Shape2->setObjectName(QStringLiteral("Shape2"));
     legenda->addWidget(Shape1, 1, 0);
-    legenda->addWidget(new QLabel(QStringLiteral("Sala zostanie zamieniona albo odebrana"), Panel1), 1, 1);
+    legenda->addWidget(new QLabel(QString::fromUtf8(TekstFlagiSaliUtf8(1)), Panel1), 1, 1);
     legenda->addWidget(Shape2, 2, 0);
-    legenda->addWidget(new QLabel(QString::fromUtf8("Sala za mała"), Panel1), 2, 1);
+    legenda->addWidget(new QLabel(QString::fromUtf8(TekstFlagiSaliUtf8(2)), Panel1), 2, 1);
     uklad->addWidget(Panel1);
 
     uklad->addWidget(CellEdi1, 1);
