@@ -16,7 +16,7 @@ struct Szkola {
     // Three days of four periods, groups G0.., teachers T0.., subjects S0..,
     // rooms R0...
     explicit Szkola(int dni = 3, int godzin = 4, int grup = 3, int nauczycieli = 3, int przedmiotow = 3, int sal = 2)
-        : in(dni, godzin, grup, nauczycieli, przedmiotow, sal), m(in.m), p(in.m), kontrolki(&in.m.Opcje, true)
+        : in(dni, godzin, grup, nauczycieli, przedmiotow, sal), m(in.m), p(in.m), kontrolki(&in.m.Opcje)
     {
         p.Lista = &lista;
         p.Odbiorca = &lista;
@@ -24,6 +24,7 @@ struct Szkola {
         p.Kontrolki = &kontrolki;
         lista.Podlacz(&p);
         wsad.Podlacz(&m);
+        kontrolki.UstawAuto(true);
         p.Przelicz();
     }
     // Curriculum cell (g, s): hours and teacher; the working model follows.
