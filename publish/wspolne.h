@@ -59,6 +59,8 @@ void KazdaZaznaczona(const Celledi::TGridRect& sel, int odX, int odY, F f)
 }
 
 // How a window draws markers on its grid; builders without a window get none.
+// A builder's Podlacz hands the grid handlers that refer to the builder and
+// to the grid itself: both must live as long as the grid asks for cells.
 using TRysujZnaczniki = std::function<void(const std::vector<TKsztalt>&)>;
 
 } // namespace Publikacja
