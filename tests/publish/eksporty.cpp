@@ -21,6 +21,7 @@ MalyPlan::MalyPlan()
     in.Lekcja(1, 0, 2, 0);
     in.Lekcja(1, 2, 1, 1);
     m.Nauczyciele[0].Imie = "dr";
+    m.Opcje.ImiePrzedNazwiskiem = 0;
     p = std::make_unique<TPlan>(m);
     p->Przelicz();
 }

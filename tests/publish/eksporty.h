@@ -20,7 +20,7 @@ inline std::string W(const char* utf8) { return Utf8NaCp1250(utf8); }
 
 // Two days of four periods labelled "8:00".."11:00", two groups, two
 // teachers, three subjects, two rooms; curriculum g0 S0 by T0, g0 S1 by T1,
-// g1 S0 by T0, g1 S2 by T1.
+// g1 S0 by T0, g1 S2 by T1. Teacher T0's first name "dr" is not shown.
 struct MalyPlan {
     Instytucja in{2, 4, 2, 2, 3, 2};
     TModel& m = in.m;
