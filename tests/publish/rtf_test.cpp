@@ -2,6 +2,7 @@
 
 #include "oczkoplanu.h"
 #include "rtfpaski.h"
+#include "xmleksport.h"
 
 #include <QDir>
 #include <QFile>
@@ -271,5 +272,53 @@ TEST(Rtf, AFolderThatCannotBeWrittenGivesAMessageAndLosesNothing)
     ASSERT_TRUE(ZapiszRtf(d, plik).Udany);
     EXPECT_EQ(CzytajPlik(plik), d.Rtf());
 }
+
+} // namespace
+
+namespace {
+
+#ifdef PLNTOOL
+// The developer tool writes what the core writes, with the plan file's own settings.
+TEST(Plntool, ExportsTheSameBytesAsTheCoreAndReportsRefusals)
+{
+    TStanOkien okna;
+    auto m = PlanPrzykladowy(&okna);
+#ifdef TABULON_PRZYKLAD
+    ASSERT_TRUE(m);
+    const QString przyklad = QString::fromUtf8(TABULON_PRZYKLAD);
+#else
+    GTEST_SKIP() << "this build makes no sample plan";
+#endif
+    QTemporaryDir dir;
+    const QString tool = QString::fromUtf8(PLNTOOL);
+    const QString xml = dir.filePath(QStringLiteral("plan.xml"));
+    ASSERT_EQ(Uruchom(tool, {QStringLiteral("export"), QStringLiteral("xml"), przyklad, xml, QStringLiteral("--kind"),
+                             QStringLiteral("rooms"), QStringLiteral("--encoding"), QStringLiteral("win")}),
+              0);
+    TUstawieniaXml u = UstawieniaXml(m->Opcje, okna.PlXml);
+    u.PlanDla = kXmlSale;
+    u.Kodowanie = 2;
+    TStrumienTekstu t;
+    PiszXml(*m, {}, u, t);
+    EXPECT_EQ(CzytajPlik(xml), t.Tekst);
+
+    const QString rtf = dir.filePath(QStringLiteral("plany.rtf"));
+    ASSERT_EQ(Uruchom(tool, {QStringLiteral("export"), QStringLiteral("rtf"), przyklad, rtf, QStringLiteral("--hours"),
+                             QStringLiteral("always")}),
+              0);
+    TPlan plan(*m);
+    plan.Przelicz();
+    TUstawieniaRtf r;
+    r.PokazujGodziny = TGodzinyRtf::Zawsze;
+    EXPECT_EQ(CzytajPlik(rtf), ZbudujPaskiObciazen(*m, r, BudowniczyOczekRtf(kRtfNauczyciele, *m, plan, {})).Rtf());
+
+    const QString brak = dir.filePath(QStringLiteral("brak.xml"));
+    EXPECT_EQ(Uruchom(tool, {QStringLiteral("export"), QStringLiteral("xml"), przyklad, brak, QStringLiteral("--fields"),
+                             QStringLiteral("rok")}),
+              65);
+    EXPECT_FALSE(QFile::exists(brak));
+    EXPECT_EQ(Uruchom(tool, {QStringLiteral("export"), QStringLiteral("rtf"), przyklad, dir.path()}), 73);
+}
+#endif
 
 } // namespace
