@@ -236,7 +236,7 @@ TEST(NowyPlan, KeepingEverythingGivesTheSamePlan)
     TWydzial u;
     const std::string przed = BajtyPlanu(u.m, TStanOkien{});
     UsunNiezachowane(u.m, WszystkoZachowane());
-    EXPECT_EQ(BajtyPlanu(u.m, TStanOkien{}), przed);
+    EXPECT_TRUE(BajtyPlanu(u.m, TStanOkien{}) == przed);
 }
 
 // Choices that keep some part whose references lead into a dropped one:
@@ -357,14 +357,14 @@ TEST(NowyPlan, TheStepsAfterTheDialog)
             EXPECT_EQ(otwarty.m.Oddzialy.Ile(), 0);
             EXPECT_EQ(otwarty.m.Nauczyciele.Ile(), 3);
         } else {
-            EXPECT_EQ(BajtyPlanu(otwarty.m, TStanOkien{}), przed);
+            EXPECT_TRUE(BajtyPlanu(otwarty.m, TStanOkien{}) == przed);
         }
         if (p.wynik) {
             // the file holds the stripped plan
             auto zPliku = std::make_unique<TModel>();
             TStanOkien o;
             ASSERT_TRUE(CzytajPlan(*zPliku, o, nowy));
-            EXPECT_EQ(BajtyPlanu(*zPliku, o), BajtyPlanu(otwarty.m, okna));
+            EXPECT_TRUE(BajtyPlanu(*zPliku, o) == BajtyPlanu(otwarty.m, okna));
         } else {
             EXPECT_FALSE(QFile::exists(nowy));
         }
