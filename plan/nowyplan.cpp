@@ -48,14 +48,14 @@ const TZaleznosc kZaleznosci[] = {
 
 // The kinds of room owner (TSala::RodzajWlasciciela) and the box that keeps
 // the resources of that kind.
-constexpr int kPoleWlasciciela[3] = {kPoleNaucz, kPoleOddz, kPolePrzedm};
+constexpr int kPoleWlasciciela[kBrakWlasciciela] = {kPoleNaucz, kPoleOddz, kPolePrzedm};
 
 void WyczyscWlascicieli(TSale& sale, const TWyborNowegoPlanu& w)
 {
     for (TSala& s : sale.Lista) {
         for (std::size_t i = 0; i < s.Wlasciciel.size(); ++i) {
             const int rodzaj = s.RodzajWlasciciela[i];
-            if (rodzaj < 3 && !w.Zachowany(kPoleWlasciciela[rodzaj])) {
+            if (rodzaj < kBrakWlasciciela && !w.Zachowany(kPoleWlasciciela[rodzaj])) {
                 s.Wlasciciel[i] = kBrakIndeksu;
                 s.RodzajWlasciciela[i] = kBrakWlasciciela;
             }
