@@ -27,7 +27,3 @@ using TBudowniczyOczka = std::function<bool(int e, int s, TTekstOczka& a)>;
 // The builder of a kind over the model, the working model (for the last-
 // lesson star) and the view settings; the three must outlive it.
 TBudowniczyOczka BudowniczyOczekRtf(int rodzaj, const TModel& m, const TPlan& p, const TWidokPlanu& w);
-
-// The teacher's and the room's cell at a slot.
-bool OczkoNauczycielaRtf(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekstOczka& a, int t, int s);
-bool OczkoSaliRtf(const TModel& m, const TWidokPlanu& w, TTekstOczka& a, int r, int s);
