@@ -279,7 +279,7 @@ void TKontrola::Regula25()
         for (int s = 0; s < IlePrzedmiotow; ++s) {
             const int godziny = m_.Przedmioty[s].Program.Oczko(g).Godziny;
             const int potrzeba = godziny - ulozone.Ile(g, s) - m_.Prog.IleBlokow(m_, g, s) -
-                                 m_.Prog.SumaBlokow(m_, g, s, 1000);
+                                 m_.Prog.SumaBlokow(m_, g, s, kBrakIndeksu);
             if (potrzeba <= 0)
                 continue;
             int wolne = 0;
@@ -305,7 +305,7 @@ void TKontrola::Regula26()
     for (int g = 0; g < IleGrup; ++g) {
         for (int s = 0; s < IlePrzedmiotow; ++s) {
             const int godziny = m_.Przedmioty[s].Program.Oczko(g).Godziny;
-            if (godziny - ulozone.Ile(g, s) < m_.Prog.SumaBlokow(m_, g, s, 1000)) {
+            if (godziny - ulozone.Ile(g, s) < m_.Prog.SumaBlokow(m_, g, s, kBrakIndeksu)) {
                 og = g;
                 os = s;
             }

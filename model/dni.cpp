@@ -299,7 +299,7 @@ void TDni::Odczytaj(TStrumienOdczytu& s, int rodzaj)
     // Parsed aside and swapped in only when the whole section was read, so a
     // damaged file leaves the week as it was.
     TDni nowy(*this);
-    const bool czytajDni = rodzaj == 1 || rodzaj == 2;
+    const bool czytajDni = rodzaj == kPlikPrzegladarki || rodzaj == kPlikPlanisty;
 
     // A day takes at least its period count and its colour.
     const int ileDni = s.CzytajLicznik(Pojemnosc::kDni, czytajDni ? 8 : 0);

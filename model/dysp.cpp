@@ -540,7 +540,7 @@ void TDysp::DzienDoBufora(const TDni& dni, int moment)
 {
     int pierwszy = 0, koniec = 0;
     dni.ZakresDnia(moment, pierwszy, koniec);
-    for (int k = 0; k < 25 && pierwszy + k < koniec; ++k) {
+    for (int k = 0; k < Pojemnosc::kGodzinDnia && pierwszy + k < koniec; ++k) {
         const auto w = Wpisy(pierwszy + k);
         bufor_[static_cast<std::size_t>(k)].Elementy().assign(w.begin(), w.end());
     }
@@ -550,7 +550,7 @@ void TDysp::BuforDoDnia(const TDni& dni, int moment)
 {
     int pierwszy = 0, koniec = 0;
     dni.ZakresDnia(moment, pierwszy, koniec);
-    for (int k = 0; k < 25 && pierwszy + k < koniec; ++k) {
+    for (int k = 0; k < Pojemnosc::kGodzinDnia && pierwszy + k < koniec; ++k) {
         const auto& b = bufor_[static_cast<std::size_t>(k)];
         UstawWpisy(pierwszy + k, std::span<const short>(b.data(), b.size()));
     }
@@ -619,7 +619,7 @@ void TDysp::Odczytaj(TStrumienOdczytu& s, int rodzaj, int minimum)
                 d[i] = s.CzytajInt16();
             } else {
                 const std::uint8_t b = s.CzytajBajt();
-                d[i] = b == 251 ? kBrakIndeksu : b;
+                d[i] = b == kBrakIndeksuBajtowego ? kBrakIndeksu : b;
             }
         }
         k.ile = static_cast<std::uint16_t>(ile);

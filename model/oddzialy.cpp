@@ -11,14 +11,13 @@
 namespace {
 
 // A cell never shows more entries than a layout byte can name.
-constexpr int kMaksPodoczek = 250;
 
 } // namespace
 
 TUCharWektor TOddz::FormatOczka(int moment, bool& retusz) const
 {
     retusz = moment >= 0 && Retusz.Daj(static_cast<unsigned int>(moment));
-    const int k = retusz ? 1 : std::min(Przedmioty.IleWpisow(moment), kMaksPodoczek);
+    const int k = retusz ? 1 : std::min(Przedmioty.IleWpisow(moment), Pojemnosc::kWpisowOczka);
     TUCharWektor uklad;
     uklad.reserve(static_cast<std::size_t>(k));
     for (int i = 0; i < k; ++i)
@@ -34,7 +33,7 @@ void TOddz::SortujOczko(const TUCharWektor& uklad, bool retusz, int moment)
 {
     if (moment < 0)
         return;
-    const int k = retusz ? 1 : std::min(Przedmioty.IleWpisow(moment), kMaksPodoczek);
+    const int k = retusz ? 1 : std::min(Przedmioty.IleWpisow(moment), Pojemnosc::kWpisowOczka);
     std::vector<int> kolejnosc;
     TUCharWektor miejsca;
     for (std::size_t i = 0; i < uklad.size(); ++i) {

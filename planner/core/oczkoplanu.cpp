@@ -10,7 +10,6 @@
 namespace {
 
 // More sub-cells than a cell layout can name are not shown.
-constexpr int kMaksPodoczek = 250;
 
 void DodajRaz(TInt16Wektor& lista, int v)
 {
@@ -88,7 +87,7 @@ bool WypelnijOczko(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekst
         retusz = o.Retusz.Daj(static_cast<unsigned int>(s), tekstRetuszu, kolorRetuszu);
 
     // 4.
-    const int k = std::min(o.Przedmioty.IleWpisow(s), kMaksPodoczek);
+    const int k = std::min(o.Przedmioty.IleWpisow(s), Pojemnosc::kWpisowOczka);
     if (k < 1 && !retusz && uklad.empty())
         return false;
     // 5.

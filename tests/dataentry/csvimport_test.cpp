@@ -323,8 +323,8 @@ TEST_F(CsvImport, CapacitiesAreRefusedWithTheirMessages)
         {"dni_i_godziny.csv", 391, 9},
         {"grupy.csv", 401, 18},
         {"nauczyciele.csv", 601, 12},
-        {"przedmioty.csv", 1000, 23},
-        {"izby.csv", 251, 27},
+        {"przedmioty.csv", Pojemnosc::kPrzedmiotow + 1, 23},
+        {"izby.csv", Pojemnosc::kSal + 1, 27},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plik);

@@ -414,13 +414,13 @@ TEST(KontrolaNaprawy, TwoBadEntriesInOneSlotTakeTwoRuns)
     CzystyPlan u;
     u.m.Nauczyciele[0].Dysp.DodajWpis(x, 7);
     u.m.Nauczyciele[0].Dysp.DodajWpis(x, 9);
-    u.m.Sale[0].Dysp.DodajWpis(x, 1000);
-    u.m.Sale[0].Dysp.DodajWpis(x, 1000);
+    u.m.Sale[0].Dysp.DodajWpis(x, kBrakIndeksu);
+    u.m.Sale[0].Dysp.DodajWpis(x, kBrakIndeksu);
     EXPECT_TRUE(u.k.Sprawdz());
     EXPECT_EQ(u.Wynik(35), "1. Pon, 8:00, Kowalski (naprawiono)");
     EXPECT_EQ(u.Wynik(37), "1. Pon, 8:00, Aula Ś (naprawiono)");
     EXPECT_EQ(Lista(u.m.Nauczyciele[0].Dysp, x), (Wpisy{0, 1, 9}));
-    EXPECT_EQ(Lista(u.m.Sale[0].Dysp, x), (Wpisy{0, 1, 1000}));
+    EXPECT_EQ(Lista(u.m.Sale[0].Dysp, x), (Wpisy{0, 1, kBrakIndeksu}));
     EXPECT_TRUE(u.k.Sprawdz());
     EXPECT_EQ(Lista(u.m.Nauczyciele[0].Dysp, x), (Wpisy{0, 1}));
     EXPECT_EQ(Lista(u.m.Sale[0].Dysp, x), (Wpisy{0, 1}));

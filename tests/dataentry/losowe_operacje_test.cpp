@@ -263,7 +263,7 @@ std::string Krok(TStanowisko& e, Los& los)
                 m.Prog.UstawGodziny(m, g, s, h);
                 // (a teacher on a cell without hours is dropped by reading)
                 if (h > 0)
-                    m.Prog.UstawNauczyciela(m, g, s, m.Nauczyciele.Ile() ? los.Do(m.Nauczyciele.Ile()) : 1000);
+                    m.Prog.UstawNauczyciela(m, g, s, m.Nauczyciele.Ile() ? los.Do(m.Nauczyciele.Ile()) : kBrakIndeksu);
             }
             break;
         }
@@ -352,7 +352,7 @@ std::string Krok(TStanowisko& e, Los& los)
             if (m.Oddzialy.Ile() == 0 || m.Przedmioty.Ile() == 0)
                 break;
             const int g = los.Do(m.Oddzialy.Ile()), s = los.Do(m.Przedmioty.Ile());
-            m.Prog.UstawSale(m, g, s, m.Sale.Ile() && los.Do(2) ? los.Do(m.Sale.Ile()) : 1000);
+            m.Prog.UstawSale(m, g, s, m.Sale.Ile() && los.Do(2) ? los.Do(m.Sale.Ile()) : kBrakIndeksu);
             m.Prog.UstawTermin(m, g, s, los.Do(4) - 1, los.Do(6) - 1);
             m.Prog.UstawBlok(m, g, s, los.Do(6), 1 + los.Do(3));
             break;

@@ -68,7 +68,7 @@ TEST(PlanPrzelicz, ZespolyIRozmiary)
     EXPECT_EQ(plan.RozmiarZespolu(0, 1), 0);   // a member of size 0
     EXPECT_EQ(plan.RozmiarZespolu(2, 0), 0);
     // A subject outside the model: the group alone.
-    EXPECT_EQ(Lista(plan.GrupyZespolu(2, 1000)), (std::vector<short>{2}));
+    EXPECT_EQ(Lista(plan.GrupyZespolu(2, kBrakIndeksu)), (std::vector<short>{2}));
 
     // Sizes a file or a CSV import may hold: the sum stays within an int.
     in.m.Oddzialy[1].Liczebnosc = INT32_MAX;
@@ -139,17 +139,17 @@ TEST(PlanWpisy, PozycjaWpisuIDajWpis)
     struct Przypadek {
         int pozycja, pusta, dwa;
     };
-    for (const auto& p : {Przypadek{251, 0, 2}, Przypadek{252, 0, 1}, Przypadek{3, 0, 2}, Przypadek{1, 0, 1},
+    for (const auto& p : {Przypadek{kPozycjaPoOstatnim, 0, 2}, Przypadek{kPozycjaOstatni, 0, 1}, Przypadek{3, 0, 2}, Przypadek{1, 0, 1},
                           Przypadek{5, 0, 2}, Przypadek{0, 0, 0}}) {
         EXPECT_EQ(plan.PozycjaWpisu(0, 0, p.pozycja), p.pusta) << p.pozycja;
     }
-    plan.WstawWpis(0, 0, 0, 0, 1, 251);
-    plan.WstawWpis(0, 0, 0, 1, kBrakIndeksu, 251);
-    for (const auto& p : {Przypadek{251, 0, 2}, Przypadek{252, 0, 1}, Przypadek{3, 0, 2}, Przypadek{1, 0, 1},
+    plan.WstawWpis(0, 0, 0, 0, 1, kPozycjaPoOstatnim);
+    plan.WstawWpis(0, 0, 0, 1, kBrakIndeksu, kPozycjaPoOstatnim);
+    for (const auto& p : {Przypadek{kPozycjaPoOstatnim, 0, 2}, Przypadek{kPozycjaOstatni, 0, 1}, Przypadek{3, 0, 2}, Przypadek{1, 0, 1},
                           Przypadek{5, 0, 2}, Przypadek{0, 0, 0}})
         EXPECT_EQ(plan.PozycjaWpisu(0, 0, p.pozycja), p.dwa) << p.pozycja;
     int s = 0, r = 0;
-    plan.DajWpis(0, 0, 251, s, r);
+    plan.DajWpis(0, 0, kPozycjaPoOstatnim, s, r);
     EXPECT_EQ(s, kBrakIndeksu);
     EXPECT_EQ(r, kBrakIndeksu);
     plan.DajWpis(0, 0, 0, s, r);
@@ -169,12 +169,12 @@ TEST(PlanWpisy, WstawIUsunPrzywracajaLiczniki)
     TPlan plan(in.m);
     plan.Przelicz();
     // The teacher teaches slot 0 and slot 3 of day 0: two gaps.
-    plan.WstawWpis(0, 0, 1, 1, kBrakIndeksu, 251);
-    plan.WstawWpis(3, 0, 1, 1, kBrakIndeksu, 251);
+    plan.WstawWpis(0, 0, 1, 1, kBrakIndeksu, kPozycjaPoOstatnim);
+    plan.WstawWpis(3, 0, 1, 1, kBrakIndeksu, kPozycjaPoOstatnim);
     EXPECT_EQ(plan.OkienkaNauczyciela(0), 2);
     const int pozostale = plan.PozostaleGodziny();
 
-    plan.WstawWpis(1, 0, 0, 0, 0, 251);
+    plan.WstawWpis(1, 0, 0, 0, 0, kPozycjaPoOstatnim);
     EXPECT_EQ(plan.OkienkaNauczyciela(0), 1);
     EXPECT_EQ(plan.PozostaleGodziny(), pozostale - 1);
     EXPECT_EQ(plan.Ulozone(0, 0), 1);
@@ -212,8 +212,8 @@ TEST(PlanWpisy, BitDniaPoUsunieciuJednegoZDwoch)
     in.Lekcja(0, 0, 4, 0);
     TPlan plan(in.m);
     plan.Przelicz();
-    plan.WstawWpis(0, 0, 0, 0, kBrakIndeksu, 251);
-    plan.WstawWpis(2, 0, 0, 0, kBrakIndeksu, 251);
+    plan.WstawWpis(0, 0, 0, 0, kBrakIndeksu, kPozycjaPoOstatnim);
+    plan.WstawWpis(2, 0, 0, 0, kBrakIndeksu, kPozycjaPoOstatnim);
     plan.UsunWpis(2, 0, 0, 0, kBrakIndeksu, 0);
     EXPECT_TRUE(plan.DzienUzyty(0, 0, 0));
     plan.UsunWpis(0, 0, 0, 0, kBrakIndeksu, 0);
@@ -234,13 +234,13 @@ TEST(PlanWpisy, BrakujaceElementyNicNieZmieniaja)
     plan.UstawSaleWpisu(0, 0, 1, 0);                 // no entry 0
     plan.UsunSaleWpisu(0, 0, 1, 0);
     plan.ZamienSaleWpisu(0, 0, 1, 0, 3);
-    plan.WstawWpis(0, 0, 7, 0, kBrakIndeksu, 251);   // no group 7
-    plan.WstawWpis(99, 0, 0, 0, kBrakIndeksu, 251);  // no slot 99
+    plan.WstawWpis(0, 0, 7, 0, kBrakIndeksu, kPozycjaPoOstatnim);   // no group 7
+    plan.WstawWpis(99, 0, 0, 0, kBrakIndeksu, kPozycjaPoOstatnim);  // no slot 99
     EXPECT_EQ(HashPlanu(in.m), hash);
     EXPECT_EQ(plan.PozostaleGodziny(), pozostale);
 
     // Teacher 1000 and subject 1000: only the group's tables are written.
-    plan.WstawWpis(1, kBrakIndeksu, 1, kBrakIndeksu, kBrakIndeksu, 251);
+    plan.WstawWpis(1, kBrakIndeksu, 1, kBrakIndeksu, kBrakIndeksu, kPozycjaPoOstatnim);
     EXPECT_EQ(in.m.Oddzialy[1].Przedmioty.Wpis(1, 0), kBrakIndeksu);
     EXPECT_EQ(plan.UlozoneGrupy(1), 1);
     plan.UsunWpis(1, kBrakIndeksu, 1, kBrakIndeksu, kBrakIndeksu, 0);
@@ -255,7 +255,7 @@ TEST(PlanWpisy, PelneOczkoNiePrzyjmuje)
     TPlan plan(in.m);
     plan.Przelicz();
     for (int i = 0; i < 260; ++i)
-        plan.WstawWpis(0, 0, 0, 0, kBrakIndeksu, 251);
+        plan.WstawWpis(0, 0, 0, 0, kBrakIndeksu, kPozycjaPoOstatnim);
     EXPECT_EQ(in.m.Oddzialy[0].Przedmioty.IleWpisow(0), kMaksWpisowOczka);
     EXPECT_EQ(plan.Ulozone(0, 0), kMaksWpisowOczka);
 }
@@ -267,8 +267,8 @@ TEST(PlanWpisy, SaleWpisow)
     in.Lekcja(1, 1, 2, 1);
     TPlan plan(in.m);
     plan.Przelicz();
-    plan.WstawWpis(0, 0, 0, 0, kBrakIndeksu, 251);
-    plan.WstawWpis(0, 1, 1, 1, 2, 251);
+    plan.WstawWpis(0, 0, 0, 0, kBrakIndeksu, kPozycjaPoOstatnim);
+    plan.WstawWpis(0, 1, 1, 1, 2, kPozycjaPoOstatnim);
     plan.UstawSaleWpisu(0, 0, 1, 0);
     EXPECT_EQ(in.m.Oddzialy[0].Sale.Wpis(0, 0), 1);
     EXPECT_TRUE(in.m.Sale[1].Dysp.Zawiera(0, 0));
@@ -280,7 +280,7 @@ TEST(PlanWpisy, SaleWpisow)
     plan.UsunSaleWpisu(0, 0, 1, 0);
     EXPECT_EQ(in.m.Oddzialy[0].Sale.Wpis(0, 0), kBrakIndeksu);
     EXPECT_FALSE(in.m.Sale[1].Dysp.Zawiera(0, 0));
-    plan.UstawSaleWpisu(0, 0, 1000, 0);
+    plan.UstawSaleWpisu(0, 0, kBrakIndeksu, 0);
     EXPECT_EQ(in.m.Oddzialy[0].Sale.Wpis(0, 0), kBrakIndeksu);
 }
 

@@ -35,7 +35,7 @@ struct Uklad {
         in.Lekcja(2, 1, 3, 1);
         plan.Przelicz();
     }
-    void Wstaw(int x, int g, int s, int r = kBrakIndeksu) { plan.WstawWpis(x, plan.Nauczyciel(g, s), g, s, r, 251); }
+    void Wstaw(int x, int g, int s, int r = kBrakIndeksu) { plan.WstawWpis(x, plan.Nauczyciel(g, s), g, s, r, kPozycjaPoOstatnim); }
 };
 
 } // namespace
@@ -46,7 +46,7 @@ TEST(PlanIterator, DopisanieBezCzyszczenia)
     u.Wstaw(0, 0, 2);
     u.Wstaw(0, 1, 1);
     u.Wstaw(0, 2, 3);  // teacher 0 busy with group 2 at slot 0
-    TPlanIterator it(u.plan, 0, 0, 0, 0, kBrakIndeksu, 1, 251);
+    TPlanIterator it(u.plan, 0, 0, 0, 0, kBrakIndeksu, 1, kPozycjaPoOstatnim);
     EXPECT_EQ(it.Wstawienia(), (std::vector<Poz>{{0, 1, 0}, {1, 1, 0}}));
     EXPECT_EQ(it.Usuniecia(), (std::vector<Poz>{{2, 0, 0}}));
     EXPECT_EQ(it.WykonajWpis(), 3);
@@ -81,12 +81,12 @@ TEST(PlanIterator, LaczTylkoDzieloneZostawiaPartnera)
     // (teacher 1, not teacher 2): kept. Subject 1 at group 2 inserted over
     // subject 3 (unrelated): cleared.
     u.Wstaw(0, 0, 1);
-    TPlanIterator it(u.plan, 0, 0, 0, 2, kBrakIndeksu, 1, 251);
+    TPlanIterator it(u.plan, 0, 0, 0, 2, kBrakIndeksu, 1, kPozycjaPoOstatnim);
     EXPECT_EQ(it.IleUsuniec(), 0);
     EXPECT_EQ(it.Wstawienia(), (std::vector<Poz>{{0, 1, 0}}));
 
     u.Wstaw(2, 2, 3);
-    TPlanIterator it2(u.plan, 0, 2, 2, 1, kBrakIndeksu, 1, 251);
+    TPlanIterator it2(u.plan, 0, 2, 2, 1, kBrakIndeksu, 1, kPozycjaPoOstatnim);
     EXPECT_EQ(it2.Usuniecia(), (std::vector<Poz>{{2, 0, 0}}));
     EXPECT_EQ(it2.Wstawienia(), (std::vector<Poz>{{2, 0, 0}}));
 }
@@ -98,7 +98,7 @@ TEST(PlanIterator, ZespolowaLekcjaUsuwanaRaz)
     u.Wstaw(2, 1, 0);
     // Teacher 0 is needed by group 2 at slot 2: the team lesson goes from
     // both members, each entry once.
-    TPlanIterator it(u.plan, 0, 2, 2, 3, kBrakIndeksu, 1, 251);
+    TPlanIterator it(u.plan, 0, 2, 2, 3, kBrakIndeksu, 1, kPozycjaPoOstatnim);
     EXPECT_EQ(it.IleUsuniec(), 2);
     it.WykonajWpis();
     EXPECT_FALSE(u.in.m.Oddzialy[0].Przedmioty.Zajety(2));
@@ -126,7 +126,7 @@ TEST(PlanIterator, KasowanieNiczegoNieZbiera)
     TPlanIterator pusta(u.plan, 2, 0, 2, kBrakIndeksu, kBrakIndeksu, 1, 252);
     EXPECT_EQ(pusta.IleUsuniec(), 0);
     u.Wstaw(0, 2, 3);
-    TPlanIterator koniec(u.plan, 2, 0, 2, kBrakIndeksu, kBrakIndeksu, 1, 251);
+    TPlanIterator koniec(u.plan, 2, 0, 2, kBrakIndeksu, kBrakIndeksu, 1, kPozycjaPoOstatnim);
     EXPECT_EQ(koniec.IleUsuniec(), 0);
     EXPECT_EQ(koniec.WykonajUsuniecia(), 0);
     TPlanIterator ostatni(u.plan, 2, 0, 2, kBrakIndeksu, kBrakIndeksu, 1, 252);
@@ -183,7 +183,7 @@ TEST(PlanIterator, ZmianySalPoUsunieciach)
     u.Wstaw(0, 1, 1, 0);
     // Subject 0 (teacher 0) into the team with room 1: group 2's lesson of
     // teacher 0 goes, and the room it held is simply free.
-    TPlanIterator it(u.plan, 0, 0, 0, 0, 1, 1, 251);
+    TPlanIterator it(u.plan, 0, 0, 0, 0, 1, 1, kPozycjaPoOstatnim);
     EXPECT_EQ(it.ZmianySal(), (std::vector<Poz>{{2, 1, 0}}));
     it.WykonajWpis();
     EXPECT_EQ(Wpisy(u.in.m.Oddzialy[2].Przedmioty, 0), (std::vector<short>{1}));
@@ -196,7 +196,7 @@ TEST(PlanIterator, Spacery)
 {
     Uklad u(false);
     u.Wstaw(1, 2, 3, 1);
-    TPlanIterator it(u.plan, 0, 0, 0, 0, kBrakIndeksu, 2, 251);
+    TPlanIterator it(u.plan, 0, 0, 0, 0, kBrakIndeksu, 2, kPozycjaPoOstatnim);
     int x, t, g, s, r, e;
     it.ZerujKursor();
     std::vector<std::array<int, 4>> wst;

@@ -57,16 +57,16 @@ struct Stan {
     }
     void Wstaw(int x, int g, int s, int r = kBrakIndeksu)
     {
-        plan.WstawWpis(x, plan.Nauczyciel(g, s), g, s, r, 251);
+        plan.WstawWpis(x, plan.Nauczyciel(g, s), g, s, r, kPozycjaPoOstatnim);
     }
-    std::vector<Rekord> Generuj(int x, int g, int pozycja = 251, bool autoWl = false)
+    std::vector<Rekord> Generuj(int x, int g, int pozycja = kPozycjaPoOstatnim, bool autoWl = false)
     {
         zapis.r.clear();
         plan.Auto = autoWl;
         plan.GenerujWarianty(x, g, pozycja);
         return zapis.r;
     }
-    const Rekord* Jeden(int x, int g, int s, int pozycja = 251)
+    const Rekord* Jeden(int x, int g, int s, int pozycja = kPozycjaPoOstatnim)
     {
         Generuj(x, g, pozycja);
         const Rekord* w = nullptr;
@@ -131,7 +131,7 @@ TEST(Warianty, DrugaLekcjaDniaZOkienkiem)
     EXPECT_EQ(w[0].flagi, kFlagaPrzedmiotWDniu | kFlagaLekcjeGrupy | kFlagaGodzinyNauczyciela | kFlagaOkienkoGrupy);
     EXPECT_EQ(w[0].ocena, 1);
     // With auto on, a subject already that day gives nothing.
-    EXPECT_TRUE(st.Generuj(2, 0, 251, true).empty());
+    EXPECT_TRUE(st.Generuj(2, 0, kPozycjaPoOstatnim, true).empty());
 }
 
 TEST(Warianty, PowodyPrzedmiotu)
@@ -292,7 +292,7 @@ TEST(Warianty, InneOczka)
     EXPECT_EQ(w[0].powod, kPowodDozwolony);
     EXPECT_TRUE(w[0].flagi & kFlagaPrzebudowa);
     // With auto on the flagged variant is dropped.
-    w = st.Generuj(1, 0, 251, true);
+    w = st.Generuj(1, 0, kPozycjaPoOstatnim, true);
     ASSERT_EQ(w.size(), 1u);
     EXPECT_EQ(w[0].przedmiot, 1);
 }
@@ -448,7 +448,7 @@ TEST(Warianty, SalaZajetaIZakazana)
     EXPECT_EQ(w[0].sale[0].powod, kPowodZablokowane);
     // With auto on only options without flags are given.
     st.in.m.Oddzialy[1].Blokady[0] = 0;
-    w = st.Generuj(0, 0, 251, true);
+    w = st.Generuj(0, 0, kPozycjaPoOstatnim, true);
     ASSERT_EQ(w.size(), 2u);
     ASSERT_EQ(w[0].sale.size(), 1u);
     EXPECT_EQ(w[0].sale[0].powod, kPowodZakazSali);

@@ -46,7 +46,7 @@ TEST(Automat, ZapisOdczytZapisDajeTeSameBajty)
     const std::string raz = Zapisany(a);
     TAutomat b;
     auto s = Odczyt(raz);
-    b.Odczytaj(s, 2);
+    b.Odczytaj(s, kPlikPlanisty);
     EXPECT_TRUE(s.Koniec());
     ASSERT_EQ(b.Ile(), 2);
     EXPECT_EQ(b[0], a[0]);
@@ -60,7 +60,7 @@ TEST(Automat, StaryPlikCzytaListyBajtowZ251JakoBrak)
     TStrumienZapisu z;
     z.PiszInt32(1);
     ZapiszNapis(z, "x");
-    const std::vector<std::vector<std::uint8_t>> listy = {{0, 3}, {251, 4}, {251}, {2}, {}};
+    const std::vector<std::vector<std::uint8_t>> listy = {{0, 3}, {kBrakIndeksuBajtowego, 4}, {kBrakIndeksuBajtowego}, {2}, {}};
     for (const auto& l : listy) {
         z.PiszInt32(static_cast<std::int32_t>(l.size()));
         for (auto b : l)
@@ -72,7 +72,7 @@ TEST(Automat, StaryPlikCzytaListyBajtowZ251JakoBrak)
 
     TAutomat a;
     auto s = Odczyt(z.Dane(), 81);
-    a.Odczytaj(s, 2);
+    a.Odczytaj(s, kPlikPlanisty);
     ASSERT_EQ(a.Ile(), 1);
     EXPECT_EQ(a[0].Grupy, (TInt16Wektor{0, 3}));
     EXPECT_EQ(a[0].Momenty, (TInt16Wektor{kBrakIndeksu, 4}));
@@ -85,7 +85,7 @@ TEST(Automat, StaryPlikCzytaListyBajtowZ251JakoBrak)
     // Written back in the newest form.
     TAutomat b;
     auto s2 = Odczyt(Zapisany(a));
-    b.Odczytaj(s2, 2);
+    b.Odczytaj(s2, kPlikPlanisty);
     EXPECT_EQ(b[0], a[0]);
 }
 
@@ -97,7 +97,7 @@ TEST(Automat, PonadStoPrzebiegowJestCzytanych)
     a[149].Nazwa = "ostatni";
     TAutomat b;
     auto s = Odczyt(Zapisany(a));
-    b.Odczytaj(s, 2);
+    b.Odczytaj(s, kPlikPlanisty);
     ASSERT_EQ(b.Ile(), 150);
     EXPECT_EQ(b[149].Nazwa, "ostatni");
 }
@@ -131,7 +131,7 @@ TEST(Automat, UszkodzonyBlokNieZmieniaListy)
         TAutomat b;
         b.Przebiegi.push_back(Przebieg("stary", {9}, {}, {}, {}, {}));
         auto s = Odczyt(bajty);
-        EXPECT_THROW(b.Odczytaj(s, 2), EStrumien);
+        EXPECT_THROW(b.Odczytaj(s, kPlikPlanisty), EStrumien);
         ASSERT_EQ(b.Ile(), 1);
         EXPECT_EQ(b[0].Nazwa, "stary");
     }
@@ -186,9 +186,9 @@ TEST(Automat, PrzenumerowanieList)
         TInt16Wektor przed, po;
     };
     const std::vector<Przypadek> przypadki = {
-        {true, kIndeksNauczyciela, 2, {0, 2, 5, 1000}, {0, 3, 6, 1000}},
+        {true, kIndeksNauczyciela, 2, {0, 2, 5, kBrakIndeksu}, {0, 3, 6, kBrakIndeksu}},
         {true, kIndeksOddzialu, 0, {0, 1}, {1, 2}},
-        {false, kIndeksPrzedmiotu, 3, {1, 3, 4, 1000}, {1, 3, 1000}},
+        {false, kIndeksPrzedmiotu, 3, {1, 3, 4, kBrakIndeksu}, {1, 3, kBrakIndeksu}},
         {false, kIndeksSali, 0, {0, 0, 2}, {1}},  // every occurrence leaves
         {false, kIndeksOddzialu, 9, {1, 2}, {1, 2}},
     };
