@@ -86,21 +86,21 @@ const std::string& TKontrola::Tytul(int regula)
         return t;
     }();
     static const std::string pusty;
-    if (regula < 0 || regula >= kRegulKontroli)
+    if (!IndeksWZakresie(regula, kRegulKontroli))
         return pusty;
     return tytuly[static_cast<std::size_t>(regula)];
 }
 
 const char* TKontrola::TytulUtf8(int regula)
 {
-    if (regula < 0 || regula >= kRegulKontroli)
+    if (!IndeksWZakresie(regula, kRegulKontroli))
         return "";
     return kTytuly[static_cast<std::size_t>(regula)];
 }
 
 std::uint32_t TKontrola::Kolor(int regula) const
 {
-    if (regula < 0 || regula >= kRegulKontroli)
+    if (!IndeksWZakresie(regula, kRegulKontroli))
         return kKolorKrytycznej;
     const auto i = static_cast<std::size_t>(regula);
     if (Zaliczona[i])
@@ -219,22 +219,22 @@ void TKontrola::Regula(int i)
 
 const std::string& TKontrola::Nauczyciel(int t) const
 {
-    return t >= 0 && t < m_.Nauczyciele.Ile() ? m_.Nauczyciele[t].Nazwisko : Nieznany();
+    return ::JestNauczyciel(m_, t) ? m_.Nauczyciele[t].Nazwisko : Nieznany();
 }
 
 const std::string& TKontrola::Grupa(int g) const
 {
-    return g >= 0 && g < m_.Oddzialy.Ile() ? m_.Oddzialy[g].Nazwa : Nieznany();
+    return ::JestGrupa(m_, g) ? m_.Oddzialy[g].Nazwa : Nieznany();
 }
 
 const std::string& TKontrola::Przedmiot(int s) const
 {
-    return s >= 0 && s < m_.Przedmioty.Ile() ? m_.Przedmioty[s].Nazwa : Nieznany();
+    return ::JestPrzedmiot(m_, s) ? m_.Przedmioty[s].Nazwa : Nieznany();
 }
 
 const std::string& TKontrola::Sala(int r) const
 {
-    return r >= 0 && r < m_.Sale.Ile() ? m_.Sale[r].Nazwa : Nieznany();
+    return ::JestSala(m_, r) ? m_.Sale[r].Nazwa : Nieznany();
 }
 
 std::string TKontrola::OpisMomentu(int moment) const

@@ -9,6 +9,7 @@
 // The check window holds one TKontrola and shows its rows; it hooks Pompa to
 // process its pending messages and PoRegule to repaint the row just done.
 
+#include "stale.h"
 #include "wektor.h"
 
 #include <array>
@@ -87,10 +88,11 @@ private:
     std::string OpisMomentu(int moment) const;
     std::string NazwaDnia(int dzien) const;
 
-    bool JestNauczyciel(int t) const { return t >= 0 && t < IleNauczycieli; }
-    bool JestGrupa(int g) const { return g >= 0 && g < IleGrup; }
-    bool JestPrzedmiot(int s) const { return s >= 0 && s < IlePrzedmiotow; }
-    bool JestSala(int r) const { return r >= 0 && r < IleSal; }
+    // Against the counts taken when the check started.
+    bool JestNauczyciel(int t) const { return IndeksWZakresie(t, IleNauczycieli); }
+    bool JestGrupa(int g) const { return IndeksWZakresie(g, IleGrup); }
+    bool JestPrzedmiot(int s) const { return IndeksWZakresie(s, IlePrzedmiotow); }
+    bool JestSala(int r) const { return IndeksWZakresie(r, IleSal); }
     // The room of group g at the slot paired with a subject entry that names
     // an existing subject.
     bool GrupaMaSale(int g, int moment, int r) const;

@@ -19,9 +19,6 @@ const std::string& Naprawiono()
     return k;
 }
 
-// An index of a container of n elements (a negative one names nothing either).
-bool WZakresie(int i, int n) { return i >= 0 && i < n; }
-
 // The first entry, in the order slot, table, place, that `zle` finds wrong.
 // Tables are walked one by one and each only up to the best slot found so far.
 template <class Tabela, class Zle>
@@ -365,7 +362,7 @@ void TKontrola::Regula35()
     const int G = IleGrup;
     if (!PierwszyZly(
             IleNauczycieli, IleMomentow, [this](int k) -> const TDysp& { return m_.Nauczyciele[k].Dysp; },
-            [G](int, short e) { return !WZakresie(e, G); }, x, t, i)) {
+            [G](int, short e) { return !IndeksWZakresie(e, G); }, x, t, i)) {
         Zalicz(35);
         return;
     }
@@ -379,7 +376,7 @@ void TKontrola::Regula36()
     const int S = IlePrzedmiotow;
     if (!PierwszyZly(
             IleGrup, IleMomentow, [this](int k) -> const TDysp& { return m_.Oddzialy[k].Przedmioty; },
-            [S](int, short e) { return !WZakresie(e, S); }, x, g, i)) {
+            [S](int, short e) { return !IndeksWZakresie(e, S); }, x, g, i)) {
         Zalicz(36);
         return;
     }
@@ -396,7 +393,7 @@ void TKontrola::Regula37()
     const int G = IleGrup;
     if (!PierwszyZly(
             IleSal, IleMomentow, [this](int k) -> const TDysp& { return m_.Sale[k].Dysp; },
-            [G](int, short e) { return !WZakresie(e, G); }, x, r, i)) {
+            [G](int, short e) { return !IndeksWZakresie(e, G); }, x, r, i)) {
         Zalicz(37);
         return;
     }

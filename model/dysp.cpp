@@ -199,7 +199,7 @@ short TDysp::Wpis(int moment, int i) const
     if (!W(moment))
         return kBrakIndeksu;
     const TKomorka& k = poz_[static_cast<std::size_t>(moment)];
-    if (i < 0 || i >= k.ile)
+    if (!IndeksWZakresie(i, k.ile))
         return kBrakIndeksu;
     return Dane(k)[i];
 }
@@ -209,7 +209,7 @@ void TDysp::UstawWpis(int moment, int i, short v)
     if (!W(moment))
         return;
     TKomorka& k = poz_[static_cast<std::size_t>(moment)];
-    if (i >= 0 && i < k.ile)
+    if (IndeksWZakresie(i, k.ile))
         Dane(k)[i] = v;
 }
 
@@ -237,7 +237,7 @@ void TDysp::UsunWpis(int moment, int i)
         return;
     TKomorka& k = poz_[static_cast<std::size_t>(moment)];
     const int n = k.ile;
-    if (i < 0 || i >= n)
+    if (!IndeksWZakresie(i, n))
         return;
     short* d = Dane(k);
     std::copy(d + i + 1, d + n, d + i);

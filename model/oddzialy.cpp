@@ -98,7 +98,7 @@ void TOddz::Zapisz(TStrumienZapisu& s) const
 
 bool TOddzialy::WPlanie(const TDni& dni, int i, bool wpisy, bool retusze, bool znaczniki, bool zakres) const
 {
-    if (i < 0 || i >= Ile())
+    if (!IndeksWZakresie(i, Ile()))
         return false;
     const TOddz& o = Lista[static_cast<std::size_t>(i)];
     return ZasobWPlanie(o.Przedmioty, o.Retusz, dni, wpisy, retusze, znaczniki, zakres);
@@ -125,7 +125,7 @@ void TOddzialy::Dodaj(TModel& m, int p)
 
 void TOddzialy::Usun(TModel& m, int d)
 {
-    if (d < 0 || d >= Ile())
+    if (!IndeksWZakresie(d, Ile()))
         ZglosBlad(19);
     SprawdzUzycie(d);
     PrzenumerujPoUsunieciu(m, kIndeksOddzialu, d);
@@ -134,7 +134,7 @@ void TOddzialy::Usun(TModel& m, int d)
 
 void TOddzialy::SprawdzUzycie(int d) const
 {
-    if (d >= 0 && d < Ile() && Lista[static_cast<std::size_t>(d)].Przedmioty.MaWpisy())
+    if (IndeksWZakresie(d, Ile()) && Lista[static_cast<std::size_t>(d)].Przedmioty.MaWpisy())
         ZglosBlad(20);
 }
 

@@ -25,6 +25,11 @@ constexpr int kNazwyCzcionki = 99;
 constexpr int kRozmiaruSiatki = 50000;
 } // namespace Pojemnosc
 
+// Whether index i names one of n elements. "None" (1000), negative indices
+// and stale ones that a valid file may hold answer false; every access through
+// a stored index asks this (or one of the model's Jest... built on it) first.
+constexpr bool IndeksWZakresie(int i, int n) { return i >= 0 && i < n; }
+
 // "None" for a teacher, group, subject or room index.
 constexpr short kBrakIndeksu = 1000;
 // The same in the byte-wide indices of files before version 82.

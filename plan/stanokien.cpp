@@ -248,7 +248,7 @@ void ZapiszArkusz(TStrumienZapisu& s, const TStanArkusza& a)
 
 const char* NazwaOkna(int b)
 {
-    return b >= 0 && b < kBlokowOkien ? kNazwyOkien[b] : "";
+    return IndeksWZakresie(b, kBlokowOkien) ? kNazwyOkien[b] : "";
 }
 
 TUkladSiatki UkladDomyslny()
