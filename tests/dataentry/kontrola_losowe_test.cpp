@@ -7,7 +7,7 @@
 
 #include "kontrola_wspolne.h"
 
-#include "../../bench/generator.h"
+#include "generator.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // and the sample faculty, each placed by a whole-week batch. Such a plan is
 // sound, so no critical row fails and the check changes nothing.
 
-#include "../../bench/generator.cpp"
+#include "generator.h"
 
 #include "kontrola_wspolne.h"
 

@@ -9,7 +9,7 @@
 #include "kontrola.h"
 #include "plik.h"
 
-#include "../../bench/generator.h"
+#include "generator.h"
 #include "blad.h"
 #include "zmianydni.h"
 

@@ -3,7 +3,7 @@
 #include "dysp.h"
 #include "instytucja.h"
 #include "plan.h"
-#include "../../bench/generator.h"
+#include "generator.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 // same institution and batch give the same plan, and with interval 1 undo and
 // redo of a batch restore the plans before and after it exactly.
 
-#include "../../bench/generator.h"
+#include "generator.h"
 #include "instytucja.h"
 #include "kontrolki.h"
 #include "listawariantow.h"
