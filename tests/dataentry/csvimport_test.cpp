@@ -1,5 +1,7 @@
 #include "csvimport.h"
 
+#include "danecsv.h"
+
 #include "blad.h"
 #include "cp1250.h"
 #include "model.h"
@@ -16,9 +18,8 @@
 
 namespace {
 
-const QString kDane = QStringLiteral(TABULON_TEST_DATA);
 
-QString Folder(const char* nazwa) { return kDane + u'/' + QString::fromLatin1(nazwa); }
+QString Folder(const char* nazwa) { return FolderCsvTestu(nazwa); }
 
 // Every stored part of the model the import may touch, as the plan file
 // holds it: equal bytes mean an unchanged plan.

@@ -1,6 +1,8 @@
 // The developer tool's institution commands: import a CSV folder, place it.
 #ifdef PLNTOOL
 
+#include "danecsv.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -27,7 +29,7 @@ Wynik Narzedzie(const QStringList& argumenty)
     return w;
 }
 
-QString Dane(const char* nazwa) { return QStringLiteral(TABULON_TEST_DATA "/") + QString::fromLatin1(nazwa); }
+QString Dane(const char* nazwa) { return FolderCsvTestu(nazwa); }
 
 QString Pole(const QString& wyjscie, const QString& nazwa)
 {
