@@ -425,7 +425,7 @@ void Sprawdz(TStanowisko& e, const std::string& krok)
     EXPECT_EQ(ZleIndeksy(kopia), "") << krok << " (after the data check)";
 }
 
-TEST(LosoweOperacje, ModelPozostajeSpojny)
+TEST(RandomOperations, ModelStaysConsistent)
 {
     WyczyscRejestrBledow();
     for (unsigned ziarno = 1; ziarno <= 30; ++ziarno) {
@@ -539,7 +539,7 @@ void Uszkodz(TModel& m, Los& los, int ile)
 
 }  // namespace
 
-TEST(LosoweOperacje, UszkodzonyPlikNieWywracaOperacji)
+TEST(RandomOperations, DamagedFileDoesNotUpsetOperations)
 {
     // Damage a valid file may carry (the data check repairs it later); every
     // operation before that must guard its indices. Run under the sanitizers.

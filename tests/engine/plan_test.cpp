@@ -47,7 +47,7 @@ std::vector<short> Lista(std::span<const short> s) { return {s.begin(), s.end()}
 
 } // namespace
 
-TEST(PlanPrzelicz, ZespolyIRozmiary)
+TEST(PlanPrzelicz, TeamsAndSizes)
 {
     Instytucja in(1, 4, 4, 1, 2);
     in.m.Oddzialy[0].Liczebnosc = 10;
@@ -77,7 +77,7 @@ TEST(PlanPrzelicz, ZespolyIRozmiary)
     EXPECT_EQ(plan.RozmiarZespolu(1, 0), INT32_MAX);
 }
 
-TEST(PlanPrzelicz, MaksimaDzienne)
+TEST(PlanPrzelicz, DailyMaxima)
 {
     struct Przypadek {
         int godziny;
@@ -101,7 +101,7 @@ TEST(PlanPrzelicz, MaksimaDzienne)
     }
 }
 
-TEST(PlanPrzelicz, UprawnieniaSal)
+TEST(PlanPrzelicz, RoomPermissions)
 {
     Instytucja in(1, 2, 2, 8, 14, 3);
     in.m.Sale[0].RodzajWlasciciela = {0, 2, 3};
@@ -129,7 +129,7 @@ TEST(PlanPrzelicz, UprawnieniaSal)
     EXPECT_EQ(plan.NajwiecejSal(), 3);
 }
 
-TEST(PlanWpisy, PozycjaWpisuIDajWpis)
+TEST(PlanEntries, EntryPositionAndEntry)
 {
     Instytucja in(1, 2, 1, 1, 3, 2);
     in.Lekcja(0, 0, 2, 0);
@@ -160,7 +160,7 @@ TEST(PlanWpisy, PozycjaWpisuIDajWpis)
     EXPECT_EQ(r, kBrakIndeksu);
 }
 
-TEST(PlanWpisy, WstawIUsunPrzywracajaLiczniki)
+TEST(PlanEntries, InsertAndDeleteRestoreTheCounters)
 {
     Instytucja in(2, 4, 2, 1, 2, 1);
     in.Lekcja(0, 0, 3, 0);
@@ -206,7 +206,7 @@ TEST(PlanWpisy, WstawIUsunPrzywracajaLiczniki)
     OczekujRowne(plan, swiezy);
 }
 
-TEST(PlanWpisy, BitDniaPoUsunieciuJednegoZDwoch)
+TEST(PlanEntries, DayBitAfterDeletingOneOfTwo)
 {
     Instytucja in(2, 4, 1, 1, 1);
     in.Lekcja(0, 0, 4, 0);
@@ -222,7 +222,7 @@ TEST(PlanWpisy, BitDniaPoUsunieciuJednegoZDwoch)
 
 // Edits addressing what is not there change nothing, counters included; a
 // teacher or subject outside the model is never used as an index.
-TEST(PlanWpisy, BrakujaceElementyNicNieZmieniaja)
+TEST(PlanEntries, MissingElementsChangeNothing)
 {
     Instytucja in(1, 4, 2, 1, 1, 2);
     in.Lekcja(0, 0, 2, 0);
@@ -248,7 +248,7 @@ TEST(PlanWpisy, BrakujaceElementyNicNieZmieniaja)
     EXPECT_EQ(HashPlanu(in.m), hash);
 }
 
-TEST(PlanWpisy, PelneOczkoNiePrzyjmuje)
+TEST(PlanEntries, FullCellTakesNoMore)
 {
     Instytucja in(1, 2, 1, 1, 1);
     in.Lekcja(0, 0, 255, 0);
@@ -260,7 +260,7 @@ TEST(PlanWpisy, PelneOczkoNiePrzyjmuje)
     EXPECT_EQ(plan.Ulozone(0, 0), kMaksWpisowOczka);
 }
 
-TEST(PlanWpisy, SaleWpisow)
+TEST(PlanEntries, RoomsOfEntries)
 {
     Instytucja in(1, 2, 2, 2, 2, 3);
     in.Lekcja(0, 0, 2, 0);
@@ -286,7 +286,7 @@ TEST(PlanWpisy, SaleWpisow)
 
 // Random cell edits over a generated institution keep the model equal to a
 // fresh rebuild.
-TEST(PlanWpisy, EdycjeRowneOdbudowie)
+TEST(PlanEntries, EditsEqualARebuild)
 {
     for (std::uint64_t ziarno : {3u, 4u}) {
         TParametryInstytucji p;

@@ -40,7 +40,7 @@ struct Uklad {
 
 } // namespace
 
-TEST(PlanIterator, DopisanieBezCzyszczenia)
+TEST(PlanIterator, AppendingWithoutClearing)
 {
     Uklad u(false);
     u.Wstaw(0, 0, 2);
@@ -56,7 +56,7 @@ TEST(PlanIterator, DopisanieBezCzyszczenia)
     EXPECT_EQ(Wpisy(u.in.m.Nauczyciele[0].Dysp, 0), (std::vector<short>{0, 1}));
 }
 
-TEST(PlanIterator, OstatniCzysciOczkaZespolu)
+TEST(PlanIterator, LastClearsTheTeamsCells)
 {
     Uklad u(false);
     u.Wstaw(1, 0, 2);
@@ -74,7 +74,7 @@ TEST(PlanIterator, OstatniCzysciOczkaZespolu)
     EXPECT_FALSE(u.in.m.Nauczyciele[3].Dysp.Zajety(1));
 }
 
-TEST(PlanIterator, LaczTylkoDzieloneZostawiaPartnera)
+TEST(PlanIterator, SharedSubjectsOnlyKeepThePartner)
 {
     Uklad u(true);
     // Inserting subject 2 into group 0 at 251: group 0 holds partner 1
@@ -91,7 +91,7 @@ TEST(PlanIterator, LaczTylkoDzieloneZostawiaPartnera)
     EXPECT_EQ(it2.Wstawienia(), (std::vector<Poz>{{2, 0, 0}}));
 }
 
-TEST(PlanIterator, ZespolowaLekcjaUsuwanaRaz)
+TEST(PlanIterator, TeamLessonIsDeletedOnce)
 {
     Uklad u(false);
     u.Wstaw(2, 0, 0);
@@ -106,7 +106,7 @@ TEST(PlanIterator, ZespolowaLekcjaUsuwanaRaz)
     EXPECT_EQ(Wpisy(u.in.m.Nauczyciele[0].Dysp, 2), (std::vector<short>{2}));
 }
 
-TEST(PlanIterator, UsuwanieOdNajwyzszegoWpisu)
+TEST(PlanIterator, DeletingFromTheHighestEntry)
 {
     Uklad u(false);
     u.Wstaw(3, 2, 1);
@@ -120,7 +120,7 @@ TEST(PlanIterator, UsuwanieOdNajwyzszegoWpisu)
     EXPECT_EQ(Wpisy(u.in.m.Oddzialy[2].Przedmioty, 3), (std::vector<short>{1}));
 }
 
-TEST(PlanIterator, KasowanieNiczegoNieZbiera)
+TEST(PlanIterator, ClearingCollectsNothing)
 {
     Uklad u(false);
     TPlanIterator pusta(u.plan, 2, 0, 2, kBrakIndeksu, kBrakIndeksu, 1, 252);
@@ -134,7 +134,7 @@ TEST(PlanIterator, KasowanieNiczegoNieZbiera)
     EXPECT_FALSE(u.in.m.Oddzialy[2].Przedmioty.Zajety(0));
 }
 
-TEST(PlanIterator, SalaZamienianaZInnaGrupa)
+TEST(PlanIterator, RoomSwappedWithAnotherGroup)
 {
     Uklad u(false);
     u.Wstaw(0, 2, 3, 2);  // group 2 holds room 2
@@ -159,7 +159,7 @@ TEST(PlanIterator, SalaZamienianaZInnaGrupa)
 
 // A team lesson whose members hold different rooms: giving one member's room
 // to the lesson gives it to the whole team; it is never swapped back.
-TEST(PlanIterator, SalaZespoluNieWracaZamiana)
+TEST(PlanIterator, TeamRoomIsNotSwappedBack)
 {
     Uklad u(false);
     u.Wstaw(0, 0, 0, 1);
@@ -175,7 +175,7 @@ TEST(PlanIterator, SalaZespoluNieWracaZamiana)
 
 // An insertion with a room: its other holder is found as the cells stand
 // after the removals, so a removed holder is no room move.
-TEST(PlanIterator, ZmianySalPoUsunieciach)
+TEST(PlanIterator, RoomChangesAfterDeletions)
 {
     Uklad u(false);
     u.Wstaw(0, 2, 1, 2);  // group 2 holds room 2 at slot 0
@@ -192,7 +192,7 @@ TEST(PlanIterator, ZmianySalPoUsunieciach)
     EXPECT_EQ(Wpisy(u.in.m.Sale[2].Dysp, 0), (std::vector<short>{2}));
 }
 
-TEST(PlanIterator, Spacery)
+TEST(PlanIterator, Walks)
 {
     Uklad u(false);
     u.Wstaw(1, 2, 3, 1);

@@ -248,7 +248,7 @@ void Przygotuj(Instytucja& in, const Scenariusz& sc)
     in.m.Opcje.PrzelacznikiPlanowania[kSale] = sc.sale ? 1 : 0;
 }
 
-TEST(Sprawdzian, WholeBatchesKeepThePlanSound)
+TEST(EngineCrossCheck, WholeBatchesKeepThePlanSound)
 {
     for (const auto& sc : Scenariusze()) {
         SCOPED_TRACE(sc.nazwa);
@@ -286,7 +286,7 @@ TEST(Sprawdzian, WholeBatchesKeepThePlanSound)
     }
 }
 
-TEST(Sprawdzian, SameInstitutionSameBatchSamePlan)
+TEST(EngineCrossCheck, SameInstitutionSameBatchSamePlan)
 {
     for (const auto& sc : Scenariusze()) {
         SCOPED_TRACE(sc.nazwa);
@@ -305,7 +305,7 @@ TEST(Sprawdzian, SameInstitutionSameBatchSamePlan)
     }
 }
 
-TEST(Sprawdzian, GeneratedInstitutions)
+TEST(EngineCrossCheck, GeneratedInstitutions)
 {
     for (unsigned ziarno = 1; ziarno <= 6; ++ziarno) {
         for (int wariant = 0; wariant < 2; ++wariant) {
@@ -371,7 +371,7 @@ private:
     std::map<int, std::unique_ptr<TModel>> kopie_;
 };
 
-TEST(Sprawdzian, UndoAndRedoOfABatchRestoreThePlansExactly)
+TEST(EngineCrossCheck, UndoAndRedoOfABatchRestoreThePlansExactly)
 {
     const auto folder = std::filesystem::temp_directory_path() /
                         ("tabulon-batch-undo-" + std::to_string(::getpid()));

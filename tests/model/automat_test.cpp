@@ -34,7 +34,7 @@ TStrumienOdczytu Odczyt(std::string dane, int wersja = kNajnowszaWersja)
 
 } // namespace
 
-TEST(Automat, ZapisOdczytZapisDajeTeSameBajty)
+TEST(Automat, WriteReadWriteGivesTheSameBytes)
 {
     TAutomat a;
     a.Przebiegi.push_back(Przebieg("Rano", {0, 1, 2}, {0, 5, 300}, {7}, {0, 998}, {249}));
@@ -54,7 +54,7 @@ TEST(Automat, ZapisOdczytZapisDajeTeSameBajty)
     EXPECT_EQ(Zapisany(b), raz);
 }
 
-TEST(Automat, StaryPlikCzytaListyBajtowZ251JakoBrak)
+TEST(Automat, OldFileReadsByteListsWith251AsNone)
 {
     // Version 81: every index list is an int32 count and one byte a value.
     TStrumienZapisu z;
@@ -89,7 +89,7 @@ TEST(Automat, StaryPlikCzytaListyBajtowZ251JakoBrak)
     EXPECT_EQ(b[0], a[0]);
 }
 
-TEST(Automat, PonadStoPrzebiegowJestCzytanych)
+TEST(Automat, MoreThanAHundredRunsAreRead)
 {
     TAutomat a;
     for (int i = 0; i < 150; ++i)
@@ -102,7 +102,7 @@ TEST(Automat, PonadStoPrzebiegowJestCzytanych)
     EXPECT_EQ(b[149].Nazwa, "ostatni");
 }
 
-TEST(Automat, UszkodzonyBlokNieZmieniaListy)
+TEST(Automat, DamagedBlockLeavesTheListAlone)
 {
     TAutomat a;
     a.Przebiegi.push_back(Przebieg("A", {1}, {2}, {3}, {4}, {5}));
@@ -137,7 +137,7 @@ TEST(Automat, UszkodzonyBlokNieZmieniaListy)
     }
 }
 
-TEST(Automat, KomorkaPrzebiegu)
+TEST(Automat, CellOfARun)
 {
     const TColor kWolajacego = 0x00ABCDEF;
     struct Przypadek {
@@ -162,7 +162,7 @@ TEST(Automat, KomorkaPrzebiegu)
     }
 }
 
-TEST(Automat, DodajIUsunPozycje)
+TEST(Automat, AddAndDeleteRows)
 {
     TAutomat a;
     a.Dodaj(0);
@@ -178,7 +178,7 @@ TEST(Automat, DodajIUsunPozycje)
     EXPECT_EQ(a[1].Nazwa, "c");
 }
 
-TEST(Automat, PrzenumerowanieList)
+TEST(Automat, ListsAreRenumbered)
 {
     struct Przypadek {
         bool wstaw;
@@ -212,7 +212,7 @@ TEST(Automat, PrzenumerowanieList)
     }
 }
 
-TEST(Automat, MomentyIdaZaTygodniem)
+TEST(Automat, SlotsFollowTheWeek)
 {
     TAutomat a;
     a.Dodaj(0);
@@ -225,7 +225,7 @@ TEST(Automat, MomentyIdaZaTygodniem)
 
 #include "model.h"
 
-TEST(Automat, WierszTraciZielenPoDodaniuNauczyciela)
+TEST(Automat, RowLosesItsGreenAfterATeacherIsAdded)
 {
     TModel m;
     m.Dni.Dni.assign(1, TDzien{});

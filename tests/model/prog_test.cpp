@@ -31,7 +31,7 @@ TOczkoProg Oczko(int godziny, int sala, int nauczyciel, int pierwszy = -1, int k
 
 } // namespace
 
-TEST(ProgWiersz, OczkoMaPietnascieBajtowIWracaBezZmian)
+TEST(ProgWiersz, CellTakesFifteenBytesAndRoundTrips)
 {
     TProgWiersz w(3);
     w.Oczka[0] = Oczko(4, 7, 2, 1, 3);
@@ -48,7 +48,7 @@ TEST(ProgWiersz, OczkoMaPietnascieBajtowIWracaBezZmian)
     EXPECT_EQ(Zapisany(b), raz);
 }
 
-TEST(ProgWiersz, StarszeUkladyOczka)
+TEST(ProgWiersz, OlderCellLayouts)
 {
     // hours, six blocks, room, teacher[, first day, end day]
     struct Przypadek {
@@ -84,7 +84,7 @@ TEST(ProgWiersz, StarszeUkladyOczka)
     }
 }
 
-TEST(ProgWiersz, UszkodzonyWierszNieZmieniaWiersza)
+TEST(ProgWiersz, DamagedRowLeavesTheRowAlone)
 {
     TProgWiersz w(2);
     w.Oczka[1].Godziny = 3;
@@ -104,7 +104,7 @@ TEST(ProgWiersz, UszkodzonyWierszNieZmieniaWiersza)
     }
 }
 
-TEST(ProgWiersz, Kolumny)
+TEST(ProgWiersz, Columns)
 {
     TProgWiersz w(2);
     w.Oczka[0].Godziny = 1;
@@ -128,7 +128,7 @@ TEST(ProgWiersz, Kolumny)
     EXPECT_EQ(jeden.Oczka[0], TOczkoProg{});
 }
 
-TEST(ProgWiersz, OczkaPozaWierszemCzytajaSieJakoPuste)
+TEST(ProgWiersz, CellsBeyondTheRowReadAsEmpty)
 {
     TProgWiersz w(1);
     w.Oczka[0].Godziny = 2;
@@ -140,7 +140,7 @@ TEST(ProgWiersz, OczkaPozaWierszemCzytajaSieJakoPuste)
     EXPECT_EQ(w.Oczko(3).Godziny, 4);
 }
 
-TEST(ProgWiersz, PrzeksztalcPoFlagach)
+TEST(ProgWiersz, BulkChangeByFlags)
 {
     TOczkoProg pelne = Oczko(4, 2, 3, 1, 2);
     pelne.Bloki = {2, 2, 1, 1, 1, 1};
@@ -159,7 +159,7 @@ TEST(ProgWiersz, PrzeksztalcPoFlagach)
     }
 }
 
-TEST(ProgWiersz, PrzenumerowanieNauczycieliISal)
+TEST(ProgWiersz, TeachersAndRoomsAreRenumbered)
 {
     struct Przypadek {
         bool wstaw;
@@ -246,7 +246,7 @@ TOczkoProg& Cell(TModel& m, int g, int p) { return m.Przedmioty[p].Program.Oczka
 
 } // namespace
 
-TEST(Prog, UstawGodzinyObejmujeZespol)
+TEST(Prog, SettingHoursCoversTheTeam)
 {
     TModel m;
     Zbuduj(m, 5, 4, 3, 6, 3, 2);
@@ -262,7 +262,7 @@ TEST(Prog, UstawGodzinyObejmujeZespol)
     EXPECT_FALSE(m.Prog.IleRazem(m, 0, 2));
 }
 
-TEST(Prog, UstawGodzinyZeroCzysciOczkoIZabieraLekcjeNauczycielowi)
+TEST(Prog, ZeroHoursClearTheCellAndTakeTheLessonsFromTheTeacher)
 {
     TModel m;
     Zbuduj(m, 5, 4, 2, 2, 2, 2);
@@ -284,7 +284,7 @@ TEST(Prog, UstawGodzinyZeroCzysciOczkoIZabieraLekcjeNauczycielowi)
     EXPECT_TRUE(d.Zawiera(7, 1));
 }
 
-TEST(Prog, UstawBlokPrzycinaDoReszty)
+TEST(Prog, BlockIsClampedToWhatRemains)
 {
     struct Przypadek {
         int godziny, ulozonych;
@@ -311,7 +311,7 @@ TEST(Prog, UstawBlokPrzycinaDoReszty)
     }
 }
 
-TEST(Prog, UstawBlokWZespoleBierzeNajmniejszaReszte)
+TEST(Prog, BlockInATeamTakesTheSmallestRemainder)
 {
     TModel m;
     Zbuduj(m, 5, 4, 1, 3, 1, 0);
@@ -328,7 +328,7 @@ TEST(Prog, UstawBlokWZespoleBierzeNajmniejszaReszte)
     EXPECT_EQ(m.Prog.Blok(m, 0, 0, 0), 1);
 }
 
-TEST(Prog, UstawSaleITerminDlaCzlonkowBezGodzin)
+TEST(Prog, RoomAndDayLimitsForMembersWithoutHours)
 {
     TModel m;
     Zbuduj(m, 5, 4, 1, 2, 1, 3);
@@ -350,7 +350,7 @@ TEST(Prog, UstawSaleITerminDlaCzlonkowBezGodzin)
     EXPECT_EQ(Cell(m, 0, 0).PierwszyDzien, 2);
 }
 
-TEST(Prog, StartGrupBierzeZZespoluCzlonkaZNajwiekszaLiczbaGodzin)
+TEST(Prog, GroupWalkTakesTheTeamMemberWithTheMostHours)
 {
     TModel m;
     Zbuduj(m, 1, 1, 0, 6, 1, 0);
@@ -375,7 +375,7 @@ TEST(Prog, StartGrupBierzeZZespoluCzlonkaZNajwiekszaLiczbaGodzin)
     EXPECT_EQ(lista(true), (std::vector<int>{0, 3, 5, 1, 4}));
 }
 
-TEST(Prog, DajTermin)
+TEST(Prog, DayLimits)
 {
     struct Przypadek {
         int pierwszy, koniec;
@@ -395,7 +395,7 @@ TEST(Prog, DajTermin)
     }
 }
 
-TEST(Prog, OpisListyIZespolu)
+TEST(Prog, ListAndTeamCaptions)
 {
     TModel m;
     Zbuduj(m, 1, 1, 9, 3, 1, 2);
@@ -419,7 +419,7 @@ TEST(Prog, OpisListyIZespolu)
     EXPECT_EQ(m.Prog.OpisZespolu(m, {1}, 0), "G1");
 }
 
-TEST(Prog, UstawNauczycielaPrzenosiUlozoneLekcje)
+TEST(Prog, ChangingTheTeacherMovesPlacedLessons)
 {
     TModel m;
     Zbuduj(m, 2, 3, 3, 2, 2, 0);
@@ -460,7 +460,7 @@ TEST(Prog, UstawNauczycielaPrzenosiUlozoneLekcje)
     EXPECT_EQ(Cell(m, 0, 1).Nauczyciel, 2);
 }
 
-TEST(Prog, NauczycielOczkaStrzezeIndeksow)
+TEST(Prog, CellTeacherGuardsItsIndices)
 {
     TModel m;
     Zbuduj(m, 1, 3, 2, 1, 2, 0);
@@ -476,7 +476,7 @@ TEST(Prog, NauczycielOczkaStrzezeIndeksow)
     EXPECT_EQ(m.Prog.NauczycielOczka(m, 1, 0), kBrakIndeksu);
 }
 
-TEST(Prog, ZgodnyZespolWTrybach)
+TEST(Prog, TeamAgreementByMode)
 {
     TModel m;
     Zbuduj(m, 1, 1, 2, 3, 1, 0);
@@ -501,7 +501,7 @@ TEST(Prog, ZgodnyZespolWTrybach)
     EXPECT_FALSE(m.Prog.ZgodneZespoly(m, 0));
 }
 
-TEST(Prog, SpacerPoProgramie)
+TEST(Prog, CurriculumWalk)
 {
     TModel m;
     Zbuduj(m, 1, 1, 3, 3, 2, 0);
@@ -515,7 +515,7 @@ TEST(Prog, SpacerPoProgramie)
     EXPECT_EQ(w, (std::vector<std::array<int, 3>>{{2, 2, 0}, {0, 0, 1}, {kBrakIndeksu, 1, 1}}));
 }
 
-TEST(Prog, SumyIPoliczoneJednymPrzebiegiemDajaTeSameWyniki)
+TEST(Prog, SumsAndOnePassCountsGiveTheSameResults)
 {
     TModel m;
     Zbuduj(m, 5, 6, 7, 9, 6, 4);
@@ -572,7 +572,7 @@ TEST(Prog, SumyIPoliczoneJednymPrzebiegiemDajaTeSameWyniki)
     EXPECT_LE(wszystkie, suma);  // cells without a teacher are not counted
 }
 
-TEST(Prog, IleWDniu)
+TEST(Prog, LessonsOfADay)
 {
     TModel m;
     Zbuduj(m, 3, 0, 0, 1, 2, 0);
@@ -595,7 +595,7 @@ TEST(Prog, IleWDniu)
     EXPECT_EQ(m.Prog.IleBlokow(m, 0, 0), 0);
 }
 
-TEST(Prog, KasujPlanIKrokCofania)
+TEST(Prog, ClearingThePlanTakesAnUndoStep)
 {
     TModel m;
     Zbuduj(m, 1, 2, 1, 1, 1, 1);
@@ -630,7 +630,7 @@ TEST(Prog, KasujPlanIKrokCofania)
     EXPECT_EQ(krokow, 2);
 }
 
-TEST(Prog, UstawZnaczniki)
+TEST(Prog, SettingMarks)
 {
     TModel m;
     Zbuduj(m, 1, 3, 1, 1, 1, 1);
@@ -645,7 +645,7 @@ TEST(Prog, UstawZnaczniki)
     }
 }
 
-TEST(Prog, ZapytaniaOBrakujaceElementyDajaPusteOczko)
+TEST(Prog, QueriesAboutMissingElementsGiveAnEmptyCell)
 {
     TModel m;
     Zbuduj(m, 1, 1, 1, 2, 1, 0);

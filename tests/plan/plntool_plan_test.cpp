@@ -41,7 +41,7 @@ QString Pole(const QString& wyjscie, const QString& nazwa)
 
 } // namespace
 
-TEST(PlntoolInstytucja, ImportThenPlaceIsRepeatable)
+TEST(PlntoolInstitution, ImportThenPlaceIsRepeatable)
 {
     QTemporaryDir katalog;
     const QString plan = katalog.filePath(QStringLiteral("wzor.pln"));
@@ -80,7 +80,7 @@ TEST(PlntoolInstytucja, ImportThenPlaceIsRepeatable)
               Pole(jedna.wyjscie, QStringLiteral("hours to place")).toInt() / 4);
 }
 
-TEST(PlntoolInstytucja, CheckPrintsEveryRuleAndWritesTheRepairedPlan)
+TEST(PlntoolInstitution, CheckPrintsEveryRuleAndWritesTheRepairedPlan)
 {
     QTemporaryDir katalog;
     const QString plan = katalog.filePath(QStringLiteral("wzor.pln"));
@@ -101,7 +101,7 @@ TEST(PlntoolInstytucja, CheckPrintsEveryRuleAndWritesTheRepairedPlan)
     EXPECT_EQ(Narzedzie({QStringLiteral("check"), plan, QStringLiteral("--repair")}).kod, 64);
 }
 
-TEST(PlntoolInstytucja, RefusalsGiveTheirMessageCodes)
+TEST(PlntoolInstitution, RefusalsGiveTheirMessageCodes)
 {
     QTemporaryDir katalog;
     const QString plan = katalog.filePath(QStringLiteral("x.pln"));

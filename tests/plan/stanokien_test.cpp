@@ -53,7 +53,7 @@ int RokUkladu(int v) { return v <= 68 ? 2002 : (v <= 72 ? 2004 : 2005); }
 } // namespace
 
 // Files of every change of layout read as their versions give them.
-TEST(StaryPlik, BlokiOkienWedlugWersji)
+TEST(OldFile, WindowBlocksByVersion)
 {
     for (int v : {56, 57, 60, 61, 62, 63, 68, 69, 70, 72, 73, 74, 75, 80, 81, 82, 83, 88, 89, 90, 91, 95, 96, 97,
                   98, 104}) {
@@ -160,7 +160,7 @@ TEST(StaryPlik, BlokiOkienWedlugWersji)
 
 // A 2005 record the block lacks altogether (the file ends where it would
 // begin) changes nothing; the rest of the record is read strictly.
-TEST(StaryPlik, UkladBezPierwszegoBajtu)
+TEST(OldFile, LayoutWithoutItsFirstByte)
 {
     TStrumienZapisu z;
     ZapiszPolozenie(z, TPolozenie{1, 2, 3, 4});
@@ -177,7 +177,7 @@ TEST(StaryPlik, UkladBezPierwszegoBajtu)
 
 // ---- the component-stream skipper ----
 
-TEST(Komponenty, PomijaCalyKomponentZKazdymTypemWartosci)
+TEST(StreamedComponents, SkipsAWholeComponentWithEveryValueType)
 {
     for (int w : {0, 1, 2}) {
         const std::string k = KomponentPrzykladowy(w) + "RESZTA";
@@ -187,7 +187,7 @@ TEST(Komponenty, PomijaCalyKomponentZKazdymTypemWartosci)
     }
 }
 
-TEST(Komponenty, UszkodzonyStrumienJestOdrzucany)
+TEST(StreamedComponents, DamagedStreamIsRefused)
 {
     using namespace Komponenty;
     const std::string dobry = KomponentPrzykladowy(0);
@@ -242,7 +242,7 @@ TEST(Komponenty, UszkodzonyStrumienJestOdrzucany)
 }
 
 // The obsolete HTML block that does not parse refuses the whole file.
-TEST(Komponenty, ZlyStaryBlokHtmlOdrzucaPlik)
+TEST(StreamedComponents, BadOldHtmlBlockRefusesTheFile)
 {
     TStaryPlik p;
     p.Wersja = 70;
