@@ -212,7 +212,7 @@ short OdczytajIndeks(TStrumienOdczytu& s, bool mapuj251)
     if (s.IndeksySzesnastobitowe())
         return s.CzytajInt16();
     const std::uint8_t b = s.CzytajBajt();
-    if (mapuj251 && b == 251)
+    if (mapuj251 && b == kBrakIndeksuBajtowego)
         return kBrakIndeksu;
     return b;
 }

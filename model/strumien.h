@@ -12,6 +12,7 @@
 // against what the file still holds; any damage throws EStrumien, which the
 // whole-plan reader turns into its numbered message.
 
+#include "stale.h"
 #include "wektor.h"
 
 #include <QString>
@@ -28,22 +29,6 @@ constexpr int kWersjaIndeksow16 = 82;
 
 constexpr int kSekcjiKatalogu = 30;
 constexpr int kDlugoscKatalogu = kSekcjiKatalogu * 4;
-
-// Capacities of the data model; readers refuse anything larger.
-namespace Pojemnosc {
-constexpr int kNauczycieli = 600;
-constexpr int kOddzialow = 400;
-constexpr int kPrzedmiotow = 999;
-constexpr int kSal = 250;
-constexpr int kDni = 390;
-constexpr int kGodzinDnia = 25;
-constexpr int kMomentow = 9750;
-constexpr int kNazwyCzcionki = 99;
-constexpr int kRozmiaruSiatki = 50000;
-} // namespace Pojemnosc
-
-constexpr short kBrakIndeksu = 1000;   // "none" for a resource index
-constexpr int kBrakMomentu = 10000;     // a slot that does not exist
 
 // A damaged or truncated stream, or a value beyond a capacity.
 class EStrumien : public std::runtime_error {
@@ -121,7 +106,7 @@ protected:
     std::string dane_;
     std::size_t poz_ = 0;
     int wersja_ = kNajnowszaWersja;
-    int rodzaj_ = 2;
+    int rodzaj_ = kPlikPlanisty;
 };
 
 // Writes a plan file: the directory placeholder first, sections marked with

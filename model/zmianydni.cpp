@@ -31,8 +31,6 @@ int OkienkaZWstawionym(const TDysp& d, int pierwszy, int koniec, int wstawiony)
     return wynik;
 }
 
-bool JestDzien(const TModel& m, int dzien) { return dzien >= 0 && dzien < m.Dni.IleDni(); }
-
 void PokazCalyTydzien(TModel& m)
 {
     m.Dni.PierwszyWidocznyDzien = 0;
