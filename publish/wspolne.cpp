@@ -6,10 +6,6 @@
 
 namespace Publikacja {
 
-bool JestNauczyciel(const TModel& m, int t) { return t >= 0 && t < m.Nauczyciele.Ile(); }
-bool JestGrupa(const TModel& m, int g) { return g >= 0 && g < m.Oddzialy.Ile(); }
-bool JestPrzedmiot(const TModel& m, int s) { return s >= 0 && s < m.Przedmioty.Ile(); }
-bool JestSala(const TModel& m, int r) { return r >= 0 && r < m.Sale.Ile(); }
 
 int IleZasobow(const TModel& m, int rodzaj)
 {

@@ -5,6 +5,7 @@
 
 #include "celledimodel.h"
 #include "cp1250.h"
+#include "model.h"
 #include "tekstoczka.h"
 #include "znacznik.h"
 
@@ -28,10 +29,11 @@ inline constexpr int kGruboscLiniiDnia = 4;
 inline constexpr int kPromienZnacznika = 6;
 inline constexpr const char* kTytulDomyslny = "Orsam 05";
 
-bool JestNauczyciel(const TModel& m, int t);
-bool JestGrupa(const TModel& m, int g);
-bool JestPrzedmiot(const TModel& m, int s);
-bool JestSala(const TModel& m, int r);
+// the validity of an index is the model's one rule
+using ::JestGrupa;
+using ::JestNauczyciel;
+using ::JestPrzedmiot;
+using ::JestSala;
 // Number of resources of a kind (0 teachers, 1 groups, 3 rooms).
 int IleZasobow(const TModel& m, int rodzaj);
 
