@@ -298,7 +298,12 @@ void CzytajBlokiOkien(TStrumienOdczytu& s, TStanOkien& st, TOpcje& opcje)
     st.ListaB.Uklad.rok = 0;
 
     auto blok = [&](TBlokOkna b, auto&& czytaj) {
-        czytaj();
+        try {
+            czytaj();
+        } catch (EStrumien& e) {
+            e.UzupelnijMiejsce("window block " + std::to_string(static_cast<int>(b) + 1), s.Pozycja());
+            throw;
+        }
         st.Odczytane[b] = true;
     };
     auto ramka = [&](TBlokOkna b, TRamkaOkna& r) { blok(b, [&] { CzytajRamke(s, r); }); };

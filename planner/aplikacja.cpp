@@ -8,6 +8,7 @@
 #include "fwsad.h"
 #include "menu.h"
 #include "pl_err.h"
+#include "pliki.h"
 #include "pllosa.h"
 #include "sesja.h"
 #include "ufplan.h"
@@ -21,6 +22,9 @@
 
 TAplikacja::TAplikacja(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // what the library left of the command line, without its lossy decoding:
+    // a plan file whose name is not UTF-8 opens under its own name
+    argumenty_ = ArgumentyProgramu(argc, argv);
     setApplicationName(QStringLiteral("Rozkład lekcji 2025"));
     // the library's own dialogs (files, printer) speak Polish like the rest;
     // without the translation files they stay as the library has them
@@ -56,7 +60,7 @@ void TAplikacja::Zakoncz()
 int TAplikacja::Uruchom()
 {
     TSesja sesja;
-    sesja.Model.Prog.Parametry.Ustal(arguments().mid(1));
+    sesja.Model.Prog.Parametry.Ustal(argumenty_);
 
     Tffpllosa pllosa(sesja);
     TKlepsydraOkien klepsydra;
