@@ -207,13 +207,6 @@ QStringList ArgumentyProgramu(int argc, const char* const* argv)
     return w;
 }
 
-bool ZwyklyPlik(const QString& nazwaPliku)
-{
-    const QByteArray s = BajtyNazwy(nazwaPliku);
-    struct stat st {};
-    return !s.isEmpty() && ::stat(s.constData(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 bool IstniejeWpis(const QString& nazwaPliku)
 {
     const QByteArray s = BajtyNazwy(nazwaPliku);

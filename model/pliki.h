@@ -53,8 +53,6 @@ constexpr std::int64_t kCsv = 16LL << 20;
 // more than `limit` bytes.
 std::string WczytajPlik(const QString& nazwaPliku, std::int64_t limit = LimitPliku::kPlanu);
 
-// Whether `nazwaPliku` names a regular file (a link to one included).
-bool ZwyklyPlik(const QString& nazwaPliku);
 // Whether anything at all goes by that name (a dangling link included).
 bool IstniejeWpis(const QString& nazwaPliku);
 
