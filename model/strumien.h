@@ -212,6 +212,11 @@ struct TPolozenie {
     bool operator==(const TPolozenie&) const = default;
 };
 
+// The stored rectangle moved onto the desktop `pulpit`: a left edge before the
+// desktop or within 10 pixels of its right end becomes 0 with the width kept,
+// likewise the top edge. A read of the record does this, and so does putting
+// a record back onto a window.
+TPolozenie NaPulpit(const TPolozenie& p, const TPolozenie& pulpit);
 // Reads a bounds record and applies it to `okno`, moving a window that lies
 // off the desktop (all monitors) back to its left or top edge with its size.
 // A short read leaves the window as it was and is not an error; returns

@@ -10,10 +10,6 @@ class QWidget;
 
 // The rectangle of the whole desktop (all screens).
 TPolozenie PulpitEkranu();
-// The stored rectangle moved onto the desktop `pulpit` as a read of the
-// record does: a left edge before the desktop or within 10 pixels of its
-// right end becomes 0 with the width kept, likewise the top edge.
-TPolozenie NaPulpit(const TPolozenie& p, const TPolozenie& pulpit);
 // A record worth applying: a positive size no larger than a grid could be.
 bool PolozenieUzyteczne(const TPolozenie& p);
 

@@ -16,23 +16,6 @@ TPolozenie PulpitEkranu()
     return TPolozenie{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-TPolozenie NaPulpit(const TPolozenie& p, const TPolozenie& pulpit)
-{
-    std::int64_t l = p.lewo, t = p.gora, r = p.prawo, d = p.dol;
-    if (l < pulpit.lewo || l > static_cast<std::int64_t>(pulpit.prawo) - 10) {
-        r -= l;
-        l = 0;
-    }
-    if (t < pulpit.gora || t > static_cast<std::int64_t>(pulpit.dol) - 10) {
-        d -= t;
-        t = 0;
-    }
-    auto obetnij = [](std::int64_t v) {
-        return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-    };
-    return TPolozenie{obetnij(l), obetnij(t), obetnij(r), obetnij(d)};
-}
-
 bool PolozenieUzyteczne(const TPolozenie& p)
 {
     const std::int64_t w = static_cast<std::int64_t>(p.prawo) - p.lewo;

@@ -13,21 +13,10 @@
 #include "plan.h"
 #include "plik.h"
 #include "stanokien.h"
+#include "stanokna.h"
 #include "wsad.h"
 
 #include <vector>
-
-// A window whose state travels in the plan file.
-class IStanOkna {
-public:
-    virtual ~IStanOkna() = default;
-    // Before a save: put the window's current state into its record.
-    virtual void ZapiszStanOkna(TStanOkien& st) = 0;
-    // After a whole plan was read or a snapshot loaded: apply the record now
-    // when the window is visible, else when it is next shown. The flags of
-    // st.Odczytane tell which blocks the file brought.
-    virtual void ZastosujStanOkna(const TStanOkien& st) = 0;
-};
 
 // What the main window and the reader ask of the plan editor.
 class IEdytorPlanu {
@@ -60,12 +49,22 @@ public:
     // The plan editor once it exists; it sets and clears this itself.
     IEdytorPlanu* Edytor = nullptr;
 
-    void Zarejestruj(IStanOkna* okno);
-    void Wyrejestruj(IStanOkna* okno);
+    // The windows whose state travels in the plan file.
+    void Zarejestruj(IStanOkna* okno) { rejestr_.Zarejestruj(okno); }
+    void Wyrejestruj(IStanOkna* okno) { rejestr_.Wyrejestruj(okno); }
     // Every registered window fills its record (before a save).
-    void ZbierzStanyOkien();
+    void ZbierzStanyOkien() { rejestr_.Zbierz(Okna); }
     // Every registered window takes its record (after a read).
-    void RozdajStanyOkien();
+    void RozdajStanyOkien() { rejestr_.Rozdaj(Okna); }
+
+    // ---- the modified flag ----
+    // The one call after every change of the plan, by any window or
+    // command (undo and redo included): a closing or a replacement of the
+    // plan then asks whether to save. Windows never set the flag
+    // themselves. A successful save clears it (the reader and the writer
+    // do); an undo snapshot written on the way leaves it as it was.
+    void Zmieniono() { Model.Prog.Zmieniony = true; }
+    bool Zmieniony() const { return Model.Prog.Zmieniony; }
 
     // "Nowy": the data model anew with the defaults of a new plan; the plan
     // document's start-up parameters, undo hook, version byte and modified
@@ -87,5 +86,5 @@ public:
     void UstawKursorPlanu(const TKursorPlanu& k);
 
 private:
-    std::vector<IStanOkna*> okna_;
+    TRejestrOkien rejestr_;
 };

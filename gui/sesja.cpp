@@ -1,7 +1,5 @@
 #include "sesja.h"
 
-#include <algorithm>
-
 TSesja::TSesja()
 {
     Lista.Podlacz(&Plan);
@@ -16,31 +14,6 @@ TSesja::TSesja()
 TSesja::~TSesja()
 {
     Model.Prog.KrokCofania = nullptr;
-}
-
-void TSesja::Zarejestruj(IStanOkna* okno)
-{
-    if (okno && std::find(okna_.begin(), okna_.end(), okno) == okna_.end())
-        okna_.push_back(okno);
-}
-
-void TSesja::Wyrejestruj(IStanOkna* okno)
-{
-    okna_.erase(std::remove(okna_.begin(), okna_.end(), okno), okna_.end());
-}
-
-void TSesja::ZbierzStanyOkien()
-{
-    for (IStanOkna* o : okna_)
-        o->ZapiszStanOkna(Okna);
-}
-
-void TSesja::RozdajStanyOkien()
-{
-    // a window may unregister while it applies its state; walk a copy
-    const auto kopia = okna_;
-    for (IStanOkna* o : kopia)
-        o->ZastosujStanOkna(Okna);
 }
 
 void TSesja::NowyModel()
