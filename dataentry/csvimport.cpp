@@ -7,14 +7,16 @@
 #include "pomocnicze.h"
 #include "zmianydni.h"
 
+#include "pliki.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/split.hpp>
 
 #include <climits>
+#include <cstring>
 #include <cstdint>
 #include <utility>
 
@@ -51,13 +53,13 @@ void TOrCsvReader::Read()
 {
     wiersze.clear();
     otwarty_ = false;
-    QFile f(plik);
-    if (!f.open(QIODevice::ReadOnly))
+    std::string dane;
+    try {
+        dane = WczytajPlik(plik, LimitPliku::kCsv);
+    } catch (const std::exception&) {
         return;
-    const QByteArray dane = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return;
-    ReadBytes(std::string_view(dane.constData(), static_cast<std::size_t>(dane.size())));
+    }
+    ReadBytes(dane);
 }
 
 void TOrCsvReader::ReadBytes(std::string_view bajty)
@@ -154,14 +156,31 @@ QString TWynikImportuCsv::Etykieta(int plik) const
 
 QString TWynikImportuCsv::Uwaga(int plik) const
 {
-    if (!IndeksWZakresie(plik, kPlikowCsv) || !BrakPliku[static_cast<std::size_t>(plik)])
+    if (!IndeksWZakresie(plik, kPlikowCsv))
         return {};
-    return QStringLiteral("brak pliku");
+    const auto i = static_cast<std::size_t>(plik);
+    if (Nieczytelny[i])
+        return QStringLiteral("plik nieczytelny");
+    if (BrakPliku[i])
+        return QStringLiteral("brak pliku");
+    if (plik == kZespolyCsv && PominieteZespoly > 0)
+        return QStringLiteral("pominięte ponad limit: %1").arg(PominieteZespoly);
+    return {};
 }
 
 namespace {
 
 enum : int { kDni, kGrupy, kNauczyciele, kPrzedmioty, kZespoly, kIzby, kProgram, kPrzydzial };
+static_assert(kZespoly == kZespolyCsv);
+
+// A name as the model keeps it: Windows-1250, cut to what the plan file holds.
+std::string Napis(const QString& tekst)
+{
+    std::string s = QStringNaCp1250(tekst);
+    if (s.size() > kMaksNapisu)
+        s.resize(kMaksNapisu);
+    return s;
+}
 
 // The editor's bounds of weekly hours; other numbers count as no number.
 constexpr int kNajwiecejGodzin = 200;
@@ -201,7 +220,7 @@ void TImport::Dni(const TOrCsvReader& r)
         for (int j = 0; j < wiersz.size(); ++j) {
             DodajGodzine(m_, dzien, j, true);
             dni.Dni[static_cast<std::size_t>(dzien)].Godziny[static_cast<std::size_t>(j)].Etykieta =
-                QStringNaCp1250(wiersz[j]);
+                Napis(wiersz[j]);
         }
         ++Licznik(kDni);
     }
@@ -216,7 +235,7 @@ void TImport::Grupy(const TOrCsvReader& r)
         TOddz& o = m_.Oddzialy[i];
         QString tekst;
         if (r.GetCell(i, 0, tekst))
-            o.Nazwa = QStringNaCp1250(tekst);
+            o.Nazwa = Napis(tekst);
         int v = 0;
         if (r.GetCellInt(i, 1, v))
             o.Liczebnosc = v;
@@ -232,9 +251,9 @@ void TImport::Nauczyciele(const TOrCsvReader& r)
         TNaucz& n = m_.Nauczyciele[i];
         QString tekst;
         if (r.GetCell(i, 0, tekst))
-            n.Nazwisko = QStringNaCp1250(tekst);
+            n.Nazwisko = Napis(tekst);
         if (r.GetCell(i, 1, tekst))
-            n.Imie = QStringNaCp1250(tekst);
+            n.Imie = Napis(tekst);
         int v = 0;
         if (r.GetCellInt(i, 2, v))
             n.LimitOkienek = v;
@@ -251,7 +270,7 @@ void TImport::Przedmioty(const TOrCsvReader& r)
         lista.Dodaj(m_, i);
         QString tekst;
         if (r.GetCell(i, 0, tekst)) {
-            lista[i].Nazwa = QStringNaCp1250(tekst);
+            lista[i].Nazwa = Napis(tekst);
             lista[i].Partner = kBrakIndeksu;
         }
         nazwy.append(tekst);
@@ -289,11 +308,20 @@ void TImport::Zespoly(const TOrCsvReader& r)
         if (!r.GetCellInt(i, 0, p) || !IndeksWZakresie(p, ileP))
             continue;
         TGrupaZesp& zespoly = m_.Przedmioty[p].Zespoly;
+        // A plan file holds so many teams of a subject and no more: the rest
+        // is left out and said so beside the count.
+        if (zespoly.Ile() >= kMaksZespolow) {
+            ++w_.PominieteZespoly;
+            continue;
+        }
         zespoly.DodajZespol();
         const int komorek = static_cast<int>(r.wiersze[static_cast<std::size_t>(i)].size());
+        const TWektor<short>& czlonkowie = zespoly.Zespoly.back().Grupy;
         for (int c = 1; c < komorek; ++c) {
             int g = 0;
-            if (r.GetCellInt(i, c, g) && IndeksWZakresie(g, ileG))
+            // a group repeated in a team is one member: so the team stays
+            // within the groups, and within what a plan file holds
+            if (r.GetCellInt(i, c, g) && IndeksWZakresie(g, ileG) && !czlonkowie.Zawiera(static_cast<short>(g)))
                 zespoly.DodajDoOstatniego(static_cast<short>(g));
         }
         const int przed = zespoly.Ile();
@@ -311,7 +339,7 @@ void TImport::Izby(const TOrCsvReader& r)
         TSala& s = m_.Sale[i];
         QString tekst;
         if (r.GetCell(i, 0, tekst))
-            s.Nazwa = QStringNaCp1250(tekst);
+            s.Nazwa = Napis(tekst);
         int v = 0;
         if (r.GetCellInt(i, 1, v))
             s.Pojemnosc = v;
@@ -410,18 +438,23 @@ TWynikImportuCsv ImportujCsv(const TZrodloCsv& zrodlo, TModel& model)
 TWynikImportuCsv ImportujFolderCsv(const QString& folder, TModel& model)
 {
     const QDir katalog(folder);
-    return ImportujCsv(
-        [&katalog](const char* nazwa, std::string& bajty) {
-            QFile f(katalog.filePath(QString::fromLatin1(nazwa)));
-            if (!f.open(QIODevice::ReadOnly))
+    std::array<bool, kPlikowCsv> nieczytelny{};
+    TWynikImportuCsv w = ImportujCsv(
+        [&](const char* nazwa, std::string& bajty) {
+            const QString plik = katalog.filePath(QString::fromLatin1(nazwa));
+            try {
+                bajty = WczytajPlik(plik, LimitPliku::kCsv);
+                return true;
+            } catch (const std::exception&) {
+                for (int i = 0; i < kPlikowCsv; ++i)
+                    if (std::strcmp(kPlikiCsv[static_cast<std::size_t>(i)], nazwa) == 0)
+                        nieczytelny[static_cast<std::size_t>(i)] = IstniejeWpis(plik);
                 return false;
-            const QByteArray dane = f.readAll();
-            if (f.error() != QFileDevice::NoError)
-                return false;
-            bajty.assign(dane.constData(), static_cast<std::size_t>(dane.size()));
-            return true;
+            }
         },
         model);
+    w.Nieczytelny = nieczytelny;
+    return w;
 }
 
 QString FolderCsv(const TParametryUruchomieniowe& parametry)

@@ -29,8 +29,9 @@ class TOrCsvReader {
 public:
     TOrCsvReader(QString plik, std::string separatory);
 
-    // Fills `wiersze` from the file; a file that cannot be opened gives no
-    // rows (Opened() tells the two apart).
+    // Fills `wiersze` from the file; a file that cannot be opened, is no
+    // regular file (a pipe, a device: refused at once) or is larger than a
+    // CSV file can sensibly be gives no rows (Opened() tells the two apart).
     void Read();
     // The same over bytes already in memory.
     void ReadBytes(std::string_view bajty);
@@ -59,6 +60,8 @@ bool CalkowitaCsv(const QString& tekst, int& wartosc);
 // The files in import order.
 constexpr int kPlikowCsv = 8;
 extern const std::array<const char*, kPlikowCsv> kPlikiCsv;
+// The place of "zespoly.csv" among them.
+constexpr int kZespolyCsv = 4;
 
 // What an import did, file by file: the counts the import window shows
 // beside the file names.
@@ -68,6 +71,11 @@ struct TWynikImportuCsv {
     std::array<int, kPlikowCsv> Liczby{};
     // The file could not be read; its step ran without rows.
     std::array<bool, kPlikowCsv> BrakPliku{};
+    // Of those, the files that exist but are no regular file, cannot be read
+    // or are too large.
+    std::array<bool, kPlikowCsv> Nieczytelny{};
+    // Teams beyond what a plan file holds for one subject, not created.
+    int PominieteZespoly = 0;
     // The numbered message that stopped the import, 0 when it went through.
     int Blad = 0;
     // The file whose step was refused, -1 when none; later files were not read.
@@ -76,11 +84,14 @@ struct TWynikImportuCsv {
     bool Udany() const { return Blad == 0; }
     // The count as the window's label shows it.
     QString Etykieta(int plik) const;
-    // "brak pliku" beside the count of a file that could not be read.
+    // "brak pliku" beside the count of a missing file, "plik nieczytelny"
+    // beside one that could not be read, and the teams left out beside the
+    // count of teams.
     QString Uwaga(int plik) const;
 };
 
-// Gives the bytes of a file by its name; false when there is no such file.
+// Gives the bytes of a file by its name; false when there is no such file
+// (or it cannot be read).
 using TZrodloCsv = std::function<bool(const char* nazwa, std::string& bajty)>;
 
 // Imports the files of `folder` into `model`. On success the model holds the

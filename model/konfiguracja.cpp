@@ -1,9 +1,8 @@
 #include "konfiguracja.h"
 
 #include "blad.h"
+#include "pliki.h"
 #include "strumien.h"
-
-#include <QFile>
 
 namespace {
 constexpr char kZnakWersji = 'h';
@@ -19,9 +18,11 @@ bool CzytajKonfiguracje(const QString& plik, TKonfiguracja& k)
     KlepsydrKursor klepsydra;
     std::string dane;
     try {
-        dane = WczytajPlik(plik);
+        dane = WczytajPlik(plik, LimitPliku::kKonfiguracji);
     } catch (const std::exception&) {
-        return false;  // no settings file yet: nothing to say
+        // no settings file yet, or something that is no settings file (a
+        // pipe, a device): nothing to say
+        return false;
     }
     return CzytajKonfiguracjeZBajtow(std::move(dane), k);
 }
@@ -37,7 +38,7 @@ bool CzytajKonfiguracjeZBajtow(std::string dane, TKonfiguracja& k)
         TKonfiguracja n = k;
         std::string nazwa;
         CzytajTekst(s, nazwa, kMaksSciezki);
-        n.OstatniPlan = QString::fromUtf8(nazwa.data(), static_cast<qsizetype>(nazwa.size()));
+        n.OstatniPlan = NazwaZBajtow(QByteArray(nazwa.data(), static_cast<qsizetype>(nazwa.size())));
         n.WiecejNiePokazujOdczytane = !s.Koniec();
         if (n.WiecejNiePokazujOdczytane)
             n.WiecejNiePokazuj = s.CzytajBajt() != 0;
@@ -53,7 +54,7 @@ bool ZapiszKonfiguracje(const QString& plik, const TKonfiguracja& k)
     try {
         TStrumienZapisu s;
         s.PiszBajt(kZnakWersji);
-        QByteArray nazwa = k.OstatniPlan.toUtf8();
+        QByteArray nazwa = BajtyNazwy(k.OstatniPlan);
         if (nazwa.size() > kMaksSciezki)
             nazwa.clear();
         ZapiszTekst(s, std::string(nazwa.constData(), static_cast<std::size_t>(nazwa.size())));

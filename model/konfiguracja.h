@@ -2,8 +2,8 @@
 // The planner's settings file "plan2025.cfg" in the user's Documents folder:
 // the byte 'h', the name of the last plan file as a long string, and the
 // state of the guide window's "Więcej nie pokazuj ..." box (a file that ends
-// before that byte is valid). The name is the path as the platform gives it
-// (UTF-8), never recoded.
+// before that byte is valid). The name is the path's bytes as the platform
+// gives them (UTF-8 as a rule, any bytes in fact), never recoded.
 
 #include "parametry.h"
 
@@ -23,7 +23,8 @@ constexpr int kMaksSciezki = 32767;
 QString NazwaPlikuKonfiguracji(const TParametryUruchomieniowe& p);
 
 // Reads the settings file. False without a message when the file cannot be
-// opened or is damaged; message 4 and false when it does not begin with 'h'.
+// opened, is no regular file (a pipe, a device: refused at once) or is
+// damaged; message 4 and false when it does not begin with 'h'.
 // `k` changes only on success.
 bool CzytajKonfiguracje(const QString& plik, TKonfiguracja& k);
 // The same over the bytes of the file.

@@ -8,14 +8,6 @@
 #include <algorithm>
 #include <climits>
 
-namespace {
-
-// Teams and members a file may hold; anything beyond is damage.
-constexpr int kMaksZespolow = 65535;
-constexpr int kMaksCzlonkow = 65535;
-
-} // namespace
-
 // ---- TZesp -------------------------------------------------------------------
 
 int TZesp::LiczbaStudentow(const TOddzialy& oddzialy) const

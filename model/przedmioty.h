@@ -32,6 +32,11 @@ public:
     std::string Nazwa;     // Windows-1250
 };
 
+// Teams of one subject and groups of one team that a plan file may hold;
+// whatever builds teams stays within them (a reader refuses more as damage).
+constexpr int kMaksZespolow = 65535;
+constexpr int kMaksCzlonkow = 65535;
+
 class TGrupaZesp {
 public:
     int Ile() const { return static_cast<int>(Zespoly.size()); }

@@ -22,7 +22,8 @@ bool TNewRetusz::Daj(unsigned int klucz) const
 
 void TNewRetusz::Ustaw(const std::string& tekst, TColor kolor, unsigned int klucz)
 {
-    Ustaw(klucz, TNewRetuszOczko{tekst, kolor});
+    // the file keeps a retouch text as a short string
+    Ustaw(klucz, TNewRetuszOczko{tekst.substr(0, kMaksNapisu), kolor});
 }
 
 bool TNewRetusz::RetuszWZakresie(unsigned int od, unsigned int doKlucza) const

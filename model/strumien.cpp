@@ -1,7 +1,7 @@
 #include "strumien.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "pliki.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -24,7 +24,7 @@ void TStrumienZapisu::Nadpisz(std::size_t pozycja, const void* dane, std::size_t
 void TStrumienOdczytu::Czytaj(void* cel, std::size_t n)
 {
     if (n > dane_.size() - poz_)
-        throw EStrumien("unexpected end of stream");
+        throw EStrumien("unexpected end of stream", Pozycja());
     if (n)
         std::memcpy(cel, dane_.data() + poz_, n);
     poz_ += n;
@@ -42,7 +42,7 @@ std::size_t TStrumienOdczytu::CzytajCoSie(void* cel, std::size_t n)
 std::uint8_t TStrumienOdczytu::CzytajBajt()
 {
     if (poz_ >= dane_.size())
-        throw EStrumien("unexpected end of stream");
+        throw EStrumien("unexpected end of stream", Pozycja());
     return static_cast<std::uint8_t>(dane_[poz_++]);
 }
 
@@ -50,7 +50,7 @@ std::uint64_t TStrumienOdczytu::CzytajLE(int bajty)
 {
     const auto n = static_cast<std::size_t>(bajty);
     if (n > dane_.size() - poz_)
-        throw EStrumien("unexpected end of stream");
+        throw EStrumien("unexpected end of stream", Pozycja());
     std::uint64_t v = 0;
     for (std::size_t i = 0; i < n; ++i)
         v |= static_cast<std::uint64_t>(static_cast<unsigned char>(dane_[poz_ + i])) << (8 * i);
@@ -68,11 +68,12 @@ double TStrumienOdczytu::CzytajDouble()
 
 int TStrumienOdczytu::CzytajLicznik(int maks, std::size_t rozmiarElementu)
 {
+    const std::int64_t gdzie = Pozycja();
     const std::int32_t n = CzytajInt32();
     if (n < 0 || n > maks)
-        throw EStrumien("count out of range");
+        throw EStrumien("count " + std::to_string(n) + " out of range 0.." + std::to_string(maks), gdzie);
     if (rozmiarElementu && static_cast<std::uint64_t>(n) * rozmiarElementu > dane_.size() - poz_)
-        throw EStrumien("count beyond the end of stream");
+        throw EStrumien("count " + std::to_string(n) + " beyond the end of stream", gdzie);
     return n;
 }
 
@@ -84,7 +85,7 @@ void TStrumienOdczytu::Przesun(std::int64_t n)
 void TStrumienOdczytu::Ustaw(std::int64_t pozycja)
 {
     if (pozycja < 0 || pozycja > Rozmiar())
-        throw EStrumien("seek outside the stream");
+        throw EStrumien("seek to " + std::to_string(pozycja) + " outside the stream", Pozycja());
     poz_ = static_cast<std::size_t>(pozycja);
 }
 
@@ -141,39 +142,10 @@ bool TOrsamOdczyt::Sekcja(int n)
     if (off == -1)
         return false;
     if (off < kDlugoscKatalogu || off > Rozmiar())
-        throw EStrumien("section offset outside the file");
+        throw EStrumien("section " + std::to_string(n) + " offset " + std::to_string(off) + " outside the file",
+                        static_cast<std::int64_t>(n) * 4);
     Ustaw(off);
     return true;
-}
-
-std::string WczytajPlik(const QString& nazwaPliku)
-{
-    QFile f(nazwaPliku);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EStrumien("cannot open file");
-    const QByteArray b = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw EStrumien("cannot read file");
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
-
-void ZapiszPlikBezpiecznie(const QString& nazwaPliku, const std::string& dane)
-{
-    if (nazwaPliku.isEmpty())
-        throw EStrumien("no file name");
-    QSaveFile f(nazwaPliku);
-    if (!f.open(QIODevice::WriteOnly))
-        throw EStrumien("cannot create file");
-    const auto n = static_cast<qint64>(dane.size());
-    // A write the device takes only in part (a full disk, a file-size limit)
-    // may show only when the buffer is flushed, and commit() would still
-    // rename the short file over the target: check before committing.
-    if (f.write(dane.data(), n) != n || !f.flush() || f.error() != QFileDevice::NoError) {
-        f.cancelWriting();
-        throw EStrumien("write failed");
-    }
-    if (!f.commit())
-        throw EStrumien("write failed");
 }
 
 // ---- Record codecs --------------------------------------------------------
@@ -188,7 +160,7 @@ void CzytajNapis(TStrumienOdczytu& s, std::string& tekst)
 
 void ZapiszNapis(TStrumienZapisu& s, const std::string& tekst)
 {
-    const std::size_t n = std::min<std::size_t>(tekst.size(), 255);
+    const std::size_t n = std::min(tekst.size(), kMaksNapisu);
     s.PiszBajt(static_cast<std::uint8_t>(n));
     s.Pisz(tekst.data(), n);
 }

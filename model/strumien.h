@@ -30,10 +30,31 @@ constexpr int kWersjaIndeksow16 = 82;
 constexpr int kSekcjiKatalogu = 30;
 constexpr int kDlugoscKatalogu = kSekcjiKatalogu * 4;
 
-// A damaged or truncated stream, or a value beyond a capacity.
+// A damaged or truncated stream, or a value beyond a capacity. It carries
+// where the reading failed, so that the reason of a refused file reaches
+// whoever wants it (the user sees the numbered message only).
 class EStrumien : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EStrumien(const std::string& tekst, std::int64_t przesuniecie = -1)
+        : std::runtime_error(tekst), przesuniecie_(przesuniecie)
+    {
+    }
+    // Offset in the stream at which the failed read began; -1 when unknown.
+    std::int64_t Przesuniecie() const { return przesuniecie_; }
+    // The part of the file being read ("section 1 (teachers)"); empty when unknown.
+    const std::string& Czesc() const { return czesc_; }
+    // Fills in what is not known yet: the innermost reader knows best.
+    void UzupelnijMiejsce(const std::string& czesc, std::int64_t przesuniecie)
+    {
+        if (czesc_.empty())
+            czesc_ = czesc;
+        if (przesuniecie_ < 0)
+            przesuniecie_ = przesuniecie;
+    }
+
+private:
+    std::int64_t przesuniecie_;
+    std::string czesc_;
 };
 
 // The writer's side: bytes appended to a memory buffer.
@@ -145,14 +166,14 @@ private:
     std::array<std::int32_t, kSekcjiKatalogu> katalog_;
 };
 
-// Reads a whole file into memory; throws EStrumien.
-std::string WczytajPlik(const QString& nazwaPliku);
-// Writes a whole file through a temporary file (QSaveFile); throws EStrumien.
-void ZapiszPlikBezpiecznie(const QString& nazwaPliku, const std::string& dane);
+// Whole files on disk (WczytajPlik, ZapiszPlikBezpiecznie) are in pliki.h.
 
 // ---- Record codecs -------------------------------------------------------
 
 // Short string: length byte, then the bytes; a longer text is cut to 255.
+// What the model keeps in one is cut to that length where it is set, so
+// that the file holds it whole.
+constexpr std::size_t kMaksNapisu = 255;
 void CzytajNapis(TStrumienOdczytu& s, std::string& tekst);
 void ZapiszNapis(TStrumienZapisu& s, const std::string& tekst);
 // Long string: int32 length, then the bytes. `maks` bounds the length.

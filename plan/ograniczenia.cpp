@@ -1,8 +1,8 @@
 #include "ograniczenia.h"
 
 #include "blad.h"
+#include "pliki.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -102,14 +102,9 @@ bool TNalozenieOgraniczen::Odczytaj(const QString& plik, const TDni& biezacy)
     KlepsydrKursor klepsydra;
     std::string dane;
     try {
-        const QFileInfo info(plik);
-        // a pipe or a device could block or never end: plan files are regular files
-        if (!info.isFile())
-            throw EStrumien("not a regular file");
-        // section offsets are 32-bit: a bigger file is no plan file
-        if (info.size() > INT32_MAX)
-            throw EStrumien("file too large for a plan");
-        dane = WczytajPlik(plik);
+        // a pipe or a device is refused at once, and what is read is capped:
+        // section offsets are 32-bit, a bigger file is no plan file
+        dane = WczytajPlik(plik, LimitPliku::kPlanu);
     } catch (const std::exception&) {
         Porzuc();
         EOrsamError pokaz(1);

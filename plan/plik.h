@@ -27,6 +27,18 @@ struct TKursorPlanu {
     bool operator==(const TKursorPlanu&) const = default;
 };
 
+// Why a plan file was refused. The user sees the numbered message alone;
+// the reason travels with the failure for tools and for whoever reports it.
+struct TPowodOdmowy {
+    int Kod = 0;                     // the last numbered message shown (1 on reading)
+    std::string Tekst;               // the reader's own words
+    std::string Czesc;               // the part of the file being read, empty when none
+    std::int64_t Przesuniecie = -1;  // offset in the file where reading failed, -1 when none
+
+    // "Tekst (Czesc, offset N)", with what is known.
+    std::string Opis() const;
+};
+
 // Whether a plan file of version byte `wersja` (read as a signed byte) is
 // one this program reads: 56 to 57 and 60 to 104.
 bool WersjaCzytelna(int wersja);
@@ -36,14 +48,19 @@ bool WersjaCzytelna(int wersja);
 // cursor. On success the model's version is the file's, the modified flag is
 // clear, and the start-up parameters and the undo hook of the plan document
 // stay as they were.
+// Only a regular file is read: a pipe, a device or a folder is refused at
+// once with message 1, as is a file larger than a plan file can be. On a
+// refusal `powod`, when given, says why.
 bool CzytajPlan(TModel& m, TStanOkien& okna, const QString& nazwa, int rodzaj = kPlikPlanisty,
-                TKursorPlanu* kursor = nullptr);
+                TKursorPlanu* kursor = nullptr, TPowodOdmowy* powod = nullptr);
 // The same over the bytes of a whole file.
 bool CzytajPlanZBajtow(TModel& m, TStanOkien& okna, std::string dane, int rodzaj = kPlikPlanisty,
-                       TKursorPlanu* kursor = nullptr);
+                       TKursorPlanu* kursor = nullptr, TPowodOdmowy* powod = nullptr);
 
 // Writes plan file `nazwa` in the newest layout; with `kursor` a snapshot.
-// Clears the modified flag only on success.
+// Clears the modified flag only on success. A name that exists and is not a
+// regular file (a pipe, a device, a folder) is refused with message 3 and
+// left as it is.
 bool ZapiszPlan(TModel& m, const TStanOkien& okna, const QString& nazwa, const TKursorPlanu* kursor = nullptr);
 // The bytes a write produces; throws EStrumien.
 std::string BajtyPlanu(const TModel& m, const TStanOkien& okna, const TKursorPlanu* kursor = nullptr);
@@ -55,5 +72,8 @@ bool ZapiszStan(TModel& m, const TStanOkien& okna, const QString& nazwa, const T
 
 // The parsing itself, for tools that want the exception: reads the whole
 // file into `m`, `okna` and `kursor` as they are given (pass fresh ones) and
-// throws EStrumien or EOrsamError.
+// throws EStrumien (naming the part of the file and the offset) or
+// EOrsamError. A file without its week gets the week of a new plan, rebuilt
+// as reading any week leaves it, so that it reads alike before and after a
+// rewrite.
 void ParsujPlan(std::string dane, int rodzaj, TModel& m, TStanOkien& okna, TKursorPlanu* kursor);

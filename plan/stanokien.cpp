@@ -519,7 +519,13 @@ void CzytajBlokiOkien(TStrumienOdczytu& s, TStanOkien& st, TOpcje& opcje)
     for (const TOpisBloku& b : kBloki) {
         if (v < b.odWersji || v > b.doWersji)
             continue;
-        b.czytaj(s, st, opcje);
+        try {
+            b.czytaj(s, st, opcje);
+        } catch (EStrumien& e) {
+            if (b.blok != kBlokowOkien)
+                e.UzupelnijMiejsce("window block " + std::to_string(static_cast<int>(b.blok) + 1), s.Pozycja());
+            throw;
+        }
         if (b.blok != kBlokowOkien)
             st.Odczytane[static_cast<std::size_t>(b.blok)] = true;
     }

@@ -3,6 +3,7 @@
 #include "blad.h"
 #include "menu.h"
 #include "oknaplanisty.h"
+#include "pliki.h"
 #include "rysowanie.h"
 #include "sesja.h"
 
@@ -14,6 +15,9 @@
 
 TAplikacja::TAplikacja(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // what the library left of the command line, without its lossy decoding:
+    // a plan file whose name is not UTF-8 opens under its own name
+    argumenty_ = ArgumentyProgramu(argc, argv);
     setApplicationName(QStringLiteral("Rozkład lekcji 2025"));
     Celledi::UstawZastepstwaCzcionek();
     // the library's own dialogs (files, printer) speak Polish like the rest;
@@ -50,7 +54,7 @@ void TAplikacja::Zakoncz()
 int TAplikacja::Uruchom()
 {
     TSesja sesja;
-    sesja.Model.Prog.Parametry.Ustal(arguments().mid(1));
+    sesja.Model.Prog.Parametry.Ustal(argumenty_);
     int wynik = 0;
     {
         TOknaPlanisty okna(sesja);

@@ -7,6 +7,7 @@
 // a library exception in the exception box, anything else message 36.
 
 #include <QApplication>
+#include <QStringList>
 
 class TAplikacja : public QApplication {
     Q_OBJECT
@@ -25,4 +26,6 @@ private:
     void Zakoncz();
 
     bool przerwana_ = false;
+    // the arguments after the program's name, file names as their bytes are
+    QStringList argumenty_;
 };

@@ -1,5 +1,6 @@
 #include "pllosa.h"
 
+#include "pliki.h"
 #include "plik.h"
 #include "sesja.h"
 
@@ -13,8 +14,8 @@ namespace {
 
 QString NaQString(const std::filesystem::path& p)
 {
-    // paths stay as the platform gives them (UTF-8 on Linux)
-    return QString::fromStdString(p.string());
+    // paths stay as the platform gives them, bytes that are not UTF-8 included
+    return NazwaZBajtow(QByteArray::fromStdString(p.string()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "celledimodel.h"
 
 #include "blad.h"
+#include "pliki.h"
 #include "cp1250.h"
 
 #include <algorithm>

@@ -6,6 +6,9 @@
 #include "cp1250.h"
 #include "model.h"
 #include "parametry.h"
+#include "plik.h"
+
+#include "../wspolne/rura.h"
 
 #include <QDir>
 #include <QFile>
@@ -435,6 +438,103 @@ TEST_F(CsvImport, TeamRowsBuildTeamsOfTheirSubject)
     ASSERT_EQ(m.Przedmioty[3].Zespoly.Ile(), 2);
     EXPECT_EQ(m.Przedmioty[3].Zespoly[0].Grupy.Elementy(), (std::vector<short>{0, 1}));
     EXPECT_EQ(m.Przedmioty[3].Zespoly[1].Grupy.Elementy(), (std::vector<short>{2, 4}));
+}
+
+TEST_F(CsvImport, WhatTheImportBuildsThePlanFileHolds)
+{
+    // Each import goes through, and the plan it makes saves and reads back
+    // as it was: a plan file keeps at most 65,535 teams of a subject and of
+    // members in a team, and names of 255 bytes.
+    std::string grupy;
+    for (int g = 0; g < 400; ++g)
+        grupy += "g" + std::to_string(g) + "\n";
+    std::string czlonkowie = "0";
+    for (int c = 0; c < 65536; ++c)
+        czlonkowie += "," + std::to_string(c % 400);
+    std::string zespoly;
+    for (int z = 0; z < 65536; ++z)
+        zespoly += "1," + std::to_string(z % 400) + "," + std::to_string((z + 1) % 400) + "\n";
+    const std::string dluga(300, 'x');
+    struct Przypadek {
+        const char* opis;
+        std::map<std::string, std::string> pliki;
+        int zespolow;       // teams of subject 0 + subject 1
+        int czlonkow;       // members of the first team
+        int pominiete;      // teams left out
+    };
+    const Przypadek przypadki[] = {
+        {"65,536 member cells", {{"grupy.csv", grupy}, {"przedmioty.csv", "a\nb\n"}, {"zespoly.csv", czlonkowie}}, 1,
+         400, 0},
+        {"65,536 team lines", {{"grupy.csv", grupy}, {"przedmioty.csv", "a\nb\n"}, {"zespoly.csv", zespoly}},
+         kMaksZespolow, 2, 1},
+        {"names of 300 bytes",
+         {{"dni_i_godziny.csv", dluga + "\n"},
+          {"grupy.csv", dluga + ",3\n"},
+          {"nauczyciele.csv", dluga + "," + dluga + "\n"},
+          {"przedmioty.csv", dluga + "\n"},
+          {"izby.csv", dluga + "\n"}},
+         0, 0, 0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TModel m;
+        const auto w = ImportujZPamieci(p.pliki, m);
+        ASSERT_TRUE(w.Udany());
+        int zespolow = 0;
+        for (int i = 0; i < m.Przedmioty.Ile(); ++i)
+            zespolow += m.Przedmioty[i].Zespoly.Ile();
+        EXPECT_EQ(zespolow, p.zespolow);
+        EXPECT_EQ(w.Liczby[kZespolyCsv], p.zespolow);
+        EXPECT_EQ(w.PominieteZespoly, p.pominiete);
+        if (p.pominiete)
+            EXPECT_EQ(w.Uwaga(kZespolyCsv), QStringLiteral("pominięte ponad limit: %1").arg(p.pominiete));
+        if (p.czlonkow) {
+            const TGrupaZesp& z = m.Przedmioty[m.Przedmioty[0].Zespoly.Ile() ? 0 : 1].Zespoly;
+            EXPECT_EQ(z[0].Grupy.Rozmiar(), p.czlonkow);
+        }
+        for (int i = 0; i < m.Oddzialy.Ile(); ++i)
+            EXPECT_LE(m.Oddzialy[i].Nazwa.size(), kMaksNapisu);
+
+        const std::string bajty = BajtyPlanu(m, TStanOkien{});
+        auto odczytany = std::make_unique<TModel>();
+        TStanOkien okna;
+        TPowodOdmowy powod;
+        ASSERT_TRUE(CzytajPlanZBajtow(*odczytany, okna, bajty, 2, nullptr, &powod)) << powod.Opis();
+        EXPECT_EQ(Sekcje(*odczytany), Sekcje(m));
+        if (std::string(p.opis) == "names of 300 bytes") {
+            EXPECT_EQ(odczytany->Oddzialy[0].Nazwa, dluga.substr(0, kMaksNapisu));
+            EXPECT_EQ(odczytany->Nauczyciele[0].Imie, dluga.substr(0, kMaksNapisu));
+            EXPECT_EQ(odczytany->Dni.Dni[0].Godziny[0].Etykieta, dluga.substr(0, kMaksNapisu));
+        }
+    }
+    EXPECT_TRUE(ZarejestrowaneBledy().empty());
+}
+
+TEST_F(CsvImport, APipeOrADeviceIsAnUnreadableFileAtOnce)
+{
+    QTemporaryDir folder;
+    for (const char* n : kPlikiCsv)
+        ASSERT_TRUE(QFile::copy(Folder("csv") + u'/' + QString::fromLatin1(n), folder.filePath(QString::fromLatin1(n))));
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("grupy.csv"))));
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("izby.csv"))));
+    TRuraBezPisarza rura(folder.filePath(QStringLiteral("grupy.csv")));
+    ASSERT_TRUE(rura.Utworzona());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder.filePath(QStringLiteral("izby.csv"))));
+
+    TModel m;
+    TWynikImportuCsv w;
+    rura.Uruchom([&] { w = ImportujFolderCsv(folder.path(), m); });
+    EXPECT_FALSE(rura.Zwolniona()) << "the import waited for a writer";
+    ASSERT_TRUE(w.Udany());
+    for (int plik : {1, 5}) {
+        EXPECT_TRUE(w.BrakPliku[static_cast<std::size_t>(plik)]);
+        EXPECT_TRUE(w.Nieczytelny[static_cast<std::size_t>(plik)]);
+        EXPECT_EQ(w.Uwaga(plik), QStringLiteral("plik nieczytelny"));
+    }
+    EXPECT_EQ(m.Oddzialy.Ile(), 0);
+    EXPECT_EQ(m.Sale.Ile(), 0);
+    EXPECT_EQ(m.Nauczyciele.Ile(), 20);
+    EXPECT_EQ(w.Uwaga(2), QString());
 }
 
 TEST_F(CsvImport, HoursBeyondTheLimitCountAsNoNumber)

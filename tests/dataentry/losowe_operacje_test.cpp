@@ -1,13 +1,18 @@
 // Seeded random sequences of model operations over a generated institution:
 // teachers, groups, subjects and rooms inserted and deleted, days and periods
-// added and removed, curriculum cells changed, saved runs kept, and batches
-// placed, given rooms and deleted through the engine. After every step the
-// model writes and reads back to the same bytes, a refused operation left it
-// as it was, every stored index names something (or is 1000), the engine's
-// working model equals a fresh rebuild, and the data check runs over a copy.
+// added and removed, curriculum cells changed, saved runs kept, batches
+// placed, given rooms and deleted through the engine, and CSV imports of
+// random, sometimes outsized, files. After every step the file written reads
+// back and the canonical text of what it read equals the model's (whatever an
+// operation lets the model hold, the file keeps), a refused operation left
+// the model as it was, every stored index names something (or is 1000), the
+// engine's working model equals a fresh rebuild, and the data check runs over
+// a copy.
 
+#include "csvimport.h"
 #include "kontrola.h"
 #include "plik.h"
+#include "zrzut.h"
 
 #include "generator.h"
 #include "blad.h"
@@ -15,11 +20,12 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <algorithm>
-#include <vector>
+#include <map>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -185,6 +191,53 @@ void DodajPrzebieg(TModel& m, Los& los)
             a.Momenty.Dodaj(static_cast<short>(x));
 }
 
+// A random family of CSV files: a few records of each kind, names now and
+// then longer than a plan file keeps, teams with repeated and foreign
+// members, a file sometimes missing.
+std::map<std::string, std::string> LosoweCsv(Los& los)
+{
+    auto nazwa = [&](const char* przedrostek, int i) {
+        return los.Do(8) == 0 ? std::string(256 + static_cast<std::size_t>(los.Do(100)), 'n')
+                              : przedrostek + std::to_string(i);
+    };
+    std::map<std::string, std::string> f;
+    const int dni = 1 + los.Do(5), grup = 1 + los.Do(8), naucz = 1 + los.Do(8), przedm = 1 + los.Do(10),
+              sal = 1 + los.Do(5);
+    for (int d = 0; d < dni; ++d) {
+        const int godzin = 1 + los.Do(6);
+        for (int g = 0; g < godzin; ++g)
+            f["dni_i_godziny.csv"] += (g ? "," : "") + nazwa("h", g);
+        f["dni_i_godziny.csv"] += "\n";
+    }
+    for (int g = 0; g < grup; ++g)
+        f["grupy.csv"] += nazwa("g", g) + "," + std::to_string(los.Do(40)) + "\n";
+    for (int n = 0; n < naucz; ++n)
+        f["nauczyciele.csv"] += nazwa("n", n) + "," + nazwa("i", n) + "," + std::to_string(los.Do(4)) + "\n";
+    for (int p = 0; p < przedm; ++p)
+        f["przedmioty.csv"] += nazwa("p", p) + (los.Do(4) ? "" : ",p" + std::to_string(los.Do(przedm))) + "\n";
+    const int zespolow = los.Do(6);
+    for (int z = 0; z < zespolow; ++z) {
+        f["zespoly.csv"] += std::to_string(los.Do(przedm + 1));
+        const int czlonkow = 1 + los.Do(6);
+        for (int c = 0; c < czlonkow; ++c)
+            f["zespoly.csv"] += "," + std::to_string(los.Do(grup + 1));
+        f["zespoly.csv"] += "\n";
+    }
+    for (int s = 0; s < sal; ++s)
+        f["izby.csv"] += nazwa("s", s) + "," + std::to_string(los.Do(50)) + "\n";
+    for (int p = 0; p < przedm; ++p) {
+        for (int g = 0; g < grup; ++g) {
+            f["program_nauczania.csv"] += (g ? "," : "") + std::to_string(los.Do(4));
+            f["przydzial_czynnosci.csv"] += (g ? "," : "") + std::to_string(los.Do(naucz + 1));
+        }
+        f["program_nauczania.csv"] += "\n";
+        f["przydzial_czynnosci.csv"] += "\n";
+    }
+    if (los.Do(6) == 0)
+        f.erase(std::next(f.begin(), los.Do(static_cast<int>(f.size()))));
+    return f;
+}
+
 // Applies one random operation; returns its name. A refused operation
 // (EOrsamError) must leave the model's bytes as they were.
 std::string Krok(TStanowisko& e, Los& los)
@@ -194,7 +247,7 @@ std::string Krok(TStanowisko& e, Los& los)
     std::string nazwa;
     bool silnik = false;
     try {
-        switch (los.Do(26)) {
+        switch (los.Do(27)) {
         case 0:
             nazwa = "add teacher";
             m.Nauczyciele.Dodaj(m, los.Do(m.Nauczyciele.Ile() + 1));
@@ -370,6 +423,26 @@ std::string Krok(TStanowisko& e, Los& los)
                 e.plan.UsunWsad(kPozycjaOstatni);
             break;
         }
+        case 22: {
+            nazwa = "CSV import";
+            const auto pliki = LosoweCsv(los);
+            const TWynikImportuCsv w = ImportujCsv(
+                [&pliki](const char* plik, std::string& bajty) {
+                    const auto it = pliki.find(plik);
+                    if (it == pliki.end())
+                        return false;
+                    bajty = it->second;
+                    return true;
+                },
+                m);
+            if (!w.Udany())
+                throw EOrsamError(w.Blad);
+            // The import keeps the saved runs, which name the institution
+            // before it; the walk goes on with runs of the new one.
+            m.Automat = TAutomat{};
+            DodajPrzebieg(m, los);
+            break;
+        }
         default: {
             silnik = true;
             const int G = m.Oddzialy.Ile(), X = m.Dni.IleMomentow;
@@ -409,11 +482,34 @@ std::string Krok(TStanowisko& e, Los& los)
     return nazwa;
 }
 
+// The canonical text of the model, with the window states a fresh store holds.
+std::string Zrzut(const TModel& m)
+{
+    return ZrzutPlanu(m, TStanOkien{});
+}
+
+// The first line where two canonical texts differ, for the message.
+std::string PierwszaRoznaLinia(const std::string& a, const std::string& b)
+{
+    std::istringstream x(a), y(b);
+    std::string la, lb;
+    while (true) {
+        const bool ja = static_cast<bool>(std::getline(x, la)), jb = static_cast<bool>(std::getline(y, lb));
+        if (!ja && !jb)
+            return {};
+        if (!ja || !jb || la != lb)
+            return (ja ? la : "(end)") + "  <>  " + (jb ? lb : "(end)");
+    }
+}
+
 void Sprawdz(TStanowisko& e, const std::string& krok)
 {
     const std::string bajty = BajtyModelu(e.m);
     TModel odczytany;
     CzytajModel(bajty, odczytany);
+    // the version is that of the file last read, not part of the plan
+    odczytany.Prog.Wersja = e.m.Prog.Wersja;
+    EXPECT_EQ(PierwszaRoznaLinia(Zrzut(odczytany), Zrzut(e.m)), "") << krok << ": what was read differs";
     EXPECT_EQ(PierwszaRoznica(BajtyModelu(odczytany), bajty), -1) << krok << ": read-back differs";
     EXPECT_EQ(ZleIndeksy(e.m), "") << krok;
     EXPECT_EQ(RoznicePlanu(e.plan), "") << krok;

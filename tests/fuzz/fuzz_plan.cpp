@@ -2,10 +2,9 @@
 // snapshot. A read either succeeds or is refused with its message; a plan it
 // accepts must write out as a file that reads back.
 //
-// Seed it with the fixtures, in a scratch corpus folder:
-//   mkdir -p /tmp/plan && cp tests/data/plan/*.pln /tmp/plan
-//   build/fuzz/tests/fuzz/fuzz_plan /tmp/plan
-// A crash it finds goes to tests/data/plan/zle/, which the plan tests replay.
+// Its seeds (tests/data/fuzz/plan) are a placed plan of the sample faculty,
+// its snapshot and a generated plan of 400 groups; the test suite replays
+// them and every fixture of tests/data/plan, damaged ones included.
 #include "blad.h"
 #include "plik.h"
 

@@ -1,6 +1,9 @@
 #include "konfiguracja.h"
 
 #include "blad.h"
+#include "pliki.h"
+
+#include "../wspolne/rura.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -142,6 +145,38 @@ TEST(SettingsFile, EdgeCases)
     WyczyscRejestrBledow();
     EXPECT_FALSE(CzytajKonfiguracje(katalog.filePath(QStringLiteral("nie ma")), k));
     EXPECT_TRUE(ZarejestrowaneBledy().empty());
+}
+
+TEST(SettingsFile, APipeOrADeviceIsNoSettingsFile)
+{
+    QTemporaryDir katalog;
+    TRuraBezPisarza rura(katalog.filePath(QStringLiteral("plan2025.cfg")));
+    ASSERT_TRUE(rura.Utworzona());
+    for (const QString& plik : {rura.Sciezka(), QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom")}) {
+        TKonfiguracja k;
+        k.OstatniPlan = QStringLiteral("stara");
+        WyczyscRejestrBledow();
+        bool wynik = true;
+        rura.Uruchom([&] { wynik = CzytajKonfiguracje(plik, k); });
+        EXPECT_FALSE(rura.Zwolniona()) << plik.toStdString() << " waited for a writer";
+        EXPECT_FALSE(wynik) << plik.toStdString();
+        EXPECT_TRUE(ZarejestrowaneBledy().empty());
+        EXPECT_EQ(k.OstatniPlan, QStringLiteral("stara"));
+    }
+}
+
+TEST(SettingsFile, ANameOutsideUtf8KeepsItsBytes)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("plan2025.cfg"));
+    const QByteArray bajty("/plany/a\xff\xb9.pln");
+    TKonfiguracja k;
+    k.OstatniPlan = NazwaZBajtow(bajty);
+    ASSERT_TRUE(ZapiszKonfiguracje(plik, k));
+    EXPECT_EQ(Czytaj(plik), QByteArray("h") + Int32(static_cast<std::int32_t>(bajty.size())) + bajty + QByteArray(1, 0));
+    TKonfiguracja o;
+    ASSERT_TRUE(CzytajKonfiguracje(plik, o));
+    EXPECT_EQ(BajtyNazwy(o.OstatniPlan), bajty);
 }
 
 TEST(SettingsFile, TooLongAPathIsNotStoredCut)

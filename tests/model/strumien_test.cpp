@@ -1,4 +1,5 @@
 #include "strumien.h"
+#include "pliki.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

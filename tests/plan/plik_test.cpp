@@ -2,6 +2,10 @@
 
 #include "blad.h"
 #include "modele.h"
+#include "pliki.h"
+
+#include "../wspolne/katalog.h"
+#include "../wspolne/rura.h"
 
 #include <QDate>
 #include <QDir>
@@ -11,6 +15,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -219,23 +224,25 @@ TEST_F(PlanFile, DamagedCountsAndOffsets)
     const std::size_t ukladDni = blokiOkien + 16 + 16;  // after the main window and Tffdni's bounds
     const std::size_t nauczyciele = static_cast<std::size_t>(Int32Pod(dobry, 4));
 
+    // The reason names the part of the file and the offset of the bad value.
     struct Przypadek {
         const char* opis;
         std::size_t poz;
         std::int32_t wartosc;
+        const char* czesc;
     };
     const Przypadek przypadki[] = {
-        {"section offset beyond the file", 4, 0x7FFFFFFF},
-        {"negative section offset", 4, -2},
-        {"section offset inside the directory", 8, 10},
-        {"day count beyond capacity", 121, 391},
-        {"negative day count", 121, -1},
-        {"teacher count beyond capacity", nauczyciele, 601},
-        {"teacher count beyond the file", nauczyciele, 500},
-        {"negative teacher count", nauczyciele, -7},
-        {"layout font name beyond its room", ukladDni + 1, 1000},
-        {"layout font name negative", ukladDni + 1, -1},
-        {"layout font name beyond the file", ukladDni + 1, 0x7FFFFFF0},
+        {"section offset beyond the file", 4, 0x7FFFFFFF, "section 1 (teachers)"},
+        {"negative section offset", 4, -2, "section 1 (teachers)"},
+        {"section offset inside the directory", 8, 10, "section 2 (student groups)"},
+        {"day count beyond capacity", 121, 391, "section 0 (week)"},
+        {"negative day count", 121, -1, "section 0 (week)"},
+        {"teacher count beyond capacity", nauczyciele, 601, "section 1 (teachers)"},
+        {"teacher count beyond the file", nauczyciele, 500, "section 1 (teachers)"},
+        {"negative teacher count", nauczyciele, -7, "section 1 (teachers)"},
+        {"layout font name beyond its room", ukladDni + 1, 1000, "window block 2"},
+        {"layout font name negative", ukladDni + 1, -1, "window block 2"},
+        {"layout font name beyond the file", ukladDni + 1, 0x7FFFFFF0, "window block 2"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -243,10 +250,27 @@ TEST_F(PlanFile, DamagedCountsAndOffsets)
         UstawInt32(b, p.poz, p.wartosc);
         OtwartyPlan o;
         WyczyscRejestrBledow();
-        EXPECT_FALSE(CzytajPlanZBajtow(*o.m, o.okna, b));
+        TPowodOdmowy powod;
+        EXPECT_FALSE(CzytajPlanZBajtow(*o.m, o.okna, b, 2, nullptr, &powod));
         EXPECT_EQ(ZarejestrowaneBledy(), std::vector<int>{1});
         o.SprawdzNietkniety();
+        EXPECT_EQ(powod.Kod, 1);
+        EXPECT_EQ(powod.Czesc, p.czesc);
+        EXPECT_EQ(powod.Przesuniecie, static_cast<std::int64_t>(p.poz)) << powod.Opis();
+        EXPECT_FALSE(powod.Tekst.empty());
     }
+    // a file cut inside the teacher count fails at the count, a foreign
+    // version at the version byte
+    TPowodOdmowy powod;
+    OtwartyPlan o;
+    EXPECT_FALSE(CzytajPlanZBajtow(*o.m, o.okna, dobry.substr(0, nauczyciele + 2), 2, nullptr, &powod));
+    EXPECT_EQ(powod.Opis(), "unexpected end of stream (section 1 (teachers), offset " + std::to_string(nauczyciele) + ")");
+    std::string obca = dobry;
+    obca[120] = 105;
+    EXPECT_FALSE(CzytajPlanZBajtow(*o.m, o.okna, obca, 2, nullptr, &powod));
+    EXPECT_EQ(powod.Czesc, "version byte");
+    EXPECT_EQ(powod.Przesuniecie, 120);
+    o.SprawdzNietkniety();
 }
 
 TEST_F(PlanFile, ReadingClearsTheModifiedFlagAndKeepsTheDocument)
@@ -380,4 +404,91 @@ TEST_F(PlanFile, FailedSaveGivesMessage3AndKeepsTheOldFile)
         EXPECT_EQ(ZarejestrowaneBledy(), std::vector<int>{3});
     }
     EXPECT_EQ(Czytaj(nazwa), stary);
+}
+
+TEST_F(PlanFile, APipeADeviceOrAFolderGivesMessage1AtOnce)
+{
+    QTemporaryDir katalog;
+    TRuraBezPisarza rura(katalog.filePath(QStringLiteral("plan.pln")));
+    ASSERT_TRUE(rura.Utworzona());
+    for (const QString& nazwa : {rura.Sciezka(), QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom"),
+                                 katalog.path()}) {
+        SCOPED_TRACE(nazwa.toStdString());
+        OtwartyPlan o;
+        WyczyscRejestrBledow();
+        TPowodOdmowy powod;
+        bool wynik = true;
+        rura.Uruchom([&] { wynik = CzytajPlan(*o.m, o.okna, nazwa, 2, nullptr, &powod); });
+        EXPECT_FALSE(rura.Zwolniona()) << "the read waited for a writer";
+        EXPECT_FALSE(wynik);
+        EXPECT_EQ(ZarejestrowaneBledy(), std::vector<int>{1});
+        EXPECT_EQ(powod.Tekst, "not a regular file");
+        o.SprawdzNietkniety();
+    }
+}
+
+TEST_F(PlanFile, ASaveOntoAPipeGivesMessage3AndChangesNothing)
+{
+    QTemporaryDir katalog;
+    TRuraBezPisarza rura(katalog.filePath(QStringLiteral("plan.pln")));
+    ASSERT_TRUE(rura.Utworzona());
+    OtwartyPlan o;
+    bool wynik = true;
+    rura.Uruchom([&] { wynik = ZapiszPlan(*o.m, o.okna, rura.Sciezka()); });
+    EXPECT_FALSE(rura.Zwolniona());
+    EXPECT_FALSE(wynik);
+    EXPECT_EQ(ZarejestrowaneBledy(), std::vector<int>{3});
+    o.SprawdzNietkniety();
+    struct stat st {};
+    ASSERT_EQ(::lstat(rura.Sciezka().toUtf8().constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(QDir(katalog.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("plan.pln")});
+}
+
+TEST_F(PlanFile, AFileWithoutAWeekReadsTheSameAfterEveryRewrite)
+{
+    std::string b = PlikBogaty();
+    UstawInt32(b, 0, -1);  // no section 0
+    std::string poprzedni;
+    TDni pierwszy;
+    for (int obieg = 0; obieg < 3; ++obieg) {
+        SCOPED_TRACE(obieg);
+        auto m = std::make_unique<TModel>();
+        TStanOkien okna;
+        ASSERT_TRUE(CzytajPlanZBajtow(*m, okna, b));
+        // the week of a new plan, as any read leaves a week
+        TDni nowy;
+        nowy.Przelicz();
+        EXPECT_EQ(m->Dni.IleDni(), nowy.IleDni());
+        EXPECT_EQ(m->Dni.DataPoczatkowa, nowy.DataPoczatkowa);
+        EXPECT_EQ(m->Dni.PierwszyWidocznyDzien, 0);
+        EXPECT_EQ(m->Dni.OstatniWidocznyDzien, -1);
+        if (obieg == 0)
+            pierwszy = m->Dni;
+        EXPECT_EQ(m->Dni.DataPoczatkowa, pierwszy.DataPoczatkowa);
+        EXPECT_EQ(m->Dni.PierwszyWidocznyDzien, pierwszy.PierwszyWidocznyDzien);
+        b = BajtyPlanu(*m, okna);
+        if (obieg > 0)
+            EXPECT_EQ(b, poprzedni);
+        poprzedni = b;
+    }
+}
+
+TEST_F(PlanFile, ANameWithByte0xFFOpensAndSavesUnderItsName)
+{
+    QTemporaryDir katalog;
+    const QByteArray bajty = katalog.path().toUtf8() + "/plan\xff.pln";
+    const QString nazwa = NazwaZBajtow(bajty);
+    OtwartyPlan o;
+    ASSERT_TRUE(ZapiszPlan(*o.m, o.okna, nazwa));
+    auto m = std::make_unique<TModel>();
+    TStanOkien okna;
+    ASSERT_TRUE(CzytajPlan(*m, okna, nazwa));
+    EXPECT_EQ(BajtyPlanu(*m, okna), o.bajty);
+    ASSERT_TRUE(ZapiszPlan(*m, okna, nazwa));
+    // one file, under the very bytes of its name
+    EXPECT_EQ(WpisyKatalogu(katalog.path().toUtf8()), std::set<QByteArray>{"plan\xff.pln"});
+    EXPECT_TRUE(ZarejestrowaneBledy().empty());
+    OproznijKatalog(katalog.path().toUtf8());
 }

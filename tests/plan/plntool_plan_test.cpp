@@ -9,6 +9,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "../wspolne/katalog.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
 namespace {
 
 struct Wynik {
@@ -117,6 +124,51 @@ TEST(PlntoolInstitution, RefusalsGiveTheirMessageCodes)
     }
     EXPECT_EQ(Narzedzie({QStringLiteral("place"), katalog.filePath(QStringLiteral("brak.pln")), plan}).kod, 1);
     EXPECT_EQ(Narzedzie({QStringLiteral("place"), plan, plan, QStringLiteral("--area"), QStringLiteral("1,2")}).kod, 64);
+}
+
+TEST(PlntoolFile, DumpOfADamagedFileGivesMessage1AndTheReasonWithItsOffset)
+{
+    struct Case {
+        const char* plik;
+        std::vector<int> komunikaty;
+        const char* powod;
+    } cases[] = {
+        {"plan/zle/uciety.pln", {1}, "powód: unexpected end of stream (window block 12, offset 3662)"},
+        {"plan/zle/licznik-dni.pln", {1}, "powód: count 2130706559 out of range 0..390 (section 0 (week), offset 121)"},
+        {"plan/zle/wersja105.pln", {4, 1}, "powód: version 105 is not one this program reads (version byte, offset 120)"},
+    };
+    for (const auto& c : cases) {
+        const Wynik w = Narzedzie({QStringLiteral("dump"), Dane(c.plik)});
+        EXPECT_EQ(w.kod, c.komunikaty.front()) << c.plik;
+        EXPECT_TRUE(w.wyjscie.isEmpty()) << c.plik;
+        QString oczekiwane;
+        for (int k : c.komunikaty)
+            oczekiwane += QStringLiteral("komunikat %1:").arg(k);
+        QString komunikaty;
+        for (const auto& m : QRegularExpression(QStringLiteral("komunikat \\d+:")).globalMatch(w.bledy))
+            komunikaty += m.captured(0);
+        EXPECT_EQ(komunikaty, oczekiwane) << c.plik;
+        EXPECT_TRUE(w.bledy.contains(QStringLiteral("Odczyt danych z archiwum nie powiódł się"))) << c.plik;
+        EXPECT_TRUE(w.bledy.contains(QString::fromUtf8(c.powod))) << w.bledy.toStdString();
+    }
+}
+
+TEST(PlntoolFile, ANameWithByte0xFFIsReadAndWrittenUnderItsOwnName)
+{
+    // The arguments go as bytes through the shell: the library's process
+    // class would recode them.
+    QTemporaryDir katalog;
+    const QByteArray folder = katalog.path().toUtf8();
+    ASSERT_TRUE(QFile::copy(Dane("plan/bogaty.pln"), katalog.filePath(QStringLiteral("wzor.pln"))));
+    ASSERT_EQ(std::rename((folder + "/wzor.pln").constData(), (folder + "/a\xff.pln").constData()), 0);
+    const QByteArray polecenie = "'" PLNTOOL "' rewrite '" + folder + "/a\xff.pln' '" + folder + "/b\xff.pln' && '" PLNTOOL
+                                 "' dump '" + folder + "/b\xff.pln' > '" + folder + "/zrzut.txt'";
+    EXPECT_EQ(std::system(polecenie.constData()), 0);
+    EXPECT_EQ(WpisyKatalogu(folder), (std::set<QByteArray>{"a\xff.pln", "b\xff.pln", "zrzut.txt"}));
+    QFile zrzut(katalog.filePath(QStringLiteral("zrzut.txt")));
+    ASSERT_TRUE(zrzut.open(QIODevice::ReadOnly));
+    EXPECT_EQ(zrzut.readAll(), Narzedzie({QStringLiteral("dump"), Dane("plan/bogaty.pln")}).wyjscie.toUtf8());
+    OproznijKatalog(folder);
 }
 
 #endif

@@ -5,6 +5,7 @@
 #include "pomocnicze.h"
 
 #include "konfiguracja.h"
+#include "pliki.h"
 #include "plik.h"
 #include "polozenie.h"
 
@@ -13,7 +14,12 @@
 #include <QProgressBar>
 #include <QStatusBar>
 
+#include <cstdio>
+#include <set>
 #include <vector>
+
+#include "../wspolne/katalog.h"
+#include "../wspolne/rura.h"
 
 namespace {
 
@@ -142,6 +148,63 @@ INSTANTIATE_TEST_SUITE_P(
                 z = '_';
         return n;
     });
+
+TEST(Okno, AtStartAPipeOrADeviceIsAnsweredAtOnce)
+{
+    struct Case {
+        const char* opis;
+        enum { Ustawienia, Zapamietany, LiniaKomend, Urzadzenie } co;
+        std::vector<int> komunikaty;
+    } cases[] = {
+        {"settings file is a pipe", Case::Ustawienia, {}},
+        {"remembered plan is a pipe", Case::Zapamietany, {1}},
+        {"plan on the command line is a pipe", Case::LiniaKomend, {1}},
+        {"remembered plan is a device", Case::Urzadzenie, {1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opis);
+        TStanowiskoOkna s;
+        const QString cfg = s.Pllosa->PlikKonfiguracji();
+        TRuraBezPisarza rura(c.co == Case::Ustawienia ? cfg : s.Sciezka(QStringLiteral("rura.pln")));
+        ASSERT_TRUE(rura.Utworzona());
+        TKonfiguracja k;
+        k.OstatniPlan = c.co == Case::Urzadzenie ? QStringLiteral("/dev/zero") : rura.Sciezka();
+        if (c.co == Case::Zapamietany || c.co == Case::Urzadzenie)
+            ASSERT_TRUE(ZapiszKonfiguracje(cfg, k));
+        if (c.co == Case::LiniaKomend)
+            s.M().Prog.Parametry.CzytajLinieKomend({rura.Sciezka()}, QString());
+
+        rura.Uruchom([&] { s.Menu->show(); });
+        EXPECT_FALSE(rura.Zwolniona()) << "the start waited for a writer";
+        EXPECT_EQ(ZarejestrowaneBledy(), c.komunikaty);
+        EXPECT_EQ(s.Menu->TekstStatusu(), QString());
+        EXPECT_EQ(s.M().Oddzialy.Ile(), 0);
+    }
+}
+
+TEST(Okno, APlanNamedWithByte0xFFOnTheCommandLineOpensAndSavesUnderItsName)
+{
+    TStanowiskoOkna s;
+    const QByteArray folder = s.Folder.path().toUtf8();
+    const QByteArray nazwa = folder + "/plan\xff.pln";
+    ASSERT_TRUE(QFile::copy(PlikPrzykladu(), s.Sciezka(QStringLiteral("wzor.pln"))));
+    ASSERT_EQ(std::rename((folder + "/wzor.pln").constData(), nazwa.constData()), 0);
+    const char* argv[] = {"tabulon", nazwa.constData()};
+    s.M().Prog.Parametry.CzytajLinieKomend(ArgumentyProgramu(2, argv), QString());
+
+    s.Menu->show();
+    EXPECT_TRUE(ZarejestrowaneBledy().empty());
+    EXPECT_GT(s.M().Oddzialy.Ile(), 0);
+    EXPECT_EQ(BajtyNazwy(s.Pllosa->NazwaZapisu), nazwa);
+    s.M().Prog.Zmieniony = true;
+    ASSERT_TRUE(s.Pllosa->ZapiszPlan(s.Pllosa->NazwaZapisu, false));
+    std::set<QByteArray> plany;
+    for (const QByteArray& n : WpisyKatalogu(folder))
+        if (n.endsWith(".pln"))
+            plany.insert(n);
+    EXPECT_EQ(plany, (std::set<QByteArray>{"plan\xff.pln"}));
+    OproznijKatalog(folder);
+}
 
 TEST(Okno, GuideLabelsAndControlsCarryTheirNames)
 {

@@ -19,8 +19,9 @@
 //                              [--hours always|runs|first|never] [--all]
 //                              the load bars with the dialog's defaults
 //
-// Messages go to stderr in UTF-8 with their numbers. The exit status is 0 on
-// success, the number of the first message shown when the plan was refused
+// Messages go to stderr in UTF-8 with their numbers; a refused plan file
+// adds the reason, with the part of the file and the offset where reading
+// failed. The exit status is 0 on success, the number of the first message shown when the plan was refused
 // (4 for a version this program does not read, 1 for a damaged file, 3 for a
 // failed write), 64 for a wrong command line; an export that is refused gives
 // 65, one that cannot be written 73, with its message.
@@ -33,6 +34,7 @@
 #include "hashplanu.h"
 #include "kontrola.h"
 #include "kontrolki.h"
+#include "pliki.h"
 #include "listawariantow.h"
 #include "plan.h"
 #include "plik.h"
@@ -53,12 +55,18 @@ namespace {
 
 constexpr int kZleWywolanie = 64;
 
+// Why the last plan file read was refused, printed after the messages.
+TPowodOdmowy powod;
+
 // Prints every message shown so far and returns the code to exit with.
 int Komunikaty()
 {
     const std::vector<int>& kody = ZarejestrowaneBledy();
     for (int k : kody)
         std::fprintf(stderr, "plntool: komunikat %d:%s\n", k, Cp1250NaUtf8(TekstKomunikatu(k)).c_str());
+    if (!powod.Tekst.empty())
+        std::fprintf(stderr, "plntool: powód: %s\n", powod.Opis().c_str());
+    powod = {};
     const int wynik = kody.empty() ? 1 : kody.front();
     WyczyscRejestrBledow();
     return wynik;
@@ -71,7 +79,8 @@ struct Plan {
 
 bool Czytaj(const char* nazwa, Plan& p)
 {
-    return CzytajPlan(*p.m, p.okna, QString::fromLocal8Bit(nazwa));
+    powod = {};
+    return CzytajPlan(*p.m, p.okna, NazwaZBajtow(nazwa), 2, nullptr, &powod);
 }
 
 int Dump(const std::vector<const char*>& a)
@@ -96,7 +105,7 @@ int Rewrite(const std::vector<const char*>& a)
     Plan p;
     if (!Czytaj(a[0], p))
         return Komunikaty();
-    if (!ZapiszPlan(*p.m, p.okna, QString::fromLocal8Bit(a[1])))
+    if (!ZapiszPlan(*p.m, p.okna, NazwaZBajtow(a[1])))
         return Komunikaty();
     return 0;
 }
@@ -106,7 +115,7 @@ int ImportCsv(const std::vector<const char*>& a)
     if (a.size() != 2)
         return kZleWywolanie;
     Plan p;
-    const TWynikImportuCsv w = ImportujFolderCsv(QString::fromLocal8Bit(a[0]), *p.m);
+    const TWynikImportuCsv w = ImportujFolderCsv(NazwaZBajtow(a[0]), *p.m);
     for (int i = 0; i < kPlikowCsv; ++i) {
         if (!w.Udany() && i > w.Krok)
             break;
@@ -116,7 +125,7 @@ int ImportCsv(const std::vector<const char*>& a)
     }
     if (!w.Udany())
         return Komunikaty();
-    if (!ZapiszPlan(*p.m, p.okna, QString::fromLocal8Bit(a[1])))
+    if (!ZapiszPlan(*p.m, p.okna, NazwaZBajtow(a[1])))
         return Komunikaty();
     return 0;
 }
@@ -181,7 +190,7 @@ int Place(const std::vector<const char*>& a)
     const int ulozonych = doUlozenia - plan.PozostaleGodziny();
     kontrolki.UstawAuto(false);  // restores the options
 
-    if (!ZapiszPlan(m, p.okna, QString::fromLocal8Bit(a[1])))
+    if (!ZapiszPlan(m, p.okna, NazwaZBajtow(a[1])))
         return Komunikaty();
     std::printf("hours to place\t%d\n", doUlozenia);
     std::printf("hours placed\t%d\n", ulozonych);
@@ -210,7 +219,7 @@ int Check(const std::vector<const char*>& a)
         std::printf("%d\t%s\t%s\t%s\n", i, kontrola.Zaliczona[k] ? "passed" : "failed",
                     kontrola.Waga[k] ? "critical" : "awkward", Cp1250NaUtf8(kontrola.Wynik[k]).c_str());
     }
-    if (naprawiony && !ZapiszPlan(*p.m, p.okna, QString::fromLocal8Bit(naprawiony)))
+    if (naprawiony && !ZapiszPlan(*p.m, p.okna, NazwaZBajtow(naprawiony)))
         return Komunikaty();
     return 0;
 }

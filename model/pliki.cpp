@@ -1,0 +1,314 @@
+#include "pliki.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Bytes 0x80..0xFF of a name that is not UTF-8 travel as these lone surrogates.
+constexpr char16_t kUcieczka = 0xDC00;
+constexpr char16_t kZastepczy = 0xFFFD;
+
+// Length of the valid UTF-8 sequence at the start of `b` (1 to 4), 0 when the
+// bytes there are no valid sequence: overlong forms, encoded surrogates and
+// code points beyond U+10FFFF are not.
+int DlugoscZnaku(std::string_view b)
+{
+    const auto c = static_cast<unsigned char>(b[0]);
+    if (c < 0x80)
+        return 1;
+    int dl = 0;
+    if (c >= 0xC2 && c <= 0xDF)
+        dl = 2;
+    else if (c >= 0xE0 && c <= 0xEF)
+        dl = 3;
+    else if (c >= 0xF0 && c <= 0xF4)
+        dl = 4;
+    else
+        return 0;
+    if (b.size() < static_cast<std::size_t>(dl))
+        return 0;
+    for (int i = 1; i < dl; ++i)
+        if ((static_cast<unsigned char>(b[static_cast<std::size_t>(i)]) & 0xC0) != 0x80)
+            return 0;
+    const auto d = static_cast<unsigned char>(b[1]);
+    if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d >= 0xA0) || (c == 0xF0 && d < 0x90) || (c == 0xF4 && d >= 0x90))
+        return 0;
+    return dl;
+}
+
+char32_t KodZnaku(std::string_view b, int dl)
+{
+    const auto u = [&](int i) { return static_cast<char32_t>(static_cast<unsigned char>(b[static_cast<std::size_t>(i)])); };
+    switch (dl) {
+    case 1: return u(0);
+    case 2: return ((u(0) & 0x1F) << 6) | (u(1) & 0x3F);
+    case 3: return ((u(0) & 0x0F) << 12) | ((u(1) & 0x3F) << 6) | (u(2) & 0x3F);
+    default: return ((u(0) & 0x07) << 18) | ((u(1) & 0x3F) << 12) | ((u(2) & 0x3F) << 6) | (u(3) & 0x3F);
+    }
+}
+
+void DopiszUtf8(QByteArray& w, char32_t k)
+{
+    if (k < 0x80) {
+        w.append(static_cast<char>(k));
+    } else if (k < 0x800) {
+        w.append(static_cast<char>(0xC0 | (k >> 6)));
+        w.append(static_cast<char>(0x80 | (k & 0x3F)));
+    } else if (k < 0x10000) {
+        w.append(static_cast<char>(0xE0 | (k >> 12)));
+        w.append(static_cast<char>(0x80 | ((k >> 6) & 0x3F)));
+        w.append(static_cast<char>(0x80 | (k & 0x3F)));
+    } else {
+        w.append(static_cast<char>(0xF0 | (k >> 18)));
+        w.append(static_cast<char>(0x80 | ((k >> 12) & 0x3F)));
+        w.append(static_cast<char>(0x80 | ((k >> 6) & 0x3F)));
+        w.append(static_cast<char>(0x80 | (k & 0x3F)));
+    }
+}
+
+// Closes a descriptor on every way out.
+class TDeskryptor {
+public:
+    explicit TDeskryptor(int fd) : fd_(fd) {}
+    ~TDeskryptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    TDeskryptor(const TDeskryptor&) = delete;
+    TDeskryptor& operator=(const TDeskryptor&) = delete;
+    int Fd() const { return fd_; }
+    // Closes now and tells whether the close went well (a late write error of
+    // a network file system shows here).
+    bool Zamknij()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+[[noreturn]] void Odmowa(const char* co)
+{
+    const int e = errno;
+    throw EStrumien(e ? std::string(co) + ": " + std::strerror(e) : std::string(co));
+}
+
+// Follows symbolic links to the name of the file they lead to, as far as they
+// lead (a dangling link gives the name it points at).
+QByteArray KoniecDowiazan(QByteArray sciezka)
+{
+    constexpr int kNajwiecejDowiazan = 40;
+    for (int i = 0; i < kNajwiecejDowiazan; ++i) {
+        struct stat st {};
+        if (::lstat(sciezka.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return sciezka;
+        QByteArray cel(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(sciezka.constData(), cel.data(), static_cast<std::size_t>(cel.size()));
+        if (n <= 0 || n >= cel.size())
+            return sciezka;
+        cel.truncate(n);
+        if (!cel.startsWith('/')) {
+            const qsizetype ukosnik = sciezka.lastIndexOf('/');
+            cel.prepend(ukosnik < 0 ? QByteArray() : sciezka.left(ukosnik + 1));
+        }
+        sciezka = cel;
+    }
+    errno = ELOOP;
+    Odmowa("too many symbolic links");
+}
+
+void PiszWszystko(int fd, const std::string& dane)
+{
+    std::size_t zapisane = 0;
+    while (zapisane < dane.size()) {
+        const ssize_t n = ::write(fd, dane.data() + zapisane, dane.size() - zapisane);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            Odmowa("write failed");
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            Odmowa("write failed");
+        }
+        zapisane += static_cast<std::size_t>(n);
+    }
+}
+
+} // namespace
+
+QString NazwaZBajtow(const QByteArray& bajty)
+{
+    const std::string_view b(bajty.constData(), static_cast<std::size_t>(bajty.size()));
+    QString w;
+    w.reserve(bajty.size());
+    for (std::size_t i = 0; i < b.size();) {
+        const int dl = DlugoscZnaku(b.substr(i));
+        if (dl == 0) {
+            w.append(QChar(static_cast<char16_t>(kUcieczka + static_cast<unsigned char>(b[i]))));
+            ++i;
+            continue;
+        }
+        const char32_t k = KodZnaku(b.substr(i), dl);
+        if (k >= 0x10000) {
+            w.append(QChar(QChar::highSurrogate(k)));
+            w.append(QChar(QChar::lowSurrogate(k)));
+        } else {
+            w.append(QChar(static_cast<char16_t>(k)));
+        }
+        i += static_cast<std::size_t>(dl);
+    }
+    return w;
+}
+
+QString NazwaZBajtow(const char* bajty)
+{
+    return NazwaZBajtow(QByteArray(bajty ? bajty : ""));
+}
+
+QByteArray BajtyNazwy(const QString& nazwa)
+{
+    QByteArray w;
+    w.reserve(nazwa.size());
+    for (qsizetype i = 0; i < nazwa.size(); ++i) {
+        const char16_t c = nazwa[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < nazwa.size() && QChar::isLowSurrogate(nazwa[i + 1].unicode())) {
+            DopiszUtf8(w, QChar::surrogateToUcs4(c, nazwa[i + 1].unicode()));
+            ++i;
+        } else if (c >= kUcieczka + 0x80 && c <= kUcieczka + 0xFF) {
+            w.append(static_cast<char>(c - kUcieczka));
+        } else if (QChar::isSurrogate(c)) {
+            DopiszUtf8(w, kZastepczy);
+        } else {
+            DopiszUtf8(w, c);
+        }
+    }
+    return w;
+}
+
+QStringList ArgumentyProgramu(int argc, const char* const* argv)
+{
+    QStringList w;
+    for (int i = 1; i < argc && argv; ++i)
+        w.append(NazwaZBajtow(argv[i]));
+    return w;
+}
+
+bool IstniejeWpis(const QString& nazwaPliku)
+{
+    const QByteArray s = BajtyNazwy(nazwaPliku);
+    struct stat st {};
+    return !s.isEmpty() && ::lstat(s.constData(), &st) == 0;
+}
+
+std::string WczytajPlik(const QString& nazwaPliku, std::int64_t limit)
+{
+    errno = 0;
+    const QByteArray sciezka = BajtyNazwy(nazwaPliku);
+    if (sciezka.isEmpty())
+        throw EStrumien("no file name");
+    // Refused before it is opened: opening a device may do something by itself.
+    struct stat st {};
+    if (::stat(sciezka.constData(), &st) != 0)
+        Odmowa("cannot open file");
+    if (!S_ISREG(st.st_mode))
+        throw EStrumien("not a regular file");
+    // Without O_NONBLOCK, a pipe put in the file's place since would wait
+    // for a writer; the check on the open descriptor is the one that holds.
+    TDeskryptor fd(::open(sciezka.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.Fd() < 0)
+        Odmowa("cannot open file");
+    if (::fstat(fd.Fd(), &st) != 0)
+        Odmowa("cannot open file");
+    if (!S_ISREG(st.st_mode))
+        throw EStrumien("not a regular file");
+    if (st.st_size > limit)
+        throw EStrumien("file larger than " + std::to_string(limit) + " bytes");
+    const int flagi = ::fcntl(fd.Fd(), F_GETFL);
+    if (flagi >= 0)
+        ::fcntl(fd.Fd(), F_SETFL, flagi & ~O_NONBLOCK);
+
+    std::string dane;
+    dane.reserve(static_cast<std::size_t>(st.st_size));
+    constexpr std::size_t kPorcja = 1 << 16;
+    // The bytes actually read count: a file of /proc reports no size at all.
+    for (;;) {
+        const std::size_t stare = dane.size();
+        const auto wolne = static_cast<std::uint64_t>(limit) - stare;
+        const std::size_t porcja = static_cast<std::size_t>(std::min<std::uint64_t>(kPorcja, wolne + 1));
+        dane.resize(stare + porcja);
+        const ssize_t n = ::read(fd.Fd(), dane.data() + stare, porcja);
+        if (n < 0) {
+            dane.resize(stare);
+            if (errno == EINTR)
+                continue;
+            Odmowa("cannot read file");
+        }
+        dane.resize(stare + static_cast<std::size_t>(n));
+        if (n == 0)
+            break;
+        if (static_cast<std::int64_t>(dane.size()) > limit)
+            throw EStrumien("file larger than " + std::to_string(limit) + " bytes");
+    }
+    return dane;
+}
+
+void ZapiszPlikBezpiecznie(const QString& nazwaPliku, const std::string& dane)
+{
+    errno = 0;
+    if (nazwaPliku.isEmpty())
+        throw EStrumien("no file name");
+    const QByteArray cel = KoniecDowiazan(BajtyNazwy(nazwaPliku));
+    struct stat st {};
+    const bool istnieje = ::stat(cel.constData(), &st) == 0;
+    if (!istnieje && errno != ENOENT)
+        Odmowa("cannot create file");
+    // A pipe or a device would be replaced by a plain file and the write
+    // reported as done, while whatever reads it never gets a byte.
+    if (istnieje && !S_ISREG(st.st_mode))
+        throw EStrumien("not a regular file");
+    if (istnieje && ::access(cel.constData(), W_OK) != 0)
+        Odmowa("file is not writable");
+
+    // The temporary file lies beside the target, on the same file system.
+    QByteArray tymczasowy;
+    int fd = -1;
+    constexpr int kProb = 100;
+    for (int proba = 0; proba < kProb && fd < 0; ++proba) {
+        tymczasowy = cel + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::open(tymczasowy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        Odmowa("cannot create file");
+    TDeskryptor plik(fd);
+    try {
+        // the file keeps the permissions it had
+        if (istnieje)
+            ::fchmod(fd, st.st_mode & 07777);
+        PiszWszystko(fd, dane);
+        if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+            Odmowa("write failed");
+        if (!plik.Zamknij())
+            Odmowa("write failed");
+        if (::rename(tymczasowy.constData(), cel.constData()) != 0)
+            Odmowa("cannot replace file");
+    } catch (...) {
+        ::unlink(tymczasowy.constData());
+        throw;
+    }
+}
