@@ -8,7 +8,7 @@
 #include "parametry.h"
 #include "plik.h"
 
-#include "../wspolne/rura.h"
+#include "rura.h"
 
 #include <QDir>
 #include <QFile>

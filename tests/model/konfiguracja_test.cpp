@@ -3,7 +3,7 @@
 #include "blad.h"
 #include "pliki.h"
 
-#include "../wspolne/rura.h"
+#include "rura.h"
 
 #include <QFile>
 #include <QTemporaryDir>

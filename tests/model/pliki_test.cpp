@@ -2,8 +2,8 @@
 // reads capped by what was read, and saves that refuse what is no regular file.
 #include "pliki.h"
 
-#include "../wspolne/katalog.h"
-#include "../wspolne/rura.h"
+#include "katalog.h"
+#include "rura.h"
 
 #include <QFile>
 #include <QTemporaryDir>

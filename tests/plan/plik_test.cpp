@@ -4,8 +4,8 @@
 #include "modele.h"
 #include "pliki.h"
 
-#include "../wspolne/katalog.h"
-#include "../wspolne/rura.h"
+#include "katalog.h"
+#include "rura.h"
 
 #include <QDate>
 #include <QDir>

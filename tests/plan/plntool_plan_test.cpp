@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "../wspolne/katalog.h"
+#include "katalog.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -18,8 +18,8 @@
 #include <set>
 #include <vector>
 
-#include "../wspolne/katalog.h"
-#include "../wspolne/rura.h"
+#include "katalog.h"
+#include "rura.h"
 
 namespace {
 
