@@ -2,6 +2,7 @@
 
 #include "celledi.h"
 #include "polozenie.h"
+#include "siatkiokien.h"
 
 #include <QEvent>
 #include <QObject>
@@ -32,6 +33,9 @@ TOknoSiatki::TOknoSiatki(TSesja& sesja, QWidget& okno, TBlokOkna blok)
       filtr_(std::make_unique<TFiltrPokazania>(*this))
 {
     CellEdi1->setObjectName(QStringLiteral("CellEdi1"));
+    // the grid as the window's form sets it up: the same as a plan written
+    // without windows carries in the block
+    UstawSiatkeOkna(blok_, *CellEdi1);
     okno_.installEventFilter(filtr_.get());
     sesja_.Zarejestruj(this);
 }

@@ -69,15 +69,11 @@ Tfflistab::Tfflistab(TSesja& sesja, QWidget* parent)
     uklad->addLayout(przyciski);
 
     uklad->addWidget(CellEdi1, 1);
+    // the columns come with the base, as the form sets them; the window is as wide as they are
     TCellEdi& g = *CellEdi1;
-    g.UstawIlx(kKolumnWariantow);
-    g.UstawIly(1);
-    g.UstawSzerInfo(20);
     int szer = 51 + g.SzerInfo();
-    for (int i = 0; i < kKolumnWariantow; ++i) {
-        g.UstawSzerIo(i, kSzerokosciWariantow[static_cast<std::size_t>(i)] + 1);
-        szer += kSzerokosciWariantow[static_cast<std::size_t>(i)] + 1;
-    }
+    for (int i = 0; i < kKolumnWariantow; ++i)
+        szer += g.SzerIo(i);
     g.UstawOptions(kDomyslneOpcje & ~goRangeSelect);
     g.installEventFilter(this);
     installEventFilter(this);

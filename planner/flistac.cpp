@@ -52,15 +52,11 @@ Tfflistac::Tfflistac(TSesja& sesja, QWidget* parent)
     uklad->addWidget(Panel1);
 
     uklad->addWidget(CellEdi1, 1);
+    // the columns come with the base, as the form sets them; the window is as wide as they are
     TCellEdi& g = *CellEdi1;
-    g.UstawIlx(kKolumnSal);
-    g.UstawIly(1);
-    g.UstawSzerInfo(20);
     int szer = 51 + g.SzerInfo();
-    for (int i = 0; i < kKolumnSal; ++i) {
-        g.UstawSzerIo(i, kSzerokosciSal[static_cast<std::size_t>(i)] + 1);
-        szer += kSzerokosciSal[static_cast<std::size_t>(i)] + 1;
-    }
+    for (int i = 0; i < kKolumnSal; ++i)
+        szer += g.SzerIo(i);
     g.UstawOptions(kDomyslneOpcje & ~goRangeSelect);
     g.installEventFilter(this);
     installEventFilter(this);

@@ -374,28 +374,10 @@ void Tffplan::Zbuduj()
 
 void Tffplan::ZbudujSiatke()
 {
+    // sizes, fixed counts and fonts come with the base, as the form sets them
     TCellEdi& g = *CellEdi1;
-    g.UstawIlx(4);
-    g.UstawIly(4);
-    g.UstawDefaultWysIo(39);
-    g.UstawDefaultSzerIo(100);
-    const int szer[] = {30, 100, 100, 100};
-    const int wys[] = {14, 39, 39, 39};
-    for (int i = 0; i < 4; ++i) {
-        g.UstawColWidths(i, szer[i]);
-        g.UstawRowHeights(i, wys[i]);
-    }
-    g.UstawFixedCols(2);
-    g.UstawFixedRows(2);
     g.UstawOptions(kDomyslneOpcje);
     g.SchowekFile = true;
-    TCzcionka f;
-    f.nazwa = "MS Sans Serif";
-    f.rozmiar = 8;
-    g.UstawFont(f);
-    g.UstawFontInfo(f);
-    f.kolor = 0xFFFFFF;
-    g.UstawFontKursor(f);
     g.installEventFilter(this);
     g.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&g, &QWidget::customContextMenuRequested, this,
