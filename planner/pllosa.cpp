@@ -1,5 +1,6 @@
 #include "pllosa.h"
 
+#include "fintro.h"
 #include "plik.h"
 #include "sesja.h"
 
@@ -162,6 +163,11 @@ bool Tffpllosa::ZapiszKonfiguracje()
 
 void Tffpllosa::PokazPomoc(bool wymus, bool pierwszyRaz)
 {
-    (void)wymus;
-    (void)pierwszyRaz;
+    if (!Intro)
+        return;
+    constexpr TColor kTloPrzewodnika = 0x00FFE6E6;
+    Intro->UstawWiecejNiePokazuj(WiecejNiePokazuj);
+    Intro->PokazPlik(0, sesja_.Model.Prog.Parametry.FolderProgramu + QStringLiteral("Tabulon.rtf"), wymus, true,
+                     pierwszyRaz, kTloPrzewodnika);
+    WiecejNiePokazuj = Intro->WiecejNiePokazuj();
 }

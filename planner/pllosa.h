@@ -13,6 +13,7 @@
 class TSesja;
 class QFileDialog;
 class QWidget;
+class Tffintro;
 
 class Tffpllosa : public QObject, public Tforundointerface {
     Q_OBJECT
@@ -43,10 +44,14 @@ public:
     bool ZapiszKonfiguracje();
     QString PlikKonfiguracji() const;
 
-    // The guide text; its window is not part of this program yet, so only
-    // its "Więcej nie pokazuj ..." state is kept for the settings file.
+    // The guide text "Tabulon.rtf" of the program folder in the guide
+    // window (once a run at the start unless its box is ticked; `wymus`
+    // shows it all the same). The box's state is kept here for the
+    // settings file.
     void PokazPomoc(bool wymus, bool pierwszyRaz);
     bool WiecejNiePokazuj = false;
+    // The guide window (none in a test that builds no windows).
+    Tffintro* Intro = nullptr;
 
     // The save name (the save dialog's file) and the open dialog's file.
     QString NazwaZapisu;
