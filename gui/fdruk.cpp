@@ -345,7 +345,9 @@ void Tffdruk::Przygotuj(TCellEdi& siatka, const QString& tytul)
     siatka_ = &siatka;
     Edit1->setText(tytul);
     Panel4->setText(QStringLiteral(" "));
-    drukarka_.setDocName(Edit1->text());
+    // an open job keeps the name it was started with
+    if (!ZadanieOtwarte())
+        drukarka_.setDocName(Edit1->text());
     if (pierwszyRaz_) {
         UstawPodglad();
         pierwszyRaz_ = false;
