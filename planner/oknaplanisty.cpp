@@ -34,7 +34,7 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
     Intro = std::make_unique<Tffintro>();
     Opcje = std::make_unique<Tffopcje>();
     sesja.Uslugi = {Druk.get(), Opcje.get(), ListaA.get()};
-    Pllosa->Intro = Intro.get();
+    Pllosa->UstawIntro(Intro.get());
 
     // what each window opens of the others
     Edytor->UstawOkno(TPolecenieEdytora::Wsad, [this] { return Wsad->Pokaz(); });
@@ -76,7 +76,7 @@ TOknaPlanisty::~TOknaPlanisty()
 {
     Menu->UstawOkno(TPolecenieMenu::Info, nullptr);
     Menu->UstawOkno(TPolecenieMenu::Internet, nullptr);
-    Pllosa->Intro = nullptr;
+    Pllosa->UstawIntro(nullptr);
     Sesja.Uslugi = {};
     Opcje.reset();
     Intro.reset();

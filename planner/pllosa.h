@@ -46,12 +46,15 @@ public:
 
     // The guide text "Tabulon.rtf" of the program folder in the guide
     // window (once a run at the start unless its box is ticked; `wymus`
-    // shows it all the same). The box's state is kept here for the
-    // settings file.
+    // shows it all the same).
     void PokazPomoc(bool wymus, bool pierwszyRaz);
-    bool WiecejNiePokazuj = false;
-    // The guide window (none in a test that builds no windows).
-    Tffintro* Intro = nullptr;
+    // The guide's "Więcej nie pokazuj ..." box, which the settings file
+    // keeps: the window's own box once the window is there.
+    bool WiecejNiePokazuj() const;
+    void UstawWiecejNiePokazuj(bool v);
+    // The guide window (none in a test that builds no windows); setting it
+    // hands it the box's state.
+    void UstawIntro(Tffintro* intro);
 
     // The save name (the save dialog's file) and the open dialog's file.
     QString NazwaZapisu;
@@ -68,6 +71,8 @@ private:
     QString WybierzPlik(bool zapis);
 
     TSesja& sesja_;
+    Tffintro* intro_ = nullptr;
+    bool wiecejNiePokazuj_ = false;
 };
 
 extern Tffpllosa* ffpllosa;
