@@ -35,7 +35,6 @@ namespace {
 constexpr int kBokPodgladu = 400;      // the preview is at most 400 x 400
 constexpr int kLewaPodgladu = 302;     // where the preview area starts
 constexpr int kGoraPodgladu = 35;
-constexpr int kSzerokoscOkna = kLewaPodgladu + kBokPodgladu + 12;
 constexpr int kMaksMargines = 200, kKrokMarginesu = 5;
 constexpr int kMinSkala = 10, kMaksSkala = 900, kKrokSkali = 10, kSkala = 100;
 constexpr QRgb kBarwaWydrukowanego = qRgb(0x80, 0x80, 0xC8);  // TColor 0x00C88080
@@ -136,8 +135,9 @@ void Tffdruk::Zbuduj()
     auto* gora = new QHBoxLayout;
     glowny->addLayout(gora);
 
+    // the settings take what their captions need; the preview area follows
     auto* lewa = new QWidget(this);
-    lewa->setFixedWidth(kLewaPodgladu - glowny->contentsMargins().left());
+    lewa->setMinimumWidth(kLewaPodgladu - glowny->contentsMargins().left());
     auto* ll = new QVBoxLayout(lewa);
     ll->setContentsMargins(0, 0, 6, 0);
     ZbudujUstawienia(lewa);
@@ -176,7 +176,7 @@ void Tffdruk::Zbuduj()
     for (QPushButton* b : {Button3, Button1, Button2})
         dol->addWidget(b);
     glowny->addLayout(dol);
-    setFixedWidth(kSzerokoscOkna);
+    glowny->setSizeConstraint(QLayout::SetFixedSize);
 
     // "Drukuj" keeps the dialog open (a further table may follow on the
     // sheet); Enter prints and closes

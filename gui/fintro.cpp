@@ -18,6 +18,8 @@
 #include <QTextCursor>
 #include <QUrl>
 
+#include <algorithm>
+
 Tffintro* ffintro = nullptr;
 
 namespace {
@@ -27,7 +29,7 @@ constexpr int kMarginesEkranu = 80;   // the window is the screen less this
 constexpr int kOdstep = 10;
 constexpr int kOdPrawejAdresu = 270;  // where the buttons sit from the right edge
 constexpr int kOdPrawejZamknij = 90;
-constexpr int kSzerokoscAdresu = 250, kSzerokoscZamknij = 80, kWysokoscPrzycisku = 30;
+constexpr int kSzerokoscZamknij = 80, kWysokoscPrzycisku = 30;
 constexpr TColor kBialy = 0x00FFFFFF;
 constexpr TColor kZamiastBialego = 0x00E6E6FF;
 // A guide file bigger than this is no guide.
@@ -134,7 +136,11 @@ void Tffintro::Rozmiesc()
     Panel1->setGeometry(0, 0, w, kWysokoscPanelu);
     CheckBox1->setGeometry(kOdstep, (kWysokoscPanelu - kWysokoscPrzycisku) / 2,
                            std::max(0, w - kOdPrawejAdresu - 2 * kOdstep), kWysokoscPrzycisku);
-    Przycisk1->setGeometry(w - kOdPrawejAdresu, (kWysokoscPanelu - kWysokoscPrzycisku) / 2, kSzerokoscAdresu,
+    // the address button ends before "Zamknij" and widens to the left for a
+    // longer address
+    const int adres = std::max(kOdPrawejAdresu - kOdPrawejZamknij - kOdstep,
+                               Przycisk1->fontMetrics().horizontalAdvance(Przycisk1->Napis()) + 3 * kOdstep);
+    Przycisk1->setGeometry(w - kOdPrawejZamknij - kOdstep - adres, (kWysokoscPanelu - kWysokoscPrzycisku) / 2, adres,
                            kWysokoscPrzycisku);
     Przycisk2->setGeometry(w - kOdPrawejZamknij, (kWysokoscPanelu - kWysokoscPrzycisku) / 2, kSzerokoscZamknij,
                            kWysokoscPrzycisku);
@@ -182,6 +188,7 @@ bool Tffintro::PokazPlik(int wpis, const QString& plik, bool wymus, bool zPolem,
 {
     wpis_ = wpis;
     Przycisk1->UstawNapis(WpisKontaktu(wpis).Adres);
+    Rozmiesc();
     if (pierwszyRaz && !nieWyswietlone_)
         return false;
     if (!wymus && CheckBox1->isChecked())
