@@ -43,13 +43,13 @@ void Przygotuj(TSesja& sesja, int grup)
     auto_.UstawAuto(false);
 }
 
-struct TStanowisko {
+struct TStanowiskoDruku {
     TSesja sesja;
     std::unique_ptr<Tffplan> plan;
     QTemporaryDir folder;
     QPrinter drukarka{QPrinter::HighResolution};
 
-    TStanowisko()
+    TStanowiskoDruku()
     {
         Przygotuj(sesja, kGrup);
         plan = std::make_unique<Tffplan>(sesja);
@@ -61,22 +61,22 @@ struct TStanowisko {
         drukarka.setOutputFileName(folder.filePath("plan.pdf"));
     }
     // Built once for both benchmarks; freed before the application goes.
-    static std::unique_ptr<TStanowisko>& Wspolne()
+    static std::unique_ptr<TStanowiskoDruku>& Wspolne()
     {
-        static std::unique_ptr<TStanowisko> s;
+        static std::unique_ptr<TStanowiskoDruku> s;
         return s;
     }
-    static TStanowisko& Jedno()
+    static TStanowiskoDruku& Jedno()
     {
         if (!Wspolne())
-            Wspolne() = std::make_unique<TStanowisko>();
+            Wspolne() = std::make_unique<TStanowiskoDruku>();
         return *Wspolne();
     }
 };
 
 void DrukujPlanDoPdf(benchmark::State& state)
 {
-    TStanowisko& s = TStanowisko::Jedno();
+    TStanowiskoDruku& s = TStanowiskoDruku::Jedno();
     Tffdruk d(s.drukarka);
     int stron = 0;
     for (auto _ : state) {
@@ -92,7 +92,7 @@ void DrukujPlanDoPdf(benchmark::State& state)
 
 void RysujPlanNaObrazie(benchmark::State& state)
 {
-    TStanowisko& s = TStanowisko::Jedno();
+    TStanowiskoDruku& s = TStanowiskoDruku::Jedno();
     Celledi::TCellEdi& g = *s.plan->CellEdi1;
     // a page of the printer's size and resolution, so that the pages are the same
     QImage kartka(s.drukarka.width(), s.drukarka.height(), QImage::Format_RGB32);
@@ -127,6 +127,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    TStanowisko::Wspolne().reset();
+    TStanowiskoDruku::Wspolne().reset();
     return 0;
 }
