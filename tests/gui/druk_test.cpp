@@ -206,6 +206,9 @@ TEST_F(Druk, ASecondTableThatDoesNotFitBelowStartsANewSheet)
     ASSERT_TRUE(d->ZadanieOtwarte());
 
     d->Przygotuj(b, QStringLiteral("Druga tabela"));
+    // the preview shows the page at the top of a new sheet and leaves the
+    // printing to find out the same
+    d->ObrazPodgladu();
     d->CheckBox4->setChecked(true);
     ASSERT_TRUE(d->DrukujStrony());
     EXPECT_EQ(StronPdf(plik), 2);
