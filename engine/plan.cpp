@@ -261,20 +261,18 @@ void TPlan::Przelicz()
                 const int rodzaj = dostep::RodzajWlasciciela(m_, r, k);
                 const int i = dostep::Wlasciciel(m_, r, k);
                 if (rodzaj == 0 && i >= 0 && i < T_) {
-                    saleNauczyciela_[static_cast<std::size_t>(i)].set(static_cast<std::size_t>(r));
+                    saleNauczyciela_[static_cast<std::size_t>(i)].Ustaw(r);
                     wlN[static_cast<std::size_t>(i)] = 1;
                 } else if (rodzaj == 1 && i >= 0 && i < G_) {
-                    saleGrupy_[static_cast<std::size_t>(i)].set(static_cast<std::size_t>(r));
+                    saleGrupy_[static_cast<std::size_t>(i)].Ustaw(r);
                     wlG[static_cast<std::size_t>(i)] = 1;
                 } else if (rodzaj == 2 && i >= 0 && i < S_) {
-                    salePrzedmiotu_[static_cast<std::size_t>(i)].set(static_cast<std::size_t>(r));
+                    salePrzedmiotu_[static_cast<std::size_t>(i)].Ustaw(r);
                     wlS[static_cast<std::size_t>(i)] = 1;
                 }
             }
         }
-        std::bitset<250> wszystkie;
-        for (int r = 0; r < R_; ++r)
-            wszystkie.set(static_cast<std::size_t>(r));
+        const TZbiorSal wszystkie = TZbiorSal::Pierwsze(R_);
         for (int t = 0; t < T_; ++t)
             if (!wlN[static_cast<std::size_t>(t)])
                 saleNauczyciela_[static_cast<std::size_t>(t)] = wszystkie;
@@ -344,11 +342,10 @@ bool TPlan::SalaDopuszcza(int rodzaj, int r, int i) const
 {
     if (!WR(r))
         return false;
-    const auto ur = static_cast<std::size_t>(r);
     switch (rodzaj) {
-    case 0: return WT(i) && saleNauczyciela_[static_cast<std::size_t>(i)][ur];
-    case 1: return WG(i) && saleGrupy_[static_cast<std::size_t>(i)][ur];
-    case 2: return WS(i) && salePrzedmiotu_[static_cast<std::size_t>(i)][ur];
+    case 0: return WT(i) && saleNauczyciela_[static_cast<std::size_t>(i)].Ma(r);
+    case 1: return WG(i) && saleGrupy_[static_cast<std::size_t>(i)].Ma(r);
+    case 2: return WS(i) && salePrzedmiotu_[static_cast<std::size_t>(i)].Ma(r);
     default: return false;
     }
 }
@@ -373,9 +370,9 @@ int TPlan::IleSal(int t, int g, int s) const
 {
     if (!WT(t) || !WG(g) || !WS(s))
         return 0;
-    return static_cast<int>((saleNauczyciela_[static_cast<std::size_t>(t)] & saleGrupy_[static_cast<std::size_t>(g)] &
-                             salePrzedmiotu_[static_cast<std::size_t>(s)])
-                                .count());
+    return (saleNauczyciela_[static_cast<std::size_t>(t)] & saleGrupy_[static_cast<std::size_t>(g)] &
+            salePrzedmiotu_[static_cast<std::size_t>(s)])
+        .Ile();
 }
 
 int TPlan::Nauczyciel(int g, int s) const
@@ -478,6 +475,7 @@ void TPlan::WstawWpis(int moment, int t, int g, int s, int r, int i)
     if (TDysp* Ds = DyspSali(r)) {
         Ds->DodajWpis(moment, static_cast<short>(g));
         Ds->UstawWersje(moment, v);
+        indeksSal_.PoZmianie(r, moment, true);
     }
     --pozostale_;
     if (WG(g))
@@ -520,6 +518,7 @@ void TPlan::UsunWpis(int moment, int t, int g, int s, int r, int i)
     if (TDysp* Ds = DyspSali(r)) {
         Ds->UsunWartosc(moment, static_cast<short>(g));
         Ds->UstawWersje(moment, v);
+        indeksSal_.PoZmianie(r, moment, Ds->Zajety(moment));
     }
     ++pozostale_;
     if (WG(g))
@@ -547,6 +546,7 @@ void TPlan::UstawSaleWpisu(int moment, int g, int r, int i)
     if (TDysp* Ds = DyspSali(r)) {
         Ds->DodajWpis(moment, static_cast<short>(g));
         Ds->UstawWersje(moment, v);
+        indeksSal_.PoZmianie(r, moment, true);
         Sr->UstawWpis(moment, i, static_cast<short>(r));
     } else {
         Sr->UstawWpis(moment, i, kBrakIndeksu);
@@ -568,6 +568,7 @@ void TPlan::UsunSaleWpisu(int moment, int g, int r, int i)
     if (TDysp* Ds = DyspSali(r)) {
         Ds->UsunWartosc(moment, static_cast<short>(g));
         Ds->UstawWersje(moment, v);
+        indeksSal_.PoZmianie(r, moment, Ds->Zajety(moment));
     }
 }
 
@@ -583,9 +584,11 @@ void TPlan::ZamienSaleWpisu(int moment, int g, int nowa, int stara, int i)
     if (TDysp* Dr = DyspSali(nowa)) {
         Dr->UsunWartosc(moment, static_cast<short>(g));
         Dr->UstawWersje(moment, v);
+        indeksSal_.PoZmianie(nowa, moment, Dr->Zajety(moment));
     }
     if (Dq) {
         Dq->DodajWpis(moment, static_cast<short>(g));
         Dq->UstawWersje(moment, v);
+        indeksSal_.PoZmianie(stara, moment, true);
     }
 }

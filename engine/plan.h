@@ -9,11 +9,12 @@
 // direct index; the tables are sized at a rebuild and refilled in place by
 // the next one.
 
+#include "indekssal.h"
 #include "planiterator.h"
 #include "wektor.h"
+#include "zbiorsal.h"
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -105,6 +106,22 @@ public:
 
     // Rebuilds every table from the data model.
     void Przelicz();
+
+    // The span of one batch operation. The room index is read afresh at its
+    // start and dropped at its end; in between only the cell edits change the
+    // room tables. Scoring outside any operation reads the index afresh each
+    // time, so a caller that scores many cells in a row opens one of these.
+    class TOperacja {
+    public:
+        explicit TOperacja(TPlan& plan);
+        ~TOperacja();
+        TOperacja(const TOperacja&) = delete;
+        TOperacja& operator=(const TOperacja&) = delete;
+
+    private:
+        TPlan& plan_;
+        bool otwarta_;  // inside another operation already
+    };
 
     // ---- wiring (set by the owner; null means the headless default) ----
     TListaWariantow* Lista = nullptr;       // the variant list of the batch operations
@@ -249,6 +266,14 @@ private:
     void DodajSale(int ocena, int sala, int powod, int flagi);
     int TerminGrupy(int moment, int d, int dlugosc, int s, std::span<const short> zespol, int& flagi);
     int TerminNauczycieli(int d, int dlugosc, int& flagi);
+    // Room options: the records of one room, all rooms in turn, or only the
+    // rooms that can score when no refusal would be kept.
+    void OcenSale(TPlanIterator& it, int r, int g, int s, bool zSal);
+    bool OdmowySalNiewidoczne() const;
+    void OcenySalWybrane(TPlanIterator& it, int g, int s, int ileSal, bool zSal);
+    // The list's choice; a choice by hand may have shown windows, so the room
+    // index is read afresh after it.
+    int Wybierz(int& moment, int& grupa, int& przedmiot, int& sala, int& dlugosc, int& flagi);
 
     TModel& m_;
     int G_ = 0, S_ = 0, T_ = 0, R_ = 0, D_ = 0, W_ = 1;
@@ -269,7 +294,10 @@ private:
     std::vector<int> nOkienka_, nGodziny_, nUlozone_, nMaks_, nDzien_;
 
     // room permissions, transposed: the rooms admitting each entity
-    std::vector<std::bitset<250>> saleNauczyciela_, saleGrupy_, salePrzedmiotu_;
+    std::vector<TZbiorSal> saleNauczyciela_, saleGrupy_, salePrzedmiotu_;
+    // The rooms in use, banned, in the batch... of the current operation.
+    TIndeksSal indeksSal_;
+    bool wOperacji_ = false;
 
     int najwiecejSal_ = 0;
     int sumaGodzin_ = 0;
