@@ -22,18 +22,34 @@ void TIndeksSal::Przygotuj(const TModel& m, const TWsad* wsad, int ileSal)
 
     wszystkie_ = TZbiorSal::Pierwsze(ileSal_);
     weWsadzie_ = {};
-    bezWlascicieli_ = {};
+    zWlascicielami_ = {};
     bezPojemnosci_ = {};
     pojemnosc_.assign(static_cast<std::size_t>(ileSal_), 0);
+
+    // Owners: every entity a room names, sized to hold any index the scoring can ask about.
+    for (const auto& [rodzaj, i] : nazwane_)
+        nazywajace_[static_cast<std::size_t>(rodzaj)][static_cast<std::size_t>(i)] = {};
+    nazwane_.clear();
+    const std::array<int, 3> ile = {std::max(Pojemnosc::kNauczycieli, dostep::IleNauczycieli(m)),
+                                    std::max(Pojemnosc::kOddzialow, dostep::IleGrup(m)),
+                                    std::max(Pojemnosc::kPrzedmiotow, dostep::IlePrzedmiotow(m))};
+    for (std::size_t k = 0; k < ile.size(); ++k)
+        if (static_cast<int>(nazywajace_[k].size()) < ile[k])
+            nazywajace_[k].resize(static_cast<std::size_t>(ile[k]));
+
     for (int r = 0; r < ileSal_; ++r) {
         weWsadzie_.Ustaw(r, wsad == nullptr || wsad->WSalach(r));
-        bool wlasciciel = false;
         for (int k = 0; k < 3; ++k) {
             const int rodzaj = dostep::RodzajWlasciciela(m, r, k);
             const int i = dostep::Wlasciciel(m, r, k);
-            wlasciciel = wlasciciel || (rodzaj <= 2 && i >= 0 && i < kBrakIndeksu);
+            if (rodzaj > 2 || i < 0 || i >= static_cast<int>(nazywajace_[static_cast<std::size_t>(rodzaj)].size()))
+                continue;
+            TZbiorSal& z = nazywajace_[static_cast<std::size_t>(rodzaj)][static_cast<std::size_t>(i)];
+            if (z.Pusty())
+                nazwane_.emplace_back(rodzaj, i);
+            z.Ustaw(r);
+            zWlascicielami_.Ustaw(r);
         }
-        bezWlascicieli_.Ustaw(r, !wlasciciel);
         const int K = dostep::Pojemnosc(m, r);
         pojemnosc_[static_cast<std::size_t>(r)] = K;
         if (K <= 0)
@@ -56,6 +72,19 @@ void TIndeksSal::Przygotuj(const TModel& m, const TWsad* wsad, int ileSal)
     }
     for (std::size_t i = coNajmniej_.size(); i-- > 1;)
         coNajmniej_[i - 1] |= coNajmniej_[i];
+}
+
+const TZbiorSal& TIndeksSal::Nazywajace(int rodzaj, int i) const
+{
+    static const TZbiorSal kZadna{};
+    if (rodzaj < 0 || rodzaj > 2)
+        return kZadna;
+    const auto& l = nazywajace_[static_cast<std::size_t>(rodzaj)];
+    // No room can name an index the tables cannot hold; should one be asked
+    // about, every room with an owner is a suspect.
+    if (i < 0 || i >= static_cast<int>(l.size()))
+        return zWlascicielami_;
+    return l[static_cast<std::size_t>(i)];
 }
 
 TZbiorSal TIndeksSal::DosycDuze(int studentow) const

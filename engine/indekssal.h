@@ -14,7 +14,9 @@
 
 #include "zbiorsal.h"
 
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 struct TModel;
@@ -33,8 +35,9 @@ public:
     const TZbiorSal& Zakazane(int moment) { return Slot(moment).zakazane; }
     const TZbiorSal& Wszystkie() const { return wszystkie_; }
     const TZbiorSal& WeWsadzie() const { return weWsadzie_; }
-    // Rooms none of whose owner slots names anything: no owner bonus.
-    const TZbiorSal& BezWlascicieli() const { return bezWlascicieli_; }
+    // Rooms with an owner slot naming entity i of a kind (0 teachers, 1
+    // groups, 2 subjects): the only rooms whose owner bonus for it is not 0.
+    const TZbiorSal& Nazywajace(int rodzaj, int i) const;
     // Rooms not too small for n students: without a capacity, or holding them.
     TZbiorSal DosycDuze(int studentow) const;
     int Pojemnosc(int r) const { return pojemnosc_[static_cast<std::size_t>(r)]; }
@@ -59,7 +62,11 @@ private:
     std::vector<TSlot> sloty_;
     TSlot poza_;  // a slot beyond the week: read each time, never kept
 
-    TZbiorSal wszystkie_, weWsadzie_, bezWlascicieli_, bezPojemnosci_;
+    TZbiorSal wszystkie_, weWsadzie_, zWlascicielami_, bezPojemnosci_;
+    // Per kind and entity; only the entries named are ever set, and they are
+    // cleared again before the next reading.
+    std::array<std::vector<TZbiorSal>, 3> nazywajace_;
+    std::vector<std::pair<int, int>> nazwane_;
     std::vector<int> pojemnosc_;
     std::vector<int> progi_;               // distinct positive capacities, ascending
     std::vector<TZbiorSal> coNajmniej_;    // rooms holding at least progi_[i]

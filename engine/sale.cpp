@@ -3,8 +3,9 @@
 // Where a refused room could be listed (the "Auto" box unticked and a room
 // reason signalled), every room is scored in turn. Otherwise the refusals
 // would only be dropped, so the candidates are first narrowed with the sets
-// of the room index to the rooms that can score at all; a free room without
-// owners is scored on the spot, any other candidate in full. The options,
+// of the room index to the rooms that can score at all; a free room owned by
+// none of the lesson's groups, teachers or subject is scored on the spot,
+// any other candidate in full. The options,
 // their scores and their order are the same either way.
 
 #include "dostep.h"
@@ -116,13 +117,18 @@ void TPlan::OcenySalWybrane(TPlanIterator& it, int g, int s, int ileSal, bool zS
             kandydaci.Ustaw(wspolna, false);
     }
 
-    // Permissions of every group, its teacher and the subject.
+    // Permissions of every group, its teacher and the subject; the rooms
+    // naming one of them as owner add a bonus.
     static const TZbiorSal kZadna{};
+    TZbiorSal premiowane = indeksSal_.Nazywajace(2, s);
     for (const auto& p : wst) {
         kandydaci &= WG(p.Grupa) ? saleGrupy_[static_cast<std::size_t>(p.Grupa)] : kZadna;
+        premiowane |= indeksSal_.Nazywajace(1, p.Grupa);
         const int t = Nauczyciel(p.Grupa, s);
-        if (t != kBrakIndeksu)
+        if (t != kBrakIndeksu) {
             kandydaci &= WT(t) ? saleNauczyciela_[static_cast<std::size_t>(t)] : kZadna;
+            premiowane |= indeksSal_.Nazywajace(0, t);
+        }
     }
     kandydaci &= WS(s) ? salePrzedmiotu_[static_cast<std::size_t>(s)] : kZadna;
 
@@ -140,10 +146,9 @@ void TPlan::OcenySalWybrane(TPlanIterator& it, int g, int s, int ileSal, bool zS
         kandydaci &= indeksSal_.DosycDuze(N);
     }
 
-    const TZbiorSal& bezWlascicieli = indeksSal_.BezWlascicieli();
     const int wolna = static_cast<int>(wst.size());
     kandydaci.KazdaSala([&](int r) {
-        if (zajete.Ma(r) || !bezWlascicieli.Ma(r)) {
+        if (zajete.Ma(r) || premiowane.Ma(r)) {
             OcenSale(it, r, g, s, zSal);
             return;
         }
