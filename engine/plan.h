@@ -255,6 +255,14 @@ private:
     {
         return static_cast<std::size_t>(g) * static_cast<std::size_t>(S_) + static_cast<std::size_t>(s);
     }
+    // The passes of Przelicz, in their order.
+    void PrzeliczRozmiary();
+    void PrzeliczProgram();
+    void PrzeliczZespoly();
+    void PrzeliczGrupy();
+    void PrzeliczNauczycieli();
+    void PrzeliczUprawnieniaSal();
+    void PrzeliczSaleDopuszczone();
     void PrzeliczDzienGrupy(int g, int moment);
     void PrzeliczDzienNauczyciela(int t, int moment);
     int WersjaWpisu() const;

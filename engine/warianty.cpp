@@ -396,19 +396,7 @@ namespace {
 // Gaps of a day from its per-period entry counts.
 int OkienkaZ(const int* ile, int n)
 {
-    int wynik = 0, bieg = 0;
-    bool byl = false;
-    for (int k = 0; k < n; ++k) {
-        if (ile[k] > 0) {
-            if (byl)
-                wynik += bieg;
-            bieg = 0;
-            byl = true;
-        } else if (byl) {
-            ++bieg;
-        }
-    }
-    return wynik;
+    return OkienkaZakresu(0, n, [ile](int k) { return ile[k] > 0; });
 }
 
 } // namespace
