@@ -47,6 +47,8 @@ public:
     bool Zamkniety() const override { return StopNaPierwszym && Znaleziony; }
     // Refusals are kept only with the "Auto" box unticked and their signal on.
     bool PrzyjmiePowod(int powod) const override { return !AutoZaznaczone() && Sygnal(powod); }
+    // Room for the options at once rather than growing by steps.
+    void ZapowiedzSale(int ile) override;
 
     bool SortujWarianty(int tryb, bool wymus);
     bool SortujSale(int tryb, bool wymus);

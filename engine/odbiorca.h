@@ -17,4 +17,6 @@ public:
     // generator leaves out what would only be dropped. A receiver that cannot
     // tell takes every reason.
     virtual bool PrzyjmiePowod(int powod) const { return true; }
+    // At most this many room options of the last variant follow.
+    virtual void ZapowiedzSale(int ile) {}
 };

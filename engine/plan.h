@@ -57,6 +57,15 @@ enum TPowod : int {
     kPowodDozwolony = 100,
 };
 constexpr int kPowodow = 23;
+// The reasons a room option can be refused with, and those the gap, ban and
+// other-cell checks of a lesson record.
+constexpr std::array<int, 8> kPowodySal = {kPowodZablokowane,    kPowodZakazSali,      kPowodSalaNauczyciela,
+                                           kPowodSalaGrupy,      kPowodSalaPrzedmiotu, kPowodSalaPozaWsadem,
+                                           kPowodInnaSala,       kPowodOdbierzeSale};
+constexpr std::array<int, 7> kPowodyIteratora = {
+    kPowodOkienkoWpisywanejGrupy,         kPowodOkienkoKasowanejGrupy, kPowodOkienkoWpisywanegoNauczyciela,
+    kPowodOkienkoKasowanegoNauczyciela,   kPowodZakazGrupy,            kPowodZakazNauczyciela,
+    kPowodZmieniInneOczko};
 
 // Warning flags of a variant.
 enum TFlagaWariantu : int {
@@ -277,7 +286,8 @@ private:
     // Room options: the records of one room, all rooms in turn, or only the
     // rooms that can score when no refusal would be kept.
     void OcenSale(TPlanIterator& it, int r, int g, int s, bool zSal);
-    bool OdmowySalNiewidoczne() const;
+    // Whether the receiver would keep a record of any of these reasons.
+    bool PowodyWidoczne(std::span<const int> powody) const;
     void OcenySalWybrane(TPlanIterator& it, int g, int s, int ileSal, bool zSal);
     // The list's choice; a choice by hand may have shown windows, so the room
     // index is read afresh after it.

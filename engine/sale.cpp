@@ -18,11 +18,6 @@
 
 namespace {
 
-// Every reason a room option can be refused with.
-constexpr std::array<int, 8> kPowodySal = {kPowodZablokowane,    kPowodZakazSali,      kPowodSalaNauczyciela,
-                                           kPowodSalaGrupy,      kPowodSalaPrzedmiotu, kPowodSalaPozaWsadem,
-                                           kPowodInnaSala,       kPowodOdbierzeSale};
-
 // A room that holds the students with little to spare scores higher.
 constexpr int kLuzCiasny = 5;
 constexpr int kPremiaCiasna = 10;
@@ -57,7 +52,7 @@ void TPlan::OcenySal(TPlanIterator& it, int moment, int g, int s, int dlugosc, i
     if (Odbiorca == nullptr)
         return;  // nothing would be kept
     const int R = std::min(m_.Sale.Ile(), R_);
-    if (OdmowySalNiewidoczne()) {
+    if (!PowodyWidoczne(kPowodySal)) {
         OcenySalWybrane(it, g, s, R, zSal);
         return;
     }
@@ -72,12 +67,6 @@ void TPlan::OcenSale(TPlanIterator& it, int r, int g, int s, bool zSal)
     if (ocena < 0 || (Auto && flagi != 0))
         return;
     DodajSale(ocena, r, kPowodDozwolony, flagi);
-}
-
-bool TPlan::OdmowySalNiewidoczne() const
-{
-    return std::none_of(kPowodySal.begin(), kPowodySal.end(),
-                        [this](int powod) { return Odbiorca->PrzyjmiePowod(powod); });
 }
 
 void TPlan::OcenySalWybrane(TPlanIterator& it, int g, int s, int ileSal, bool zSal)
@@ -147,6 +136,7 @@ void TPlan::OcenySalWybrane(TPlanIterator& it, int g, int s, int ileSal, bool zS
     }
 
     const int wolna = static_cast<int>(wst.size());
+    Odbiorca->ZapowiedzSale(kandydaci.Ile());
     kandydaci.KazdaSala([&](int r) {
         if (zajete.Ma(r) || premiowane.Ma(r)) {
             OcenSale(it, r, g, s, zSal);

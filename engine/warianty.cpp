@@ -118,6 +118,12 @@ int TPlan::PoliczOczka(int moment, int dlugosc, std::span<const short> grupy) co
     return Wsad ? Wsad->PoliczOczka(moment, dlugosc, grupy) : 0;
 }
 
+bool TPlan::PowodyWidoczne(std::span<const int> powody) const
+{
+    return Odbiorca != nullptr &&
+           std::any_of(powody.begin(), powody.end(), [this](int p) { return Odbiorca->PrzyjmiePowod(p); });
+}
+
 bool TPlan::Dodaj(int ocena, int moment, int g, int s, int dlugosc, int powod, int flagi, int wstawien, int usuniec)
 {
     return Odbiorca && Odbiorca->DodajWariant(ocena, moment, g, s, dlugosc, powod, flagi, wstawien, usuniec);
@@ -142,6 +148,11 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
     const bool tylkoZGodzinami = AutoZaznaczone();
     const std::vector<short>& zGodzinami = grPrzedmioty_[static_cast<std::size_t>(g)];
     const int ile = tylkoZGodzinami ? static_cast<int>(zGodzinami.size()) : S_;
+    // With auto on a length that the bans or the other cells stop or flag is
+    // dropped whatever its gaps; when none of the refusals the two checks
+    // record would be kept either, the cheap check runs before the gap
+    // simulation and spares it.
+    const bool zakazyNajpierw = autoWl && !PowodyWidoczne(kPowodyIteratora);
 
     for (int i = 0; i < ile; ++i) {
         if (Odbiorca && Odbiorca->Zamkniety())
@@ -217,12 +228,22 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
                 continue;
             if (Blokady(it_, s) == -2)
                 continue;
-            const int v3 = Okienka(it_, moment, g, s, L, f);
-            if (v3 == -2)
-                continue;
-            const int v4 = Zakazy(it_, s, f);
-            if (v4 == -2)
-                continue;
+            int v3 = 0, v4 = 0;
+            if (zakazyNajpierw) {
+                v4 = Zakazy(it_, s, f);
+                if (v4 == -2 || f != 0)
+                    continue;
+                v3 = Okienka(it_, moment, g, s, L, f);
+                if (v3 == -2)
+                    continue;
+            } else {
+                v3 = Okienka(it_, moment, g, s, L, f);
+                if (v3 == -2)
+                    continue;
+                v4 = Zakazy(it_, s, f);
+                if (v4 == -2)
+                    continue;
+            }
             if (autoWl && f != 0)
                 continue;
             const int V = v1 + (v3 != -1 ? v3 : 0) + (v4 != -1 ? v4 : 0);
@@ -422,13 +443,15 @@ int TPlan::Okienka(TPlanIterator& it, int moment, int g, int s, int dlugosc, int
         for (auto& b : byty)
             if (b.grupa == grupa && b.indeks == indeks)
                 return b;
-        TByt b{grupa, static_cast<short>(indeks), wstawiany, 0, {}};
-        const TDysp* D = grupa ? DyspPrzedmiotow(indeks) : DyspNauczyciela(indeks);
-        for (int k = 0; k < n; ++k)
-            b.ile[static_cast<std::size_t>(k)] = D ? D->IleWpisow(od + k) : 0;
+        TByt& b = byty.emplace_back();  // counts all 0
+        b.grupa = grupa;
+        b.indeks = static_cast<short>(indeks);
+        b.wstawiany = wstawiany;
+        if (const TDysp* D = grupa ? DyspPrzedmiotow(indeks) : DyspNauczyciela(indeks))
+            for (int k = 0; k < n; ++k)
+                b.ile[static_cast<std::size_t>(k)] = D->IleWpisow(od + k);
         b.przed = OkienkaZ(b.ile.data(), n);
-        byty.push_back(b);
-        return byty.back();
+        return b;
     };
 
     // Groups and teachers in the order first met: removals, then insertions.
