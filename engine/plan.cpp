@@ -85,7 +85,7 @@ std::span<const short> TPlan::GrupyZespolu(int g, int s) const
 {
     if (WGS(g, s)) {
         const std::size_t i = Idx(g, s);
-        return {zespPula_.data() + zespOd_[i], static_cast<std::size_t>(zespIle_[i])};
+        return {zespPula_.data() + gs_[i].zespOd, static_cast<std::size_t>(gs_[i].zespIle)};
     }
     if (g >= 0 && g < Pojemnosc::kOddzialow && g < m_.Oddzialy.Ile())
         return {kSameGrupy.data() + g, 1};
@@ -95,24 +95,24 @@ std::span<const short> TPlan::GrupyZespolu(int g, int s) const
 int TPlan::RozmiarZespolu(int g, int s) const
 {
     if (WGS(g, s))
-        return zespRozmiar_[Idx(g, s)];
+        return gs_[Idx(g, s)].zespRozmiar;
     return g >= 0 && g < m_.Oddzialy.Ile() ? dostep::Liczebnosc(m_, g) : 0;
 }
 
-int TPlan::Ulozone(int g, int s) const { return WGS(g, s) ? ulozone_[Idx(g, s)] : 0; }
+int TPlan::Ulozone(int g, int s) const { return WGS(g, s) ? gs_[Idx(g, s)].ulozone : 0; }
 
 bool TPlan::DzienUzyty(int g, int s, int d) const
 {
     if (!WGS(g, s) || !WD(d))
         return false;
-    return (dniUzyte_[Idx(g, s) * static_cast<std::size_t>(W_) + static_cast<std::size_t>(d / 64)] >> (d % 64)) & 1u;
+    return (SlowoDni(Idx(g, s), d) >> (d % 64)) & 1u;
 }
 
 void TPlan::UstawDzienUzyty(int g, int s, int d, bool v)
 {
     if (!WGS(g, s) || !WD(d))
         return;
-    auto& slowo = dniUzyte_[Idx(g, s) * static_cast<std::size_t>(W_) + static_cast<std::size_t>(d / 64)];
+    auto& slowo = SlowoDni(Idx(g, s), d);
     const std::uint64_t bit = std::uint64_t{1} << (d % 64);
     slowo = v ? (slowo | bit) : (slowo & ~bit);
 }
@@ -132,7 +132,7 @@ bool TPlan::SalaDopuszcza(int rodzaj, int r, int i) const
 void TPlan::UstawSaleDopuszczone(int g, int s, int v)
 {
     if (WGS(g, s))
-        saleDop_[Idx(g, s)] = v;
+        gs_[Idx(g, s)].saleDop = v;
 }
 void TPlan::UstawGrupaDzien(int g, int d, int v)
 {
@@ -260,7 +260,7 @@ void TPlan::WstawWpis(int moment, int t, int g, int s, int r, int i)
     if (WG(g))
         ++grUlozone_[static_cast<std::size_t>(g)];
     if (WGS(g, s)) {
-        ++ulozone_[Idx(g, s)];
+        ++gs_[Idx(g, s)].ulozone;
         UstawDzienUzyty(g, s, DzienMomentu(moment), true);
     }
     PrzeliczDzienGrupy(g, moment);
@@ -303,7 +303,7 @@ void TPlan::UsunWpis(int moment, int t, int g, int s, int r, int i)
     if (WG(g))
         --grUlozone_[static_cast<std::size_t>(g)];
     if (WGS(g, u)) {
-        --ulozone_[Idx(g, u)];
+        --gs_[Idx(g, u)].ulozone;
         // The day bit follows what is left of the subject in that day.
         int od = 0, koniec = 0;
         m_.Dni.ZakresDnia(moment, od, koniec);

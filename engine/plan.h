@@ -173,7 +173,7 @@ public:
     int UlozoneNauczyciela(int t) const { return WT(t) ? nUlozone_[t] : 0; }
     int MaksDziennyNauczyciela(int t) const { return WT(t) ? nMaks_[t] : 0; }
     int NauczycielDzien(int t, int d) const { return WT(t) && WD(d) ? nDzien_[t * D_ + d] : 0; }
-    int SaleDopuszczone(int g, int s) const { return WGS(g, s) ? saleDop_[Idx(g, s)] : 0; }
+    int SaleDopuszczone(int g, int s) const { return WGS(g, s) ? gs_[Idx(g, s)].saleDop : 0; }
     int NajwiecejSal() const { return najwiecejSal_; }
     int SumaGodzin() const { return sumaGodzin_; }
     int PozostaleGodziny() const { return pozostale_; }
@@ -189,7 +189,7 @@ public:
     void UstawUlozoneNauczyciela(int t, int v) { if (WT(t)) nUlozone_[static_cast<std::size_t>(t)] = v; }
     void UstawGodzinyGrupy(int g, int v) { if (WG(g)) grGodziny_[static_cast<std::size_t>(g)] = v; }
     void UstawUlozoneGrupy(int g, int v) { if (WG(g)) grUlozone_[static_cast<std::size_t>(g)] = v; }
-    void UstawUlozone(int g, int s, int v) { if (WGS(g, s)) ulozone_[Idx(g, s)] = v; }
+    void UstawUlozone(int g, int s, int v) { if (WGS(g, s)) gs_[Idx(g, s)].ulozone = v; }
     void UstawDzienUzyty(int g, int s, int d, bool v);
 
     // Rooms whose three permission sets admit the teacher, the group and the subject.
@@ -296,14 +296,25 @@ private:
     TModel& m_;
     int G_ = 0, S_ = 0, T_ = 0, R_ = 0, D_ = 0, W_ = 1;
 
-    // (g, s) tables, index g * S_ + s
-    std::vector<int> zespOd_;         // start of the team groups in zespPula_
-    std::vector<short> zespIle_;      // their number
+    // (g, s) tables, index g * S_ + s. What the generator reads of one
+    // curriculum cell lies together: one cache line serves a candidate.
+    struct TKomorkaGS {
+        int ulozone = 0;
+        int zespOd = 0;  // start of the team groups in zespPula_
+        int zespRozmiar = 0;
+        int saleDop = 0;
+        short zespIle = 0;  // their number
+        std::uint64_t dni = 0;  // days used 0..63
+    };
+    std::vector<TKomorkaGS> gs_;
+    std::vector<std::uint64_t> dniDalej_;  // days used from 64 on: W_ - 1 words per (g, s)
     std::vector<short> zespPula_;
-    std::vector<int> zespRozmiar_;
-    std::vector<int> ulozone_;
-    std::vector<std::uint64_t> dniUzyte_;  // W_ words per (g, s)
-    std::vector<int> saleDop_;
+    std::size_t IdxDniDalej(std::size_t i, int d) const
+    {
+        return i * static_cast<std::size_t>(W_ - 1) + static_cast<std::size_t>(d / 64 - 1);
+    }
+    std::uint64_t& SlowoDni(std::size_t i, int d) { return d < 64 ? gs_[i].dni : dniDalej_[IdxDniDalej(i, d)]; }
+    std::uint64_t SlowoDni(std::size_t i, int d) const { return d < 64 ? gs_[i].dni : dniDalej_[IdxDniDalej(i, d)]; }
 
     // per group
     std::vector<int> grUlozone_, grGodziny_, grMaks_, grDzien_;

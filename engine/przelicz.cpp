@@ -45,12 +45,8 @@ void TPlan::PrzeliczRozmiary()
     W_ = std::max(1, (D_ + 63) / 64);
     const std::size_t GS = static_cast<std::size_t>(G_) * static_cast<std::size_t>(S_);
 
-    ulozone_.assign(GS, 0);
-    dniUzyte_.assign(GS * static_cast<std::size_t>(W_), 0);
-    zespOd_.assign(GS, 0);
-    zespIle_.assign(GS, 0);
-    zespRozmiar_.assign(GS, 0);
-    saleDop_.assign(GS, 0);
+    gs_.assign(GS, {});
+    dniDalej_.assign(GS * static_cast<std::size_t>(W_ - 1), 0);
     zespPula_.clear();
 
     grUlozone_.assign(static_cast<std::size_t>(G_), 0);
@@ -113,8 +109,8 @@ void TPlan::PrzeliczZespoly()
                         zespPula_.push_back(c);
                 }
             }
-            zespOd_[i] = od;
-            zespIle_[i] = static_cast<short>(static_cast<int>(zespPula_.size()) - od);
+            gs_[i].zespOd = od;
+            gs_[i].zespIle = static_cast<short>(static_cast<int>(zespPula_.size()) - od);
             // Sizes from a file are any 32-bit values: the sum saturates.
             long long suma = 0;
             for (int k = od; k < static_cast<int>(zespPula_.size()); ++k) {
@@ -125,7 +121,7 @@ void TPlan::PrzeliczZespoly()
                 }
                 suma += l;
             }
-            zespRozmiar_[i] = static_cast<int>(std::clamp<long long>(suma, INT_MIN, INT_MAX));
+            gs_[i].zespRozmiar = static_cast<int>(std::clamp<long long>(suma, INT_MIN, INT_MAX));
         }
     }
 }
@@ -152,9 +148,8 @@ void TPlan::PrzeliczGrupy()
                 if (s < 0 || s >= S_)
                     continue;
                 const std::size_t i = Idx(g, s);
-                ++ulozone_[i];
-                dniUzyte_[i * static_cast<std::size_t>(W_) + static_cast<std::size_t>(d / 64)] |= std::uint64_t{1}
-                                                                                                    << (d % 64);
+                ++gs_[i].ulozone;
+                SlowoDni(i, d) |= std::uint64_t{1} << (d % 64);
             }
         }
         grUlozone_[static_cast<std::size_t>(g)] = ulozoneG;
@@ -247,7 +242,7 @@ void TPlan::PrzeliczSaleDopuszczone()
             if (c.Godziny == 0 || c.Nauczyciel < 0 || c.Nauczyciel >= T_)
                 continue;
             const int v = IleSal(c.Nauczyciel, g, s);
-            saleDop_[Idx(g, s)] = v;
+            gs_[Idx(g, s)].saleDop = v;
             najwiecejSal_ = std::max(najwiecejSal_, v);
         }
     }
