@@ -19,10 +19,10 @@ TParametryInstytucji Capacities(int dni, int godzin)
 {
     TParametryInstytucji p;
     p.Ziarno = 4113;
-    p.Grup = 400;
-    p.Nauczycieli = 600;
-    p.Przedmiotow = 999;
-    p.Sal = 250;
+    p.Grup = Pojemnosc::kOddzialow;
+    p.Nauczycieli = Pojemnosc::kNauczycieli;
+    p.Przedmiotow = Pojemnosc::kPrzedmiotow;
+    p.Sal = Pojemnosc::kSal;
     p.Dni = dni;
     p.Godzin = godzin;
     return p;

@@ -15,7 +15,8 @@ namespace {
 
 std::map<std::string, std::string> PlikiNaPojemnosci(int dni, int godzin)
 {
-    constexpr int kGrup = 400, kNauczycieli = 600, kPrzedmiotow = 999, kSal = 250;
+    using namespace Pojemnosc;
+    constexpr int kGrup = kOddzialow;
     std::mt19937 los(20240901);
     std::map<std::string, std::string> f;
     std::string& d = f["dni_i_godziny.csv"];

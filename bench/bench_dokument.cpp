@@ -21,10 +21,10 @@ TModel& DuzyPlan()
         par.Ziarno = 3;
         par.Dni = 5;
         par.Godzin = 12;
-        par.Grup = 400;
-        par.Nauczycieli = 600;
-        par.Przedmiotow = 999;
-        par.Sal = 250;
+        par.Grup = Pojemnosc::kOddzialow;
+        par.Nauczycieli = Pojemnosc::kNauczycieli;
+        par.Przedmiotow = Pojemnosc::kPrzedmiotow;
+        par.Sal = Pojemnosc::kSal;
         GenerujInstytucje(*p, par);
         // Place about half of every group's slots so the tables are not empty.
         TModel& mm = *p;

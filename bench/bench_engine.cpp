@@ -25,10 +25,10 @@ TParametryInstytucji Wielkosc(int rodzaj)
         p.Godzin = 12;
         break;
     default:  // the capacities: 400 groups, 600 teachers, 999 subjects, 250 rooms, 70 slots
-        p.Grup = 400;
-        p.Nauczycieli = 600;
-        p.Przedmiotow = 999;
-        p.Sal = 250;
+        p.Grup = Pojemnosc::kOddzialow;
+        p.Nauczycieli = Pojemnosc::kNauczycieli;
+        p.Przedmiotow = Pojemnosc::kPrzedmiotow;
+        p.Sal = Pojemnosc::kSal;
         p.Dni = 5;
         p.Godzin = 14;
         break;

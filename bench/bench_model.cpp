@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kDni = 390;
-constexpr int kGodzin = 25;
+constexpr int kDni = Pojemnosc::kDni;
+constexpr int kGodzin = Pojemnosc::kGodzinDnia;
 constexpr int kNauczycieli = Pojemnosc::kNauczycieli - 1;
 constexpr int kOddzialow = Pojemnosc::kOddzialow - 1;
 
@@ -169,10 +169,10 @@ void BM_OdczytajSekcje(benchmark::State& st)
     for (auto _ : st) {
         TModel t;
         TStrumienOdczytu s(bajty);
-        t.Nauczyciele.Odczytaj(s, 2, m.Dni.IleMomentow);
-        t.Oddzialy.Odczytaj(s, 2, m.Dni.IleMomentow);
-        t.Sale.Odczytaj(s, 2, m.Dni.IleMomentow);
-        t.Przedmioty.Odczytaj(s, 2);
+        t.Nauczyciele.Odczytaj(s, kPlikPlanisty, m.Dni.IleMomentow);
+        t.Oddzialy.Odczytaj(s, kPlikPlanisty, m.Dni.IleMomentow);
+        t.Sale.Odczytaj(s, kPlikPlanisty, m.Dni.IleMomentow);
+        t.Przedmioty.Odczytaj(s, kPlikPlanisty);
         benchmark::DoNotOptimize(t.Nauczyciele.Ile());
     }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bajty.size()));

@@ -22,8 +22,32 @@ QColor NaQColor(TColor c)
     return QColor(Czerwony(r), Zielony(r), Niebieski(r));
 }
 
+void UstawZastepstwaCzcionek()
+{
+    static const bool ustawione = [] {
+        // The stored records name the faces of another system. Liberation's
+        // faces have the same metrics as Arial, Times New Roman and Courier
+        // New, so texts fit the sizes the records give; the old bitmap sans
+        // face has no free twin and takes the metric twin of Arial.
+        const QString sans = QStringLiteral("Liberation Sans");
+        const QString zapas = QStringLiteral("DejaVu Sans");
+        QFont::insertSubstitutions(QStringLiteral("Arial"), {sans, zapas});
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {sans, zapas});
+        QFont::insertSubstitutions(QStringLiteral("Microsoft Sans Serif"), {sans, zapas});
+        QFont::insertSubstitutions(QStringLiteral("Tahoma"), {sans, zapas});
+        QFont::insertSubstitutions(QStringLiteral("Verdana"), {zapas, sans});
+        QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                                   {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+        QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                                   {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+        return true;
+    }();
+    (void)ustawione;
+}
+
 QFont NaQFont(const TCzcionka& f)
 {
+    UstawZastepstwaCzcionek();
     QFont q(Cp1250NaQString(f.nazwa));
     q.setPointSize(std::max(1, f.rozmiar));
     q.setBold(f.pogrubiona);

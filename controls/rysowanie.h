@@ -18,6 +18,9 @@ namespace Celledi {
 // A stored colour for display; system colours get their classic values.
 QColor NaQColor(TColor c);
 // A stored font for display (point size, never pixels).
+// The faces the stored font records name mapped to installed faces with the
+// same metrics; done once, before the first record becomes a QFont.
+void UstawZastepstwaCzcionek();
 QFont NaQFont(const TCzcionka& f);
 
 // Draws one cell (grid coordinates) into `rect`: asks the owner for the

@@ -147,14 +147,14 @@ const std::array<const char*, kPlikowCsv> kPlikiCsv = {
 
 QString TWynikImportuCsv::Etykieta(int plik) const
 {
-    if (plik < 0 || plik >= kPlikowCsv)
+    if (!IndeksWZakresie(plik, kPlikowCsv))
         return {};
     return QString::number(Liczby[static_cast<std::size_t>(plik)]);
 }
 
 QString TWynikImportuCsv::Uwaga(int plik) const
 {
-    if (plik < 0 || plik >= kPlikowCsv || !BrakPliku[static_cast<std::size_t>(plik)])
+    if (!IndeksWZakresie(plik, kPlikowCsv) || !BrakPliku[static_cast<std::size_t>(plik)])
         return {};
     return QStringLiteral("brak pliku");
 }
@@ -262,7 +262,7 @@ void TImport::Przedmioty(const TOrCsvReader& r)
     const int ile = lista.Ile();
     auto rozlacz = [&](int p) {
         const int dawny = lista[p].Partner;
-        if (dawny >= 0 && dawny < ile && lista[dawny].Partner == p)
+        if (IndeksWZakresie(dawny, ile) && lista[dawny].Partner == p)
             lista[dawny].Partner = kBrakIndeksu;
         lista[p].Partner = kBrakIndeksu;
     };
@@ -286,14 +286,14 @@ void TImport::Zespoly(const TOrCsvReader& r)
     const int ileG = m_.Oddzialy.Ile();
     for (int i = 0; i < r.RowCount(); ++i) {
         int p = 0;
-        if (!r.GetCellInt(i, 0, p) || p < 0 || p >= ileP)
+        if (!r.GetCellInt(i, 0, p) || !IndeksWZakresie(p, ileP))
             continue;
         TGrupaZesp& zespoly = m_.Przedmioty[p].Zespoly;
         zespoly.DodajZespol();
         const int komorek = static_cast<int>(r.wiersze[static_cast<std::size_t>(i)].size());
         for (int c = 1; c < komorek; ++c) {
             int g = 0;
-            if (r.GetCellInt(i, c, g) && g >= 0 && g < ileG)
+            if (r.GetCellInt(i, c, g) && IndeksWZakresie(g, ileG))
                 zespoly.DodajDoOstatniego(static_cast<short>(g));
         }
         const int przed = zespoly.Ile();
@@ -352,7 +352,7 @@ void TImport::Przydzial(const TOrCsvReader& r)
         for (int g = 0; g < ileG; ++g) {
             m_.Przedmioty[p].Program.OczkoDoZmiany(g).Nauczyciel = kBrakIndeksu;
             int n = 0;
-            if (r.GetCellInt(p, g, n) && n >= 0 && n < ileN && m_.Prog.Godziny(m_, g, p) > 0) {
+            if (r.GetCellInt(p, g, n) && IndeksWZakresie(n, ileN) && m_.Prog.Godziny(m_, g, p) > 0) {
                 m_.Prog.UstawNauczyciela(m_, g, p, n);
                 ++Licznik(kPrzydzial);
             }

@@ -86,21 +86,21 @@ const std::string& TKontrola::Tytul(int regula)
         return t;
     }();
     static const std::string pusty;
-    if (regula < 0 || regula >= kRegulKontroli)
+    if (!IndeksWZakresie(regula, kRegulKontroli))
         return pusty;
     return tytuly[static_cast<std::size_t>(regula)];
 }
 
 const char* TKontrola::TytulUtf8(int regula)
 {
-    if (regula < 0 || regula >= kRegulKontroli)
+    if (!IndeksWZakresie(regula, kRegulKontroli))
         return "";
     return kTytuly[static_cast<std::size_t>(regula)];
 }
 
 std::uint32_t TKontrola::Kolor(int regula) const
 {
-    if (regula < 0 || regula >= kRegulKontroli)
+    if (!IndeksWZakresie(regula, kRegulKontroli))
         return kKolorKrytycznej;
     const auto i = static_cast<std::size_t>(regula);
     if (Zaliczona[i])
@@ -160,10 +160,7 @@ bool TKontrola::Sprawdz()
     for (int i = 0; i < kRegulKontroli; ++i) {
         if (ZPompa(i))
             Pompuj();
-        przebuduj_ = false;
         Regula(i);
-        if (przebuduj_)
-            plan_.Przelicz();
         if (Niezrecznosc(i))
             Waga[static_cast<std::size_t>(i)] = 0;
         if (Znaczaca(i) && !Zaliczona[static_cast<std::size_t>(i)])
@@ -177,41 +174,41 @@ bool TKontrola::Sprawdz()
 void TKontrola::Regula(int i)
 {
     switch (i) {
-    case 6: Regula6(); break;
-    case 7: Regula7(); break;
-    case 8: RegulaZespolow(8, 0); break;
-    case 9: RegulaZespolow(9, 1); break;
-    case 10: RegulaZespolow(10, 2); break;
-    case 11: Regula11(); break;
-    case 12: Regula12(); break;
-    case 13: Regula13(); break;
-    case 14: Regula14(); break;
-    case 15: RegulaZespolow(15, 3); break;
-    case 16: Regula16(); break;
-    case 17: Regula17(); break;
-    case 18: Regula18(); break;
-    case 19: Regula19(); break;
-    case 20: Regula20(); break;
-    case 21: Regula21(); break;
-    case 22: Regula22(); break;
-    case 23: Regula23(); break;
-    case 24: Regula24(); break;
-    case 25: Regula25(); break;
-    case 26: Regula26(); break;
-    case 27: Regula27(); break;
-    case 28: Regula28(); break;
-    case 29: Regula29(); break;
-    case 30: Regula30(); break;
-    case 31: Regula31(); break;
-    case 32: Regula32(); break;
-    case 33: Regula33(); break;
-    case 34: Regula34(); break;
-    case 35: Regula35(); break;
-    case 36: Regula36(); break;
-    case 37: Regula37(); break;
-    case 38: Regula38(); break;
-    case 39: Regula39(); break;
-    default: RegulaLiczby(i); break;
+    case 6: PrzydzialWypelniony(); break;
+    case 7: SaleDlaPrzydzialu(); break;
+    case 8: ZgodnoscZespolow(8, 0); break;
+    case 9: ZgodnoscZespolow(9, 1); break;
+    case 10: ZgodnoscZespolow(10, 2); break;
+    case 11: NauczycieleBezObciazen(); break;
+    case 12: GrupyBezObciazen(); break;
+    case 13: PrzedmiotyNiewykorzystane(); break;
+    case 14: SaleNiewykorzystane(); break;
+    case 15: ZgodnoscZespolow(15, 3); break;
+    case 16: DlugosciTabel(); break;
+    case 17: OkienkaNauczycieli(); break;
+    case 18: ZdublowaneWpisyNauczycieli(); break;
+    case 19: SumyGodzinNauczycieli(); break;
+    case 20: SumyGodzinGrup(); break;
+    case 21: SumyGodzinPrzedmiotowWGrupach(); break;
+    case 22: ZnacznikiPrzedmiotuWDniu(); break;
+    case 23: WpisyGrupWDniu(); break;
+    case 24: WpisyNauczycieliWDniu(); break;
+    case 25: RozlozeniePrzedmiotowWTygodniu(); break;
+    case 26: ZbytDuzeBloki(); break;
+    case 27: PogwalconeZakazy(); break;
+    case 28: DniRozpoczeciaIZakonczenia(); break;
+    case 29: PogwalconeDniRozpoczeciaIZakonczenia(); break;
+    case 30: WpisyBezPrzydzialu(); break;
+    case 31: SaleWpisaneNiewlasciwie(); break;
+    case 32: NauczycieleWpisaniNiewlasciwie(); break;
+    case 33: RozneSaleWZespolach(); break;
+    case 34: WpisyNiezgodneZPrzydzialem(); break;
+    case 35: PusteWpisyNauczycieli(); break;
+    case 36: PusteWpisyGrup(); break;
+    case 37: PusteWpisySal(); break;
+    case 38: LiczbaRetuszy(); break;
+    case 39: PusteFormaty(); break;
+    default: CzySaDane(i); break;
     }
 }
 
@@ -219,22 +216,22 @@ void TKontrola::Regula(int i)
 
 const std::string& TKontrola::Nauczyciel(int t) const
 {
-    return t >= 0 && t < m_.Nauczyciele.Ile() ? m_.Nauczyciele[t].Nazwisko : Nieznany();
+    return ::JestNauczyciel(m_, t) ? m_.Nauczyciele[t].Nazwisko : Nieznany();
 }
 
 const std::string& TKontrola::Grupa(int g) const
 {
-    return g >= 0 && g < m_.Oddzialy.Ile() ? m_.Oddzialy[g].Nazwa : Nieznany();
+    return ::JestGrupa(m_, g) ? m_.Oddzialy[g].Nazwa : Nieznany();
 }
 
 const std::string& TKontrola::Przedmiot(int s) const
 {
-    return s >= 0 && s < m_.Przedmioty.Ile() ? m_.Przedmioty[s].Nazwa : Nieznany();
+    return ::JestPrzedmiot(m_, s) ? m_.Przedmioty[s].Nazwa : Nieznany();
 }
 
 const std::string& TKontrola::Sala(int r) const
 {
-    return r >= 0 && r < m_.Sale.Ile() ? m_.Sale[r].Nazwa : Nieznany();
+    return ::JestSala(m_, r) ? m_.Sale[r].Nazwa : Nieznany();
 }
 
 std::string TKontrola::OpisMomentu(int moment) const
@@ -258,7 +255,7 @@ bool TKontrola::GrupaMaSale(int g, int moment, int r) const
 
 // ---- rows 0-15 -------------------------------------------------------------
 
-void TKontrola::RegulaLiczby(int regula)
+void TKontrola::CzySaDane(int regula)
 {
     int ile = 0;
     switch (regula) {
@@ -293,7 +290,7 @@ bool TKontrola::PrzydzialKompletny(short& grupa, short& przedmiot)
     return true;
 }
 
-void TKontrola::Regula6()
+void TKontrola::PrzydzialWypelniony()
 {
     short g = 0, s = 0;
     if (PrzydzialKompletny(g, s))
@@ -302,7 +299,7 @@ void TKontrola::Regula6()
         Oblej(6, Grupa(g) + ", " + Przedmiot(s));
 }
 
-void TKontrola::Regula7()
+void TKontrola::SaleDlaPrzydzialu()
 {
     for (int s = 0; s < IlePrzedmiotow; ++s) {
         const TProgWiersz& w = m_.Przedmioty[s].Program;
@@ -323,7 +320,7 @@ void TKontrola::Regula7()
     Zalicz(7);
 }
 
-void TKontrola::RegulaZespolow(int regula, int tryb)
+void TKontrola::ZgodnoscZespolow(int regula, int tryb)
 {
     static const std::string kZespol = Utf8NaCp1250(", zespół nr ");
     for (int s = 0; s < IlePrzedmiotow; ++s) {
@@ -342,7 +339,7 @@ namespace {
 std::string Lista(const TModel& m, const TInt16Wektor& lista) { return m.Prog.OpisListy(m, lista, 4, ", "); }
 } // namespace
 
-void TKontrola::Regula11()
+void TKontrola::NauczycieleBezObciazen()
 {
     lista_.clear();
     for (int t = 0; t < IleNauczycieli; ++t)
@@ -354,7 +351,7 @@ void TKontrola::Regula11()
         Oblej(11, Lista(m_, lista_));
 }
 
-void TKontrola::Regula12()
+void TKontrola::GrupyBezObciazen()
 {
     lista_.clear();
     for (int g = 0; g < IleGrup; ++g)
@@ -366,7 +363,7 @@ void TKontrola::Regula12()
         Oblej(12, Lista(m_, lista_));
 }
 
-void TKontrola::Regula13()
+void TKontrola::PrzedmiotyNiewykorzystane()
 {
     lista_.clear();
     for (int s = 0; s < IlePrzedmiotow; ++s) {
@@ -384,7 +381,7 @@ void TKontrola::Regula13()
         Oblej(13, Lista(m_, lista_));
 }
 
-void TKontrola::Regula14()
+void TKontrola::SaleNiewykorzystane()
 {
     lista_.clear();
     for (int r = 0; r < IleSal; ++r)

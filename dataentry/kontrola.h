@@ -9,6 +9,7 @@
 // The check window holds one TKontrola and shows its rows; it hooks Pompa to
 // process its pending messages and PoRegule to repaint the row just done.
 
+#include "stale.h"
 #include "wektor.h"
 
 #include <array>
@@ -87,56 +88,52 @@ private:
     std::string OpisMomentu(int moment) const;
     std::string NazwaDnia(int dzien) const;
 
-    bool JestNauczyciel(int t) const { return t >= 0 && t < IleNauczycieli; }
-    bool JestGrupa(int g) const { return g >= 0 && g < IleGrup; }
-    bool JestPrzedmiot(int s) const { return s >= 0 && s < IlePrzedmiotow; }
-    bool JestSala(int r) const { return r >= 0 && r < IleSal; }
+    // Against the counts taken when the check started.
+    bool JestNauczyciel(int t) const { return IndeksWZakresie(t, IleNauczycieli); }
+    bool JestGrupa(int g) const { return IndeksWZakresie(g, IleGrup); }
+    bool JestPrzedmiot(int s) const { return IndeksWZakresie(s, IlePrzedmiotow); }
+    bool JestSala(int r) const { return IndeksWZakresie(r, IleSal); }
     // The room of group g at the slot paired with a subject entry that names
     // an existing subject.
     bool GrupaMaSale(int g, int moment, int r) const;
 
-    void Regula(int regula);
-    // Rows 0-15: counts, curriculum, assignment, teams, unused resources.
-    void RegulaLiczby(int regula);
-    void Regula6();
-    void Regula7();
-    void RegulaZespolow(int regula, int tryb);
-    void Regula11();
-    void Regula12();
-    void Regula13();
-    void Regula14();
-    // Rows 16-26: table lengths and the working model's counters.
-    void Regula16();
-    void Regula17();
-    void Regula18();
-    void Regula19();
-    void Regula20();
-    void Regula21();
-    void Regula22();
-    void Regula23();
-    void Regula24();
-    void Regula25();
-    void Regula26();
-    // Rows 27-39: bans, day limits, dangling and unpaired entries, retouches, formats.
-    void Regula27();
-    void Regula28();
-    void Regula29();
-    void Regula30();
-    void Regula31();
-    void Regula32();
-    void Regula33();
-    void Regula34();
-    void Regula35();
-    void Regula36();
-    void Regula37();
-    void Regula38();
-    void Regula39();
+    // The rules, each named after what it checks; the comment is its row.
+    void Regula(int regula);                      // runs the rule of a row
+    void CzySaDane(int regula);                   // 0-5: slots, teachers, groups, subjects, rooms, curriculum hours
+    void PrzydzialWypelniony();                   // 6
+    void SaleDlaPrzydzialu();                     // 7
+    void ZgodnoscZespolow(int regula, int tryb);  // 8-10, 15
+    void NauczycieleBezObciazen();                // 11
+    void GrupyBezObciazen();                      // 12
+    void PrzedmiotyNiewykorzystane();             // 13
+    void SaleNiewykorzystane();                   // 14
+    void DlugosciTabel();                         // 16
+    void OkienkaNauczycieli();                    // 17
+    void ZdublowaneWpisyNauczycieli();            // 18
+    void SumyGodzinNauczycieli();                 // 19
+    void SumyGodzinGrup();                        // 20
+    void SumyGodzinPrzedmiotowWGrupach();         // 21
+    void ZnacznikiPrzedmiotuWDniu();              // 22
+    void WpisyGrupWDniu();                        // 23
+    void WpisyNauczycieliWDniu();                 // 24
+    void RozlozeniePrzedmiotowWTygodniu();        // 25
+    void ZbytDuzeBloki();                         // 26
+    void PogwalconeZakazy();                      // 27
+    void DniRozpoczeciaIZakonczenia();            // 28
+    void PogwalconeDniRozpoczeciaIZakonczenia();  // 29
+    void WpisyBezPrzydzialu();                    // 30
+    void SaleWpisaneNiewlasciwie();               // 31
+    void NauczycieleWpisaniNiewlasciwie();        // 32
+    void RozneSaleWZespolach();                   // 33
+    void WpisyNiezgodneZPrzydzialem();            // 34
+    void PusteWpisyNauczycieli();                 // 35
+    void PusteWpisyGrup();                        // 36
+    void PusteWpisySal();                         // 37
+    void LiczbaRetuszy();                         // 38
+    void PusteFormaty();                          // 39
 
     TModel& m_;
     TPlan& plan_;
     TInt16Wektor lista_;      // rules 11-14
     bool usunietoFormaty_ = false;
-    // A counter of the working model was found stale and could not be set
-    // by itself: the working model is rebuilt after the rule.
-    bool przebuduj_ = false;
 };

@@ -3,7 +3,6 @@
 // working model holds.
 
 #include "kontrola.h"
-#include "kontrola_ustaw.h"
 
 #include "cp1250.h"
 #include "model.h"
@@ -22,7 +21,7 @@ const std::string& Naprawiono()
 
 } // namespace
 
-void TKontrola::Regula16()
+void TKontrola::DlugosciTabel()
 {
     const int N = IleMomentow;
     std::string ostatni;
@@ -58,15 +57,14 @@ void TKontrola::Regula16()
         Zalicz(16);
 }
 
-void TKontrola::Regula17()
+void TKontrola::OkienkaNauczycieli()
 {
     int ostatni = -1;
     for (int t = 0; t < IleNauczycieli; ++t) {
         TNaucz& n = m_.Nauczyciele[t];
         const int okienka = n.Dysp.SumaOkienek(m_.Dni);
         if (plan_.OkienkaNauczyciela(t) != okienka) {
-            if (!UstawOkienkaNauczyciela(plan_, t, okienka))
-                przebuduj_ = true;
+            plan_.UstawOkienkaNauczyciela(t, okienka);
             ostatni = t;
         }
         if (n.LimitOkienek < okienka) {
@@ -80,7 +78,7 @@ void TKontrola::Regula17()
         Zalicz(17);
 }
 
-void TKontrola::Regula18()
+void TKontrola::ZdublowaneWpisyNauczycieli()
 {
     for (int t = 0; t < IleNauczycieli; ++t) {
         TDysp& d = m_.Nauczyciele[t].Dysp;
@@ -99,7 +97,7 @@ void TKontrola::Regula18()
     Zalicz(18);
 }
 
-void TKontrola::Regula19()
+void TKontrola::SumyGodzinNauczycieli()
 {
     const std::vector<int> godziny = m_.Prog.GodzinyNauczycieli(m_, false);
     const std::vector<int> ulozone =
@@ -109,13 +107,11 @@ void TKontrola::Regula19()
         const int h = godziny[static_cast<std::size_t>(t)];
         const int u = ulozone[static_cast<std::size_t>(t)];
         if (plan_.GodzinyNauczyciela(t) != h) {
-            if (!UstawGodzinyNauczyciela(plan_, t, h))
-                przebuduj_ = true;
+            plan_.UstawGodzinyNauczyciela(t, h);
             ostatni = t;
         }
         if (plan_.UlozoneNauczyciela(t) != u) {
-            if (!UstawUlozoneNauczyciela(plan_, t, u))
-                przebuduj_ = true;
+            plan_.UstawUlozoneNauczyciela(t, u);
             ostatni = t;
         }
     }
@@ -125,20 +121,18 @@ void TKontrola::Regula19()
         Zalicz(19);
 }
 
-void TKontrola::Regula20()
+void TKontrola::SumyGodzinGrup()
 {
     int ostatni = -1;
     for (int g = 0; g < IleGrup; ++g) {
         const int h = m_.Prog.GodzinyGrupy(m_, g);
         const int u = m_.Prog.ZajeteGrupy(m_, g, false);
         if (plan_.GodzinyGrupy(g) != h) {
-            if (!UstawGodzinyGrupy(plan_, g, h))
-                przebuduj_ = true;
+            plan_.UstawGodzinyGrupy(g, h);
             ostatni = g;
         }
         if (plan_.UlozoneGrupy(g) != u) {
-            if (!UstawUlozoneGrupy(plan_, g, u))
-                przebuduj_ = true;
+            plan_.UstawUlozoneGrupy(g, u);
             ostatni = g;
         }
     }
@@ -148,7 +142,7 @@ void TKontrola::Regula20()
         Zalicz(20);
 }
 
-void TKontrola::Regula21()
+void TKontrola::SumyGodzinPrzedmiotowWGrupach()
 {
     const TUlozone ulozone = TProg::PoliczUlozone(m_, false);
     int wynik = 0, og = 0, os = 0;
@@ -156,8 +150,7 @@ void TKontrola::Regula21()
         for (int s = 0; s < IlePrzedmiotow; ++s) {
             const int p = ulozone.Ile(g, s);
             if (plan_.Ulozone(g, s) != p) {
-                if (!UstawUlozone(plan_, g, s, p))
-                    przebuduj_ = true;
+                plan_.UstawUlozone(g, s, p);
                 wynik = 1;
                 og = g;
                 os = s;
@@ -177,7 +170,7 @@ void TKontrola::Regula21()
         Zalicz(21);
 }
 
-void TKontrola::Regula22()
+void TKontrola::ZnacznikiPrzedmiotuWDniu()
 {
     const int D = IleDni;
     const int S = IlePrzedmiotow;
@@ -208,8 +201,7 @@ void TKontrola::Regula22()
                 const bool jest = (wiersz[d / 64] >> (d % 64)) & 1u;
                 if (plan_.DzienUzyty(g, s, d) == jest)
                     continue;
-                if (!UstawDzienUzyty(plan_, g, s, d, jest))
-                    przebuduj_ = true;
+                plan_.UstawDzienUzyty(g, s, d, jest);
                 og = g;
                 os = s;
                 od = d;
@@ -222,7 +214,7 @@ void TKontrola::Regula22()
         Zalicz(22);
 }
 
-void TKontrola::Regula23()
+void TKontrola::WpisyGrupWDniu()
 {
     int og = -1, od = 0;
     for (int g = 0; g < IleGrup; ++g) {
@@ -246,7 +238,7 @@ void TKontrola::Regula23()
         Zalicz(23);
 }
 
-void TKontrola::Regula24()
+void TKontrola::WpisyNauczycieliWDniu()
 {
     int ot = -1, od = 0;
     for (int t = 0; t < IleNauczycieli; ++t) {
@@ -270,7 +262,7 @@ void TKontrola::Regula24()
         Zalicz(24);
 }
 
-void TKontrola::Regula25()
+void TKontrola::RozlozeniePrzedmiotowWTygodniu()
 {
     static const std::string kPowieksz = Utf8NaCp1250(" (powiększ Blok)");
     const TUlozone ulozone = TProg::PoliczUlozone(m_, false);
@@ -279,7 +271,7 @@ void TKontrola::Regula25()
         for (int s = 0; s < IlePrzedmiotow; ++s) {
             const int godziny = m_.Przedmioty[s].Program.Oczko(g).Godziny;
             const int potrzeba = godziny - ulozone.Ile(g, s) - m_.Prog.IleBlokow(m_, g, s) -
-                                 m_.Prog.SumaBlokow(m_, g, s, 1000);
+                                 m_.Prog.SumaBlokow(m_, g, s, kBrakIndeksu);
             if (potrzeba <= 0)
                 continue;
             int wolne = 0;
@@ -298,14 +290,14 @@ void TKontrola::Regula25()
         Zalicz(25);
 }
 
-void TKontrola::Regula26()
+void TKontrola::ZbytDuzeBloki()
 {
     const TUlozone ulozone = TProg::PoliczUlozone(m_, false);
     int og = -1, os = 0;
     for (int g = 0; g < IleGrup; ++g) {
         for (int s = 0; s < IlePrzedmiotow; ++s) {
             const int godziny = m_.Przedmioty[s].Program.Oczko(g).Godziny;
-            if (godziny - ulozone.Ile(g, s) < m_.Prog.SumaBlokow(m_, g, s, 1000)) {
+            if (godziny - ulozone.Ile(g, s) < m_.Prog.SumaBlokow(m_, g, s, kBrakIndeksu)) {
                 og = g;
                 os = s;
             }

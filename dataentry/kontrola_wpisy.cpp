@@ -19,9 +19,6 @@ const std::string& Naprawiono()
     return k;
 }
 
-// An index of a container of n elements (a negative one names nothing either).
-bool WZakresie(int i, int n) { return i >= 0 && i < n; }
-
 // The first entry, in the order slot, table, place, that `zle` finds wrong.
 // Tables are walked one by one and each only up to the best slot found so far.
 template <class Tabela, class Zle>
@@ -51,7 +48,7 @@ bool PierwszyZly(int ile, int momentow, Tabela tabela, Zle zle, int& moment, int
 
 } // namespace
 
-void TKontrola::Regula27()
+void TKontrola::PogwalconeZakazy()
 {
     // Bans are cleared table by table; the owner named is the last one in
     // the order slot, then teachers, groups and rooms.
@@ -83,7 +80,7 @@ void TKontrola::Regula27()
     Oblej(27, nazwa + Naprawiono());
 }
 
-void TKontrola::Regula28()
+void TKontrola::DniRozpoczeciaIZakonczenia()
 {
     int og = -1, os = 0;
     for (int g = 0; g < IleGrup; ++g) {
@@ -111,7 +108,7 @@ void TKontrola::Regula28()
         Zalicz(28);
 }
 
-void TKontrola::Regula29()
+void TKontrola::PogwalconeDniRozpoczeciaIZakonczenia()
 {
     const TDni& dni = m_.Dni;
     for (int g = 0; g < IleGrup; ++g) {
@@ -142,7 +139,7 @@ void TKontrola::Regula29()
     Zalicz(29);
 }
 
-void TKontrola::Regula30()
+void TKontrola::WpisyBezPrzydzialu()
 {
     auto oblej = [this](int kod, int g, int s) {
         Oblej(30, "Kod: " + std::to_string(kod) + " :: Oddz=" + std::to_string(static_cast<short>(g)) +
@@ -213,7 +210,7 @@ void TKontrola::Regula30()
     Zalicz(30);
 }
 
-void TKontrola::Regula31()
+void TKontrola::SaleWpisaneNiewlasciwie()
 {
     static const std::string kNieznana = "Sala ???";
     int og = -1, orr = 0;
@@ -265,7 +262,7 @@ void TKontrola::Regula31()
         Zalicz(31);
 }
 
-void TKontrola::Regula32()
+void TKontrola::NauczycieleWpisaniNiewlasciwie()
 {
     int og = -1, ot = 0;
     for (int x = 0; x < IleMomentow; ++x) {
@@ -293,7 +290,7 @@ void TKontrola::Regula32()
         Zalicz(32);
 }
 
-void TKontrola::Regula33()
+void TKontrola::RozneSaleWZespolach()
 {
     static const std::string kNieznana = "Sala ???";
     for (int s = 0; s < IlePrzedmiotow; ++s) {
@@ -328,7 +325,7 @@ void TKontrola::Regula33()
     Zalicz(33);
 }
 
-void TKontrola::Regula34()
+void TKontrola::WpisyNiezgodneZPrzydzialem()
 {
     int og = -1, ot = 0;
     for (int t = 0; t < IleNauczycieli; ++t) {
@@ -359,13 +356,13 @@ void TKontrola::Regula34()
 }
 
 
-void TKontrola::Regula35()
+void TKontrola::PusteWpisyNauczycieli()
 {
     int x = 0, t = 0, i = 0;
     const int G = IleGrup;
     if (!PierwszyZly(
             IleNauczycieli, IleMomentow, [this](int k) -> const TDysp& { return m_.Nauczyciele[k].Dysp; },
-            [G](int, short e) { return !WZakresie(e, G); }, x, t, i)) {
+            [G](int, short e) { return !IndeksWZakresie(e, G); }, x, t, i)) {
         Zalicz(35);
         return;
     }
@@ -373,13 +370,13 @@ void TKontrola::Regula35()
     Oblej(35, OpisMomentu(x) + ", " + Nauczyciel(t) + Naprawiono());
 }
 
-void TKontrola::Regula36()
+void TKontrola::PusteWpisyGrup()
 {
     int x = 0, g = 0, i = 0;
     const int S = IlePrzedmiotow;
     if (!PierwszyZly(
             IleGrup, IleMomentow, [this](int k) -> const TDysp& { return m_.Oddzialy[k].Przedmioty; },
-            [S](int, short e) { return !WZakresie(e, S); }, x, g, i)) {
+            [S](int, short e) { return !IndeksWZakresie(e, S); }, x, g, i)) {
         Zalicz(36);
         return;
     }
@@ -390,13 +387,13 @@ void TKontrola::Regula36()
     Oblej(36, OpisMomentu(x) + ", " + Grupa(g) + Naprawiono());
 }
 
-void TKontrola::Regula37()
+void TKontrola::PusteWpisySal()
 {
     int x = 0, r = 0, i = 0;
     const int G = IleGrup;
     if (!PierwszyZly(
             IleSal, IleMomentow, [this](int k) -> const TDysp& { return m_.Sale[k].Dysp; },
-            [G](int, short e) { return !WZakresie(e, G); }, x, r, i)) {
+            [G](int, short e) { return !IndeksWZakresie(e, G); }, x, r, i)) {
         Zalicz(37);
         return;
     }
@@ -404,7 +401,7 @@ void TKontrola::Regula37()
     Oblej(37, OpisMomentu(x) + ", " + Sala(r) + Naprawiono());
 }
 
-void TKontrola::Regula38()
+void TKontrola::LiczbaRetuszy()
 {
     static const std::string kOddzialy = Utf8NaCp1250("Oddziały - ");
     int grup = 0, nauczycieli = 0, sal = 0;
@@ -418,7 +415,7 @@ void TKontrola::Regula38()
                    std::to_string(sal));
 }
 
-void TKontrola::Regula39()
+void TKontrola::PusteFormaty()
 {
     static const std::string kUsunieto = Utf8NaCp1250(", usunięto pustych - ");
     int wszystkie = 0, usuniete = 0;

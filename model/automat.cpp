@@ -91,7 +91,7 @@ bool TAuto::operator==(const TAuto& o) const
 
 void TAutomat::Dodaj(int pozycja)
 {
-    if (pozycja < 0 || pozycja >= Ile())
+    if (!IndeksWZakresie(pozycja, Ile()))
         Przebiegi.emplace_back();
     else
         Przebiegi.insert(Przebiegi.begin() + pozycja, TAuto{});
@@ -99,7 +99,7 @@ void TAutomat::Dodaj(int pozycja)
 
 void TAutomat::Usun(int pozycja)
 {
-    if (pozycja >= 0 && pozycja < Ile())
+    if (IndeksWZakresie(pozycja, Ile()))
         Przebiegi.erase(Przebiegi.begin() + pozycja);
 }
 

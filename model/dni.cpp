@@ -71,7 +71,7 @@ double NaPoniedzialek(double data)
 // The shown range clamped to a list of k days with periods.
 void PrzytnijZakres(int k, int& pierwszy, int& ostatni)
 {
-    if (pierwszy < 0 || pierwszy >= k)
+    if (!IndeksWZakresie(pierwszy, k))
         pierwszy = 0;
     if (ostatni < pierwszy || ostatni >= k)
         ostatni = k - 1;
@@ -104,7 +104,7 @@ TDni::TDni()
 
 int TDni::NrGodziny(int dzien, int godzina) const
 {
-    if (dzien < 0 || dzien >= IleDni() || dzien >= Pojemnosc::kDni)
+    if (!IndeksWZakresie(dzien, IleDni()) || dzien >= Pojemnosc::kDni)
         return kBrakMomentu;
     if (static_cast<unsigned>(godzina) >= static_cast<unsigned>(IleGodzinDnia(dzien)))
         return kBrakMomentu;
@@ -167,7 +167,7 @@ bool TDni::DzienDaty(double data, int& dzien) const
         return false;
     const long long d = CaleDni(data) - CaleDni(DataPoczatkowa);
     dzien = static_cast<int>(std::clamp<long long>(d, INT32_MIN, INT32_MAX));
-    return d >= 0 && d < IleDni();
+    return IndeksWZakresie(d, IleDni());
 }
 
 std::string TDni::NazwaDnia(int dzien, int n)
@@ -199,7 +199,7 @@ std::string TDni::OpisGodziny(int dzien, int godzina, bool zlamanie, int bazaNum
 {
     const char* sep = zlamanie ? "\r\n" : ", ";
     std::string etykieta;
-    if (dzien >= 0 && dzien < IleDni() && static_cast<unsigned>(godzina) < static_cast<unsigned>(IleGodzinDnia(dzien)))
+    if (IndeksWZakresie(dzien, IleDni()) && static_cast<unsigned>(godzina) < static_cast<unsigned>(IleGodzinDnia(dzien)))
         etykieta = Dni[static_cast<std::size_t>(dzien)].Godziny[static_cast<std::size_t>(godzina)].Etykieta;
     if (DatyWlaczone)
         return DataTekst(dzien) + sep + NazwaDnia(dzien) + sep + etykieta;
@@ -299,7 +299,7 @@ void TDni::Odczytaj(TStrumienOdczytu& s, int rodzaj)
     // Parsed aside and swapped in only when the whole section was read, so a
     // damaged file leaves the week as it was.
     TDni nowy(*this);
-    const bool czytajDni = rodzaj == 1 || rodzaj == 2;
+    const bool czytajDni = rodzaj == kPlikPrzegladarki || rodzaj == kPlikPlanisty;
 
     // A day takes at least its period count and its colour.
     const int ileDni = s.CzytajLicznik(Pojemnosc::kDni, czytajDni ? 8 : 0);

@@ -68,7 +68,7 @@ public:
     int OstatniWidocznyDzien = -1;
 
     // ---- derived by Przelicz ----
-    std::array<int, 390> PierwszyMomentDnia{};
+    std::array<int, Pojemnosc::kDni> PierwszyMomentDnia{};
     std::vector<short> DzienMomentu;    // 9,750 entries
     std::vector<short> GodzinaMomentu;  // 9,750 entries
     TIntWektor DniZGodzinami;

@@ -199,7 +199,7 @@ short TDysp::Wpis(int moment, int i) const
     if (!W(moment))
         return kBrakIndeksu;
     const TKomorka& k = poz_[static_cast<std::size_t>(moment)];
-    if (i < 0 || i >= k.ile)
+    if (!IndeksWZakresie(i, k.ile))
         return kBrakIndeksu;
     return Dane(k)[i];
 }
@@ -209,7 +209,7 @@ void TDysp::UstawWpis(int moment, int i, short v)
     if (!W(moment))
         return;
     TKomorka& k = poz_[static_cast<std::size_t>(moment)];
-    if (i >= 0 && i < k.ile)
+    if (IndeksWZakresie(i, k.ile))
         Dane(k)[i] = v;
 }
 
@@ -237,7 +237,7 @@ void TDysp::UsunWpis(int moment, int i)
         return;
     TKomorka& k = poz_[static_cast<std::size_t>(moment)];
     const int n = k.ile;
-    if (i < 0 || i >= n)
+    if (!IndeksWZakresie(i, n))
         return;
     short* d = Dane(k);
     std::copy(d + i + 1, d + n, d + i);
@@ -517,7 +517,7 @@ void TDysp::DzienDoBufora(const TDni& dni, int moment)
 {
     int pierwszy = 0, koniec = 0;
     dni.ZakresDnia(moment, pierwszy, koniec);
-    for (int k = 0; k < 25 && pierwszy + k < koniec; ++k) {
+    for (int k = 0; k < Pojemnosc::kGodzinDnia && pierwszy + k < koniec; ++k) {
         const auto w = Wpisy(pierwszy + k);
         bufor_[static_cast<std::size_t>(k)].Elementy().assign(w.begin(), w.end());
     }
@@ -527,7 +527,7 @@ void TDysp::BuforDoDnia(const TDni& dni, int moment)
 {
     int pierwszy = 0, koniec = 0;
     dni.ZakresDnia(moment, pierwszy, koniec);
-    for (int k = 0; k < 25 && pierwszy + k < koniec; ++k) {
+    for (int k = 0; k < Pojemnosc::kGodzinDnia && pierwszy + k < koniec; ++k) {
         const auto& b = bufor_[static_cast<std::size_t>(k)];
         UstawWpisy(pierwszy + k, std::span<const short>(b.data(), b.size()));
     }
@@ -596,7 +596,7 @@ void TDysp::Odczytaj(TStrumienOdczytu& s, int rodzaj, int minimum)
                 d[i] = s.CzytajInt16();
             } else {
                 const std::uint8_t b = s.CzytajBajt();
-                d[i] = b == 251 ? kBrakIndeksu : b;
+                d[i] = b == kBrakIndeksuBajtowego ? kBrakIndeksu : b;
             }
         }
         k.ile = static_cast<std::uint16_t>(ile);

@@ -224,7 +224,7 @@ private:
     bool walkFiltr_ = false;
     int walkMiejsce_ = 0;  // search cursor inside the current slot
 
-    std::array<TInt16Wektor, 25> bufor_;
+    std::array<TInt16Wektor, Pojemnosc::kGodzinDnia> bufor_;
 };
 
 // Hot in every walk over a table: kept inline.

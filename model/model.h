@@ -24,5 +24,12 @@ struct TModel {
     TProg Prog;
 };
 
+// Whether an index names an existing teacher, group, subject, room or day.
+inline bool JestNauczyciel(const TModel& m, int t) { return IndeksWZakresie(t, m.Nauczyciele.Ile()); }
+inline bool JestGrupa(const TModel& m, int g) { return IndeksWZakresie(g, m.Oddzialy.Ile()); }
+inline bool JestPrzedmiot(const TModel& m, int s) { return IndeksWZakresie(s, m.Przedmioty.Ile()); }
+inline bool JestSala(const TModel& m, int r) { return IndeksWZakresie(r, m.Sale.Ile()); }
+inline bool JestDzien(const TModel& m, int d) { return IndeksWZakresie(d, m.Dni.IleDni()); }
+
 // The option "first name (degree) before the surname".
 inline bool ImiePrzedNazwiskiem(const TModel& m) { return m.Opcje.ImiePrzedNazwiskiem != 0; }

@@ -62,7 +62,7 @@ bool ZasobWPlanie(const TDysp& dysp, const TNewRetusz& retusz, const TDni& dni, 
 
 bool TNauczle::WPlanie(const TDni& dni, int i, bool wpisy, bool retusze, bool znaczniki, bool zakres) const
 {
-    if (i < 0 || i >= Ile())
+    if (!IndeksWZakresie(i, Ile()))
         return false;
     const TNaucz& n = Lista[static_cast<std::size_t>(i)];
     return ZasobWPlanie(n.Dysp, n.Retusz, dni, wpisy, retusze, znaczniki, zakres);
@@ -89,7 +89,7 @@ void TNauczle::Dodaj(TModel& m, int p)
 
 void TNauczle::Usun(TModel& m, int d)
 {
-    if (d < 0 || d >= Ile())
+    if (!IndeksWZakresie(d, Ile()))
         ZglosBlad(13);
     SprawdzUzycie(d);
     PrzenumerujPoUsunieciu(m, kIndeksNauczyciela, d);
@@ -98,7 +98,7 @@ void TNauczle::Usun(TModel& m, int d)
 
 void TNauczle::SprawdzUzycie(int d) const
 {
-    if (d >= 0 && d < Ile() && Lista[static_cast<std::size_t>(d)].Dysp.MaWpisy())
+    if (IndeksWZakresie(d, Ile()) && Lista[static_cast<std::size_t>(d)].Dysp.MaWpisy())
         ZglosBlad(14);
 }
 

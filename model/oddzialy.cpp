@@ -11,14 +11,13 @@
 namespace {
 
 // A cell never shows more entries than a layout byte can name.
-constexpr int kMaksPodoczek = 250;
 
 } // namespace
 
 TUCharWektor TOddz::FormatOczka(int moment, bool& retusz) const
 {
     retusz = moment >= 0 && Retusz.Daj(static_cast<unsigned int>(moment));
-    const int k = retusz ? 1 : std::min(Przedmioty.IleWpisow(moment), kMaksPodoczek);
+    const int k = retusz ? 1 : std::min(Przedmioty.IleWpisow(moment), Pojemnosc::kWpisowOczka);
     TUCharWektor uklad;
     uklad.reserve(static_cast<std::size_t>(k));
     for (int i = 0; i < k; ++i)
@@ -34,7 +33,7 @@ void TOddz::SortujOczko(const TUCharWektor& uklad, bool retusz, int moment)
 {
     if (moment < 0)
         return;
-    const int k = retusz ? 1 : std::min(Przedmioty.IleWpisow(moment), kMaksPodoczek);
+    const int k = retusz ? 1 : std::min(Przedmioty.IleWpisow(moment), Pojemnosc::kWpisowOczka);
     std::vector<int> kolejnosc;
     TUCharWektor miejsca;
     for (std::size_t i = 0; i < uklad.size(); ++i) {
@@ -99,7 +98,7 @@ void TOddz::Zapisz(TStrumienZapisu& s) const
 
 bool TOddzialy::WPlanie(const TDni& dni, int i, bool wpisy, bool retusze, bool znaczniki, bool zakres) const
 {
-    if (i < 0 || i >= Ile())
+    if (!IndeksWZakresie(i, Ile()))
         return false;
     const TOddz& o = Lista[static_cast<std::size_t>(i)];
     return ZasobWPlanie(o.Przedmioty, o.Retusz, dni, wpisy, retusze, znaczniki, zakres);
@@ -126,7 +125,7 @@ void TOddzialy::Dodaj(TModel& m, int p)
 
 void TOddzialy::Usun(TModel& m, int d)
 {
-    if (d < 0 || d >= Ile())
+    if (!IndeksWZakresie(d, Ile()))
         ZglosBlad(19);
     SprawdzUzycie(d);
     PrzenumerujPoUsunieciu(m, kIndeksOddzialu, d);
@@ -135,7 +134,7 @@ void TOddzialy::Usun(TModel& m, int d)
 
 void TOddzialy::SprawdzUzycie(int d) const
 {
-    if (d >= 0 && d < Ile() && Lista[static_cast<std::size_t>(d)].Przedmioty.MaWpisy())
+    if (IndeksWZakresie(d, Ile()) && Lista[static_cast<std::size_t>(d)].Przedmioty.MaWpisy())
         ZglosBlad(20);
 }
 

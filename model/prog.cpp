@@ -44,7 +44,7 @@ void TOczkoProg::Zapisz(TStrumienZapisu& s) const
 const TOczkoProg& TProgWiersz::Oczko(int g) const
 {
     static const TOczkoProg kPuste;
-    if (g < 0 || g >= Ile())
+    if (!IndeksWZakresie(g, Ile()))
         return kPuste;
     return Oczka[static_cast<std::size_t>(g)];
 }
@@ -64,7 +64,7 @@ bool TProgWiersz::WstawKolumne(int pozycja)
 
 bool TProgWiersz::UsunKolumne(int g)
 {
-    if (g < 0 || g >= Ile())
+    if (!IndeksWZakresie(g, Ile()))
         return false;
     if (Ile() < 2) {
         Oczka[static_cast<std::size_t>(g)] = TOczkoProg{};
@@ -142,10 +142,6 @@ void TProgWiersz::Zapisz(TStrumienZapisu& s) const
 
 namespace {
 
-bool JestGrupa(const TModel& m, int g) { return g >= 0 && g < m.Oddzialy.Ile(); }
-bool JestPrzedmiot(const TModel& m, int p) { return p >= 0 && p < m.Przedmioty.Ile(); }
-bool JestNauczyciel(const TModel& m, int n) { return n >= 0 && n < m.Nauczyciele.Ile(); }
-
 // The cell of group g and subject p; an empty one for a subject that does not
 // exist or a group beyond the row.
 const TOczkoProg& Komorka(const TModel& m, int g, int p)
@@ -195,7 +191,7 @@ int TProg::Nauczyciel(const TModel& m, int g, int p) const { return Komorka(m, g
 
 int TProg::Blok(const TModel& m, int g, int p, int pozycja) const
 {
-    if (pozycja < 0 || pozycja >= 6)
+    if (!IndeksWZakresie(pozycja, 6))
         return 1;
     return Komorka(m, g, p).Bloki[static_cast<std::size_t>(pozycja)];
 }
@@ -249,7 +245,7 @@ int TProg::Ulozone(const TModel& m, int g, int p, bool widoczne) const
 
 int TProg::IleWDniu(const TModel& m, int g, int p, int dzien) const
 {
-    if (!JestGrupa(m, g) || dzien < 0 || dzien >= m.Dni.IleDni())
+    if (!JestGrupa(m, g) || !JestDzien(m, dzien))
         return 0;
     const int pierwszy = m.Dni.PierwszyMomentDnia[static_cast<std::size_t>(dzien)];
     const int koniec = pierwszy + m.Dni.IleGodzinDnia(dzien);
@@ -381,7 +377,7 @@ TUlozone TProg::PoliczUlozone(const TModel& m, bool widoczne)
         const int koniec = std::min(doMomentu, d.Ile());
         for (int s = od; s < koniec; ++s)
             for (short e : d.Wpisy(s))
-                if (e >= 0 && e < u.przedmiotow_)
+                if (IndeksWZakresie(e, u.przedmiotow_))
                     ++wiersz[e];
     }
     return u;
@@ -422,7 +418,7 @@ bool TProg::ZgodnyZespol(const TModel& m, int p, int zespol, int tryb) const
     if (!JestPrzedmiot(m, p))
         return true;
     const TGrupaZesp& zespoly = m.Przedmioty[p].Zespoly;
-    if (zespol < 0 || zespol >= zespoly.Ile())
+    if (!IndeksWZakresie(zespol, zespoly.Ile()))
         return true;
     const TInt16Wektor& czlonkowie = zespoly[zespol].Grupy;
     if (czlonkowie.size() <= 1)
@@ -531,7 +527,7 @@ std::string TProg::OpisListy(const TModel& m, const TInt16Wektor& lista, int rod
             wynik += JestPrzedmiot(m, v) ? m.Przedmioty[v].Nazwa : kNieznany;
             break;
         case 3:
-            wynik += v >= 0 && v < m.Sale.Ile() ? m.Sale[v].Nazwa : kNieznany;
+            wynik += JestSala(m, v) ? m.Sale[v].Nazwa : kNieznany;
             break;
         default:
             break;
@@ -700,7 +696,7 @@ void TProg::UstawNauczyciela(TModel& m, int g, int p, int nowy)
 
 void TProg::UstawBlok(TModel& m, int g, int p, int pozycja, int dlugosc)
 {
-    if (!JestPrzedmiot(m, p) || pozycja < 0 || pozycja >= 6)
+    if (!JestPrzedmiot(m, p) || !IndeksWZakresie(pozycja, 6))
         return;
     TInt16Wektor razem;
     Razem(m, g, p, razem);

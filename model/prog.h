@@ -89,7 +89,7 @@ public:
     // Occurrences of subject p in group g's subjects table (0 outside).
     int Ile(int g, int p) const
     {
-        if (g < 0 || g >= grup_ || p < 0 || p >= przedmiotow_)
+        if (!IndeksWZakresie(g, grup_) || !IndeksWZakresie(p, przedmiotow_))
             return 0;
         return liczby_[static_cast<std::size_t>(g) * static_cast<std::size_t>(przedmiotow_) +
                        static_cast<std::size_t>(p)];

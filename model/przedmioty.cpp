@@ -23,7 +23,7 @@ int TZesp::LiczbaStudentow(const TOddzialy& oddzialy) const
     // Sizes from a file are any 32-bit values: the sum saturates.
     long long suma = 0;
     for (short g : Grupy) {
-        if (g < 0 || g >= oddzialy.Ile())
+        if (!IndeksWZakresie(g, oddzialy.Ile()))
             return 0;
         const int n = oddzialy[g].Liczebnosc;
         if (n == 0)
@@ -208,7 +208,7 @@ void TPrzedmioty::Dodaj(TModel& m, int p)
 
 void TPrzedmioty::Usun(TModel& m, int d)
 {
-    if (d < 0 || d >= Ile())
+    if (!IndeksWZakresie(d, Ile()))
         ZglosBlad(24);
     SprawdzUzycie(m.Oddzialy, d);
     PrzenumerujPoUsunieciu(m, kIndeksPrzedmiotu, d);

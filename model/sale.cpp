@@ -45,7 +45,7 @@ void TSala::Zapisz(TStrumienZapisu& s) const
 
 bool TSale::WPlanie(const TDni& dni, int i, bool wpisy, bool retusze, bool znaczniki, bool zakres) const
 {
-    if (i < 0 || i >= Ile())
+    if (!IndeksWZakresie(i, Ile()))
         return false;
     const TSala& s = Lista[static_cast<std::size_t>(i)];
     return ZasobWPlanie(s.Dysp, s.Retusz, dni, wpisy, retusze, znaczniki, zakres);
@@ -72,7 +72,7 @@ void TSale::Dodaj(TModel& m, int p)
 
 void TSale::Usun(TModel& m, int d)
 {
-    if (d < 0 || d >= Ile())
+    if (!IndeksWZakresie(d, Ile()))
         ZglosBlad(28);
     SprawdzUzycie(d);
     PrzenumerujPoUsunieciu(m, kIndeksSali, d);
@@ -81,7 +81,7 @@ void TSale::Usun(TModel& m, int d)
 
 void TSale::SprawdzUzycie(int d) const
 {
-    if (d >= 0 && d < Ile() && Lista[static_cast<std::size_t>(d)].Dysp.MaWpisy())
+    if (IndeksWZakresie(d, Ile()) && Lista[static_cast<std::size_t>(d)].Dysp.MaWpisy())
         ZglosBlad(29);
 }
 

@@ -212,7 +212,7 @@ short OdczytajIndeks(TStrumienOdczytu& s, bool mapuj251)
     if (s.IndeksySzesnastobitowe())
         return s.CzytajInt16();
     const std::uint8_t b = s.CzytajBajt();
-    if (mapuj251 && b == 251)
+    if (mapuj251 && b == kBrakIndeksuBajtowego)
         return kBrakIndeksu;
     return b;
 }
@@ -260,8 +260,14 @@ bool CzytajPolozenie(TStrumienOdczytu& s, TPolozenie& okno, const TPolozenie& pu
                                          (static_cast<std::uint32_t>(b[k + 2]) << 16) |
                                          (static_cast<std::uint32_t>(b[k + 3]) << 24));
     };
+    okno = NaPulpit(TPolozenie{i32(0), i32(4), i32(8), i32(12)}, pulpit);
+    return true;
+}
+
+TPolozenie NaPulpit(const TPolozenie& p, const TPolozenie& pulpit)
+{
     // 64-bit arithmetic: the stored values are arbitrary and must not overflow.
-    std::int64_t l = i32(0), t = i32(4), r = i32(8), d = i32(12);
+    std::int64_t l = p.lewo, t = p.gora, r = p.prawo, d = p.dol;
     if (l < pulpit.lewo || l > static_cast<std::int64_t>(pulpit.prawo) - 10) {
         r -= l;
         l = 0;
@@ -273,8 +279,7 @@ bool CzytajPolozenie(TStrumienOdczytu& s, TPolozenie& okno, const TPolozenie& pu
     auto obetnij = [](std::int64_t v) {
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
     };
-    okno = TPolozenie{obetnij(l), obetnij(t), obetnij(r), obetnij(d)};
-    return true;
+    return TPolozenie{obetnij(l), obetnij(t), obetnij(r), obetnij(d)};
 }
 
 void ZapiszPolozenie(TStrumienZapisu& s, const TPolozenie& okno)

@@ -12,6 +12,7 @@
 // against what the file still holds; any damage throws EStrumien, which the
 // whole-plan reader turns into its numbered message.
 
+#include "stale.h"
 #include "wektor.h"
 
 #include <QString>
@@ -28,22 +29,6 @@ constexpr int kWersjaIndeksow16 = 82;
 
 constexpr int kSekcjiKatalogu = 30;
 constexpr int kDlugoscKatalogu = kSekcjiKatalogu * 4;
-
-// Capacities of the data model; readers refuse anything larger.
-namespace Pojemnosc {
-constexpr int kNauczycieli = 600;
-constexpr int kOddzialow = 400;
-constexpr int kPrzedmiotow = 999;
-constexpr int kSal = 250;
-constexpr int kDni = 390;
-constexpr int kGodzinDnia = 25;
-constexpr int kMomentow = 9750;
-constexpr int kNazwyCzcionki = 99;
-constexpr int kRozmiaruSiatki = 50000;
-} // namespace Pojemnosc
-
-constexpr short kBrakIndeksu = 1000;   // "none" for a resource index
-constexpr int kBrakMomentu = 10000;     // a slot that does not exist
 
 // A damaged or truncated stream, or a value beyond a capacity.
 class EStrumien : public std::runtime_error {
@@ -121,7 +106,7 @@ protected:
     std::string dane_;
     std::size_t poz_ = 0;
     int wersja_ = kNajnowszaWersja;
-    int rodzaj_ = 2;
+    int rodzaj_ = kPlikPlanisty;
 };
 
 // Writes a plan file: the directory placeholder first, sections marked with
@@ -191,6 +176,11 @@ struct TPolozenie {
     bool operator==(const TPolozenie&) const = default;
 };
 
+// The stored rectangle moved onto the desktop `pulpit`: a left edge before the
+// desktop or within 10 pixels of its right end becomes 0 with the width kept,
+// likewise the top edge. A read of the record does this, and so does putting
+// a record back onto a window.
+TPolozenie NaPulpit(const TPolozenie& p, const TPolozenie& pulpit);
 // Reads a bounds record and applies it to `okno`, moving a window that lies
 // off the desktop (all monitors) back to its left or top edge with its size.
 // A short read leaves the window as it was and is not an error; returns

@@ -21,8 +21,6 @@ int OkienkaZWstawionym(const TDysp& d, int pierwszy, int koniec, int wstawiony)
     });
 }
 
-bool JestDzien(const TModel& m, int dzien) { return dzien >= 0 && dzien < m.Dni.IleDni(); }
-
 void PokazCalyTydzien(TModel& m)
 {
     m.Dni.PierwszyWidocznyDzien = 0;

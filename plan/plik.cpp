@@ -23,16 +23,16 @@ void ParsujPlan(std::string dane, int rodzaj, TModel& m, TStanOkien& okna, TKurs
     if (!WersjaCzytelna(wersja))
         ZglosBlad(4);
 
-    if (s.Sekcja(0))
+    if (s.Sekcja(kSekcjaTygodnia))
         m.Dni.Odczytaj(s, rodzaj);
     const int momentow = m.Dni.IleMomentow;
-    if (s.Sekcja(1))
+    if (s.Sekcja(kSekcjaNauczycieli))
         m.Nauczyciele.Odczytaj(s, rodzaj, momentow);
-    if (s.Sekcja(2))
+    if (s.Sekcja(kSekcjaOddzialow))
         m.Oddzialy.Odczytaj(s, rodzaj, momentow);
-    if (s.Sekcja(3))
+    if (s.Sekcja(kSekcjaSal))
         m.Sale.Odczytaj(s, rodzaj, momentow);
-    if (s.Sekcja(4))
+    if (s.Sekcja(kSekcjaPrzedmiotow))
         m.Przedmioty.Odczytaj(s, rodzaj);
     // everything else follows in sequence from where the last section ended
     m.Opcje.Odczytaj(s, rodzaj);
@@ -91,15 +91,15 @@ std::string BajtyPlanu(const TModel& m, const TStanOkien& okna, const TKursorPla
 {
     TOrsamZapis z;
     z.PiszBajt(static_cast<std::uint8_t>(kNajnowszaWersja));
-    z.Sekcja(0);
+    z.Sekcja(kSekcjaTygodnia);
     m.Dni.Zapisz(z);
-    z.Sekcja(1);
+    z.Sekcja(kSekcjaNauczycieli);
     m.Nauczyciele.Zapisz(z);
-    z.Sekcja(2);
+    z.Sekcja(kSekcjaOddzialow);
     m.Oddzialy.Zapisz(z);
-    z.Sekcja(3);
+    z.Sekcja(kSekcjaSal);
     m.Sale.Zapisz(z);
-    z.Sekcja(4);
+    z.Sekcja(kSekcjaPrzedmiotow);
     m.Przedmioty.Zapisz(z);
     m.Opcje.Zapisz(z);
     m.Automat.Zapisz(z);
@@ -130,7 +130,7 @@ bool ZapiszPlan(TModel& m, const TStanOkien& okna, const QString& nazwa, const T
 bool WczytajStan(TModel& m, TStanOkien& okna, const QString& nazwa, TKursorPlanu& kursor)
 {
     const bool zmieniony = m.Prog.Zmieniony;
-    const bool ok = CzytajPlan(m, okna, nazwa, 2, &kursor);
+    const bool ok = CzytajPlan(m, okna, nazwa, kPlikPlanisty, &kursor);
     m.Prog.Zmieniony = zmieniony;
     return ok;
 }

@@ -36,10 +36,10 @@ bool WersjaCzytelna(int wersja);
 // cursor. On success the model's version is the file's, the modified flag is
 // clear, and the start-up parameters and the undo hook of the plan document
 // stay as they were.
-bool CzytajPlan(TModel& m, TStanOkien& okna, const QString& nazwa, int rodzaj = 2,
+bool CzytajPlan(TModel& m, TStanOkien& okna, const QString& nazwa, int rodzaj = kPlikPlanisty,
                 TKursorPlanu* kursor = nullptr);
 // The same over the bytes of a whole file.
-bool CzytajPlanZBajtow(TModel& m, TStanOkien& okna, std::string dane, int rodzaj = 2,
+bool CzytajPlanZBajtow(TModel& m, TStanOkien& okna, std::string dane, int rodzaj = kPlikPlanisty,
                        TKursorPlanu* kursor = nullptr);
 
 // Writes plan file `nazwa` in the newest layout; with `kursor` a snapshot.

@@ -5,6 +5,7 @@
 #include "cp1250.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -21,11 +22,15 @@ constexpr const char* kNazwyOkien[kBlokowOkien] = {
 // Windows-1250 text of a UTF-8 literal.
 std::string Cp(const char* utf8) { return Utf8NaCp1250(utf8); }
 
-// ---- reading ----
+// Every record has one reader and one writer, side by side, so that a field
+// added to one is seen missing from the other. A reader takes what the version
+// of the stream has and leaves the rest of the record as it was.
 
-// The bounds record kept raw: a window moves itself onto the desktop when it
-// applies the record. Fewer than 16 bytes leave the bounds as they were.
-void CzytajPolozenieSurowe(TStrumienOdczytu& s, TPolozenie& p)
+// ---- bounds and grid layout ----
+
+// The bounds record is kept raw: a window moves itself onto the desktop when
+// it applies the record. Fewer than 16 bytes leave the bounds as they were.
+void Czytaj(TStrumienOdczytu& s, TPolozenie& p)
 {
     if (s.Pozostalo() < 16) {
         s.Przesun(s.Pozostalo());
@@ -37,7 +42,9 @@ void CzytajPolozenieSurowe(TStrumienOdczytu& s, TPolozenie& p)
     p.dol = s.CzytajInt32();
 }
 
-void CzytajUkladBloku(TStrumienOdczytu& s, TUkladSiatki& u)
+void Zapisz(TStrumienZapisu& s, const TPolozenie& p) { ZapiszPolozenie(s, p); }
+
+void Czytaj(TStrumienOdczytu& s, TUkladSiatki& u)
 {
     u.rok = 0;  // stays 0 when the record is missing
     CzytajUklad(s, u);
@@ -55,33 +62,75 @@ void CzytajUkladBloku(TStrumienOdczytu& s, TUkladSiatki& u)
     }
 }
 
-void CzytajRamke(TStrumienOdczytu& s, TRamkaOkna& r)
+// Always the newest generation, stamped with the newest version.
+void Zapisz(TStrumienZapisu& s, const TUkladSiatki& u)
 {
-    CzytajPolozenieSurowe(s, r.Polozenie);
-    CzytajUkladBloku(s, r.Uklad);
+    ZapiszUklad2005(s, u, static_cast<std::uint8_t>(kNajnowszaWersja));
 }
 
-void CzytajNaWierzchu(TStrumienOdczytu& s, TOknoNaWierzchu& o)
+void Czytaj(TStrumienOdczytu& s, TRamkaOkna& r)
 {
-    CzytajRamke(s, o.Ramka);
+    Czytaj(s, r.Polozenie);
+    Czytaj(s, r.Uklad);
+}
+
+void Zapisz(TStrumienZapisu& s, const TRamkaOkna& r)
+{
+    Zapisz(s, r.Polozenie);
+    Zapisz(s, r.Uklad);
+}
+
+// Reserved bytes at the end of several blocks: written as zeros, skipped.
+void Zera(TStrumienZapisu& s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        s.PiszBajt(0);
+}
+
+constexpr int kZarezerwowaneArkusza = 10;
+constexpr int kZarezerwowaneBloku = 20;
+// The XML block's four texts that are written empty and skipped.
+constexpr int kPustychTekstowXml = 4;
+// The rows shown by the best-variants window feed a spin box of 1 and more;
+// a wild value would make the window build a grid of that many rows.
+constexpr std::int32_t kMaksWierszyNajlepszych = 100000;
+
+// ---- the windows' own records ----
+
+void Czytaj(TStrumienOdczytu& s, TOknoNaWierzchu& o)
+{
+    Czytaj(s, o.Ramka);
     o.NaWierzchuOdczytane = s.Wersja() >= 83;
     if (o.NaWierzchuOdczytane)
         o.NaWierzchu = s.CzytajBool();
 }
 
-void CzytajArkusz(TStrumienOdczytu& s, TStanArkusza& a)
+void Zapisz(TStrumienZapisu& s, const TOknoNaWierzchu& o)
 {
-    CzytajRamke(s, a.Ramka);
+    Zapisz(s, o.Ramka);
+    s.PiszBool(o.NaWierzchu);
+}
+
+void Czytaj(TStrumienOdczytu& s, TStanArkusza& a)
+{
+    Czytaj(s, a.Ramka);
     a.UkryjOdczytane = s.Wersja() >= 91;
     if (a.UkryjOdczytane) {
         a.Ukryj = s.CzytajBool();
-        s.Przesun(10);
+        s.Przesun(kZarezerwowaneArkusza);
     }
 }
 
-void CzytajPlan(TStrumienOdczytu& s, TStanPlanu& p)
+void Zapisz(TStrumienZapisu& s, const TStanArkusza& a)
 {
-    CzytajRamke(s, p.Ramka);
+    Zapisz(s, a.Ramka);
+    s.PiszBool(a.Ukryj);
+    Zera(s, kZarezerwowaneArkusza);
+}
+
+void Czytaj(TStrumienOdczytu& s, TStanPlanu& p)
+{
+    Czytaj(s, p.Ramka);
     p.WidokOdczytany = s.Wersja() > 90;
     if (!p.WidokOdczytany)
         return;
@@ -92,22 +141,44 @@ void CzytajPlan(TStrumienOdczytu& s, TStanPlanu& p)
     p.PokazujPrzedmiot = s.CzytajBool();
     p.PokazujSale = s.CzytajBool();
     p.TrybKoloru = s.CzytajInt32();
-    s.Przesun(20);
+    s.Przesun(kZarezerwowaneBloku);
 }
 
-void CzytajListeB(TStrumienOdczytu& s, TStanListyB& l)
+void Zapisz(TStrumienZapisu& s, const TStanPlanu& p)
 {
-    CzytajPolozenieSurowe(s, l.Polozenie);
+    Zapisz(s, p.Ramka);
+    s.PiszBool(p.Skondensowana);
+    s.PiszBool(p.Mikrookienko);
+    s.PiszBool(p.PokazujNauczyciela);
+    s.PiszBool(p.PokazujGrupe);
+    s.PiszBool(p.PokazujPrzedmiot);
+    s.PiszBool(p.PokazujSale);
+    s.PiszInt32(p.TrybKoloru);
+    Zera(s, kZarezerwowaneBloku);
+}
+
+// The variant list keeps its colours between the bounds and the layout.
+void Czytaj(TStrumienOdczytu& s, TStanListyB& l)
+{
+    Czytaj(s, l.Polozenie);
     l.KoloryOdczytane = s.Wersja() >= 69;
     if (l.KoloryOdczytane)
         for (auto& k : l.Kolory)
             k = s.CzytajUInt32();
-    CzytajUkladBloku(s, l.Uklad);
+    Czytaj(s, l.Uklad);
 }
 
-void CzytajListeC(TStrumienOdczytu& s, TStanListyC& l)
+void Zapisz(TStrumienZapisu& s, const TStanListyB& l)
 {
-    CzytajRamke(s, l.Ramka);
+    Zapisz(s, l.Polozenie);
+    for (TColor k : l.Kolory)
+        s.PiszUInt32(k);
+    Zapisz(s, l.Uklad);
+}
+
+void Czytaj(TStrumienOdczytu& s, TStanListyC& l)
+{
+    Czytaj(s, l.Ramka);
     l.Kolor1Odczytany = s.Wersja() >= 83;
     if (l.Kolor1Odczytany)
         l.Kolor1 = s.CzytajUInt32();
@@ -116,23 +187,43 @@ void CzytajListeC(TStrumienOdczytu& s, TStanListyC& l)
         l.Kolor2 = s.CzytajUInt32();
 }
 
-void CzytajNajlepsze(TStrumienOdczytu& s, TStanNajlepszych& n)
+void Zapisz(TStrumienZapisu& s, const TStanListyC& l)
 {
-    // the rows shown feed a spin box of 1 and more; a wild value would make
-    // the window build a grid of that many rows
-    n.Wierszy = std::clamp<std::int32_t>(s.CzytajInt32(), 1, 100000);
-    CzytajRamke(s, n.Ramka);
+    Zapisz(s, l.Ramka);
+    s.PiszUInt32(l.Kolor1);
+    s.PiszUInt32(l.Kolor2);
 }
 
-void CzytajInfoPanel(TStrumienOdczytu& s, TStanInfoPanelu& p)
+void Czytaj(TStrumienOdczytu& s, TStanNajlepszych& n)
 {
-    CzytajPolozenieSurowe(s, p.Polozenie);
+    n.Wierszy = std::clamp<std::int32_t>(s.CzytajInt32(), 1, kMaksWierszyNajlepszych);
+    Czytaj(s, n.Ramka);
+}
+
+void Zapisz(TStrumienZapisu& s, const TStanNajlepszych& n)
+{
+    s.PiszInt32(n.Wierszy);
+    Zapisz(s, n.Ramka);
+}
+
+void Czytaj(TStrumienOdczytu& s, TStanInfoPanelu& p)
+{
+    Czytaj(s, p.Polozenie);
     p.Kolor = s.CzytajUInt32();
     CzytajCzcionke(s, p.Czcionka);
     p.Przezroczysty = s.CzytajBool();
 }
 
-void CzytajExcel(TStrumienOdczytu& s, TStanExcela& e)
+void Zapisz(TStrumienZapisu& s, const TStanInfoPanelu& p)
+{
+    Zapisz(s, p.Polozenie);
+    s.PiszUInt32(p.Kolor);
+    ZapiszCzcionke(s, p.Czcionka);
+    s.PiszBool(p.Przezroczysty);
+}
+
+// Read whole before it is taken: a short block changes nothing of it.
+void Czytaj(TStrumienOdczytu& s, TStanExcela& e)
 {
     TStanExcela n;
     n.Zrodlo = s.CzytajInt32();
@@ -145,11 +236,26 @@ void CzytajExcel(TStrumienOdczytu& s, TStanExcela& e)
     n.PomijajPuste = s.CzytajBool();
     n.Dni = s.CzytajBool();
     n.Obwodki = s.CzytajBool();
-    s.Przesun(20);
+    s.Przesun(kZarezerwowaneBloku);
     e = n;
 }
 
-void CzytajPlHtml(TStrumienOdczytu& s, TStanPlHtml& h)
+void Zapisz(TStrumienZapisu& s, const TStanExcela& e)
+{
+    s.PiszInt32(e.Zrodlo);
+    s.PiszInt32(e.Styl);
+    s.PiszInt32(e.MarginesLewy);
+    s.PiszInt32(e.MarginesGorny);
+    s.PiszInt32(e.OdstepPoziomy);
+    s.PiszInt32(e.OdstepPionowy);
+    s.PiszBool(e.TylkoUzywane);
+    s.PiszBool(e.PomijajPuste);
+    s.PiszBool(e.Dni);
+    s.PiszBool(e.Obwodki);
+    Zera(s, kZarezerwowaneBloku);
+}
+
+void Czytaj(TStrumienOdczytu& s, TStanPlHtml& h)
 {
     CzytajTekst(s, h.Tytul);
     CzytajTekst(s, h.Wstep);
@@ -167,10 +273,31 @@ void CzytajPlHtml(TStrumienOdczytu& s, TStanPlHtml& h)
     h.Krata = s.CzytajBool();
     h.StalyRozmiar = s.CzytajBool();
     h.Margines = s.CzytajInt32();
-    s.Przesun(20);
+    s.Przesun(kZarezerwowaneBloku);
 }
 
-void CzytajICalendar(TStrumienOdczytu& s, TStanICalendar& c)
+void Zapisz(TStrumienZapisu& s, const TStanPlHtml& h)
+{
+    ZapiszTekst(s, h.Tytul);
+    ZapiszTekst(s, h.Wstep);
+    s.PiszUInt32(h.KolorStrony);
+    s.PiszUInt32(h.KolorCzcionki);
+    s.PiszInt32(h.RozmiarCzcionki);
+    s.PiszBool(h.OddzielnePliki);
+    s.PiszInt32(h.Kodowanie);
+    s.PiszUInt32(h.KolorLinku);
+    s.PiszUInt32(h.KolorAktywny);
+    s.PiszInt32(h.RozmiarMenu);
+    s.PiszInt32(h.LinkowWWierszu);
+    ZapiszTekst(s, h.Przed);
+    ZapiszTekst(s, h.Po);
+    s.PiszBool(h.Krata);
+    s.PiszBool(h.StalyRozmiar);
+    s.PiszInt32(h.Margines);
+    Zera(s, kZarezerwowaneBloku);
+}
+
+void Czytaj(TStrumienOdczytu& s, TStanICalendar& c)
 {
     CzytajTekst(s, c.Tytul);
     CzytajTekst(s, c.Wstep);
@@ -185,70 +312,162 @@ void CzytajICalendar(TStrumienOdczytu& s, TStanICalendar& c)
     c.PierwszyDzien = s.CzytajDouble();
     c.OstatniDzien = s.CzytajDouble();
     CzytajTekst(s, c.Przedrostek);
-    s.Przesun(20);
+    s.Przesun(kZarezerwowaneBloku);
 }
 
-void CzytajPlXml(TStrumienOdczytu& s, TStanPlXml& x)
+void Zapisz(TStrumienZapisu& s, const TStanICalendar& c)
+{
+    ZapiszTekst(s, c.Tytul);
+    ZapiszTekst(s, c.Wstep);
+    s.PiszUInt32(c.KolorStrony);
+    s.PiszUInt32(c.KolorCzcionki);
+    s.PiszInt32(c.RozmiarCzcionki);
+    s.PiszInt32(c.Kodowanie);
+    s.PiszUInt32(c.KolorLinku);
+    s.PiszUInt32(c.KolorAktywny);
+    s.PiszInt32(c.RozmiarLinkow);
+    s.PiszInt32(c.LinkowWWierszu);
+    s.PiszDouble(c.PierwszyDzien);
+    s.PiszDouble(c.OstatniDzien);
+    ZapiszTekst(s, c.Przedrostek);
+    Zera(s, kZarezerwowaneBloku);
+}
+
+void Czytaj(TStrumienOdczytu& s, TStanPlXml& x)
 {
     x.PlanDla = s.CzytajInt32();
     x.Kodowanie = s.CzytajInt32();
     x.PomijajTag = s.CzytajBool();
     s.Czytaj(x.Pola.data(), x.Pola.size());
     std::string pominiety;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kPustychTekstowXml; ++i)
         CzytajTekst(s, pominiety);
-    s.Przesun(20);
+    s.Przesun(kZarezerwowaneBloku);
 }
+
+void Zapisz(TStrumienZapisu& s, const TStanPlXml& x)
+{
+    s.PiszInt32(x.PlanDla);
+    s.PiszInt32(x.Kodowanie);
+    s.PiszBool(x.PomijajTag);
+    s.Pisz(x.Pola.data(), x.Pola.size());
+    for (int i = 0; i < kPustychTekstowXml; ++i)
+        ZapiszTekst(s, std::string());
+    Zera(s, kZarezerwowaneBloku);
+}
+
+// ---- blocks that only old files have (read, never written) ----
+
+// The options of files before version 75, between the room list and the
+// curriculum sheet.
+void CzytajStareOpcje(TStrumienOdczytu& s, TStanOkien&, TOpcje& opcje) { opcje.OdczytajStaryBlok(s); }
 
 // The HTML dialog's block of files 62 to 80: its bounds, three streamed
 // components, three int32 and two bytes; only the bounds are kept.
-void CzytajStaryHtml(TStrumienOdczytu& s, TStanOkien& st)
+void CzytajStaryHtml(TStrumienOdczytu& s, TStanOkien& st, TOpcje&)
 {
+    constexpr int kKomponentow = 3;
+    constexpr int kReszta = 3 * 4 + 2;
     const std::int64_t przed = s.Pozostalo();
-    CzytajPolozenieSurowe(s, st.StaryHtml);
+    Czytaj(s, st.StaryHtml);
     st.StaryHtmlOdczytany = przed >= 16;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kKomponentow; ++i)
         PominKomponent(s);
-    s.Przesun(3 * 4 + 2);
+    s.Przesun(kReszta);
 }
 
-// ---- writing ----
+// ---- the blocks in file order ----
 
-void ZapiszUkladBloku(TStrumienZapisu& s, const TUkladSiatki& u)
+constexpr int kZawsze = 0;
+constexpr int kNaZawsze = INT_MAX;
+
+struct TOpisBloku {
+    int blok;       // the window (kBlokowOkien: an old block of no window)
+    int odWersji;   // the versions that have the block, both ends included
+    int doWersji;
+    void (*czytaj)(TStrumienOdczytu&, TStanOkien&, TOpcje&);
+    void (*zapisz)(TStrumienZapisu&, const TStanOkien&);  // none for old blocks
+};
+
+template <auto Pole>
+void CzytajPole(TStrumienOdczytu& s, TStanOkien& st, TOpcje&)
 {
-    ZapiszUklad2005(s, u, static_cast<std::uint8_t>(kNajnowszaWersja));
+    Czytaj(s, st.*Pole);
 }
 
-void ZapiszRamke(TStrumienZapisu& s, const TRamkaOkna& r)
+template <auto Pole>
+void ZapiszPole(TStrumienZapisu& s, const TStanOkien& st)
 {
-    ZapiszPolozenie(s, r.Polozenie);
-    ZapiszUkladBloku(s, r.Uklad);
+    Zapisz(s, st.*Pole);
 }
 
-void ZapiszNaWierzchu(TStrumienZapisu& s, const TOknoNaWierzchu& o)
+template <auto Pole>
+constexpr TOpisBloku Blok(TBlokOkna b, int odWersji = kZawsze)
 {
-    ZapiszRamke(s, o.Ramka);
-    s.PiszBool(o.NaWierzchu);
+    return {b, odWersji, kNaZawsze, &CzytajPole<Pole>, &ZapiszPole<Pole>};
 }
 
-void Zera(TStrumienZapisu& s, int n)
-{
-    for (int i = 0; i < n; ++i)
-        s.PiszBajt(0);
-}
+using S = TStanOkien;
+constexpr TOpisBloku kBloki[] = {
+    Blok<&S::Menu>(kOknoMenu),
+    Blok<&S::Dni>(kOknoDni),
+    Blok<&S::Naucz>(kOknoNaucz),
+    Blok<&S::Oddz>(kOknoOddz),
+    Blok<&S::Przedm>(kOknoPrzedm),
+    Blok<&S::Sale>(kOknoSale),
+    Blok<&S::Przydz>(kOknoPrzydz),
+    Blok<&S::PrzydzPodsum>(kOknoPrzydzPodsum, 81),
+    Blok<&S::Zesp>(kOknoZesp),
+    Blok<&S::Plan>(kOknoPlan),
+    Blok<&S::DyspSala>(kOknoDyspSala),
+    Blok<&S::MPrzydzOddz>(kOknoMPrzydzOddz),
+    Blok<&S::MPrzydzNaucz>(kOknoMPrzydzNaucz, 83),
+    Blok<&S::WolneSale>(kOknoWolneSale),
+    Blok<&S::Konc>(kOknoKonc),
+    Blok<&S::Lupa>(kOknoLupa),
+    Blok<&S::ListaA>(kOknoListaA),
+    Blok<&S::ListaB>(kOknoListaB),
+    Blok<&S::ListaC>(kOknoListaC),
+    {kBlokowOkien, kZawsze, 74, &CzytajStareOpcje, nullptr},
+    Blok<&S::Spos>(kOknoSpos),
+    Blok<&S::DyspOddz>(kOknoDyspOddz),
+    Blok<&S::DyspNaucz>(kOknoDyspNaucz),
+    Blok<&S::DyspDogr>(kOknoDyspDogr),
+    Blok<&S::PlanNaucz>(kOknoPlanNaucz),
+    Blok<&S::Automat>(kOknoAutomat, 62),
+    {kBlokowOkien, 62, 80, &CzytajStaryHtml, nullptr},
+    Blok<&S::PlanSal>(kOknoPlanSal, 62),
+    Blok<&S::Prog>(kOknoProg, 62),
+    Blok<&S::Najlepsze>(kOknoNajlepsze, 63),
+    Blok<&S::InfoPanel>(kOknoInfoPanel, 75),
+    Blok<&S::Excel>(kOknoExcel, 91),
+    Blok<&S::PlHtml>(kOknoPlHtml, 91),
+    Blok<&S::ICalendar>(kOknoICalendar, 91),
+    Blok<&S::PlXml>(kOknoPlXml, 91),
+};
 
-void ZapiszArkusz(TStrumienZapisu& s, const TStanArkusza& a)
+// Every window has its one block, and only old blocks lack a writer.
+constexpr bool BlokiKompletne()
 {
-    ZapiszRamke(s, a.Ramka);
-    s.PiszBool(a.Ukryj);
-    Zera(s, 10);
+    int nastepny = 0;
+    for (const TOpisBloku& b : kBloki) {
+        if (b.blok == kBlokowOkien) {
+            if (b.zapisz)
+                return false;
+            continue;
+        }
+        if (b.blok != nastepny++ || !b.zapisz)
+            return false;
+    }
+    return nastepny == kBlokowOkien;
 }
+static_assert(BlokiKompletne(), "the blocks of every window, once each and in file order");
 
 } // namespace
 
 const char* NazwaOkna(int b)
 {
-    return b >= 0 && b < kBlokowOkien ? kNazwyOkien[b] : "";
+    return IndeksWZakresie(b, kBlokowOkien) ? kNazwyOkien[b] : "";
 }
 
 TUkladSiatki UkladDomyslny()
@@ -297,167 +516,18 @@ void CzytajBlokiOkien(TStrumienOdczytu& s, TStanOkien& st, TOpcje& opcje)
         r->Uklad.rok = 0;
     st.ListaB.Uklad.rok = 0;
 
-    auto blok = [&](TBlokOkna b, auto&& czytaj) {
-        czytaj();
-        st.Odczytane[b] = true;
-    };
-    auto ramka = [&](TBlokOkna b, TRamkaOkna& r) { blok(b, [&] { CzytajRamke(s, r); }); };
-    auto naWierzchu = [&](TBlokOkna b, TOknoNaWierzchu& o) { blok(b, [&] { CzytajNaWierzchu(s, o); }); };
-
-    blok(kOknoMenu, [&] { CzytajPolozenieSurowe(s, st.Menu); });
-    ramka(kOknoDni, st.Dni);
-    ramka(kOknoNaucz, st.Naucz);
-    ramka(kOknoOddz, st.Oddz);
-    ramka(kOknoPrzedm, st.Przedm);
-    ramka(kOknoSale, st.Sale);
-    ramka(kOknoPrzydz, st.Przydz);
-    if (v >= 81)
-        ramka(kOknoPrzydzPodsum, st.PrzydzPodsum);
-    ramka(kOknoZesp, st.Zesp);
-    blok(kOknoPlan, [&] { CzytajPlan(s, st.Plan); });
-    naWierzchu(kOknoDyspSala, st.DyspSala);
-    naWierzchu(kOknoMPrzydzOddz, st.MPrzydzOddz);
-    if (v >= 83)
-        naWierzchu(kOknoMPrzydzNaucz, st.MPrzydzNaucz);
-    ramka(kOknoWolneSale, st.WolneSale);
-    ramka(kOknoKonc, st.Konc);
-    naWierzchu(kOknoLupa, st.Lupa);
-    ramka(kOknoListaA, st.ListaA);
-    blok(kOknoListaB, [&] { CzytajListeB(s, st.ListaB); });
-    blok(kOknoListaC, [&] { CzytajListeC(s, st.ListaC); });
-    if (v < 75)
-        opcje.OdczytajStaryBlok(s);
-    ramka(kOknoSpos, st.Spos);
-    naWierzchu(kOknoDyspOddz, st.DyspOddz);
-    naWierzchu(kOknoDyspNaucz, st.DyspNaucz);
-    naWierzchu(kOknoDyspDogr, st.DyspDogr);
-    blok(kOknoPlanNaucz, [&] { CzytajArkusz(s, st.PlanNaucz); });
-    if (v >= 62)
-        ramka(kOknoAutomat, st.Automat);
-    if (v >= 62 && v <= 80)
-        CzytajStaryHtml(s, st);
-    if (v >= 62) {
-        blok(kOknoPlanSal, [&] { CzytajArkusz(s, st.PlanSal); });
-        ramka(kOknoProg, st.Prog);
-    }
-    if (v >= 63)
-        blok(kOknoNajlepsze, [&] { CzytajNajlepsze(s, st.Najlepsze); });
-    if (v >= 75)
-        blok(kOknoInfoPanel, [&] { CzytajInfoPanel(s, st.InfoPanel); });
-    if (v >= 91) {
-        blok(kOknoExcel, [&] { CzytajExcel(s, st.Excel); });
-        blok(kOknoPlHtml, [&] { CzytajPlHtml(s, st.PlHtml); });
-        blok(kOknoICalendar, [&] { CzytajICalendar(s, st.ICalendar); });
-        blok(kOknoPlXml, [&] { CzytajPlXml(s, st.PlXml); });
+    for (const TOpisBloku& b : kBloki) {
+        if (v < b.odWersji || v > b.doWersji)
+            continue;
+        b.czytaj(s, st, opcje);
+        if (b.blok != kBlokowOkien)
+            st.Odczytane[static_cast<std::size_t>(b.blok)] = true;
     }
 }
 
 void ZapiszBlokiOkien(TStrumienZapisu& s, const TStanOkien& st)
 {
-    ZapiszPolozenie(s, st.Menu);
-    for (const TRamkaOkna* r : {&st.Dni, &st.Naucz, &st.Oddz, &st.Przedm, &st.Sale, &st.Przydz,
-                                &st.PrzydzPodsum, &st.Zesp})
-        ZapiszRamke(s, *r);
-
-    const TStanPlanu& p = st.Plan;
-    ZapiszRamke(s, p.Ramka);
-    s.PiszBool(p.Skondensowana);
-    s.PiszBool(p.Mikrookienko);
-    s.PiszBool(p.PokazujNauczyciela);
-    s.PiszBool(p.PokazujGrupe);
-    s.PiszBool(p.PokazujPrzedmiot);
-    s.PiszBool(p.PokazujSale);
-    s.PiszInt32(p.TrybKoloru);
-    Zera(s, 20);
-
-    ZapiszNaWierzchu(s, st.DyspSala);
-    ZapiszNaWierzchu(s, st.MPrzydzOddz);
-    ZapiszNaWierzchu(s, st.MPrzydzNaucz);
-    ZapiszRamke(s, st.WolneSale);
-    ZapiszRamke(s, st.Konc);
-    ZapiszNaWierzchu(s, st.Lupa);
-    ZapiszRamke(s, st.ListaA);
-
-    ZapiszPolozenie(s, st.ListaB.Polozenie);
-    for (TColor k : st.ListaB.Kolory)
-        s.PiszUInt32(k);
-    ZapiszUkladBloku(s, st.ListaB.Uklad);
-
-    ZapiszRamke(s, st.ListaC.Ramka);
-    s.PiszUInt32(st.ListaC.Kolor1);
-    s.PiszUInt32(st.ListaC.Kolor2);
-
-    ZapiszRamke(s, st.Spos);
-    ZapiszNaWierzchu(s, st.DyspOddz);
-    ZapiszNaWierzchu(s, st.DyspNaucz);
-    ZapiszNaWierzchu(s, st.DyspDogr);
-    ZapiszArkusz(s, st.PlanNaucz);
-    ZapiszRamke(s, st.Automat);
-    ZapiszArkusz(s, st.PlanSal);
-    ZapiszRamke(s, st.Prog);
-
-    s.PiszInt32(st.Najlepsze.Wierszy);
-    ZapiszRamke(s, st.Najlepsze.Ramka);
-
-    ZapiszPolozenie(s, st.InfoPanel.Polozenie);
-    s.PiszUInt32(st.InfoPanel.Kolor);
-    ZapiszCzcionke(s, st.InfoPanel.Czcionka);
-    s.PiszBool(st.InfoPanel.Przezroczysty);
-
-    const TStanExcela& e = st.Excel;
-    s.PiszInt32(e.Zrodlo);
-    s.PiszInt32(e.Styl);
-    s.PiszInt32(e.MarginesLewy);
-    s.PiszInt32(e.MarginesGorny);
-    s.PiszInt32(e.OdstepPoziomy);
-    s.PiszInt32(e.OdstepPionowy);
-    s.PiszBool(e.TylkoUzywane);
-    s.PiszBool(e.PomijajPuste);
-    s.PiszBool(e.Dni);
-    s.PiszBool(e.Obwodki);
-    Zera(s, 20);
-
-    const TStanPlHtml& h = st.PlHtml;
-    ZapiszTekst(s, h.Tytul);
-    ZapiszTekst(s, h.Wstep);
-    s.PiszUInt32(h.KolorStrony);
-    s.PiszUInt32(h.KolorCzcionki);
-    s.PiszInt32(h.RozmiarCzcionki);
-    s.PiszBool(h.OddzielnePliki);
-    s.PiszInt32(h.Kodowanie);
-    s.PiszUInt32(h.KolorLinku);
-    s.PiszUInt32(h.KolorAktywny);
-    s.PiszInt32(h.RozmiarMenu);
-    s.PiszInt32(h.LinkowWWierszu);
-    ZapiszTekst(s, h.Przed);
-    ZapiszTekst(s, h.Po);
-    s.PiszBool(h.Krata);
-    s.PiszBool(h.StalyRozmiar);
-    s.PiszInt32(h.Margines);
-    Zera(s, 20);
-
-    const TStanICalendar& c = st.ICalendar;
-    ZapiszTekst(s, c.Tytul);
-    ZapiszTekst(s, c.Wstep);
-    s.PiszUInt32(c.KolorStrony);
-    s.PiszUInt32(c.KolorCzcionki);
-    s.PiszInt32(c.RozmiarCzcionki);
-    s.PiszInt32(c.Kodowanie);
-    s.PiszUInt32(c.KolorLinku);
-    s.PiszUInt32(c.KolorAktywny);
-    s.PiszInt32(c.RozmiarLinkow);
-    s.PiszInt32(c.LinkowWWierszu);
-    s.PiszDouble(c.PierwszyDzien);
-    s.PiszDouble(c.OstatniDzien);
-    ZapiszTekst(s, c.Przedrostek);
-    Zera(s, 20);
-
-    const TStanPlXml& x = st.PlXml;
-    s.PiszInt32(x.PlanDla);
-    s.PiszInt32(x.Kodowanie);
-    s.PiszBool(x.PomijajTag);
-    s.Pisz(x.Pola.data(), x.Pola.size());
-    for (int i = 0; i < 4; ++i)
-        ZapiszTekst(s, std::string());
-    Zera(s, 20);
+    for (const TOpisBloku& b : kBloki)
+        if (b.zapisz)
+            b.zapisz(s, st);
 }

@@ -61,6 +61,7 @@ const char* NazwaOkna(int b);
 
 // A grid layout record every writer can write and every reader accepts: two
 // grid columns and two grid rows of the default sizes, one fixed of each.
+// The store itself starts from each window's own grid (UkladOkna).
 TUkladSiatki UkladDomyslny();
 
 // Bounds and grid layout: what most blocks hold and nothing more.
@@ -208,6 +209,9 @@ struct TStanPlXml {
 };
 
 struct TStanOkien {
+    // Every grid as its window's form sets it up (siatkiokien.h).
+    TStanOkien();
+
     TPolozenie Menu;
     TRamkaOkna Dni, Naucz, Oddz, Przedm, Sale, Przydz, PrzydzPodsum, Zesp;
     TStanPlanu Plan;

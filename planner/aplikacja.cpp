@@ -1,27 +1,21 @@
 #include "aplikacja.h"
 
 #include "blad.h"
-#include "fcsv.h"
-#include "fkontrol.h"
-#include "flistab.h"
-#include "flistac.h"
-#include "fwsad.h"
 #include "menu.h"
-#include "pl_err.h"
-#include "pllosa.h"
+#include "oknaplanisty.h"
+#include "rysowanie.h"
 #include "sesja.h"
-#include "ufplan.h"
 
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
 
 #include <exception>
-#include <memory>
 
 TAplikacja::TAplikacja(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Rozkład lekcji 2025"));
+    Celledi::UstawZastepstwaCzcionek();
     // the library's own dialogs (files, printer) speak Polish like the rest;
     // without the translation files they stay as the library has them
     auto* tlumacz = new QTranslator(this);
@@ -57,55 +51,13 @@ int TAplikacja::Uruchom()
 {
     TSesja sesja;
     sesja.Model.Prog.Parametry.Ustal(arguments().mid(1));
-
-    Tffpllosa pllosa(sesja);
-    TKlepsydraOkien klepsydra;
-    UstawKursorKlepsydry(&klepsydra);
-
-    // the windows, each once, in their order
-    auto menu = std::make_unique<Tffmenu>(sesja, pllosa);
-    auto blad = std::make_unique<Tffpl_err>();
-    UstawUjscieBledow(blad.get());
-    auto listab = std::make_unique<Tfflistab>(sesja);
-    auto listac = std::make_unique<Tfflistac>(sesja);
-    auto edytor = std::make_unique<Tffplan>(sesja);
-    auto wsad = std::make_unique<Tffwsad>(sesja.Model, sesja.Wsad);
-    auto kontrola = std::make_unique<Tffkontrola>(sesja.Model, sesja.Plan);
-    auto csv = std::make_unique<Tffcsv>(sesja.Model, kontrola.get());
-
-    // what each window opens of the others
-    edytor->UstawPolecenie(QStringLiteral("Wsad"), [&] { return wsad->Pokaz(); });
-    menu->UstawPolecenie(QStringLiteral("Kontolapoprawnoci1"), [&] {
-        kontrola->Pokaz();
-        menu->UstawPostep(-1, -1);
-        return true;
-    });
-    menu->UstawPolecenie(QStringLiteral("ImportujdanezpikwCSV1"), [&] {
-        csv->Pokaz();
-        return true;
-    });
-    csv->ZapiszJako = [&] { return menu->MenuZapisJakoClick(); };
-    csv->PoImporcie = [&] {
-        sesja.PoZastapieniuPlanu();
-        menu->UstawPostep(-1, -1);
-        menu->ZamknijOknaZalezne(4);
-    };
-
-    menu->OdswiezDostepnosc();
-    setQuitOnLastWindowClosed(false);
-    connect(menu.get(), &Tffmenu::Zamkniety, this, &QCoreApplication::quit);
-    menu->show();
-    const int wynik = exec();
-
-    csv.reset();
-    kontrola.reset();
-    wsad.reset();
-    edytor.reset();
-    listac.reset();
-    listab.reset();
-    UstawUjscieBledow(nullptr);
-    blad.reset();
-    menu.reset();
-    UstawKursorKlepsydry(nullptr);
+    int wynik = 0;
+    {
+        TOknaPlanisty okna(sesja);
+        setQuitOnLastWindowClosed(false);
+        connect(okna.Menu.get(), &Tffmenu::Zamkniety, this, &QCoreApplication::quit);
+        okna.Menu->show();
+        wynik = exec();
+    }
     return przerwana_ ? 1 : wynik;
 }

@@ -6,6 +6,7 @@
 #include "legenda.h"
 #include "listawariantow.h"
 #include "listywariantow.h"
+#include "plan.h"
 #include "polozenie.h"
 
 #include <QGridLayout>
@@ -19,17 +20,9 @@ using namespace Celledi;
 
 Tfflistab* fflistab = nullptr;
 
-namespace {
 
-// Legend labels as the window shows them, and the flags' default colours.
-const char* const kEtykiety[7] = {"Przebudowa w innej grupie",          "Przedmiot już jest w tym dniu",
-                                  "Przedmiotów nie należy łączyć",      "Dopchnij do przedmiotu dzielonego",
-                                  "Za dużo lekcji w dniu studentów",    "Za dużo godzin w dniu nauczyciela",
-                                  "Okienko grupy studenckiej"};
-
-} // namespace
-
-Tfflistab::Tfflistab(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_(sesja)
+Tfflistab::Tfflistab(TSesja& sesja, QWidget* parent)
+    : QDialog(parent), TOknoSiatki(sesja, *this, kOknoListaB), jedyne_(fflistab, this)
 {
     setObjectName(QStringLiteral("fflistab"));
     setWindowTitle(QString::fromUtf8("Lista wariantów dozwolonych i zabronionych."));
@@ -48,7 +41,8 @@ Tfflistab::Tfflistab(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_(s
     for (int i = 0; i < 7; ++i) {
         auto* k = new TKsztaltLegendy(domyslny.Kolory[static_cast<std::size_t>(i)], Panel1);
         k->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
-        auto* l = new QLabel(QString::fromUtf8(kEtykiety[i]), Panel1);
+        // the legend speaks as the variants' notes do
+        auto* l = new QLabel(QString::fromUtf8(TekstFlagiUtf8(1 << i)), Panel1);
         l->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         legenda->addWidget(k, 1 + i / 2, (i % 2) * 2);
         legenda->addWidget(l, 1 + i / 2, (i % 2) * 2 + 1);
@@ -74,8 +68,6 @@ Tfflistab::Tfflistab(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_(s
     przyciski->addStretch(1);
     uklad->addLayout(przyciski);
 
-    CellEdi1 = new TCellEdi(this);
-    CellEdi1->setObjectName(QStringLiteral("CellEdi1"));
     uklad->addWidget(CellEdi1, 1);
     TCellEdi& g = *CellEdi1;
     g.UstawIlx(kKolumnWariantow);
@@ -130,21 +122,16 @@ Tfflistab::Tfflistab(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_(s
     g.OnLeftTopAkcja = [](TCellEdiModel*, int, TShiftState) {};
 
     resize(szer, 360);
-    fflistab = this;
     sesja_.Plan.Wybor = this;
-    sesja_.Zarejestruj(this);
 }
 
 Tfflistab::~Tfflistab()
 {
-    sesja_.Wyrejestruj(this);
     if (sesja_.Plan.Wybor == this)
         sesja_.Plan.Wybor = nullptr;
     // The room list lives beside this window, not in it.
     if (fflistac && fflistac->parent() == this)
         fflistac->setParent(nullptr);
-    if (fflistab == this)
-        fflistab = nullptr;
 }
 
 std::array<TColor, 7> Tfflistab::Kolory() const
@@ -214,17 +201,8 @@ void Tfflistab::PokazSale()
 
 void Tfflistab::showEvent(QShowEvent* e)
 {
+    // the waiting record was applied as the window showed
     QDialog::showEvent(e);
-    if (stanOczekuje_) {
-        stanOczekuje_ = false;
-        if (PolozenieUzyteczne(stan_.Polozenie))
-            UstawPolozenie(this, stan_.Polozenie);
-        if (stan_.Uklad.rok != 0) {
-            CellEdi1->ZastosujUklad(stan_.Uklad);
-            CellEdi1->UstawIlx(kKolumnWariantow);
-            CellEdi1->UstawIly(std::max(1, lista_ ? lista_->Ile() : 1));
-        }
-    }
     PokazSale();
     CellEdi1->setFocus();
 }
@@ -249,24 +227,23 @@ bool Tfflistab::eventFilter(QObject* obiekt, QEvent* zdarzenie)
     return QDialog::eventFilter(obiekt, zdarzenie);
 }
 
-void Tfflistab::ZapiszStanOkna(TStanOkien& st)
+void Tfflistab::ZapiszPola(TStanOkien& st)
 {
-    TStanListyB& b = st.ListaB;
-    b.Kolory = Kolory();
-    if (stanOczekuje_)
-        return;
-    if (testAttribute(Qt::WA_WState_ExplicitShowHide))
-        b.Polozenie = PolozenieOkna(this);
-    b.Uklad = CellEdi1->DajUklad();
+    st.ListaB.Kolory = Kolory();
 }
 
-void Tfflistab::ZastosujStanOkna(const TStanOkien& st)
+void Tfflistab::PrzyjmijPola(const TStanOkien& st)
 {
-    if (!st.Odczytane[kOknoListaB])
-        return;
-    stan_ = st.ListaB;
-    if (stan_.KoloryOdczytane)
+    if (st.ListaB.KoloryOdczytane)
         for (std::size_t i = 0; i < Ksztalty.size(); ++i)
-            Ksztalty[i]->UstawKolor(stan_.Kolory[i]);
-    stanOczekuje_ = true;
+            Ksztalty[i]->UstawKolor(st.ListaB.Kolory[i]);
+}
+
+void Tfflistab::PoZastosowaniu(bool uklad)
+{
+    // the record's counts belong to the list it was saved with
+    if (uklad) {
+        CellEdi1->UstawIlx(kKolumnWariantow);
+        CellEdi1->UstawIly(std::max(1, lista_ ? lista_->Ile() : 1));
+    }
 }

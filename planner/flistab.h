@@ -5,6 +5,7 @@
 // stays beside it.
 
 #include "kontrolki.h"
+#include "oknosiatki.h"
 #include "sesja.h"
 
 #include <QDialog>
@@ -17,11 +18,7 @@ class TAPanel;
 class TKsztaltLegendy;
 class TListaWariantow;
 
-namespace Celledi {
-class TCellEdi;
-}
-
-class Tfflistab : public QDialog, public IWyborWariantu, public IStanOkna {
+class Tfflistab : public QDialog, public TOknoSiatki, public IWyborWariantu {
     Q_OBJECT
 public:
     Tfflistab(TSesja& sesja, QWidget* parent = nullptr);
@@ -29,9 +26,6 @@ public:
 
     // The engine's chooser: shows the list modally; false when cancelled.
     bool Wybierz(TListaWariantow& lista, int& wariant, int& sala) override;
-
-    void ZapiszStanOkna(TStanOkien& st) override;
-    void ZastosujStanOkna(const TStanOkien& st) override;
 
     // "Dodaj wpis": closes with the variant under the cursor when it may be chosen.
     void Dodaj();
@@ -45,7 +39,6 @@ public:
     int TrybSortu() const { return tryb_; }
     std::array<TColor, 7> Kolory() const;
 
-    Celledi::TCellEdi* CellEdi1;
     TAPanel* Panel1;
     QLabel* Label7;
     std::array<TKsztaltLegendy*, 7> Ksztalty{};
@@ -59,16 +52,18 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // TOknoSiatki: the warning colours beside the frame.
+    void ZapiszPola(TStanOkien& st) override;
+    void PrzyjmijPola(const TStanOkien& st) override;
+    void PoZastosowaniu(bool uklad) override;
 
 private:
     bool MoznaZamknac();
     void PokazSale();
 
-    TSesja& sesja_;
+    TJedyneOkno<Tfflistab> jedyne_;
     TListaWariantow* lista_ = nullptr;
     int tryb_ = 6;
-    bool stanOczekuje_ = false;
-    TStanListyB stan_;
 };
 
 extern Tfflistab* fflistab;

@@ -6,6 +6,7 @@
 #include "legenda.h"
 #include "listawariantow.h"
 #include "listywariantow.h"
+#include "plan.h"
 #include "polozenie.h"
 
 #include <QGridLayout>
@@ -24,7 +25,8 @@ constexpr int kPrzelacznikSal = 2;  // "Po przedmiocie wpisz salę"
 } // namespace
 
 Tfflistac::Tfflistac(TSesja& sesja, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), sesja_(sesja)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), TOknoSiatki(sesja, *this, kOknoListaC),
+      jedyne_(fflistac, this)
 {
     setObjectName(QStringLiteral("fflistac"));
     setWindowTitle(QStringLiteral("Sale do wariantu"));
@@ -44,13 +46,11 @@ Tfflistac::Tfflistac(TSesja& sesja, QWidget* parent)
     Shape2 = new TKsztaltLegendy(domyslny.Kolor2, Panel1);
     Shape2->setObjectName(QStringLiteral("Shape2"));
     legenda->addWidget(Shape1, 1, 0);
-    legenda->addWidget(new QLabel(QStringLiteral("Sala zostanie zamieniona albo odebrana"), Panel1), 1, 1);
+    legenda->addWidget(new QLabel(QString::fromUtf8(TekstFlagiSaliUtf8(1)), Panel1), 1, 1);
     legenda->addWidget(Shape2, 2, 0);
-    legenda->addWidget(new QLabel(QString::fromUtf8("Sala za mała"), Panel1), 2, 1);
+    legenda->addWidget(new QLabel(QString::fromUtf8(TekstFlagiSaliUtf8(2)), Panel1), 2, 1);
     uklad->addWidget(Panel1);
 
-    CellEdi1 = new TCellEdi(this);
-    CellEdi1->setObjectName(QStringLiteral("CellEdi1"));
     uklad->addWidget(CellEdi1, 1);
     TCellEdi& g = *CellEdi1;
     g.UstawIlx(kKolumnSal);
@@ -110,16 +110,9 @@ Tfflistac::Tfflistac(TSesja& sesja, QWidget* parent)
     g.OnLeftTopAkcja = [](TCellEdiModel*, int, TShiftState) {};
 
     resize(szer, 240);
-    fflistac = this;
-    sesja_.Zarejestruj(this);
 }
 
-Tfflistac::~Tfflistac()
-{
-    sesja_.Wyrejestruj(this);
-    if (fflistac == this)
-        fflistac = nullptr;
-}
+Tfflistac::~Tfflistac() = default;
 
 void Tfflistac::Pokaz(TListaWariantow& lista, int wariant)
 {
@@ -161,22 +154,6 @@ void Tfflistac::ZamknijOba(bool anuluj)
         Schowaj();
 }
 
-void Tfflistac::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (stanOczekuje_) {
-        stanOczekuje_ = false;
-        if (PolozenieUzyteczne(stan_.Ramka.Polozenie))
-            UstawPolozenie(this, stan_.Ramka.Polozenie);
-        if (stan_.Ramka.Uklad.rok != 0) {
-            const int ily = CellEdi1->Ily();
-            CellEdi1->ZastosujUklad(stan_.Ramka.Uklad);
-            CellEdi1->UstawIlx(kKolumnSal);
-            CellEdi1->UstawIly(ily);
-        }
-    }
-}
-
 bool Tfflistac::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
     if ((obiekt == CellEdi1 || obiekt == this) && zdarzenie->type() == QEvent::KeyPress) {
@@ -194,26 +171,31 @@ bool Tfflistac::eventFilter(QObject* obiekt, QEvent* zdarzenie)
     return QDialog::eventFilter(obiekt, zdarzenie);
 }
 
-void Tfflistac::ZapiszStanOkna(TStanOkien& st)
+void Tfflistac::ZapiszPola(TStanOkien& st)
 {
-    TStanListyC& c = st.ListaC;
-    c.Kolor1 = Shape1->Kolor();
-    c.Kolor2 = Shape2->Kolor();
-    if (stanOczekuje_)
-        return;
-    if (testAttribute(Qt::WA_WState_ExplicitShowHide))
-        c.Ramka.Polozenie = PolozenieOkna(this);
-    c.Ramka.Uklad = CellEdi1->DajUklad();
+    st.ListaC.Kolor1 = Shape1->Kolor();
+    st.ListaC.Kolor2 = Shape2->Kolor();
 }
 
-void Tfflistac::ZastosujStanOkna(const TStanOkien& st)
+void Tfflistac::PrzyjmijPola(const TStanOkien& st)
 {
-    if (!st.Odczytane[kOknoListaC])
-        return;
-    stan_ = st.ListaC;
-    if (stan_.Kolor1Odczytany)
-        Shape1->UstawKolor(stan_.Kolor1);
-    if (stan_.Kolor2Odczytany)
-        Shape2->UstawKolor(stan_.Kolor2);
-    stanOczekuje_ = true;
+    if (st.ListaC.Kolor1Odczytany)
+        Shape1->UstawKolor(st.ListaC.Kolor1);
+    if (st.ListaC.Kolor2Odczytany)
+        Shape2->UstawKolor(st.ListaC.Kolor2);
+}
+
+int Tfflistac::Wierszy() const
+{
+    const bool jest = lista_ && wariant_ >= 0 && wariant_ < lista_->Ile();
+    return std::max(1, jest ? static_cast<int>((*lista_)[wariant_].Sale.size()) : 0);
+}
+
+void Tfflistac::PoZastosowaniu(bool uklad)
+{
+    // the record's counts belong to the variant it was saved with
+    if (uklad) {
+        CellEdi1->UstawIlx(kKolumnSal);
+        CellEdi1->UstawIly(Wierszy());
+    }
 }

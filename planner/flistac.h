@@ -2,6 +2,7 @@
 // "Sale do wariantu": the room options of the variant under the variant
 // list's cursor, beside that list while a choice is made with room options on.
 
+#include "oknosiatki.h"
 #include "sesja.h"
 
 #include <QDialog>
@@ -11,11 +12,7 @@ class TAPanel;
 class TKsztaltLegendy;
 class TListaWariantow;
 
-namespace Celledi {
-class TCellEdi;
-}
-
-class Tfflistac : public QDialog, public IStanOkna {
+class Tfflistac : public QDialog, public TOknoSiatki {
     Q_OBJECT
 public:
     Tfflistac(TSesja& sesja, QWidget* parent = nullptr);
@@ -30,10 +27,6 @@ public:
     // Closes without asking (the variant list closes it with itself).
     void Schowaj();
 
-    void ZapiszStanOkna(TStanOkien& st) override;
-    void ZastosujStanOkna(const TStanOkien& st) override;
-
-    Celledi::TCellEdi* CellEdi1;
     TAPanel* Panel1;
     QLabel* Label7;
     TKsztaltLegendy* Shape1;
@@ -41,16 +34,18 @@ public:
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
-    void showEvent(QShowEvent* e) override;
+    // TOknoSiatki: the two legend colours beside the frame.
+    void ZapiszPola(TStanOkien& st) override;
+    void PrzyjmijPola(const TStanOkien& st) override;
+    void PoZastosowaniu(bool uklad) override;
 
 private:
     void ZamknijOba(bool anuluj);
+    int Wierszy() const;
 
-    TSesja& sesja_;
+    TJedyneOkno<Tfflistac> jedyne_;
     TListaWariantow* lista_ = nullptr;
     int wariant_ = -1;
-    bool stanOczekuje_ = false;
-    TStanListyC stan_;
 };
 
 extern Tfflistac* fflistac;

@@ -64,100 +64,41 @@ Tffmenu::Tffmenu(TSesja& sesja, Tffpllosa& pllosa, QWidget* parent)
     pllosa_.Wlasciciel = this;
     connect(&pllosa_, &Tffpllosa::PokazNazwe, this, &Tffmenu::UstawStatus);
 
-    // ---- menu ----
-    QMenuBar* pasek = menuBar();
-    pasek->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* plik = pasek->addMenu(QStringLiteral("&Plik"));
-    plik->setObjectName(QStringLiteral("MenuPlik"));
-    Dodaj(plik, "Nowy1", QStringLiteral("&Nowy (kasuj wszystko)"), &Tffmenu::Nowy1Click);
-    Dodaj(plik, "Kasujtylkoplandanepozostaw1", QStringLiteral("Nowy (&kasuj tylko plan, dane pozostaw)"),
-          &Tffmenu::KasujTylkoPlanClick);
-    Dodaj(plik, "Nowywoparciuoistniejcyplan1", QStringLiteral("Nowy w oparciu o istniejący plan"),
-          &Tffmenu::NowyWOparciuClick);
-    Dodaj(plik, "NalozenieOgraniczen", QStringLiteral("Nałożenie ograniczeń z innego planu"),
-          &Tffmenu::NalozenieOgraniczenClick);
-    plik->addSeparator();
-    Dodaj(Dodaj(plik, "MenuOdczyt", QStringLiteral("&Odczytaj wszystko"), nullptr), &Tffmenu::MenuOdczytClick);
-    Dodaj(Dodaj(plik, "MenuZapisJako", QStringLiteral("Z&apisz pod nową nazwą"), nullptr),
-          &Tffmenu::MenuZapisJakoClick);
-    Dodaj(Dodaj(plik, "MenuZapis", QStringLiteral("&Zapisz wszystko"), nullptr), &Tffmenu::MenuZapisClick);
-    plik->addSeparator();
-    Dodaj(plik, "ImportujdanezpikwCSV1", QStringLiteral("Importuj dane z pików CSV"), &Tffmenu::ImportujCsvClick);
-    Dodaj(plik, "MenuDruk", QStringLiteral("&Ustawienia drukarki"), &Tffmenu::MenuDrukClick);
-    plik->addSeparator();
-    Dodaj(plik, "MenuKoniec", QStringLiteral("Ko&niec"), &Tffmenu::MenuKoniecClick);
-
-    QMenu* dane = pasek->addMenu(QStringLiteral("&Dane"));
-    dane->setObjectName(QStringLiteral("MenuDane"));
-    Dodaj(dane, "MenuDni", QStringLiteral("&Dni i godziny"), &Tffmenu::MenuDniClick);
-    Dodaj(dane, "MenuNauczyciele", QStringLiteral("&Nauczyciele"), &Tffmenu::MenuNauczycieleClick);
-    Dodaj(dane, "MenuOddzialy", QStringLiteral("&Grupy studenckie"), &Tffmenu::MenuOddzialyClick);
-    Dodaj(dane, "MenuPrzedmioty", QStringLiteral("&Przedmioty"), &Tffmenu::MenuPrzedmiotyClick);
-    Dodaj(dane, "MenuIzby", QStringLiteral("&Izby"), &Tffmenu::MenuIzbyClick);
-    dane->addSeparator();
-    Dodaj(dane, "MenuProg", QStringLiteral("P&rogram nauczania"), &Tffmenu::MenuProgClick);
-    Dodaj(dane, "MenuSposreal", QStringLiteral("&Sposób realizacji"), &Tffmenu::MenuSposrealClick);
-    Dodaj(dane, "MenuPrzydz", QStringLiteral("Prz&ydział czynności"), &Tffmenu::MenuPrzydzClick);
-    dane->addSeparator();
-    Dodaj(dane, "Kontolapoprawnoci1", QStringLiteral("&Kontola poprawności danych"), &Tffmenu::KontrolaClick);
-
-    Dodaj(nullptr, "MenuPlan", QStringLiteral("P&lan"), &Tffmenu::MenuPlanClick);
-    pasek->addAction(akcje_.at(QStringLiteral("MenuPlan")));
-    Dodaj(nullptr, "Opcje1", QStringLiteral("Op&cje"), &Tffmenu::Opcje1Click);
-    pasek->addAction(akcje_.at(QStringLiteral("Opcje1")));
-
-    QMenu* pomoc = pasek->addMenu(QStringLiteral("P&omoc"));
-    pomoc->setObjectName(QStringLiteral("Pomoc1"));
-    Dodaj(pomoc, "Info1", QStringLiteral("&Info"), &Tffmenu::Info1Click);
-    Dodaj(pomoc, "MenuSpisTresci", QStringLiteral("Rozkład - &pomoc"), &Tffmenu::MenuSpisTresciClick);
-    Dodaj(pomoc, "Internet1", QStringLiteral("&Orsam 05"), &Tffmenu::Internet1Click);
-
-    Akcja(QStringLiteral("MenuOdczyt"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    Akcja(QStringLiteral("MenuZapis"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    Akcja(QStringLiteral("MenuKoniec"))->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    Akcja(QStringLiteral("Kontolapoprawnoci1"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-
-    // ---- tool buttons, guide labels, progress bar, status bar ----
     auto* srodek = new QWidget(this);
     srodek->setObjectName(QStringLiteral("Srodek"));
     auto* panel = new QFrame(srodek);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameShape(QFrame::StyledPanel);
+    ZbudujPolecenia(panel);
+
+    // ---- tool buttons, guide labels, progress bar, status bar ----
     auto* kolumna = new QVBoxLayout(panel);
     kolumna->setContentsMargins(3, 3, 3, 3);
     kolumna->setSpacing(2);
-    struct Przycisk {
-        const char* nazwa;
-        const char* akcja;
-        const char* podpowiedz;
+    struct TWyglad {
+        TPolecenieMenu polecenie;
         const char* litery;
         QColor kolor;
     };
-    const Przycisk przyciski[] = {
-        {"SpeedButton1", "MenuZapis", "Zapis danych w archiwum", "Z", QColor(0x2e, 0x7d, 0x32)},
-        {"SpeedButton2", "Opcje1", "Opcje", "O", QColor(0x55, 0x55, 0x55)},
-        {"SpeedButton3", "MenuDni", "Momenty rozpoczynania lekcji", "D", QColor(0x15, 0x65, 0xc0)},
-        {"SpeedButton4", "MenuNauczyciele", "Nauczyciele", "N", QColor(0x15, 0x65, 0xc0)},
-        {"SpeedButton5", "MenuOddzialy", "Grupy studenckie", "G", QColor(0x15, 0x65, 0xc0)},
-        {"SpeedButton6", "MenuPrzedmioty", "Przedmioty", "P", QColor(0x15, 0x65, 0xc0)},
-        {"SpeedButton7", "MenuIzby", "Izby lekcyjne", "I", QColor(0x15, 0x65, 0xc0)},
-        {"SpeedButton8", "MenuProg", "Program nauczania", "Pn", QColor(0x6a, 0x1b, 0x9a)},
-        {"SpeedButton9", "MenuSposreal", "Sposób realizacji przedmiotu", "Sr", QColor(0x6a, 0x1b, 0x9a)},
-        {"SpeedButton10", "MenuPrzydz", "Przydział czynności", "Pc", QColor(0x6a, 0x1b, 0x9a)},
-        {"SpeedButton11", "MenuPlan", "Plan", "Pl", QColor(0xc6, 0x28, 0x28)},
-        {"SpeedButton12", "MenuKoniec", "Koniec pracy", "K", QColor(0x37, 0x47, 0x4f)},
+    const TWyglad przyciski[] = {
+        {TPolecenieMenu::Zapis, "Z", QColor(0x2e, 0x7d, 0x32)},
+        {TPolecenieMenu::Opcje, "O", QColor(0x55, 0x55, 0x55)},
+        {TPolecenieMenu::Dni, "D", QColor(0x15, 0x65, 0xc0)},
+        {TPolecenieMenu::Nauczyciele, "N", QColor(0x15, 0x65, 0xc0)},
+        {TPolecenieMenu::Oddzialy, "G", QColor(0x15, 0x65, 0xc0)},
+        {TPolecenieMenu::Przedmioty, "P", QColor(0x15, 0x65, 0xc0)},
+        {TPolecenieMenu::Izby, "I", QColor(0x15, 0x65, 0xc0)},
+        {TPolecenieMenu::Prog, "Pn", QColor(0x6a, 0x1b, 0x9a)},
+        {TPolecenieMenu::Sposreal, "Sr", QColor(0x6a, 0x1b, 0x9a)},
+        {TPolecenieMenu::Przydz, "Pc", QColor(0x6a, 0x1b, 0x9a)},
+        {TPolecenieMenu::Plan, "Pl", QColor(0xc6, 0x28, 0x28)},
+        {TPolecenieMenu::Koniec, "K", QColor(0x37, 0x47, 0x4f)},
     };
-    for (const Przycisk& p : przyciski) {
-        auto* b = new QToolButton(panel);
-        b->setObjectName(QString::fromLatin1(p.nazwa));
-        b->setToolTip(QString::fromUtf8(p.podpowiedz));
-        b->setIcon(IkonaZLiter(QString::fromUtf8(p.litery), p.kolor));
+    for (const TWyglad& w : przyciski) {
+        QToolButton* b = polecenia_->Przycisk(w.polecenie);
+        b->setIcon(IkonaZLiter(QString::fromUtf8(w.litery), w.kolor));
         b->setIconSize(QSize(28, 28));
-        b->setAutoRaise(true);
-        QAction* a = Akcja(QString::fromLatin1(p.akcja));
-        connect(b, &QToolButton::clicked, a, &QAction::trigger);
-        connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
-        b->setEnabled(a->isEnabled());
+        b->setFocusPolicy(Qt::TabFocus);
         kolumna->addWidget(b);
     }
     kolumna->addStretch();
@@ -213,54 +154,144 @@ Tffmenu::~Tffmenu()
         ffmenu = nullptr;
 }
 
-QAction* Tffmenu::Dodaj(QMenu* menu, const char* nazwa, const QString& tekst, void (Tffmenu::*f)())
-{
-    auto* a = new QAction(tekst, this);
-    a->setObjectName(QString::fromLatin1(nazwa));
-    if (f)
-        connect(a, &QAction::triggered, this, f);
-    if (menu)
-        menu->addAction(a);
-    akcje_[a->objectName()] = a;
-    return a;
-}
+namespace {
 
-void Tffmenu::Dodaj(QAction* a, bool (Tffmenu::*f)())
+using P = TPolecenieMenu;
+constexpr int Id(P p) { return static_cast<int>(p); }
+
+// The main menu: "&Plik", "&Dane", "P&lan", "Op&cje", "P&omoc".
+const TOpisPolecenia kPoleceniaMenu[] = {
+    {Id(P::Nowy), "MenuPlik", "Nowy1", "&Nowy (kasuj wszystko)"},
+    {Id(P::KasujTylkoPlan), "MenuPlik", "Kasujtylkoplandanepozostaw1", "Nowy (&kasuj tylko plan, dane pozostaw)"},
+    {Id(P::NowyWOparciu), "MenuPlik", "Nowywoparciuoistniejcyplan1", "Nowy w oparciu o istniejący plan"},
+    {Id(P::NalozenieOgraniczen), "MenuPlik", "NalozenieOgraniczen", "Nałożenie ograniczeń z innego planu"},
+    {kSeparator, "MenuPlik", nullptr, nullptr},
+    {Id(P::Odczyt), "MenuPlik", "MenuOdczyt", "&Odczytaj wszystko", QKeySequence(Qt::CTRL | Qt::Key_O)},
+    {Id(P::ZapisJako), "MenuPlik", "MenuZapisJako", "Z&apisz pod nową nazwą"},
+    {Id(P::Zapis), "MenuPlik", "MenuZapis", "&Zapisz wszystko", QKeySequence(Qt::CTRL | Qt::Key_S), nullptr, nullptr,
+     "SpeedButton1", "Zapis danych w archiwum"},
+    {kSeparator, "MenuPlik", nullptr, nullptr},
+    {Id(P::ImportCsv), "MenuPlik", "ImportujdanezpikwCSV1", "Importuj dane z pików CSV"},
+    {Id(P::Druk), "MenuPlik", "MenuDruk", "&Ustawienia drukarki"},
+    {kSeparator, "MenuPlik", nullptr, nullptr},
+    {Id(P::Koniec), "MenuPlik", "MenuKoniec", "Ko&niec", QKeySequence(Qt::ALT | Qt::Key_F4), nullptr, nullptr,
+     "SpeedButton12", "Koniec pracy"},
+    {Id(P::Dni), "MenuDane", "MenuDni", "&Dni i godziny", {}, nullptr, nullptr, "SpeedButton3",
+     "Momenty rozpoczynania lekcji"},
+    {Id(P::Nauczyciele), "MenuDane", "MenuNauczyciele", "&Nauczyciele", {}, nullptr, nullptr, "SpeedButton4",
+     "Nauczyciele"},
+    {Id(P::Oddzialy), "MenuDane", "MenuOddzialy", "&Grupy studenckie", {}, nullptr, nullptr, "SpeedButton5",
+     "Grupy studenckie"},
+    {Id(P::Przedmioty), "MenuDane", "MenuPrzedmioty", "&Przedmioty", {}, nullptr, nullptr, "SpeedButton6",
+     "Przedmioty"},
+    {Id(P::Izby), "MenuDane", "MenuIzby", "&Izby", {}, nullptr, nullptr, "SpeedButton7", "Izby lekcyjne"},
+    {kSeparator, "MenuDane", nullptr, nullptr},
+    {Id(P::Prog), "MenuDane", "MenuProg", "P&rogram nauczania", {}, nullptr, nullptr, "SpeedButton8",
+     "Program nauczania"},
+    {Id(P::Sposreal), "MenuDane", "MenuSposreal", "&Sposób realizacji", {}, nullptr, nullptr, "SpeedButton9",
+     "Sposób realizacji przedmiotu"},
+    {Id(P::Przydz), "MenuDane", "MenuPrzydz", "Prz&ydział czynności", {}, nullptr, nullptr, "SpeedButton10",
+     "Przydział czynności"},
+    {kSeparator, "MenuDane", nullptr, nullptr},
+    {Id(P::Kontrola), "MenuDane", "Kontolapoprawnoci1", "&Kontola poprawności danych",
+     QKeySequence(Qt::CTRL | Qt::Key_K)},
+    {Id(P::Plan), "", "MenuPlan", "P&lan", {}, nullptr, nullptr, "SpeedButton11", "Plan"},
+    {Id(P::Opcje), "", "Opcje1", "Op&cje", {}, nullptr, nullptr, "SpeedButton2", "Opcje"},
+    {Id(P::Info), "Pomoc1", "Info1", "&Info"},
+    {Id(P::SpisTresci), "Pomoc1", "MenuSpisTresci", "Rozkład - &pomoc"},
+    {Id(P::Internet), "Pomoc1", "Internet1", "&Orsam 05"},
+};
+
+// Commands whose window another part of the program supplies: disabled until
+// it is there.
+constexpr P kZOknem[] = {P::NowyWOparciu, P::NalozenieOgraniczen, P::ImportCsv, P::Dni, P::Nauczyciele,
+                         P::Oddzialy, P::Przedmioty, P::Izby, P::Prog, P::Sposreal, P::Przydz, P::Kontrola,
+                         P::Opcje, P::Info, P::SpisTresci, P::Internet};
+
+} // namespace
+
+void Tffmenu::ZbudujPolecenia(QWidget* panel)
 {
-    connect(a, &QAction::triggered, this, [this, f] { (this->*f)(); });
+    QMenuBar* pasek = menuBar();
+    pasek->setObjectName(QStringLiteral("MainMenu1"));
+    // the menu bar's own items ("P&lan", "Op&cje") sit between "&Dane" and
+    // "P&omoc": a stand-in menu collects them and they move over after
+    auto* plik = pasek->addMenu(QStringLiteral("&Plik"));
+    plik->setObjectName(QStringLiteral("MenuPlik"));
+    auto* dane = pasek->addMenu(QStringLiteral("&Dane"));
+    dane->setObjectName(QStringLiteral("MenuDane"));
+    QMenu naPasku;
+    auto* pomoc = new QMenu(QStringLiteral("P&omoc"), pasek);
+    pomoc->setObjectName(QStringLiteral("Pomoc1"));
+    auto menu = [=](const QString& nazwa) -> QMenu* {
+        for (QMenu* m : {plik, dane, pomoc})
+            if (m->objectName() == nazwa)
+                return m;
+        return nullptr;
+    };
+    polecenia_ = std::make_unique<TPolecenia<P>>(this, kPoleceniaMenu, menu, &naPasku, nullptr, panel);
+    for (QAction* a : naPasku.actions())
+        pasek->addAction(a);
+    pasek->addMenu(pomoc);
+
+    auto& p = *polecenia_;
+    auto uchwyt = [this](bool (Tffmenu::*f)()) { return [this, f] { (this->*f)(); }; };
+    p.Obsluga(P::Nowy, [this] { Nowy1Click(); });
+    p.Obsluga(P::KasujTylkoPlan, [this] { KasujTylkoPlanClick(); });
+    p.Obsluga(P::NowyWOparciu, [this] { NowyWOparciuClick(); });
+    p.Obsluga(P::NalozenieOgraniczen, [this] { NalozenieOgraniczenClick(); });
+    p.Obsluga(P::Odczyt, uchwyt(&Tffmenu::MenuOdczytClick));
+    p.Obsluga(P::ZapisJako, uchwyt(&Tffmenu::MenuZapisJakoClick));
+    p.Obsluga(P::Zapis, uchwyt(&Tffmenu::MenuZapisClick));
+    p.Obsluga(P::ImportCsv, [this] { ImportujCsvClick(); });
+    p.Obsluga(P::Druk, [this] { MenuDrukClick(); });
+    p.Obsluga(P::Koniec, [this] { MenuKoniecClick(); });
+    p.Obsluga(P::Dni, [this] { MenuDniClick(); });
+    p.Obsluga(P::Nauczyciele, [this] { MenuNauczycieleClick(); });
+    p.Obsluga(P::Oddzialy, [this] { MenuOddzialyClick(); });
+    p.Obsluga(P::Przedmioty, [this] { MenuPrzedmiotyClick(); });
+    p.Obsluga(P::Izby, [this] { MenuIzbyClick(); });
+    p.Obsluga(P::Prog, [this] { MenuProgClick(); });
+    p.Obsluga(P::Sposreal, [this] { MenuSposrealClick(); });
+    p.Obsluga(P::Przydz, [this] { MenuPrzydzClick(); });
+    p.Obsluga(P::Kontrola, [this] { KontrolaClick(); });
+    p.Obsluga(P::Plan, [this] { MenuPlanClick(); });
+    p.Obsluga(P::Opcje, [this] { Opcje1Click(); });
+    p.Obsluga(P::Info, [this] { Info1Click(); });
+    p.Obsluga(P::SpisTresci, [this] { MenuSpisTresciClick(); });
+    p.Obsluga(P::Internet, [this] { Internet1Click(); });
+    for (P z : kZOknem)
+        p.Dostepnosc(z, [this, z] {
+            const auto it = okna_.find(z);
+            return it != okna_.end() && it->second;
+        });
+    p.Dostepnosc(P::Plan, [this] { return sesja_.Edytor != nullptr; });
+    p.Sprawdz();
 }
 
 QAction* Tffmenu::Akcja(const QString& nazwa) const
 {
-    const auto it = akcje_.find(nazwa);
-    return it == akcje_.end() ? nullptr : it->second;
+    return nazwa.isEmpty() ? nullptr : findChild<QAction*>(nazwa);
 }
 
-void Tffmenu::UstawPolecenie(const QString& akcja, std::function<bool()> pokaz)
+void Tffmenu::UstawOkno(TPolecenieMenu polecenie, std::function<bool()> pokaz)
 {
-    polecenia_[akcja] = std::move(pokaz);
+    if (pokaz)
+        okna_[polecenie] = std::move(pokaz);
+    else
+        okna_.erase(polecenie);
     OdswiezDostepnosc();
 }
 
 void Tffmenu::OdswiezDostepnosc()
 {
-    // commands whose windows this program has not got stay disabled
-    static const char* const zOknem[] = {
-        "Nowywoparciuoistniejcyplan1", "NalozenieOgraniczen", "ImportujdanezpikwCSV1", "MenuDni",
-        "MenuNauczyciele", "MenuOddzialy", "MenuPrzedmioty", "MenuIzby", "MenuProg", "MenuSposreal",
-        "MenuPrzydz", "Kontolapoprawnoci1", "Opcje1", "Info1", "MenuSpisTresci", "Internet1"};
-    for (const char* n : zOknem) {
-        const QString nazwa = QString::fromLatin1(n);
-        const auto it = polecenia_.find(nazwa);
-        Akcja(nazwa)->setEnabled(it != polecenia_.end() && it->second);
-    }
-    Akcja(QStringLiteral("MenuPlan"))->setEnabled(sesja_.Edytor != nullptr);
+    polecenia_->Odswiez();
 }
 
-bool Tffmenu::Uruchom(const QString& akcja)
+bool Tffmenu::Uruchom(TPolecenieMenu polecenie)
 {
-    const auto it = polecenia_.find(akcja);
-    if (it == polecenia_.end() || !it->second)
+    const auto it = okna_.find(polecenie);
+    if (it == okna_.end() || !it->second)
         return false;
     return it->second();
 }
@@ -319,7 +350,7 @@ void Tffmenu::ZamknijOknaZalezne(int rodzaj)
 
 bool Tffmenu::ZapytajOZapis()
 {
-    if (!sesja_.Model.Prog.Zmieniony)
+    if (!sesja_.Zmieniony())
         return true;
     QMessageBox pytanie(QMessageBox::Warning, QStringLiteral("Plan Zajęć ") + kRok,
                         QStringLiteral("Zapisać zmiany na dysku?"),
@@ -403,13 +434,13 @@ void Tffmenu::KasujTylkoPlanClick()
     }
     sesja_.Plan.Przelicz();
     UstawPostep(-1, -1);
-    // after the undo snapshot, which clears the flag
-    sesja_.Model.Prog.Zmieniony = true;
+    // after the undo snapshot
+    sesja_.Zmieniono();
 }
 
 void Tffmenu::NowyWOparciuClick()
 {
-    if (!Uruchom(QStringLiteral("Nowywoparciuoistniejcyplan1")))
+    if (!Uruchom(P::NowyWOparciu))
         return;
     ZamknijOkna();
     UstawStatus(pllosa_.NazwaZapisu);
@@ -418,7 +449,7 @@ void Tffmenu::NowyWOparciuClick()
 
 void Tffmenu::NalozenieOgraniczenClick()
 {
-    if (!Uruchom(QStringLiteral("NalozenieOgraniczen")))
+    if (!Uruchom(P::NalozenieOgraniczen))
         return;
     ZamknijOkna();
     UstawStatus(pllosa_.NazwaZapisu);
@@ -454,7 +485,7 @@ bool Tffmenu::MenuZapisClick()
 
 void Tffmenu::ImportujCsvClick()
 {
-    if (polecenia_.count(QStringLiteral("ImportujdanezpikwCSV1")) == 0)
+    if (!okna_.count(P::ImportCsv))
         return;
     if (!ZapytajOZapis())
         return;
@@ -467,7 +498,7 @@ void Tffmenu::ImportujCsvClick()
     pllosa_.NazwaZapisu.clear();
     UstawStatus(QString());
     UstawPostep(-1, -1);
-    Uruchom(QStringLiteral("ImportujdanezpikwCSV1"));
+    Uruchom(P::ImportCsv);
 }
 
 void Tffmenu::MenuDrukClick()
@@ -484,7 +515,7 @@ void Tffmenu::MenuKoniecClick()
 
 void Tffmenu::MenuDniClick()
 {
-    Uruchom(QStringLiteral("MenuDni"));
+    Uruchom(P::Dni);
     UstawPostep(-1, -1);
 }
 
@@ -492,7 +523,7 @@ void Tffmenu::MenuNauczycieleClick()
 {
     if (!Warunki({11}))
         return;
-    Uruchom(QStringLiteral("MenuNauczyciele"));
+    Uruchom(P::Nauczyciele);
     UstawPostep(-1, -1);
 }
 
@@ -500,7 +531,7 @@ void Tffmenu::MenuOddzialyClick()
 {
     if (!Warunki({11}))
         return;
-    Uruchom(QStringLiteral("MenuOddzialy"));
+    Uruchom(P::Oddzialy);
     UstawPostep(-1, -1);
 }
 
@@ -508,7 +539,7 @@ void Tffmenu::MenuPrzedmiotyClick()
 {
     if (!Warunki({21}))
         return;
-    Uruchom(QStringLiteral("MenuPrzedmioty"));
+    Uruchom(P::Przedmioty);
     UstawPostep(-1, -1);
 }
 
@@ -516,7 +547,7 @@ void Tffmenu::MenuIzbyClick()
 {
     if (!Warunki({11}))
         return;
-    Uruchom(QStringLiteral("MenuIzby"));
+    Uruchom(P::Izby);
     UstawPostep(-1, -1);
 }
 
@@ -524,7 +555,7 @@ void Tffmenu::MenuProgClick()
 {
     if (!Warunki({26, 21}))
         return;
-    Uruchom(QStringLiteral("MenuProg"));
+    Uruchom(P::Prog);
     UstawPostep(-1, -1);
 }
 
@@ -532,7 +563,7 @@ void Tffmenu::MenuSposrealClick()
 {
     if (!Warunki({26, 21}))
         return;
-    Uruchom(QStringLiteral("MenuSposreal"));
+    Uruchom(P::Sposreal);
     UstawPostep(-1, -1);
 }
 
@@ -540,13 +571,13 @@ void Tffmenu::MenuPrzydzClick()
 {
     if (!Warunki({15, 26, 21}))
         return;
-    Uruchom(QStringLiteral("MenuPrzydz"));
+    Uruchom(P::Przydz);
     UstawPostep(-1, -1);
 }
 
 void Tffmenu::KontrolaClick()
 {
-    Uruchom(QStringLiteral("Kontolapoprawnoci1"));
+    Uruchom(P::Kontrola);
 }
 
 void Tffmenu::MenuPlanClick()
@@ -565,24 +596,24 @@ void Tffmenu::MenuPlanClick()
 
 void Tffmenu::Opcje1Click()
 {
-    if (Uruchom(QStringLiteral("Opcje1")))
+    if (Uruchom(P::Opcje))
         ZamknijOknaZalezne(7);
 }
 
 void Tffmenu::Info1Click()
 {
-    if (!Uruchom(QStringLiteral("Info1")))
+    if (!Uruchom(P::Info))
         pllosa_.PokazPomoc(true, false);
 }
 
 void Tffmenu::MenuSpisTresciClick()
 {
-    Uruchom(QStringLiteral("MenuSpisTresci"));
+    Uruchom(P::SpisTresci);
 }
 
 void Tffmenu::Internet1Click()
 {
-    Uruchom(QStringLiteral("Internet1"));
+    Uruchom(P::Internet);
 }
 
 // ---- window state ----

@@ -6,6 +6,7 @@
 // and the options, and writes the settings file when it closes.
 
 #include "kontrolki.h"
+#include "polecenia.h"
 #include "sesja.h"
 
 #include <QMainWindow>
@@ -21,6 +22,14 @@ class QPrinter;
 class QProgressBar;
 class QToolButton;
 class Tffpllosa;
+
+// The main window's commands, in the order of its menus.
+enum class TPolecenieMenu {
+    Nowy, KasujTylkoPlan, NowyWOparciu, NalozenieOgraniczen, Odczyt, ZapisJako, Zapis, ImportCsv, Druk, Koniec,
+    Dni, Nauczyciele, Oddzialy, Przedmioty, Izby, Prog, Sposreal, Przydz, Kontrola,
+    Plan, Opcje,
+    Info, SpisTresci, Internet,
+};
 
 class Tffmenu : public QMainWindow, public IPostep, public IStanOkna {
     Q_OBJECT
@@ -50,10 +59,13 @@ public:
     // data table, the options, a tool): the command becomes available and,
     // after its own checks, runs `pokaz`; `pokaz` returns whether the window
     // was accepted (the options, the tools) or simply true.
-    void UstawPolecenie(const QString& akcja, std::function<bool()> pokaz);
+    void UstawOkno(TPolecenieMenu polecenie, std::function<bool()> pokaz);
     // Enables each command whose window is there.
     void OdswiezDostepnosc();
 
+    const TPolecenia<TPolecenieMenu>& Polecenia() const { return *polecenia_; }
+    QAction* Akcja(TPolecenieMenu p) const { return polecenia_->Akcja(p); }
+    // The menu item of that object name (tests find items by name).
     QAction* Akcja(const QString& nazwa) const;
     QString TekstStatusu() const;
     void UstawStatus(const QString& tekst);
@@ -100,9 +112,8 @@ protected:
 private:
     void FormShow();
     void FormActivate();
-    QAction* Dodaj(QMenu* menu, const char* nazwa, const QString& tekst, void (Tffmenu::*f)());
-    void Dodaj(QAction* a, bool (Tffmenu::*f)());
-    bool Uruchom(const QString& akcja);
+    void ZbudujPolecenia(QWidget* panel);
+    bool Uruchom(TPolecenieMenu polecenie);
     // The command's preconditions, in the order given: 11 a lesson hour, 15
     // a teacher, 21 a group, 26 a subject, 31 a complete activity
     // assignment. The first that fails shows its message; then false.
@@ -111,8 +122,8 @@ private:
     TSesja& sesja_;
     Tffpllosa& pllosa_;
     std::unique_ptr<QPrinter> drukarka_;
-    std::map<QString, QAction*> akcje_;
-    std::map<QString, std::function<bool()>> polecenia_;
+    std::unique_ptr<TPolecenia<TPolecenieMenu>> polecenia_;
+    std::map<TPolecenieMenu, std::function<bool()>> okna_;
     QLabel* label1_;
     QLabel* label2_;
     QLabel* label3_;

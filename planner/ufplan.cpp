@@ -78,66 +78,165 @@ void Bezpiecznie(F f)
 
 } // namespace
 
-Tffplan::Tffplan(TSesja& sesja, QWidget* parent) : QMainWindow(parent), sesja_(sesja)
+Tffplan::Tffplan(TSesja& sesja, QWidget* parent)
+    : QMainWindow(parent), TOknoSiatki(sesja, *this, kOknoPlan), jedyne_(ffplan, this)
 {
     setObjectName(QStringLiteral("ffplan"));
     setWindowTitle(QStringLiteral("Plan"));
     Zbuduj();
-    ffplan = this;
     sesja_.Edytor = this;
     sesja_.Plan.Kontrolki = this;
-    sesja_.Zarejestruj(this);
 }
 
 Tffplan::~Tffplan()
 {
-    sesja_.Wyrejestruj(this);
     if (sesja_.Plan.Kontrolki == this)
         sesja_.Plan.Kontrolki = nullptr;
     if (sesja_.Edytor == this)
         sesja_.Edytor = nullptr;
-    if (ffplan == this)
-        ffplan = nullptr;
 }
 
 // ---- building the window ---------------------------------------------------------------
 
-QAction* Tffplan::DodajAkcje(QMenu* menu, const char* nazwa, const QString& tekst, const QKeySequence& skrot,
-                            std::function<void()> f)
+namespace {
+
+using P = TPolecenieEdytora;
+constexpr int Id(P p) { return static_cast<int>(p); }
+const QKeySequence kBrak;
+
+// Menus "&Plik" (Plik1), "&Edycja" (Edycja1), the menu bar's "&Info" and
+// "&Opcje", "&Co widać?" (Kolory1); the context menu; the tool buttons.
+const TOpisPolecenia kPoleceniaEdytora[] = {
+    {Id(P::Wpisz), "Edycja1", "Wpiszwzaznaczenie1", "Wpisz w zaznaczenie", QKeySequence(Qt::Key_Insert),
+     "Wpiszwzaznaczenie2", "Wpisz w zaznaczenie", "SpeedButton2", "Dodaj wpisy", "+"},
+    {Id(P::WpiszWiersz), "Edycja1", "Wpiszwiersz1", "Wpisz wiersz", QKeySequence(Qt::SHIFT | Qt::Key_Insert),
+     "Wpiszwiersz2", "Wpisz wiersz"},
+    {Id(P::Wsad), "Edycja1", "Przygotujwsad1", "Przygotuj wsad i wpisz", QKeySequence(Qt::CTRL | Qt::Key_W),
+     "Przygotujwsad2", "Wpisz w przygotowany wsad"},
+    {Id(P::Automat), "Edycja1", "Automat1", "Zaprogramuj automat", QKeySequence(Qt::CTRL | Qt::Key_A), "Automat2",
+     "Zaprogramuj automat wpisujący"},
+    {Id(P::Najlepsze), "Edycja1", "Najlepsze1", "Znajdź najlepsze w zaznaczeniu", QKeySequence(Qt::CTRL | Qt::Key_N),
+     "Najlepsze2", "Znajdź najlepsze w zaznaczeniu"},
+    // Ctrl+S saves here as in the main window; the key S on a cell gives rooms.
+    {Id(P::Sale), "Edycja1", "Zmiensale1", "Zmień sale", kBrak, "Zmiensale2", "Zmień salę", "SpeedButton4",
+     "Wpisz (zmień) sale w zaznaczonych oczkach", "S"},
+    {Id(P::Usun), "Edycja1", "Usunwpisy1", "Usuń przedmioty i sale", QKeySequence(Qt::Key_Delete), "Usunwpisy2",
+     "Usuń zaznaczone wpisy", "SpeedButton3", "Usuń wpisy", "−"},
+    {kSeparator, "Edycja1", nullptr, nullptr, kBrak, "-"},
+    {Id(P::Blokuj), "Edycja1", "Blokuj1", "&Blokuj/Odblokuj oczko", QKeySequence(Qt::CTRL | Qt::Key_B), "Blokuj2",
+     "Zablokuj / Odblokuj", "SpeedButton5", "Zablokuj wpis", "B"},
+    {Id(P::Odblokuj), "Edycja1", "Odblokujwszystkie1", "&Odblokuj wszystkie oczka",
+     QKeySequence(Qt::CTRL | Qt::Key_O)},
+    {Id(P::Zakaz), "Edycja1", "Zakaz1", "Wstaw &zakaz wpisu", QKeySequence(Qt::CTRL | Qt::Key_Z), "Zakaz2",
+     "Zakaz wpisu", "SpeedButton6", "Zakaz wpisu", "Z"},
+    {Id(P::Retusz), "Edycja1", "Retusz1", "&Retuszuj oczko", QKeySequence(Qt::CTRL | Qt::Key_R), "Retusz2",
+     "Retuszuj", "SpeedButton13", "Retusz oczka", "R"},
+    {kSeparator, "Edycja1", nullptr, nullptr},
+    {Id(P::Cofnij), "Edycja1", "Cofnij1", "&Cofnij operację", QKeySequence(Qt::ALT | Qt::Key_Backspace)},
+    {Id(P::Przywroc), "Edycja1", "Przywroc1", "&Przywróć operację",
+     QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_Backspace)},
+    {Id(P::Druk), "Plik1", "Drukuj1", "&Drukuj", kBrak, nullptr, nullptr, "SpeedButton9", "Wydruk", "D"},
+    {Id(P::Internet), "Plik1", "Internet1", "Eksportuj do &Internetu", kBrak, nullptr, nullptr, "SpeedButton12",
+     "Plan do Internetu", "www"},
+    {Id(P::Excel), "Plik1", "Excel1", "Eksportuj do &Excela", kBrak, nullptr, nullptr, "SpeedButton14",
+     "Plan do Excela", "xls"},
+    {Id(P::Word), "Plik1", "Word1", "Eksportuj do &Worda", kBrak, nullptr, nullptr, "SpeedButton15", "Plan do Worda",
+     "rtf"},
+    {Id(P::Xml), "Plik1", "Xml1", "Eksportuj do formatu &XML", kBrak, nullptr, nullptr, "SpeedButton17",
+     "Plan do XML", "xml"},
+    {kSeparator, "Plik1", nullptr, nullptr},
+    {Id(P::ZapiszJako), "Plik1", "Zapiszjako1", "Z&apisz pod nową nazwą"},
+    {Id(P::Zapisz), "Plik1", "Zapisz1", "&Zapisz", QKeySequence(Qt::CTRL | Qt::Key_S)},
+    {kSeparator, "Plik1", nullptr, nullptr},
+    // Esc closes the window (handled as a window key; the item shows no key)
+    {Id(P::Koniec), "Plik1", "Koniec1", "&Koniec", kBrak, nullptr, nullptr, "SpeedButton10", "Zamknij", "X"},
+    {Id(P::Zaawansowanie), "", "Info1", "&Info", kBrak, nullptr, nullptr, "SpeedButton7",
+     "Informacje o zaawansowaniu", "i"},
+    {Id(P::Opcje), "", "Opcje1", "&Opcje", kBrak, nullptr, nullptr, "SpeedButton8", "Opcje", "O"},
+    {Id(P::PodsumowanieOddzialow), nullptr, "PodsumowanieOddzialow", "Podsumowanie - oddziały", kBrak, nullptr,
+     nullptr, "SpeedButton19", "Podsumowanie - oddziały", "ΣG"},
+    {Id(P::PodsumowanieNauczycieli), nullptr, "PodsumowanieNauczycieli", "Podsumowanie - nauczyciele", kBrak, nullptr,
+     nullptr, "SpeedButton20", "Podsumowanie - nauczyciele", "ΣN"},
+    {Id(P::Ical), nullptr, "Ical", "Plan do formatu ical (Google kalendarz)", kBrak, nullptr, nullptr,
+     "SpeedButton18", "Plan do formatu ical (Google kalendarz)", "ics"},
+    {Id(P::Pomniejsz), "Kolory1", "Pomniejsz1", "Pomniejsz", kBrak, nullptr, nullptr, "SmallButton8", "Pomniejsz",
+     "−Z"},
+    {Id(P::Powieksz), "Kolory1", "Powieksz1", "Powiększ", kBrak, nullptr, nullptr, "SmallButton9", "Powiększ", "+Z"},
+};
+
+// The tool buttons in the panel's order, two to a row.
+constexpr P kPrzyciskiEdytora[] = {
+    P::Wpisz, P::Usun, P::Sale, P::Blokuj, P::Zakaz, P::Retusz, P::Zaawansowanie, P::PodsumowanieOddzialow,
+    P::PodsumowanieNauczycieli, P::Opcje, P::Druk, P::Internet, P::Excel, P::Word, P::Xml, P::Ical,
+    P::Pomniejsz, P::Powieksz, P::Koniec,
+};
+
+// Commands that open a window another part of the program supplies.
+constexpr P kZewnetrzne[] = {P::Wsad, P::Automat, P::Najlepsze, P::Zaawansowanie, P::PodsumowanieOddzialow,
+                             P::PodsumowanieNauczycieli, P::Opcje, P::Druk, P::Internet, P::Excel, P::Word,
+                             P::Xml, P::Ical};
+
+} // namespace
+
+QAction* Tffplan::DodajAkcje(QMenu* menu, const char* nazwa, const QString& tekst)
 {
     auto* a = new QAction(tekst, this);
     a->setObjectName(QString::fromLatin1(nazwa));
-    if (!skrot.isEmpty()) {
-        a->setShortcut(skrot);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    if (menu)
-        menu->addAction(a);
-    else
-        addAction(a);
-    if (f)
-        connect(a, &QAction::triggered, this, [this, f] { Bezpiecznie(f); });
-    akcje_[a->objectName()] = a;
+    menu->addAction(a);
     return a;
 }
 
-QToolButton* Tffplan::DodajPrzycisk(const char* nazwa, const QString& podpowiedz, const QString& napis,
-                                    std::function<void()> f)
+void Tffplan::ZbudujPolecenia(QMenuBar* pasek)
 {
-    auto* b = new QToolButton(Panel1);
-    b->setObjectName(QString::fromLatin1(nazwa));
-    b->setToolTip(podpowiedz);
-    b->setText(napis);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    if (f)
-        connect(b, &QToolButton::clicked, this, [f] { Bezpiecznie(f); });
-    return b;
-}
+    QMenu naPasku;
+    auto menu = [this](const QString& nazwa) { return findChild<QMenu*>(nazwa); };
+    polecenia_ = std::make_unique<TPolecenia<P>>(this, kPoleceniaEdytora, menu, &naPasku, PopupMenu1, Panel1);
+    // "&Info" and "&Opcje" follow the drop-down menus on the bar
+    for (QAction* a : naPasku.actions())
+        pasek->addAction(a);
 
-void Tffplan::Polaczenie(const QString& polecenie, QAction* menu, QAction* podreczne, QToolButton* przycisk)
-{
-    polaczenia_[polecenie] = {menu, podreczne, przycisk};
+    auto& p = *polecenia_;
+    p.Obsluga(P::Wpisz, [this] { WpiszWZaznaczenie(); });
+    p.Obsluga(P::WpiszWiersz, [this] { WpiszWiersz(); });
+    p.Obsluga(P::Wsad, [this] { PrzygotujWsadIWpisz(); });
+    p.Obsluga(P::Automat, [this] { ZaprogramujAutomat(); });
+    p.Obsluga(P::Najlepsze, [this] { NajlepszeWZaznaczeniu(); });
+    p.Obsluga(P::Sale, [this] { ZmienSale(); });
+    p.Obsluga(P::Usun, [this] { UsunWpisy(); });
+    p.Obsluga(P::Blokuj, [this] { BlokujOdblokuj(); });
+    p.Obsluga(P::Odblokuj, [this] { OdblokujWszystkie(); });
+    p.Obsluga(P::Zakaz, [this] { ZakazWpisu(); });
+    p.Obsluga(P::Retusz, [this] { Retuszuj(); });
+    p.Obsluga(P::Cofnij, [this] { Cofnij(); });
+    p.Obsluga(P::Przywroc, [this] { Przywroc(); });
+    p.Obsluga(P::Druk, [this] {
+        Zewnetrzne(P::Druk);
+        CellEdi1->setFocus();
+    });
+    for (P z : {P::Internet, P::Excel, P::Word, P::Xml, P::Ical, P::Zaawansowanie, P::PodsumowanieOddzialow,
+                P::PodsumowanieNauczycieli})
+        p.Obsluga(z, [this, z] { Zewnetrzne(z); });
+    p.Obsluga(P::Opcje, [this] {
+        if (Zewnetrzne(P::Opcje)) {
+            Przebuduj();
+            CellEdi1->OdswiezAll();
+        }
+    });
+    p.Obsluga(P::ZapiszJako, [] {
+        if (ffmenu)
+            ffmenu->MenuZapisJakoClick();
+    });
+    p.Obsluga(P::Zapisz, [] {
+        if (ffmenu)
+            ffmenu->MenuZapisClick();
+    });
+    p.Obsluga(P::Koniec, [this] { close(); });
+    p.Obsluga(P::Pomniejsz, [this] { Pomniejsz(); });
+    p.Obsluga(P::Powieksz, [this] { Powieksz(); });
+    for (P z : kZewnetrzne)
+        p.Dostepnosc(z, [this, z] { return zewnetrzne_.count(z) != 0; });
+    p.Dostepnosc(P::Retusz, [this] { return static_cast<bool>(edytorRetuszu_); });
+    p.Sprawdz();
 }
 
 void Tffplan::Zbuduj()
@@ -166,8 +265,6 @@ void Tffplan::Zbuduj()
             sesja_.Model.Opcje.WylaczAuto();
     });
 
-    CellEdi1 = new TCellEdi(srodek);
-    CellEdi1->setObjectName(QStringLiteral("CellEdi1"));
     uklad->addWidget(Panel1);
     uklad->addWidget(CellEdi1, 1);
     setCentralWidget(srodek);
@@ -182,86 +279,12 @@ void Tffplan::Zbuduj()
     Kolory1->setObjectName(QStringLiteral("Kolory1"));
     QMenu* okna = pasek->addMenu(QStringLiteral("Okna po&mocnicze"));
     okna->setObjectName(QStringLiteral("OknaPomocnicze1"));
-    QAction* info = DodajAkcje(nullptr, "Info1", QStringLiteral("&Info"), {}, [this] { Zewnetrzne("Zaawansowanie"); });
-    pasek->addAction(info);
-    QAction* opcje = DodajAkcje(nullptr, "Opcje1", QStringLiteral("&Opcje"), {}, [this] {
-        if (Zewnetrzne("Opcje")) {
-            Przebuduj();
-            CellEdi1->OdswiezAll();
-        }
-    });
-    pasek->addAction(opcje);
-
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
 
-    auto polecenie = [&](const QString& nazwa, QMenu* menu, const char* nazwaMenu, const QString& tekstMenu,
-                         const char* nazwaPodr, const QString& tekstPodr, const QKeySequence& skrot,
-                         std::function<void()> f) {
-        QAction* m = DodajAkcje(menu, nazwaMenu, tekstMenu, skrot, f);
-        QAction* p = nazwaPodr ? DodajAkcje(PopupMenu1, nazwaPodr, tekstPodr, {}, f) : nullptr;
-        Polaczenie(nazwa, m, p, nullptr);
-        return m;
-    };
-    polecenie("Wpisz", edycja, "Wpiszwzaznaczenie1", QStringLiteral("Wpisz w zaznaczenie"), "Wpiszwzaznaczenie2",
-              QStringLiteral("Wpisz w zaznaczenie"), QKeySequence(Qt::Key_Insert), [this] { WpiszWZaznaczenie(); });
-    polecenie("WpiszWiersz", edycja, "Wpiszwiersz1", QStringLiteral("Wpisz wiersz"), "Wpiszwiersz2",
-              QStringLiteral("Wpisz wiersz"), QKeySequence(Qt::SHIFT | Qt::Key_Insert), [this] { WpiszWiersz(); });
-    polecenie("Wsad", edycja, "Przygotujwsad1", QStringLiteral("Przygotuj wsad i wpisz"), "Przygotujwsad2",
-              QStringLiteral("Wpisz w przygotowany wsad"), QKeySequence(Qt::CTRL | Qt::Key_W),
-              [this] { PrzygotujWsadIWpisz(); });
-    polecenie("Automat", edycja, "Automat1", QStringLiteral("Zaprogramuj automat"), "Automat2",
-              U("Zaprogramuj automat wpisujący"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] { ZaprogramujAutomat(); });
-    polecenie("Najlepsze", edycja, "Najlepsze1", U("Znajdź najlepsze w zaznaczeniu"), "Najlepsze2",
-              U("Znajdź najlepsze w zaznaczeniu"), QKeySequence(Qt::CTRL | Qt::Key_N),
-              [this] { NajlepszeWZaznaczeniu(); });
-    // Ctrl+S saves here as in the main window; the key S on a cell gives rooms.
-    polecenie("Sale", edycja, "Zmiensale1", U("Zmień sale"), "Zmiensale2", U("Zmień salę"), {}, [this] { ZmienSale(); });
-    polecenie("Usun", edycja, "Usunwpisy1", U("Usuń przedmioty i sale"), "Usunwpisy2", U("Usuń zaznaczone wpisy"),
-              QKeySequence(Qt::Key_Delete), [this] { UsunWpisy(); });
-    edycja->addSeparator();
-    PopupMenu1->addSeparator();
-    polecenie("Blokuj", edycja, "Blokuj1", QStringLiteral("&Blokuj/Odblokuj oczko"), "Blokuj2",
-              QStringLiteral("Zablokuj / Odblokuj"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] { BlokujOdblokuj(); });
-    polecenie("Odblokuj", edycja, "Odblokujwszystkie1", QStringLiteral("&Odblokuj wszystkie oczka"), nullptr, {},
-              QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OdblokujWszystkie(); });
-    polecenie("Zakaz", edycja, "Zakaz1", QStringLiteral("Wstaw &zakaz wpisu"), "Zakaz2", QStringLiteral("Zakaz wpisu"),
-              QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { ZakazWpisu(); });
-    polecenie("Retusz", edycja, "Retusz1", QStringLiteral("&Retuszuj oczko"), "Retusz2", QStringLiteral("Retuszuj"),
-              QKeySequence(Qt::CTRL | Qt::Key_R), [this] { Retuszuj(); });
-    edycja->addSeparator();
-    polecenie("Cofnij", edycja, "Cofnij1", QStringLiteral("&Cofnij operację"), nullptr, {},
-              QKeySequence(Qt::ALT | Qt::Key_Backspace), [this] { Cofnij(); });
-    polecenie("Przywroc", edycja, "Przywroc1", U("&Przywróć operację"), nullptr, {},
-              QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_Backspace), [this] { Przywroc(); });
-
-    auto zewn = [this](const char* n) { return [this, n] { Zewnetrzne(QString::fromLatin1(n)); }; };
-    polecenie("Druk", plik, "Drukuj1", QStringLiteral("&Drukuj"), nullptr, {}, {}, [this] {
-        Zewnetrzne("Druk");
-        CellEdi1->setFocus();
-    });
-    polecenie("Internet", plik, "Internet1", QStringLiteral("Eksportuj do &Internetu"), nullptr, {}, {},
-              zewn("Internet"));
-    polecenie("Excel", plik, "Excel1", QStringLiteral("Eksportuj do &Excela"), nullptr, {}, {}, zewn("Excel"));
-    polecenie("Word", plik, "Word1", QStringLiteral("Eksportuj do &Worda"), nullptr, {}, {}, zewn("Word"));
-    polecenie("Xml", plik, "Xml1", QStringLiteral("Eksportuj do formatu &XML"), nullptr, {}, {}, zewn("Xml"));
-    plik->addSeparator();
-    polecenie("ZapiszJako", plik, "Zapiszjako1", U("Z&apisz pod nową nazwą"), nullptr, {}, {}, [] {
-        if (ffmenu)
-            ffmenu->MenuZapisJakoClick();
-    });
-    polecenie("Zapisz", plik, "Zapisz1", QStringLiteral("&Zapisz"), nullptr, {}, QKeySequence(Qt::CTRL | Qt::Key_S), [] {
-        if (ffmenu)
-            ffmenu->MenuZapisClick();
-    });
-    plik->addSeparator();
-    polecenie("Koniec", plik, "Koniec1", QStringLiteral("&Koniec"), nullptr, {}, {}, [this] { close(); });
-    Polaczenie("Zaawansowanie", info, nullptr, nullptr);
-    Polaczenie("Opcje", opcje, nullptr, nullptr);
-
-    // "&Co widać?"
+    // "&Co widać?": the view settings, then zooming from the command table
     auto widok = [&](const char* nazwa, const QString& tekst, bool TWidokPlanu::*pole) {
-        QAction* a = DodajAkcje(Kolory1, nazwa, tekst, {}, nullptr);
+        QAction* a = DodajAkcje(Kolory1, nazwa, tekst);
         a->setCheckable(true);
         a->setChecked(widok_.*pole);
         connect(a, &QAction::toggled, this, [this, pole](bool v) {
@@ -284,7 +307,7 @@ void Tffplan::Zbuduj()
     grupaKolorow_ = new QActionGroup(this);
     grupaKolorow_->setExclusive(true);
     auto kolor = [&](const char* nazwa, const QString& tekst, TKolorowanie k) {
-        QAction* a = DodajAkcje(Kolory1, nazwa, tekst, {}, nullptr);
+        QAction* a = DodajAkcje(Kolory1, nazwa, tekst);
         a->setCheckable(true);
         a->setData(static_cast<int>(k));
         a->setChecked(widok_.Kolor == k);
@@ -302,78 +325,41 @@ void Tffplan::Zbuduj()
     kolor("SalaKolor", QStringLiteral("Kolor sali"), TKolorowanie::Sala);
     kolor("BezKoloru", QStringLiteral("&Bez kolorów"), TKolorowanie::Brak);
     Kolory1->addSeparator();
-    QAction* pomn = DodajAkcje(Kolory1, "Pomniejsz1", QStringLiteral("Pomniejsz"), {}, [this] { Pomniejsz(); });
-    QAction* pow = DodajAkcje(Kolory1, "Powieksz1", U("Powiększ"), {}, [this] { Powieksz(); });
 
-    // Companion windows.
+    ZbudujPolecenia(pasek);
+
+    // companion windows
     for (int i = 0; i < kOkienPomocniczych; ++i) {
         const auto& o = kPomocnicze[i];
-        QAction* a = DodajAkcje(okna, o.menu, U(o.tekst), {}, nullptr);
+        QAction* a = DodajAkcje(okna, o.menu, U(o.tekst));
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, i] { Bezpiecznie([this, i] { PrzelaczOknoPomocnicze(i + 1); }); });
         menuPomocnicze_[static_cast<std::size_t>(i)] = a;
     }
-    // Esc closes the window (handled as a window key; the item shows it).
-    akcje_["Koniec1"]->setShortcut(QKeySequence());
 
     // ---- tool buttons ----
     auto* przyciski = new QGridLayout;
     przyciski->setSpacing(1);
     int n = 0;
-    auto przycisk = [&](const QString& polecenie, const char* nazwa, const char* podpowiedz, const QString& napis,
-                        std::function<void()> f) {
-        QToolButton* b = DodajPrzycisk(nazwa, U(podpowiedz), napis, f);
-        przyciski->addWidget(b, n / 2, n % 2);
+    for (P polecenie : kPrzyciskiEdytora) {
+        przyciski->addWidget(polecenia_->Przycisk(polecenie), n / 2, n % 2);
         ++n;
-        if (!polecenie.isEmpty())
-            polaczenia_[polecenie].przycisk = b;
-        return b;
-    };
-    przycisk("Wpisz", "SpeedButton2", "Dodaj wpisy", QStringLiteral("+"), [this] { WpiszWZaznaczenie(); });
-    przycisk("Usun", "SpeedButton3", "Usuń wpisy", QStringLiteral("−"), [this] { UsunWpisy(); });
-    przycisk("Sale", "SpeedButton4", "Wpisz (zmień) sale w zaznaczonych oczkach", QStringLiteral("S"),
-             [this] { ZmienSale(); });
-    przycisk("Blokuj", "SpeedButton5", "Zablokuj wpis", QStringLiteral("B"), [this] { BlokujOdblokuj(); });
-    przycisk("Zakaz", "SpeedButton6", "Zakaz wpisu", QStringLiteral("Z"), [this] { ZakazWpisu(); });
-    przycisk("Retusz", "SpeedButton13", "Retusz oczka", QStringLiteral("R"), [this] { Retuszuj(); });
-    przycisk("Zaawansowanie", "SpeedButton7", "Informacje o zaawansowaniu", QStringLiteral("i"),
-             [this] { Zewnetrzne("Zaawansowanie"); });
-    przycisk("PodsumowanieOddzialow", "SpeedButton19", "Podsumowanie - oddziały", QStringLiteral("ΣG"),
-             [this] { Zewnetrzne("PodsumowanieOddzialow"); });
-    przycisk("PodsumowanieNauczycieli", "SpeedButton20", "Podsumowanie - nauczyciele", QStringLiteral("ΣN"),
-             [this] { Zewnetrzne("PodsumowanieNauczycieli"); });
-    przycisk("Opcje", "SpeedButton8", "Opcje", QStringLiteral("O"), [opcje] { opcje->trigger(); });
-    przycisk("Druk", "SpeedButton9", "Wydruk", QStringLiteral("D"), [this] {
-        Zewnetrzne("Druk");
-        CellEdi1->setFocus();
-    });
-    przycisk("Internet", "SpeedButton12", "Plan do Internetu", QStringLiteral("www"), [this] { Zewnetrzne("Internet"); });
-    przycisk("Excel", "SpeedButton14", "Plan do Excela", QStringLiteral("xls"), [this] { Zewnetrzne("Excel"); });
-    przycisk("Word", "SpeedButton15", "Plan do Worda", QStringLiteral("rtf"), [this] { Zewnetrzne("Word"); });
-    przycisk("Xml", "SpeedButton17", "Plan do XML", QStringLiteral("xml"), [this] { Zewnetrzne("Xml"); });
-    przycisk("Ical", "SpeedButton18", "Plan do formatu ical (Google kalendarz)", QStringLiteral("ics"),
-             [this] { Zewnetrzne("Ical"); });
-    QToolButton* mniej = przycisk({}, "SmallButton8", "Pomniejsz", QStringLiteral("−Z"), [this] { Pomniejsz(); });
-    QToolButton* wiecej = przycisk({}, "SmallButton9", "Powiększ", QStringLiteral("+Z"), [this] { Powieksz(); });
-    przycisk({}, "SpeedButton10", "Zamknij", QStringLiteral("X"), [this] { close(); });
-    Q_UNUSED(mniej);
-    Q_UNUSED(wiecej);
-    Q_UNUSED(pomn);
-    Q_UNUSED(pow);
+    }
     panel->addLayout(przyciski);
 
     auto* towarzyszace = new QGridLayout;
     towarzyszace->setSpacing(1);
     for (int i = 0; i < kOkienPomocniczych; ++i) {
         const auto& o = kPomocnicze[i];
-        QToolButton* b = DodajPrzycisk(o.przycisk, U(o.podpowiedz), QString::fromLatin1(o.napis), nullptr);
+        auto* b = new QToolButton(Panel1);
+        b->setObjectName(QString::fromLatin1(o.przycisk));
+        b->setToolTip(U(o.podpowiedz));
+        b->setText(QString::fromLatin1(o.napis));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
         b->setCheckable(true);
-        connect(b, &QToolButton::clicked, this, [this, b](bool stan) {
-            // the click toggled the button already: the refresh follows it
-            Q_UNUSED(stan);
-            Q_UNUSED(b);
-            Bezpiecznie([this] { OdswiezOknaPomocnicze(); });
-        });
+        // the click toggled the button already: the refresh follows it
+        connect(b, &QToolButton::clicked, this, [this] { Bezpiecznie([this] { OdswiezOknaPomocnicze(); }); });
         towarzyszace->addWidget(b, i / 2, i % 2);
         Pomocnicze[static_cast<std::size_t>(i)] = b;
     }
@@ -434,8 +420,8 @@ void Tffplan::ZbudujSiatke()
     };
     g.OnLeftTopAkcja = [this](TCellEdiModel*, int, TShiftState) {
         Bezpiecznie([this] {
-            if (Zewnetrzne("OpcjeKraty"))
-                sesja_.Model.Prog.Zmieniony = true;
+            if (Zewnetrzne(P::OpcjeKraty))
+                sesja_.Zmieniono();
         });
     };
     g.OnAkcja = [this](TCellEdiModel*, int x, int y, std::uint16_t& k, int b, TShiftState sh) {
@@ -456,20 +442,7 @@ void Tffplan::UstawKolorPanelu()
 
 void Tffplan::UstawDostepnosc()
 {
-    auto ustaw = [this](const QString& polecenie, bool wl) {
-        auto it = polaczenia_.find(polecenie);
-        if (it == polaczenia_.end())
-            return;
-        for (QAction* a : {it->second.menu, it->second.podreczne})
-            if (a)
-                a->setEnabled(wl);
-        if (it->second.przycisk)
-            it->second.przycisk->setEnabled(wl);
-    };
-    for (const char* n : {"Wsad", "Automat", "Najlepsze", "Zaawansowanie", "PodsumowanieOddzialow",
-                          "PodsumowanieNauczycieli", "Opcje", "Druk", "Internet", "Excel", "Word", "Xml", "Ical"})
-        ustaw(QString::fromLatin1(n), polecenia_.count(QString::fromLatin1(n)) != 0);
-    ustaw(QStringLiteral("Retusz"), static_cast<bool>(edytorRetuszu_));
+    polecenia_->Odswiez();
     for (int i = 0; i < kOkienPomocniczych; ++i) {
         const bool jest = okna_[static_cast<std::size_t>(i)] != nullptr;
         Pomocnicze[static_cast<std::size_t>(i)]->setEnabled(jest);
@@ -479,12 +452,12 @@ void Tffplan::UstawDostepnosc()
     }
 }
 
-void Tffplan::UstawPolecenie(const QString& nazwa, std::function<bool()> pokaz)
+void Tffplan::UstawOkno(TPolecenieEdytora polecenie, std::function<bool()> pokaz)
 {
     if (pokaz)
-        polecenia_[nazwa] = std::move(pokaz);
+        zewnetrzne_[polecenie] = std::move(pokaz);
     else
-        polecenia_.erase(nazwa);
+        zewnetrzne_.erase(polecenie);
     UstawDostepnosc();
 }
 
@@ -502,16 +475,15 @@ void Tffplan::UstawOknoPomocnicze(int rodzaj, IOknoPomocnicze* okno)
     UstawDostepnosc();
 }
 
-bool Tffplan::Zewnetrzne(const QString& nazwa)
+bool Tffplan::Zewnetrzne(TPolecenieEdytora polecenie)
 {
-    auto it = polecenia_.find(nazwa);
-    return it != polecenia_.end() && it->second();
+    auto it = zewnetrzne_.find(polecenie);
+    return it != zewnetrzne_.end() && it->second();
 }
 
 QAction* Tffplan::Akcja(const QString& nazwa) const
 {
-    auto it = akcje_.find(nazwa);
-    return it == akcje_.end() ? nullptr : it->second;
+    return nazwa.isEmpty() ? nullptr : findChild<QAction*>(nazwa);
 }
 
 TKoloryTabel Tffplan::KoloryTabel() const
@@ -560,15 +532,12 @@ TKursorPlanu Tffplan::KursorPlanu() const { return {CellEdi1->Kurx(), CellEdi1->
 
 void Tffplan::UstawKursorPlanu(const TKursorPlanu& k) { CellEdi1->UstawKursor(k.Kolumna, k.Wiersz); }
 
-void Tffplan::ZapiszStanOkna(TStanOkien& st)
+void Tffplan::ZapiszPola(TStanOkien& st)
 {
-    // A record not applied yet (the window was not shown since) stays as read.
-    if (stanOczekuje_)
+    // the view settings of a record not applied yet stay as read
+    if (StanOczekuje())
         return;
     TStanPlanu& p = st.Plan;
-    if (isVisible() || testAttribute(Qt::WA_WState_ExplicitShowHide))
-        p.Ramka.Polozenie = PolozenieOkna(this);
-    p.Ramka.Uklad = CellEdi1->DajUklad();
     p.Skondensowana = widok_.Skondensowana;
     p.Mikrookienko = widok_.Mikrookienko;
     p.PokazujNauczyciela = widok_.PokazujNauczyciela;
@@ -578,25 +547,14 @@ void Tffplan::ZapiszStanOkna(TStanOkien& st)
     p.TrybKoloru = KodKolorowania(widok_.Kolor);
 }
 
-void Tffplan::ZastosujStanOkna(const TStanOkien& st)
+void Tffplan::PrzyjmijPola(const TStanOkien& st)
 {
-    if (!st.Odczytane[kOknoPlan])
-        return;
     stan_ = st.Plan;
-    stanOczekuje_ = true;
-    if (isVisible())
-        ZastosujOczekujacy();
 }
 
-void Tffplan::ZastosujOczekujacy()
+void Tffplan::PoZastosowaniu(bool uklad)
 {
-    if (!stanOczekuje_)
-        return;
-    stanOczekuje_ = false;
-    if (PolozenieUzyteczne(stan_.Ramka.Polozenie))
-        UstawPolozenie(this, stan_.Ramka.Polozenie);
-    if (stan_.Ramka.Uklad.rok != 0) {
-        CellEdi1->ZastosujUklad(stan_.Ramka.Uklad);
+    if (uklad) {
         fixedCols_ = std::max(1, CellEdi1->FixedCols());
         fixedRows_ = std::max(1, CellEdi1->FixedRows());
     }
@@ -643,8 +601,8 @@ void Tffplan::ZmienionoWidok()
 
 void Tffplan::showEvent(QShowEvent* e)
 {
+    // the waiting record was applied as the window showed
     QMainWindow::showEvent(e);
-    ZastosujOczekujacy();
     CellEdi1->setFocus();
 }
 
@@ -742,7 +700,7 @@ void Tffplan::Operacja(TOperacja op)
         CellEdi1->OdswiezAll();
     }
     OdswiezOknaPomocnicze();
-    sesja_.Model.Prog.Zmieniony = true;
+    sesja_.Zmieniono();
 }
 
 void Tffplan::WpiszWZaznaczenie() { Operacja(TOperacja::Wpisz); }
@@ -756,7 +714,7 @@ void Tffplan::WpiszWiersz()
 
 void Tffplan::PrzygotujWsadIWpisz()
 {
-    if (!Zewnetrzne(QStringLiteral("Wsad")))
+    if (!Zewnetrzne(P::Wsad))
         return;
     {
         KlepsydrKursor klepsydra;
@@ -770,26 +728,26 @@ void Tffplan::PrzygotujWsadIWpisz()
         }
     }
     OdswiezOknaPomocnicze();
-    sesja_.Model.Prog.Zmieniony = true;
+    sesja_.Zmieniono();
 }
 
 void Tffplan::ZaprogramujAutomat()
 {
-    Zewnetrzne(QStringLiteral("Automat"));
+    Zewnetrzne(P::Automat);
     CellEdi1->OdswiezAll();
     OdswiezOknaPomocnicze();
 }
 
 void Tffplan::NajlepszeWZaznaczeniu()
 {
-    if (!polecenia_.count(QStringLiteral("Najlepsze")))
+    if (!zewnetrzne_.count(P::Najlepsze))
         return;
     KlepsydrKursor klepsydra;
     TObszarPlanu o;
     if (!ObszarZaznaczenia(sesja_.Model, CellEdi1->Selection(), o))
         return;
     sesja_.Wsad.ZaznaczObszar(o.PierwszaGrupa, o.PierwszyMoment, o.OstatniaGrupa, o.OstatniMoment);
-    Zewnetrzne(QStringLiteral("Najlepsze"));
+    Zewnetrzne(P::Najlepsze);
 }
 
 void Tffplan::ZmienSale() { Operacja(TOperacja::Sale); }
@@ -848,7 +806,7 @@ void Tffplan::Retuszuj()
             CellEdi1->OdswiezCell(col - 1, row - 1);
         }
     }
-    sesja_.Model.Prog.Zmieniony = true;
+    sesja_.Zmieniono();
 }
 
 // A snapshot load keeps the modified flag as it was; the plan it brings back
@@ -857,7 +815,7 @@ void Tffplan::Retuszuj()
 void Tffplan::Cofnij()
 {
     if (sesja_.Cofanie.Cofnij())
-        sesja_.Model.Prog.Zmieniony = true;
+        sesja_.Zmieniono();
     CellEdi1->OdswiezAll();
     OdswiezOknaPomocnicze();
 }
@@ -865,7 +823,7 @@ void Tffplan::Cofnij()
 void Tffplan::Przywroc()
 {
     if (sesja_.Cofanie.Przywroc())
-        sesja_.Model.Prog.Zmieniony = true;
+        sesja_.Zmieniono();
     CellEdi1->OdswiezAll();
     OdswiezOknaPomocnicze();
 }

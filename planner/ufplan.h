@@ -8,6 +8,8 @@
 #include "kontrolki.h"
 #include "oczkoplanu.h"
 #include "oknapomocnicze.h"
+#include "oknosiatki.h"
+#include "polecenia.h"
 #include "sesja.h"
 
 #include <QMainWindow>
@@ -15,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -22,13 +25,23 @@ class QActionGroup;
 class QCheckBox;
 class QFrame;
 class QMenu;
+class QMenuBar;
 class QToolButton;
 
-namespace Celledi {
-class TCellEdi;
-}
+// The editor's commands. The first group are its menu items, context-menu
+// items and tool buttons; the windows that other parts of the program supply
+// are keyed by the command that opens them, and OpcjeKraty by the grid's
+// corner.
+enum class TPolecenieEdytora {
+    Wpisz, WpiszWiersz, Wsad, Automat, Najlepsze, Sale, Usun,
+    Blokuj, Odblokuj, Zakaz, Retusz, Cofnij, Przywroc,
+    Druk, Internet, Excel, Word, Xml, ZapiszJako, Zapisz, Koniec,
+    Zaawansowanie, Opcje, Pomniejsz, Powieksz,
+    PodsumowanieOddzialow, PodsumowanieNauczycieli, Ical,
+    OpcjeKraty,
+};
 
-class Tffplan : public QMainWindow, public IEdytorPlanu, public IStanOkna, public IKontrolkiSilnika {
+class Tffplan : public QMainWindow, public TOknoSiatki, public IEdytorPlanu, public IKontrolkiSilnika {
     Q_OBJECT
 public:
     Tffplan(TSesja& sesja, QWidget* parent = nullptr);
@@ -40,8 +53,6 @@ public:
     bool Widoczny() const override;
     TKursorPlanu KursorPlanu() const override;
     void UstawKursorPlanu(const TKursorPlanu& k) override;
-    void ZapiszStanOkna(TStanOkien& st) override;
-    void ZastosujStanOkna(const TStanOkien& st) override;
 
     // ---- the "Auto" box, as the engine reads and sets it ----
     bool AutoZaznaczone() const override;
@@ -71,13 +82,13 @@ public:
     // ---- what other windows supply ----
     // A companion window of kind 1..10 (null withdraws it).
     void UstawOknoPomocnicze(int rodzaj, IOknoPomocnicze* okno);
-    // A window another part of the program provides, by command name:
-    // "Wsad" (accepted = place the batch), "Automat", "Najlepsze",
-    // "Zaawansowanie", "PodsumowanieOddzialow", "PodsumowanieNauczycieli",
-    // "Opcje" (accepted = rebuild), "Druk", "Internet", "Excel", "Word",
-    // "Xml", "Ical", "OpcjeKraty" (true = the grid's look changed). Until
-    // one is given its command stays disabled.
-    void UstawPolecenie(const QString& nazwa, std::function<bool()> pokaz);
+    // A window another part of the program provides, by the command that
+    // opens it: Wsad (accepted = place the batch), Automat, Najlepsze,
+    // Zaawansowanie, PodsumowanieOddzialow, PodsumowanieNauczycieli, Opcje
+    // (accepted = rebuild), Druk, Internet, Excel, Word, Xml, Ical,
+    // OpcjeKraty (true = the grid's look changed). Until one is given its
+    // command stays disabled.
+    void UstawOkno(TPolecenieEdytora polecenie, std::function<bool()> pokaz);
     // The retouch editor: edits text and colour of group g at slot s;
     // true when accepted.
     using TEdytorRetuszu = std::function<bool(int g, int s, std::string& tekst, TColor& kolor)>;
@@ -99,9 +110,10 @@ public:
     // The finishing tool has disabled the "Auto" box.
     bool AutoZablokowane = false;
 
+    const TPolecenia<TPolecenieEdytora>& Polecenia() const { return *polecenia_; }
+    // The action of that object name (tests find items by name).
     QAction* Akcja(const QString& nazwa) const;
 
-    Celledi::TCellEdi* CellEdi1;
     QFrame* Panel1;
     QCheckBox* CheckBox1;
     QMenu* PopupMenu1;
@@ -112,44 +124,37 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // TOknoSiatki: the "&Co widać?" settings beside the frame.
+    void ZapiszPola(TStanOkien& st) override;
+    void PrzyjmijPola(const TStanOkien& st) override;
+    void PoZastosowaniu(bool uklad) override;
 
 private:
-    struct TPolecenie {
-        QAction* menu = nullptr;
-        QAction* podreczne = nullptr;
-        QToolButton* przycisk = nullptr;
-    };
     enum class TOperacja { Wpisz, Usun, Sale };
 
     void Zbuduj();
+    void ZbudujPolecenia(QMenuBar* pasek);
     void ZbudujSiatke();
-    QAction* DodajAkcje(QMenu* menu, const char* nazwa, const QString& tekst, const QKeySequence& skrot,
-                        std::function<void()> f);
-    QToolButton* DodajPrzycisk(const char* nazwa, const QString& podpowiedz, const QString& napis,
-                               std::function<void()> f);
-    void Polaczenie(const QString& polecenie, QAction* menu, QAction* podreczne, QToolButton* przycisk);
+    QAction* DodajAkcje(QMenu* menu, const char* nazwa, const QString& tekst);
     void UstawDostepnosc();
     void Operacja(TOperacja op);
     void AkcjaSiatki(int x, int y, std::uint16_t& klawisz, int przycisk, unsigned shift);
-    bool Zewnetrzne(const QString& nazwa);
+    bool Zewnetrzne(TPolecenieEdytora polecenie);
     void ZmienionoWidok();
     void UstawKolorPanelu();
-    void ZastosujOczekujacy();
     void UstawRozmiary();
     void ZamknijPomocnicze();
     TKoloryTabel KoloryTabel() const;
     void Zoom(bool wiekszy);
 
-    TSesja& sesja_;
+    TJedyneOkno<Tffplan> jedyne_;
     TWidokPlanu widok_;
-    std::map<QString, QAction*> akcje_;
-    std::map<QString, TPolecenie> polaczenia_;
-    std::map<QString, std::function<bool()>> polecenia_;
+    std::unique_ptr<TPolecenia<TPolecenieEdytora>> polecenia_;
+    std::map<TPolecenieEdytora, std::function<bool()>> zewnetrzne_;
     TEdytorRetuszu edytorRetuszu_;
     std::array<IOknoPomocnicze*, kOkienPomocniczych> okna_{};
     std::array<QAction*, kOkienPomocniczych> menuPomocnicze_{};
     QActionGroup* grupaKolorow_ = nullptr;
-    bool stanOczekuje_ = false;
     TStanPlanu stan_;
     int fixedCols_ = 2;
     int fixedRows_ = 2;

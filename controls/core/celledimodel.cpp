@@ -142,21 +142,21 @@ void TCellEdiModel::PoprawPoZmianieRozmiaru()
 
 int TCellEdiModel::ColWidths(int col) const
 {
-    if (col < 0 || col >= ColCount())
+    if (!IndeksWZakresie(col, ColCount()))
         return 0;
     return szer_[static_cast<std::size_t>(col)];
 }
 
 int TCellEdiModel::RowHeights(int row) const
 {
-    if (row < 0 || row >= RowCount())
+    if (!IndeksWZakresie(row, RowCount()))
         return 0;
     return wys_[static_cast<std::size_t>(row)];
 }
 
 void TCellEdiModel::UstawColWidths(int col, int w)
 {
-    if (col < 0 || col >= ColCount())
+    if (!IndeksWZakresie(col, ColCount()))
         return;
     auto& v = szer_[static_cast<std::size_t>(col)];
     if (v == w)
@@ -169,7 +169,7 @@ void TCellEdiModel::UstawColWidths(int col, int w)
 
 void TCellEdiModel::UstawRowHeights(int row, int h)
 {
-    if (row < 0 || row >= RowCount())
+    if (!IndeksWZakresie(row, RowCount()))
         return;
     auto& v = wys_[static_cast<std::size_t>(row)];
     if (v == h)
@@ -182,14 +182,14 @@ void TCellEdiModel::UstawRowHeights(int row, int h)
 
 void TCellEdiModel::UstawSzerIo(int i, int w)
 {
-    if (i < 0 || i >= Ilx())
+    if (!IndeksWZakresie(i, Ilx()))
         return;
     UstawColWidths(i + 1, w);
 }
 
 void TCellEdiModel::UstawWysIo(int i, int h)
 {
-    if (i < 0 || i >= Ily())
+    if (!IndeksWZakresie(i, Ily()))
         return;
     UstawRowHeights(i + 1, h);
 }
@@ -390,7 +390,7 @@ int TCellEdiModel::WierszWPunkcie(int y) const
 TProstokat TCellEdiModel::CellRect(int col, int row) const
 {
     TProstokat r;
-    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+    if (!IndeksWZakresie(col, ColCount()) || !IndeksWZakresie(row, RowCount()))
         return r;
     if (col >= fixedCols_ && col < leftCol_)
         return r;
@@ -1187,13 +1187,13 @@ void TCellEdiModel::WlasnaObslugaKlawisza(std::uint16_t Key, TShiftState Shift)
 
 void TCellEdiModel::OdswiezNaglowekKolumny(int col)
 {
-    if (col >= 0 && col < ColCount())
+    if (IndeksWZakresie(col, ColCount()))
         UniewaznijKomorke(col, 0);
 }
 
 void TCellEdiModel::OdswiezNaglowekWiersza(int row)
 {
-    if (row >= 0 && row < RowCount())
+    if (IndeksWZakresie(row, RowCount()))
         UniewaznijKomorke(0, row);
 }
 
@@ -1546,7 +1546,7 @@ TOpisStrony TCellEdiModel::OpisStrony(int strona) const
 {
     TOpisStrony o;
     const int wierszy = druk_.StronWierszy();
-    if (strona < 0 || strona >= druk_.Stron() || wierszy <= 0)
+    if (!IndeksWZakresie(strona, druk_.Stron()) || wierszy <= 0)
         return o;
     o.p = strona / wierszy;
     o.q = strona % wierszy;
@@ -1565,7 +1565,7 @@ bool TCellEdiModel::UkladStrony(int strona, const QString& tytul, bool podglad, 
                                 TUkladStrony& u)
 {
     u = TUkladStrony{};
-    if (strona < 0 || strona >= druk_.Stron())
+    if (!IndeksWZakresie(strona, druk_.Stron()))
         return false;
     u.opis = OpisStrony(strona);
     u.tytul = (strona == 0 || powtorz_tytul)

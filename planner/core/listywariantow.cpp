@@ -17,19 +17,17 @@ constexpr const char* kNaglowkiSal[kKolumnSal] = {"Sala", "Komunikat", "Moc"};
 
 void Ustaw(TTekstOczka& a, const std::string& cp1250) { a.UstawTekst(0, Cp1250NaQString(cp1250)); }
 
-std::string Komunikat(int powod) { return powod >= 0 && powod < kPowodow ? TekstPowodu(powod) : std::string(); }
+std::string Komunikat(int powod) { return IndeksWZakresie(powod, kPowodow) ? TekstPowodu(powod) : std::string(); }
 
-bool JestGrupa(const TModel& m, int g) { return g >= 0 && g < m.Oddzialy.Ile(); }
-bool JestPrzedmiot(const TModel& m, int s) { return s >= 0 && s < m.Przedmioty.Ile(); }
 
 } // namespace
 
 const char* NaglowekWariantow(int kolumna)
 {
-    return kolumna >= 0 && kolumna < kKolumnWariantow ? kNaglowkiWariantow[kolumna] : "";
+    return IndeksWZakresie(kolumna, kKolumnWariantow) ? kNaglowkiWariantow[kolumna] : "";
 }
 
-const char* NaglowekSal(int kolumna) { return kolumna >= 0 && kolumna < kKolumnSal ? kNaglowkiSal[kolumna] : ""; }
+const char* NaglowekSal(int kolumna) { return IndeksWZakresie(kolumna, kKolumnSal) ? kNaglowkiSal[kolumna] : ""; }
 
 TColor KolorWiersza(int ocena, int flagi)
 {
@@ -50,7 +48,7 @@ void OczkoWariantu(const TModel& m, const TPlan& p, const TPozycjaMenuPrzedm& w,
             int d = 0, h = 0;
             m.Dni.DzienIGodzina(w.Moment, d, h);
             std::string etykieta;
-            if (d >= 0 && d < m.Dni.IleDni() && h >= 0 && h < m.Dni.IleGodzinDnia(d))
+            if (JestDzien(m, d) && IndeksWZakresie(h, m.Dni.IleGodzinDnia(d)))
                 etykieta = m.Dni.Dni[static_cast<std::size_t>(d)].Godziny[static_cast<std::size_t>(h)].Etykieta;
             Ustaw(a, TDni::NazwaDnia(d, 3) + ", " + etykieta);
         }
@@ -123,7 +121,7 @@ void OczkoSali(const TModel& m, const TPozycjaMenuPrzedm& w, const TPozycjaMenuS
         return;
     }
     a.UstawKolor(KolorWiersza(o->Ocena, o->Flagi));
-    const bool salaJest = o->Sala >= 0 && o->Sala < m.Sale.Ile();
+    const bool salaJest = JestSala(m, o->Sala);
     switch (kolumna) {
     case 0:
         if (salaJest)

@@ -2,6 +2,7 @@
 // The cells of the variant list and the room list of a variant: texts,
 // row colours and the warning dots, without the windows.
 
+#include "siatkiokien.h"
 #include "tekstoczka.h"
 #include "znacznik.h"
 
@@ -12,12 +13,6 @@ struct TModel;
 class TPlan;
 struct TPozycjaMenuPrzedm;
 struct TPozycjaMenuSal;
-
-inline constexpr int kKolumnWariantow = 8;
-inline constexpr int kKolumnSal = 3;
-// Column widths of the two lists (the grid adds 1 to each).
-inline constexpr std::array<int, kKolumnWariantow> kSzerokosciWariantow{50, 80, 55, 55, 25, 180, 25, 30};
-inline constexpr std::array<int, kKolumnSal> kSzerokosciSal{45, 180, 25};
 
 // The header captions (UTF-8).
 const char* NaglowekWariantow(int kolumna);

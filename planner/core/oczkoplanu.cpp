@@ -10,7 +10,6 @@
 namespace {
 
 // More sub-cells than a cell layout can name are not shown.
-constexpr int kMaksPodoczek = 250;
 
 void DodajRaz(TInt16Wektor& lista, int v)
 {
@@ -29,7 +28,6 @@ bool PozniejWTygodniu(const TDysp& d, int ileMomentow, int s, int przedmiot)
     return false;
 }
 
-bool GrupaIstnieje(const TModel& m, int g) { return g >= 0 && g < m.Oddzialy.Ile(); }
 
 } // namespace
 
@@ -63,7 +61,7 @@ bool MomentWidoczny(const TModel& m, int s)
 bool WypelnijOczko(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekstOczka& a, int g, int s)
 {
     g = static_cast<short>(g);
-    if (!GrupaIstnieje(m, g) || s < 0)
+    if (!JestGrupa(m, g) || s < 0)
         return false;
     const TOddz& o = m.Oddzialy[g];
 
@@ -88,7 +86,7 @@ bool WypelnijOczko(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekst
         retusz = o.Retusz.Daj(static_cast<unsigned int>(s), tekstRetuszu, kolorRetuszu);
 
     // 4.
-    const int k = std::min(o.Przedmioty.IleWpisow(s), kMaksPodoczek);
+    const int k = std::min(o.Przedmioty.IleWpisow(s), Pojemnosc::kWpisowOczka);
     if (k < 1 && !retusz && uklad.empty())
         return false;
     // 5.
@@ -102,10 +100,10 @@ bool WypelnijOczko(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekst
     for (int i = 0; i < k; ++i) {
         const int przedmiot = o.Przedmioty.Wpis(s, i);
         const int sala = i < o.Sale.IleWpisow(s) ? o.Sale.Wpis(s, i) : kBrakIndeksu;
-        const bool przedmiotJest = przedmiot >= 0 && przedmiot < m.Przedmioty.Ile();
+        const bool przedmiotJest = JestPrzedmiot(m, przedmiot);
         const int nauczyciel = przedmiotJest ? m.Prog.Nauczyciel(m, g, przedmiot) : kBrakIndeksu;
-        const bool nauczycielJest = nauczyciel >= 0 && nauczyciel < m.Nauczyciele.Ile();
-        const bool salaJest = sala >= 0 && sala < m.Sale.Ile();
+        const bool nauczycielJest = JestNauczyciel(m, nauczyciel);
+        const bool salaJest = JestSala(m, sala);
 
         gwiazdka = false;
         if (m.Opcje.EksponujOstatnie && przedmiotJest &&
@@ -195,14 +193,14 @@ bool OczkoPlanu(const TModel& m, const TPlan& p, const TWidokPlanu& w, const TKo
         m.Dni.DzienIGodzina(s, d, h);
         a.UstawTekst(0, Tekst(m.Dni.OpisGodziny(d, h, true, m.Opcje.BazaNumeracji)));
         TColor kolor = kKolorNaglowkaPlanu;
-        if (d >= 0 && d < m.Dni.IleDni() && m.Dni.Dni[static_cast<std::size_t>(d)].Kolor != k.OczkoDni)
+        if (JestDzien(m, d) && m.Dni.Dni[static_cast<std::size_t>(d)].Kolor != k.OczkoDni)
             kolor = m.Dni.Dni[static_cast<std::size_t>(d)].Kolor;
         a.UstawKolor(kolor);
         return false;
     }
     const int g = x - 1;
     if (y == 0) {
-        if (!GrupaIstnieje(m, g))
+        if (!JestGrupa(m, g))
             return false;
         const TOddz& o = m.Oddzialy[g];
         std::string t = o.Nazwa;
@@ -236,7 +234,7 @@ std::vector<TKsztalt> ZnacznikiPlanu(const TModel& m, const TPlan& p, int x, int
     r = std::min(r, height / 2);
     if (x >= 1 && y == 0) {
         const int g = x - 1;
-        if (GrupaIstnieje(m, g) && p.GodzinyGrupy(g) == p.UlozoneGrupy(g))
+        if (JestGrupa(m, g) && p.GodzinyGrupy(g) == p.UlozoneGrupy(g))
             z.Kolo(2, 2, 6, kKolorKolaNaglowka, kKolorBialy);
         return z.Ksztalty();
     }
@@ -254,7 +252,7 @@ std::vector<TKsztalt> ZnacznikiPlanu(const TModel& m, const TPlan& p, int x, int
         return z.Ksztalty();
     }
     const int g = x - 1;
-    if (!GrupaIstnieje(m, g))
+    if (!JestGrupa(m, g))
         return z.Ksztalty();
     const TOddz& o = m.Oddzialy[g];
     if (o.Przedmioty.Znacznik(s) != 0)
@@ -274,7 +272,7 @@ std::string SchowekPlanu(const TModel& m, const TPlan& p, const TWidokPlanu& w, 
     if (x == 0 && y == 0)
         return "Orsam 05";
     if (y == 0)
-        return GrupaIstnieje(m, x - 1) ? m.Oddzialy[x - 1].Nazwa : std::string();
+        return JestGrupa(m, x - 1) ? m.Oddzialy[x - 1].Nazwa : std::string();
     if (x == 0) {
         const int s = m.Dni.NaBezwzgledny(y - 1);
         if (!MomentWidoczny(m, s))
@@ -282,7 +280,7 @@ std::string SchowekPlanu(const TModel& m, const TPlan& p, const TWidokPlanu& w, 
         int d = 0, h = 0;
         m.Dni.DzienIGodzina(s, d, h);
         std::string etykieta;
-        if (d >= 0 && d < m.Dni.IleDni() && h >= 0 && h < m.Dni.IleGodzinDnia(d))
+        if (JestDzien(m, d) && IndeksWZakresie(h, m.Dni.IleGodzinDnia(d)))
             etykieta = m.Dni.Dni[static_cast<std::size_t>(d)].Godziny[static_cast<std::size_t>(h)].Etykieta;
         return TDni::NazwaDnia(d, 3) + ", " + etykieta;
     }

@@ -40,7 +40,7 @@ bool OczkoKursora(const TModel& m, int kurx, int kury, int& g, int& s)
 {
     g = static_cast<std::int16_t>(kurx - 1);
     s = m.Dni.NaBezwzgledny(kury - 1);
-    return g >= 0 && g < m.Oddzialy.Ile() && kury >= 1 && MomentWidoczny(m, s);
+    return JestGrupa(m, g) && kury >= 1 && MomentWidoczny(m, s);
 }
 
 TOczkaZmienione PrzelaczBlokady(TModel& m, int kurx, int kury, const Celledi::TGridRect& sel)

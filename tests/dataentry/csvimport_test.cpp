@@ -1,5 +1,7 @@
 #include "csvimport.h"
 
+#include "danecsv.h"
+
 #include "blad.h"
 #include "cp1250.h"
 #include "model.h"
@@ -16,9 +18,8 @@
 
 namespace {
 
-const QString kDane = QStringLiteral(TABULON_TEST_DATA);
 
-QString Folder(const char* nazwa) { return kDane + u'/' + QString::fromLatin1(nazwa); }
+QString Folder(const char* nazwa) { return FolderCsvTestu(nazwa); }
 
 // Every stored part of the model the import may touch, as the plan file
 // holds it: equal bytes mean an unchanged plan.
@@ -323,8 +324,8 @@ TEST_F(CsvImport, CapacitiesAreRefusedWithTheirMessages)
         {"dni_i_godziny.csv", 391, 9},
         {"grupy.csv", 401, 18},
         {"nauczyciele.csv", 601, 12},
-        {"przedmioty.csv", 1000, 23},
-        {"izby.csv", 251, 27},
+        {"przedmioty.csv", Pojemnosc::kPrzedmiotow + 1, 23},
+        {"izby.csv", Pojemnosc::kSal + 1, 27},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plik);

@@ -7,7 +7,7 @@
 
 #include "kontrola_wspolne.h"
 
-#include "../../bench/generator.h"
+#include "generator.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ void Uszkodz(TModel& m, Los& los, int ile)
 
 } // namespace
 
-TEST(KontrolaLosowa, DamagedPlansAreRepairedWithoutReadingOutside)
+TEST(DataCheckOfRandomDamage, DamagedPlansAreRepairedWithoutReadingOutside)
 {
     const int naprawiajace[] = {16, 18, 27, 28, 30, 31, 32, 34, 35, 36, 37};
     for (unsigned ziarno = 1; ziarno <= 40; ++ziarno) {

@@ -43,7 +43,7 @@ void Sprawdz(const Przypadek& p)
 
 } // namespace
 
-TEST(KontrolaNaprawy, TeamsOfDifferentHoursBlocksTeachersOrWithoutHours)
+TEST(DataCheckRepairs, TeamsOfDifferentHoursBlocksTeachersOrWithoutHours)
 {
     const Przypadek przypadki[] = {
         {"hours", [](Uczelnia& u) { u.m.Przedmioty[0].Program.OczkoDoZmiany(1).Godziny = 3; },
@@ -64,7 +64,7 @@ TEST(KontrolaNaprawy, TeamsOfDifferentHoursBlocksTeachersOrWithoutHours)
         Sprawdz(p);
 }
 
-TEST(KontrolaNaprawy, UnusedResourcesAreListedByNumber)
+TEST(DataCheckRepairs, UnusedResourcesAreListedByNumber)
 {
     CzystyPlan u;
     u.m.Nauczyciele.Dodaj(u.m, 3);
@@ -84,7 +84,7 @@ TEST(KontrolaNaprawy, UnusedResourcesAreListedByNumber)
         EXPECT_EQ(u.k.Kolor(i), kKolorNiezrecznosci);
 }
 
-TEST(KontrolaNaprawy, NoRoomAdmitsTheTeacher)
+TEST(DataCheckRepairs, NoRoomAdmitsTheTeacher)
 {
     CzystyPlan u;
     // Room 0 belongs to teacher 0, room 1 to group 0: the two have no room in common.
@@ -103,7 +103,7 @@ TEST(KontrolaNaprawy, NoRoomAdmitsTheTeacher)
     EXPECT_EQ(u.plan.SaleDopuszczone(0, 0), 1);
 }
 
-TEST(KontrolaNaprawy, TablesOfAnotherLengthAreResized)
+TEST(DataCheckRepairs, TablesOfAnotherLengthAreResized)
 {
     CzystyPlan u;
     u.m.Nauczyciele[1].Dysp.UstawRozmiar(12);
@@ -124,7 +124,7 @@ TEST(KontrolaNaprawy, TablesOfAnotherLengthAreResized)
     EXPECT_FALSE(u.k.Sprawdz());
 }
 
-TEST(KontrolaNaprawy, GapsOverTheLimitRaiseIt)
+TEST(DataCheckRepairs, GapsOverTheLimitRaiseIt)
 {
     Uczelnia u({4, 4}, 1, 1, 1, 1);
     u.Lekcja(0, 0, 3, 0);
@@ -143,7 +143,7 @@ TEST(KontrolaNaprawy, GapsOverTheLimitRaiseIt)
     EXPECT_FALSE(u.m.Prog.Zmieniony);
 }
 
-TEST(KontrolaNaprawy, DuplicateGroupOfATeacherLosesItsLaterOccurrence)
+TEST(DataCheckRepairs, DuplicateGroupOfATeacherLosesItsLaterOccurrence)
 {
     CzystyPlan u;
     u.m.Nauczyciele[0].Dysp.DodajWpis(u.Slot(0, 0), 0);  // [0, 1, 0]
@@ -158,7 +158,7 @@ TEST(KontrolaNaprawy, DuplicateGroupOfATeacherLosesItsLaterOccurrence)
     EXPECT_FALSE(u.k.Sprawdz());
 }
 
-TEST(KontrolaNaprawy, TeacherTableMissingALessonIsCompleted)
+TEST(DataCheckRepairs, TeacherTableMissingALessonIsCompleted)
 {
     CzystyPlan u;
     u.m.Nauczyciele[2].Dysp.UsunWartosc(u.Slot(3, 0), 2);
@@ -171,7 +171,7 @@ TEST(KontrolaNaprawy, TeacherTableMissingALessonIsCompleted)
     EXPECT_EQ(u.Oblane(), std::vector<int>{});
 }
 
-TEST(KontrolaNaprawy, PlacedBeyondTheHoursAndBlocks)
+TEST(DataCheckRepairs, PlacedBeyondTheHoursAndBlocks)
 {
     // More lessons than hours.
     {
@@ -205,7 +205,7 @@ TEST(KontrolaNaprawy, PlacedBeyondTheHoursAndBlocks)
     }
 }
 
-TEST(KontrolaNaprawy, BansOnSlotsWithEntriesAreCleared)
+TEST(DataCheckRepairs, BansOnSlotsWithEntriesAreCleared)
 {
     CzystyPlan u;
     u.m.Nauczyciele[0].Dysp.UstawZnacznik(u.Slot(0, 0), 1);
@@ -229,7 +229,7 @@ TEST(KontrolaNaprawy, BansOnSlotsWithEntriesAreCleared)
     EXPECT_EQ(v.Wynik(27), "Aula Ś (naprawiono)");
 }
 
-TEST(KontrolaNaprawy, DayLimitsOutOfOrderOrBeyondTheWeek)
+TEST(DataCheckRepairs, DayLimitsOutOfOrderOrBeyondTheWeek)
 {
     CzystyPlan u;
     auto termin = [&](int g, int s) {
@@ -249,7 +249,7 @@ TEST(KontrolaNaprawy, DayLimitsOutOfOrderOrBeyondTheWeek)
     EXPECT_FALSE(u.k.Sprawdz());
 }
 
-TEST(KontrolaNaprawy, LessonsOutsideTheDayLimits)
+TEST(DataCheckRepairs, LessonsOutsideTheDayLimits)
 {
     // Monday and Wednesday have four hours, Tuesday none.
     struct {
@@ -277,7 +277,7 @@ TEST(KontrolaNaprawy, LessonsOutsideTheDayLimits)
     }
 }
 
-TEST(KontrolaNaprawy, CellWithoutHoursOneRepairARun)
+TEST(DataCheckRepairs, CellWithoutHoursOneRepairARun)
 {
     CzystyPlan u;
     // Group 1 once had Analiza with teacher 0 in room 1; its hours are gone
@@ -309,7 +309,7 @@ TEST(KontrolaNaprawy, CellWithoutHoursOneRepairARun)
     EXPECT_FALSE(u.k.Sprawdz());
 }
 
-TEST(KontrolaNaprawy, IndicesThatNameNothing)
+TEST(DataCheckRepairs, IndicesThatNameNothing)
 {
     const int x = 0;
     const Przypadek przypadki[] = {
@@ -344,7 +344,7 @@ TEST(KontrolaNaprawy, IndicesThatNameNothing)
     EXPECT_EQ(Lista(u.m.Oddzialy[2].Sale, x), Wpisy{});
 }
 
-TEST(KontrolaNaprawy, RoomsAndGroupsListEachOther)
+TEST(DataCheckRepairs, RoomsAndGroupsListEachOther)
 {
     const Przypadek przypadki[] = {
         {"room lacks the group", [](Uczelnia& u) { u.m.Sale[2].Dysp.UsunWartosc(u.Slot(3, 0), 2); },
@@ -377,7 +377,7 @@ TEST(KontrolaNaprawy, RoomsAndGroupsListEachOther)
     EXPECT_EQ(Lista(u.m.Oddzialy[2].Sale, u.Slot(4, 0)), Wpisy{kBrakIndeksu});
 }
 
-TEST(KontrolaNaprawy, TeamMembersInDifferentRooms)
+TEST(DataCheckRepairs, TeamMembersInDifferentRooms)
 {
     CzystyPlan u;
     const int x = u.Slot(1, 0);
@@ -396,7 +396,7 @@ TEST(KontrolaNaprawy, TeamMembersInDifferentRooms)
     EXPECT_EQ(u.Wynik(33), "1. Wto, 8:00, Łódź II, Sala ???");
 }
 
-TEST(KontrolaNaprawy, TeacherListsAGroupItDoesNotTeachThere)
+TEST(DataCheckRepairs, TeacherListsAGroupItDoesNotTeachThere)
 {
     CzystyPlan u;
     u.m.Nauczyciele[1].Dysp.DodajWpis(u.Slot(3, 0), 2);
@@ -408,26 +408,26 @@ TEST(KontrolaNaprawy, TeacherListsAGroupItDoesNotTeachThere)
     EXPECT_FALSE(u.k.Sprawdz());
 }
 
-TEST(KontrolaNaprawy, TwoBadEntriesInOneSlotTakeTwoRuns)
+TEST(DataCheckRepairs, TwoBadEntriesInOneSlotTakeTwoRuns)
 {
     const int x = 0;
     CzystyPlan u;
     u.m.Nauczyciele[0].Dysp.DodajWpis(x, 7);
     u.m.Nauczyciele[0].Dysp.DodajWpis(x, 9);
-    u.m.Sale[0].Dysp.DodajWpis(x, 1000);
-    u.m.Sale[0].Dysp.DodajWpis(x, 1000);
+    u.m.Sale[0].Dysp.DodajWpis(x, kBrakIndeksu);
+    u.m.Sale[0].Dysp.DodajWpis(x, kBrakIndeksu);
     EXPECT_TRUE(u.k.Sprawdz());
     EXPECT_EQ(u.Wynik(35), "1. Pon, 8:00, Kowalski (naprawiono)");
     EXPECT_EQ(u.Wynik(37), "1. Pon, 8:00, Aula Ś (naprawiono)");
     EXPECT_EQ(Lista(u.m.Nauczyciele[0].Dysp, x), (Wpisy{0, 1, 9}));
-    EXPECT_EQ(Lista(u.m.Sale[0].Dysp, x), (Wpisy{0, 1, 1000}));
+    EXPECT_EQ(Lista(u.m.Sale[0].Dysp, x), (Wpisy{0, 1, kBrakIndeksu}));
     EXPECT_TRUE(u.k.Sprawdz());
     EXPECT_EQ(Lista(u.m.Nauczyciele[0].Dysp, x), (Wpisy{0, 1}));
     EXPECT_EQ(Lista(u.m.Sale[0].Dysp, x), (Wpisy{0, 1}));
     EXPECT_FALSE(u.k.Sprawdz());
 }
 
-TEST(KontrolaNaprawy, RetouchesAreCountedAndEmptyFormatsDropped)
+TEST(DataCheckRepairs, RetouchesAreCountedAndEmptyFormatsDropped)
 {
     CzystyPlan u;
     const unsigned pusty = static_cast<unsigned>(u.Slot(4, 3));
@@ -449,7 +449,7 @@ TEST(KontrolaNaprawy, RetouchesAreCountedAndEmptyFormatsDropped)
     EXPECT_EQ(u.Wynik(39), "Wszystkie - 3, usunięto pustych - 0");
 }
 
-TEST(KontrolaNaprawy, ManyFaultsConvergeOverRuns)
+TEST(DataCheckRepairs, ManyFaultsConvergeOverRuns)
 {
     CzystyPlan u;
     auto& m = u.m;

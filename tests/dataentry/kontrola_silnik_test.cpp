@@ -2,7 +2,7 @@
 // and the sample faculty, each placed by a whole-week batch. Such a plan is
 // sound, so no critical row fails and the check changes nothing.
 
-#include "../../bench/generator.cpp"
+#include "generator.h"
 
 #include "kontrola_wspolne.h"
 
@@ -26,7 +26,7 @@ std::vector<int> KrytyczneOblane(const TKontrola& k)
 
 } // namespace
 
-TEST(KontrolaSilnika, PlacedInstitutionsAreSound)
+TEST(DataCheckAfterTheEngine, PlacedInstitutionsAreSound)
 {
     for (std::uint64_t ziarno = 1; ziarno <= 6; ++ziarno) {
         TParametryInstytucji p;
@@ -57,7 +57,7 @@ TEST(KontrolaSilnika, PlacedInstitutionsAreSound)
     }
 }
 
-TEST(KontrolaSilnika, SampleFacultyPlacedByTheEngine)
+TEST(DataCheckAfterTheEngine, SampleFacultyPlacedByTheEngine)
 {
     TStanowisko st;
     ASSERT_TRUE(ImportujFolderCsv(QStringLiteral(TABULON_TEST_DATA "/csv"), st.m).Udany());

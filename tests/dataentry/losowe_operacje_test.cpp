@@ -9,7 +9,7 @@
 #include "kontrola.h"
 #include "plik.h"
 
-#include "../../bench/generator.h"
+#include "generator.h"
 #include "blad.h"
 #include "zmianydni.h"
 
@@ -263,7 +263,7 @@ std::string Krok(TStanowisko& e, Los& los)
                 m.Prog.UstawGodziny(m, g, s, h);
                 // (a teacher on a cell without hours is dropped by reading)
                 if (h > 0)
-                    m.Prog.UstawNauczyciela(m, g, s, m.Nauczyciele.Ile() ? los.Do(m.Nauczyciele.Ile()) : 1000);
+                    m.Prog.UstawNauczyciela(m, g, s, m.Nauczyciele.Ile() ? los.Do(m.Nauczyciele.Ile()) : kBrakIndeksu);
             }
             break;
         }
@@ -352,7 +352,7 @@ std::string Krok(TStanowisko& e, Los& los)
             if (m.Oddzialy.Ile() == 0 || m.Przedmioty.Ile() == 0)
                 break;
             const int g = los.Do(m.Oddzialy.Ile()), s = los.Do(m.Przedmioty.Ile());
-            m.Prog.UstawSale(m, g, s, m.Sale.Ile() && los.Do(2) ? los.Do(m.Sale.Ile()) : 1000);
+            m.Prog.UstawSale(m, g, s, m.Sale.Ile() && los.Do(2) ? los.Do(m.Sale.Ile()) : kBrakIndeksu);
             m.Prog.UstawTermin(m, g, s, los.Do(4) - 1, los.Do(6) - 1);
             m.Prog.UstawBlok(m, g, s, los.Do(6), 1 + los.Do(3));
             break;
@@ -425,7 +425,7 @@ void Sprawdz(TStanowisko& e, const std::string& krok)
     EXPECT_EQ(ZleIndeksy(kopia), "") << krok << " (after the data check)";
 }
 
-TEST(LosoweOperacje, ModelPozostajeSpojny)
+TEST(RandomOperations, ModelStaysConsistent)
 {
     WyczyscRejestrBledow();
     for (unsigned ziarno = 1; ziarno <= 30; ++ziarno) {
@@ -539,7 +539,7 @@ void Uszkodz(TModel& m, Los& los, int ile)
 
 }  // namespace
 
-TEST(LosoweOperacje, UszkodzonyPlikNieWywracaOperacji)
+TEST(RandomOperations, DamagedFileDoesNotUpsetOperations)
 {
     // Damage a valid file may carry (the data check repairs it later); every
     // operation before that must guard its indices. Run under the sanitizers.

@@ -94,21 +94,21 @@ TEST_F(ListaTest, VariantFilter)
 TEST_F(ListaTest, UntickingASignalDropsLaterRecordsAtOnce)
 {
     lista.Zeruj(false, false);
-    EXPECT_TRUE(lista.DodajWariant(-1, 9750, 0, 1, 251, 2, 0, 0, 0));
+    EXPECT_TRUE(lista.DodajWariant(-1, kBezMomentu, 0, 1, kCalyPrzedmiot, 2, 0, 0, 0));
     in.m.Opcje.Sygnaly[2] = 0;
-    EXPECT_FALSE(lista.DodajWariant(-1, 9750, 0, 2, 251, 2, 0, 0, 0));
-    EXPECT_TRUE(lista.DodajWariant(-1, 9750, 0, 2, 251, 9, 0, 0, 0));
+    EXPECT_FALSE(lista.DodajWariant(-1, kBezMomentu, 0, 2, kCalyPrzedmiot, 2, 0, 0, 0));
+    EXPECT_TRUE(lista.DodajWariant(-1, kBezMomentu, 0, 2, kCalyPrzedmiot, 9, 0, 0, 0));
     EXPECT_EQ(lista.Ile(), 2);
 }
 
 TEST_F(ListaTest, StopAtFirstKeepsWhatCameBeforeTheFirstVariant)
 {
     lista.Zeruj(false, true);
-    EXPECT_TRUE(lista.DodajWariant(-1, 9750, 0, 0, 251, 2, 0, 0, 0));
+    EXPECT_TRUE(lista.DodajWariant(-1, kBezMomentu, 0, 0, kCalyPrzedmiot, 2, 0, 0, 0));
     EXPECT_TRUE(lista.DodajWariant(3, 1, 0, 1, 1, 100, 0, 1, 0));
     EXPECT_TRUE(lista.Zamkniety());
     EXPECT_FALSE(lista.DodajWariant(5, 2, 0, 2, 1, 100, 0, 1, 0));
-    EXPECT_FALSE(lista.DodajWariant(-1, 9750, 0, 2, 251, 3, 0, 0, 0));
+    EXPECT_FALSE(lista.DodajWariant(-1, kBezMomentu, 0, 2, kCalyPrzedmiot, 3, 0, 0, 0));
     EXPECT_EQ(lista.Ile(), 2);
 
     // With room options the variant waits for its first acceptable room.
@@ -157,7 +157,7 @@ TEST_F(ListaTest, VariantSorts)
         lista.DodajWariant(3, 6, 1, 1, 2, 100, 0, 0, 0);
         lista.DodajWariant(5, 2, 0, 0, 1, 100, 0, 0, 0);
         lista.DodajWariant(8, 1, 1, 2, 3, 100, 0, 0, 0);
-        lista.DodajWariant(-1, 9750, 0, 2, 251, 3, 0, 0, 0);
+        lista.DodajWariant(-1, kBezMomentu, 0, 2, kCalyPrzedmiot, 3, 0, 0, 0);
         lista.DodajWariant(5, 6, 0, 1, 1, 100, 0, 0, 0);
     };
     struct Przypadek {
@@ -167,16 +167,16 @@ TEST_F(ListaTest, VariantSorts)
         std::vector<int> moment;
     };
     const std::vector<Przypadek> przypadki = {
-        {5, false, false, {6, 2, 1, 9750, 6}},  // mode 5 only when forced
-        {7, false, false, {6, 2, 1, 9750, 6}},
-        {5, true, true, {9750, 6, 2, 6, 1}},    // score ascending, ties by score: stable
-        {6, false, true, {1, 2, 6, 6, 9750}},
-        {0, false, true, {1, 2, 9750, 6, 6}},   // day 0 in score order (no slot reads as day 0), then day 1
-        {1, false, true, {2, 6, 9750, 1, 6}},   // group, ties by score descending
-        {2, false, true, {2, 6, 6, 1, 9750}},
-        {3, false, true, {6, 2, 1, 6, 9750}},   // teacher of (1,1) is 0, of (0,0) 1, others none
-        {4, false, true, {2, 6, 6, 1, 9750}},
-        {9, false, true, {1, 2, 6, 6, 9750}},   // no key: score descending
+        {5, false, false, {6, 2, 1, kBezMomentu, 6}},  // mode 5 only when forced
+        {7, false, false, {6, 2, 1, kBezMomentu, 6}},
+        {5, true, true, {kBezMomentu, 6, 2, 6, 1}},    // score ascending, ties by score: stable
+        {6, false, true, {1, 2, 6, 6, kBezMomentu}},
+        {0, false, true, {1, 2, kBezMomentu, 6, 6}},   // day 0 in score order (no slot reads as day 0), then day 1
+        {1, false, true, {2, 6, kBezMomentu, 1, 6}},   // group, ties by score descending
+        {2, false, true, {2, 6, 6, 1, kBezMomentu}},
+        {3, false, true, {6, 2, 1, 6, kBezMomentu}},   // teacher of (1,1) is 0, of (0,0) 1, others none
+        {4, false, true, {2, 6, 6, 1, kBezMomentu}},
+        {9, false, true, {1, 2, 6, 6, kBezMomentu}},   // no key: score descending
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.tryb);
@@ -236,7 +236,7 @@ TEST_F(ListaTest, AutomaticChoice)
     int m = 0, g = 0, s = 0, l = 0, f = 0;
     EXPECT_EQ(lista.WybierzWariant(m, g, s, sala, l, f), 15);
     EXPECT_EQ(m, 2);  // the first 15
-    EXPECT_EQ(sala, 1000);
+    EXPECT_EQ(sala, kBrakIndeksu);
     EXPECT_EQ(lista.TrybWariantow, 7);
     EXPECT_EQ(lista.TrybSal, 2);
     EXPECT_EQ(wybor.wywolan, 0);
@@ -272,7 +272,7 @@ TEST_F(ListaTest, ManualChoice)
 {
     Sale(true);
     lista.Zeruj(false, false);
-    lista.DodajWariant(-1, 9750, 0, 0, 251, 2, 0, 0, 0);
+    lista.DodajWariant(-1, kBezMomentu, 0, 0, kCalyPrzedmiot, 2, 0, 0, 0);
     lista.DodajWariant(6, 1, 0, 1, 1, 100, 0, 1, 0);  // no room: incomplete
     lista.DodajWariant(4, 2, 0, 2, 1, 100, 0, 1, 0);
     lista.DodajSale(-1, 0, 13, 0);
@@ -334,7 +334,7 @@ TEST_F(ListaTest, ManualChoiceFallsBackToTheFirstRoom)
     lista.DodajWariant(4, 2, 0, 2, 1, 100, 0, 1, 0);
     int sala = 0;
     EXPECT_EQ(Wybierz(sala), 4);
-    EXPECT_EQ(sala, 1000);
+    EXPECT_EQ(sala, kBrakIndeksu);
 }
 
 TEST_F(ListaTest, ChoosabilityFollowsTheCursors)

@@ -99,7 +99,7 @@ TEST(WpiszWsad, TeamBlockFromOneCell)
     in.Lekcja(0, 0, 2, 0, {2});
     Silnik e(in, false);
     e.wsad.ZaznaczObszar(0, 0, 0, 1);
-    const int wynik = e.plan.WpiszWsad(251);
+    const int wynik = e.plan.WpiszWsad(kPozycjaPoOstatnim);
     EXPECT_EQ(wynik, 4);  // two slots in two groups
     for (int g : {0, 1})
         for (int x : {0, 1})
@@ -121,7 +121,7 @@ TEST(WpiszWsad, NothingLeftStillTakesTheUndoStep)
     Silnik e(in, true);
     e.wsad.ZaznaczObszar(0, 0, 1, 2);
     const auto przed = SkrotPlanu(in.m);
-    EXPECT_EQ(e.plan.WpiszWsad(251), 0);
+    EXPECT_EQ(e.plan.WpiszWsad(kPozycjaPoOstatnim), 0);
     EXPECT_EQ(SkrotPlanu(in.m), przed);
     EXPECT_EQ(e.cofanie.krokow, 1);
     EXPECT_TRUE(e.postep.pozostale.empty());
@@ -137,7 +137,7 @@ TEST(WpiszWsad, CancellingEndsTheBatchAndKeepsItsWork)
     e.wybor.anulujPrzy = 3;
     e.wsad.ZaznaczObszar(0, 0, 2, 0);
     // What was written before the cancel is counted and is one undo step.
-    EXPECT_EQ(e.plan.WpiszWsad(251), 2);
+    EXPECT_EQ(e.plan.WpiszWsad(kPozycjaPoOstatnim), 2);
     EXPECT_EQ(e.Oczko(0, 0), V{0});
     EXPECT_EQ(e.Oczko(1, 0), V{1});
     EXPECT_EQ(e.Oczko(2, 0), V{});
@@ -153,7 +153,7 @@ TEST(WpiszWsad, AutoTakesTheChoiceAlone)
     in.Lekcja(1, 1, 1, 1);
     Silnik e(in, true);
     e.wsad.ZaznaczObszar(0, 0, 1, 1);
-    EXPECT_EQ(e.plan.WpiszWsad(251), 2);
+    EXPECT_EQ(e.plan.WpiszWsad(kPozycjaPoOstatnim), 2);
     EXPECT_EQ(e.wybor.wywolan, 0);
     EXPECT_EQ(e.plan.PozostaleGodziny(), 0);
     EXPECT_EQ(e.plan.Auto, 1);
@@ -167,8 +167,8 @@ TEST(WpiszSale, EveryEntryGetsARoomAndTheOptionComesBack)
     in.Lekcja(1, 1, 1, 1);
     Silnik e(in, true);
     e.wsad.ZaznaczObszar(0, 0, 1, 0);
-    ASSERT_EQ(e.plan.WpiszWsad(251), 2);
-    EXPECT_EQ(e.SaleOczka(0, 0), V{1000});
+    ASSERT_EQ(e.plan.WpiszWsad(kPozycjaPoOstatnim), 2);
+    EXPECT_EQ(e.SaleOczka(0, 0), V{kBrakIndeksu});
 
     e.wsad.ZaznaczObszar(0, 0, 1, 0);
     const int wynik = e.plan.WpiszSale(252);
@@ -193,7 +193,7 @@ TEST(WpiszSale, TheRoomAlreadyHeldIsNotOfferedAgain)
     in.Lekcja(0, 0, 1, 0);
     Silnik e(in, true);
     e.wsad.ZaznaczObszar(0, 0, 0, 0);
-    ASSERT_GT(e.plan.WpiszWsad(251), 0);
+    ASSERT_GT(e.plan.WpiszWsad(kPozycjaPoOstatnim), 0);
     ASSERT_EQ(e.SaleOczka(0, 0), V{0});
     const auto przed = SkrotPlanu(in.m);
     e.wsad.ZaznaczObszar(0, 0, 0, 0);
@@ -208,7 +208,7 @@ TEST(WpiszSale, CancellingRestoresTheOption)
     in.Lekcja(0, 0, 1, 0);
     Silnik e(in, true);
     e.wsad.ZaznaczObszar(0, 0, 0, 0);
-    ASSERT_EQ(e.plan.WpiszWsad(251), 1);
+    ASSERT_EQ(e.plan.WpiszWsad(kPozycjaPoOstatnim), 1);
     e.kontrolki.UstawAuto(false);
     in.m.Opcje.PrzelacznikiPlanowania[kSale] = 0;
     e.wybor.anulujPrzy = e.wybor.wywolan + 1;
@@ -217,7 +217,7 @@ TEST(WpiszSale, CancellingRestoresTheOption)
     EXPECT_EQ(e.lista.Anulowany, 1);
     EXPECT_EQ(e.cofanie.krokow, 2);
     EXPECT_EQ(in.m.Opcje.PrzelacznikiPlanowania[kSale], 0);
-    EXPECT_EQ(e.SaleOczka(0, 0), V{1000});
+    EXPECT_EQ(e.SaleOczka(0, 0), V{kBrakIndeksu});
 }
 
 TEST(UsunWsad, DeletingATeamLessonEverywhere)
@@ -228,9 +228,9 @@ TEST(UsunWsad, DeletingATeamLessonEverywhere)
     in.Lekcja(0, 1, 1, 1);
     Silnik e(in, true);
     // Group 0 holds subject 1, then the team lesson of subject 0; group 1 the team lesson.
-    e.plan.WstawWpis(0, 1, 0, 1, 1000, 0);
-    e.plan.WstawWpis(0, 0, 0, 0, 1000, 1);
-    e.plan.WstawWpis(0, 0, 1, 0, 1000, 0);
+    e.plan.WstawWpis(0, 1, 0, 1, kBrakIndeksu, 0);
+    e.plan.WstawWpis(0, 0, 0, 0, kBrakIndeksu, 1);
+    e.plan.WstawWpis(0, 0, 1, 0, kBrakIndeksu, 0);
     const int przed = e.plan.PozostaleGodziny();
     e.wsad.ZaznaczObszar(0, 0, 0, 0);
     EXPECT_EQ(e.plan.UsunWsad(252), 2);
@@ -262,7 +262,7 @@ TEST(UsunWsad, PositionsAndLocks)
         Instytucja in(1, 2, 1, 1, 1);
         in.Lekcja(0, 0, 1, 0);
         Silnik e(in, p.autoZaznaczone);
-        e.plan.WstawWpis(0, 0, 0, 0, 1000, 0);
+        e.plan.WstawWpis(0, 0, 0, 0, kBrakIndeksu, 0);
         in.m.Oddzialy[0].Blokady[0] = p.blokada ? 1 : 0;
         e.wsad.ZaznaczObszar(0, 0, 0, 1);
         EXPECT_EQ(e.plan.UsunWsad(p.pozycja), p.wynik);
@@ -293,7 +293,7 @@ TEST(UsunWsad, ADeletionThatWouldMakeAGap)
         in.m.Nauczyciele[0].LimitOkienek = 0;
         Silnik e(in, p.autoZaznaczone);
         for (int x = 0; x < 3; ++x)
-            e.plan.WstawWpis(x, 0, 0, 0, 1000, 0);
+            e.plan.WstawWpis(x, 0, 0, 0, kBrakIndeksu, 0);
         if (p.anuluj)
             e.wybor.anulujPrzy = 1;
         e.wsad.ZaznaczObszar(0, 1, 0, 2);
@@ -314,7 +314,7 @@ TEST(Operacje, WithoutABatchNothingRuns)
     in.Lekcja(0, 0, 1, 0);
     Silnik e(in, true);
     e.plan.Wsad = nullptr;
-    EXPECT_EQ(e.plan.WpiszWsad(251), 0);
+    EXPECT_EQ(e.plan.WpiszWsad(kPozycjaPoOstatnim), 0);
     EXPECT_EQ(e.plan.WpiszSale(252), 0);
     EXPECT_EQ(e.plan.UsunWsad(252), 0);
     EXPECT_EQ(e.cofanie.krokow, 0);
@@ -328,7 +328,7 @@ TEST(Operacje, ABatchLongerThanTheModelIsWalkedOnlyWhereTheModelIs)
     Silnik e(in, true);
     // Strings left from a larger model (not resized after a deletion).
     e.wsad.DopasujRozmiary(TRozmiaryWsadu{3, 5, 2, 2, 1}, '1');
-    EXPECT_EQ(e.plan.WpiszWsad(251), 2);
+    EXPECT_EQ(e.plan.WpiszWsad(kPozycjaPoOstatnim), 2);
     EXPECT_EQ(e.plan.UsunWsad(252), 2);
 }
 

@@ -3,7 +3,7 @@
 #include "dysp.h"
 #include "instytucja.h"
 #include "plan.h"
-#include "../../bench/generator.h"
+#include "generator.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ std::vector<short> Lista(std::span<const short> s) { return {s.begin(), s.end()}
 
 } // namespace
 
-TEST(PlanPrzelicz, ZespolyIRozmiary)
+TEST(PlanPrzelicz, TeamsAndSizes)
 {
     Instytucja in(1, 4, 4, 1, 2);
     in.m.Oddzialy[0].Liczebnosc = 10;
@@ -68,7 +68,7 @@ TEST(PlanPrzelicz, ZespolyIRozmiary)
     EXPECT_EQ(plan.RozmiarZespolu(0, 1), 0);   // a member of size 0
     EXPECT_EQ(plan.RozmiarZespolu(2, 0), 0);
     // A subject outside the model: the group alone.
-    EXPECT_EQ(Lista(plan.GrupyZespolu(2, 1000)), (std::vector<short>{2}));
+    EXPECT_EQ(Lista(plan.GrupyZespolu(2, kBrakIndeksu)), (std::vector<short>{2}));
 
     // Sizes a file or a CSV import may hold: the sum stays within an int.
     in.m.Oddzialy[1].Liczebnosc = INT32_MAX;
@@ -77,7 +77,7 @@ TEST(PlanPrzelicz, ZespolyIRozmiary)
     EXPECT_EQ(plan.RozmiarZespolu(1, 0), INT32_MAX);
 }
 
-TEST(PlanPrzelicz, MaksimaDzienne)
+TEST(PlanPrzelicz, DailyMaxima)
 {
     struct Przypadek {
         int godziny;
@@ -101,7 +101,7 @@ TEST(PlanPrzelicz, MaksimaDzienne)
     }
 }
 
-TEST(PlanPrzelicz, UprawnieniaSal)
+TEST(PlanPrzelicz, RoomPermissions)
 {
     Instytucja in(1, 2, 2, 8, 14, 3);
     in.m.Sale[0].RodzajWlasciciela = {0, 2, 3};
@@ -129,7 +129,7 @@ TEST(PlanPrzelicz, UprawnieniaSal)
     EXPECT_EQ(plan.NajwiecejSal(), 3);
 }
 
-TEST(PlanWpisy, PozycjaWpisuIDajWpis)
+TEST(PlanEntries, EntryPositionAndEntry)
 {
     Instytucja in(1, 2, 1, 1, 3, 2);
     in.Lekcja(0, 0, 2, 0);
@@ -139,17 +139,17 @@ TEST(PlanWpisy, PozycjaWpisuIDajWpis)
     struct Przypadek {
         int pozycja, pusta, dwa;
     };
-    for (const auto& p : {Przypadek{251, 0, 2}, Przypadek{252, 0, 1}, Przypadek{3, 0, 2}, Przypadek{1, 0, 1},
+    for (const auto& p : {Przypadek{kPozycjaPoOstatnim, 0, 2}, Przypadek{kPozycjaOstatni, 0, 1}, Przypadek{3, 0, 2}, Przypadek{1, 0, 1},
                           Przypadek{5, 0, 2}, Przypadek{0, 0, 0}}) {
         EXPECT_EQ(plan.PozycjaWpisu(0, 0, p.pozycja), p.pusta) << p.pozycja;
     }
-    plan.WstawWpis(0, 0, 0, 0, 1, 251);
-    plan.WstawWpis(0, 0, 0, 1, kBrakIndeksu, 251);
-    for (const auto& p : {Przypadek{251, 0, 2}, Przypadek{252, 0, 1}, Przypadek{3, 0, 2}, Przypadek{1, 0, 1},
+    plan.WstawWpis(0, 0, 0, 0, 1, kPozycjaPoOstatnim);
+    plan.WstawWpis(0, 0, 0, 1, kBrakIndeksu, kPozycjaPoOstatnim);
+    for (const auto& p : {Przypadek{kPozycjaPoOstatnim, 0, 2}, Przypadek{kPozycjaOstatni, 0, 1}, Przypadek{3, 0, 2}, Przypadek{1, 0, 1},
                           Przypadek{5, 0, 2}, Przypadek{0, 0, 0}})
         EXPECT_EQ(plan.PozycjaWpisu(0, 0, p.pozycja), p.dwa) << p.pozycja;
     int s = 0, r = 0;
-    plan.DajWpis(0, 0, 251, s, r);
+    plan.DajWpis(0, 0, kPozycjaPoOstatnim, s, r);
     EXPECT_EQ(s, kBrakIndeksu);
     EXPECT_EQ(r, kBrakIndeksu);
     plan.DajWpis(0, 0, 0, s, r);
@@ -160,7 +160,7 @@ TEST(PlanWpisy, PozycjaWpisuIDajWpis)
     EXPECT_EQ(r, kBrakIndeksu);
 }
 
-TEST(PlanWpisy, WstawIUsunPrzywracajaLiczniki)
+TEST(PlanEntries, InsertAndDeleteRestoreTheCounters)
 {
     Instytucja in(2, 4, 2, 1, 2, 1);
     in.Lekcja(0, 0, 3, 0);
@@ -169,12 +169,12 @@ TEST(PlanWpisy, WstawIUsunPrzywracajaLiczniki)
     TPlan plan(in.m);
     plan.Przelicz();
     // The teacher teaches slot 0 and slot 3 of day 0: two gaps.
-    plan.WstawWpis(0, 0, 1, 1, kBrakIndeksu, 251);
-    plan.WstawWpis(3, 0, 1, 1, kBrakIndeksu, 251);
+    plan.WstawWpis(0, 0, 1, 1, kBrakIndeksu, kPozycjaPoOstatnim);
+    plan.WstawWpis(3, 0, 1, 1, kBrakIndeksu, kPozycjaPoOstatnim);
     EXPECT_EQ(plan.OkienkaNauczyciela(0), 2);
     const int pozostale = plan.PozostaleGodziny();
 
-    plan.WstawWpis(1, 0, 0, 0, 0, 251);
+    plan.WstawWpis(1, 0, 0, 0, 0, kPozycjaPoOstatnim);
     EXPECT_EQ(plan.OkienkaNauczyciela(0), 1);
     EXPECT_EQ(plan.PozostaleGodziny(), pozostale - 1);
     EXPECT_EQ(plan.Ulozone(0, 0), 1);
@@ -206,14 +206,14 @@ TEST(PlanWpisy, WstawIUsunPrzywracajaLiczniki)
     OczekujRowne(plan, swiezy);
 }
 
-TEST(PlanWpisy, BitDniaPoUsunieciuJednegoZDwoch)
+TEST(PlanEntries, DayBitAfterDeletingOneOfTwo)
 {
     Instytucja in(2, 4, 1, 1, 1);
     in.Lekcja(0, 0, 4, 0);
     TPlan plan(in.m);
     plan.Przelicz();
-    plan.WstawWpis(0, 0, 0, 0, kBrakIndeksu, 251);
-    plan.WstawWpis(2, 0, 0, 0, kBrakIndeksu, 251);
+    plan.WstawWpis(0, 0, 0, 0, kBrakIndeksu, kPozycjaPoOstatnim);
+    plan.WstawWpis(2, 0, 0, 0, kBrakIndeksu, kPozycjaPoOstatnim);
     plan.UsunWpis(2, 0, 0, 0, kBrakIndeksu, 0);
     EXPECT_TRUE(plan.DzienUzyty(0, 0, 0));
     plan.UsunWpis(0, 0, 0, 0, kBrakIndeksu, 0);
@@ -222,7 +222,7 @@ TEST(PlanWpisy, BitDniaPoUsunieciuJednegoZDwoch)
 
 // Edits addressing what is not there change nothing, counters included; a
 // teacher or subject outside the model is never used as an index.
-TEST(PlanWpisy, BrakujaceElementyNicNieZmieniaja)
+TEST(PlanEntries, MissingElementsChangeNothing)
 {
     Instytucja in(1, 4, 2, 1, 1, 2);
     in.Lekcja(0, 0, 2, 0);
@@ -234,13 +234,13 @@ TEST(PlanWpisy, BrakujaceElementyNicNieZmieniaja)
     plan.UstawSaleWpisu(0, 0, 1, 0);                 // no entry 0
     plan.UsunSaleWpisu(0, 0, 1, 0);
     plan.ZamienSaleWpisu(0, 0, 1, 0, 3);
-    plan.WstawWpis(0, 0, 7, 0, kBrakIndeksu, 251);   // no group 7
-    plan.WstawWpis(99, 0, 0, 0, kBrakIndeksu, 251);  // no slot 99
+    plan.WstawWpis(0, 0, 7, 0, kBrakIndeksu, kPozycjaPoOstatnim);   // no group 7
+    plan.WstawWpis(99, 0, 0, 0, kBrakIndeksu, kPozycjaPoOstatnim);  // no slot 99
     EXPECT_EQ(HashPlanu(in.m), hash);
     EXPECT_EQ(plan.PozostaleGodziny(), pozostale);
 
     // Teacher 1000 and subject 1000: only the group's tables are written.
-    plan.WstawWpis(1, kBrakIndeksu, 1, kBrakIndeksu, kBrakIndeksu, 251);
+    plan.WstawWpis(1, kBrakIndeksu, 1, kBrakIndeksu, kBrakIndeksu, kPozycjaPoOstatnim);
     EXPECT_EQ(in.m.Oddzialy[1].Przedmioty.Wpis(1, 0), kBrakIndeksu);
     EXPECT_EQ(plan.UlozoneGrupy(1), 1);
     plan.UsunWpis(1, kBrakIndeksu, 1, kBrakIndeksu, kBrakIndeksu, 0);
@@ -248,27 +248,27 @@ TEST(PlanWpisy, BrakujaceElementyNicNieZmieniaja)
     EXPECT_EQ(HashPlanu(in.m), hash);
 }
 
-TEST(PlanWpisy, PelneOczkoNiePrzyjmuje)
+TEST(PlanEntries, FullCellTakesNoMore)
 {
     Instytucja in(1, 2, 1, 1, 1);
     in.Lekcja(0, 0, 255, 0);
     TPlan plan(in.m);
     plan.Przelicz();
     for (int i = 0; i < 260; ++i)
-        plan.WstawWpis(0, 0, 0, 0, kBrakIndeksu, 251);
+        plan.WstawWpis(0, 0, 0, 0, kBrakIndeksu, kPozycjaPoOstatnim);
     EXPECT_EQ(in.m.Oddzialy[0].Przedmioty.IleWpisow(0), kMaksWpisowOczka);
     EXPECT_EQ(plan.Ulozone(0, 0), kMaksWpisowOczka);
 }
 
-TEST(PlanWpisy, SaleWpisow)
+TEST(PlanEntries, RoomsOfEntries)
 {
     Instytucja in(1, 2, 2, 2, 2, 3);
     in.Lekcja(0, 0, 2, 0);
     in.Lekcja(1, 1, 2, 1);
     TPlan plan(in.m);
     plan.Przelicz();
-    plan.WstawWpis(0, 0, 0, 0, kBrakIndeksu, 251);
-    plan.WstawWpis(0, 1, 1, 1, 2, 251);
+    plan.WstawWpis(0, 0, 0, 0, kBrakIndeksu, kPozycjaPoOstatnim);
+    plan.WstawWpis(0, 1, 1, 1, 2, kPozycjaPoOstatnim);
     plan.UstawSaleWpisu(0, 0, 1, 0);
     EXPECT_EQ(in.m.Oddzialy[0].Sale.Wpis(0, 0), 1);
     EXPECT_TRUE(in.m.Sale[1].Dysp.Zawiera(0, 0));
@@ -280,13 +280,13 @@ TEST(PlanWpisy, SaleWpisow)
     plan.UsunSaleWpisu(0, 0, 1, 0);
     EXPECT_EQ(in.m.Oddzialy[0].Sale.Wpis(0, 0), kBrakIndeksu);
     EXPECT_FALSE(in.m.Sale[1].Dysp.Zawiera(0, 0));
-    plan.UstawSaleWpisu(0, 0, 1000, 0);
+    plan.UstawSaleWpisu(0, 0, kBrakIndeksu, 0);
     EXPECT_EQ(in.m.Oddzialy[0].Sale.Wpis(0, 0), kBrakIndeksu);
 }
 
 // Random cell edits over a generated institution keep the model equal to a
 // fresh rebuild; a calendar of 130 days keeps days used beyond the first 64.
-TEST(PlanWpisy, EdycjeRowneOdbudowie)
+TEST(PlanEntries, EditsEqualARebuild)
 {
     struct Tydzien {
         std::uint64_t ziarno;

@@ -35,18 +35,18 @@ struct Uklad {
         in.Lekcja(2, 1, 3, 1);
         plan.Przelicz();
     }
-    void Wstaw(int x, int g, int s, int r = kBrakIndeksu) { plan.WstawWpis(x, plan.Nauczyciel(g, s), g, s, r, 251); }
+    void Wstaw(int x, int g, int s, int r = kBrakIndeksu) { plan.WstawWpis(x, plan.Nauczyciel(g, s), g, s, r, kPozycjaPoOstatnim); }
 };
 
 } // namespace
 
-TEST(PlanIterator, DopisanieBezCzyszczenia)
+TEST(PlanIterator, AppendingWithoutClearing)
 {
     Uklad u(false);
     u.Wstaw(0, 0, 2);
     u.Wstaw(0, 1, 1);
     u.Wstaw(0, 2, 3);  // teacher 0 busy with group 2 at slot 0
-    TPlanIterator it(u.plan, 0, 0, 0, 0, kBrakIndeksu, 1, 251);
+    TPlanIterator it(u.plan, 0, 0, 0, 0, kBrakIndeksu, 1, kPozycjaPoOstatnim);
     EXPECT_EQ(it.Wstawienia(), (std::vector<Poz>{{0, 1, 0}, {1, 1, 0}}));
     EXPECT_EQ(it.Usuniecia(), (std::vector<Poz>{{2, 0, 0}}));
     EXPECT_EQ(it.WykonajWpis(), 3);
@@ -56,7 +56,7 @@ TEST(PlanIterator, DopisanieBezCzyszczenia)
     EXPECT_EQ(Wpisy(u.in.m.Nauczyciele[0].Dysp, 0), (std::vector<short>{0, 1}));
 }
 
-TEST(PlanIterator, OstatniCzysciOczkaZespolu)
+TEST(PlanIterator, LastClearsTheTeamsCells)
 {
     Uklad u(false);
     u.Wstaw(1, 0, 2);
@@ -74,31 +74,31 @@ TEST(PlanIterator, OstatniCzysciOczkaZespolu)
     EXPECT_FALSE(u.in.m.Nauczyciele[3].Dysp.Zajety(1));
 }
 
-TEST(PlanIterator, LaczTylkoDzieloneZostawiaPartnera)
+TEST(PlanIterator, SharedSubjectsOnlyKeepThePartner)
 {
     Uklad u(true);
     // Inserting subject 2 into group 0 at 251: group 0 holds partner 1
     // (teacher 1, not teacher 2): kept. Subject 1 at group 2 inserted over
     // subject 3 (unrelated): cleared.
     u.Wstaw(0, 0, 1);
-    TPlanIterator it(u.plan, 0, 0, 0, 2, kBrakIndeksu, 1, 251);
+    TPlanIterator it(u.plan, 0, 0, 0, 2, kBrakIndeksu, 1, kPozycjaPoOstatnim);
     EXPECT_EQ(it.IleUsuniec(), 0);
     EXPECT_EQ(it.Wstawienia(), (std::vector<Poz>{{0, 1, 0}}));
 
     u.Wstaw(2, 2, 3);
-    TPlanIterator it2(u.plan, 0, 2, 2, 1, kBrakIndeksu, 1, 251);
+    TPlanIterator it2(u.plan, 0, 2, 2, 1, kBrakIndeksu, 1, kPozycjaPoOstatnim);
     EXPECT_EQ(it2.Usuniecia(), (std::vector<Poz>{{2, 0, 0}}));
     EXPECT_EQ(it2.Wstawienia(), (std::vector<Poz>{{2, 0, 0}}));
 }
 
-TEST(PlanIterator, ZespolowaLekcjaUsuwanaRaz)
+TEST(PlanIterator, TeamLessonIsDeletedOnce)
 {
     Uklad u(false);
     u.Wstaw(2, 0, 0);
     u.Wstaw(2, 1, 0);
     // Teacher 0 is needed by group 2 at slot 2: the team lesson goes from
     // both members, each entry once.
-    TPlanIterator it(u.plan, 0, 2, 2, 3, kBrakIndeksu, 1, 251);
+    TPlanIterator it(u.plan, 0, 2, 2, 3, kBrakIndeksu, 1, kPozycjaPoOstatnim);
     EXPECT_EQ(it.IleUsuniec(), 2);
     it.WykonajWpis();
     EXPECT_FALSE(u.in.m.Oddzialy[0].Przedmioty.Zajety(2));
@@ -106,7 +106,7 @@ TEST(PlanIterator, ZespolowaLekcjaUsuwanaRaz)
     EXPECT_EQ(Wpisy(u.in.m.Nauczyciele[0].Dysp, 2), (std::vector<short>{2}));
 }
 
-TEST(PlanIterator, UsuwanieOdNajwyzszegoWpisu)
+TEST(PlanIterator, DeletingFromTheHighestEntry)
 {
     Uklad u(false);
     u.Wstaw(3, 2, 1);
@@ -120,13 +120,13 @@ TEST(PlanIterator, UsuwanieOdNajwyzszegoWpisu)
     EXPECT_EQ(Wpisy(u.in.m.Oddzialy[2].Przedmioty, 3), (std::vector<short>{1}));
 }
 
-TEST(PlanIterator, KasowanieNiczegoNieZbiera)
+TEST(PlanIterator, ClearingCollectsNothing)
 {
     Uklad u(false);
     TPlanIterator pusta(u.plan, 2, 0, 2, kBrakIndeksu, kBrakIndeksu, 1, 252);
     EXPECT_EQ(pusta.IleUsuniec(), 0);
     u.Wstaw(0, 2, 3);
-    TPlanIterator koniec(u.plan, 2, 0, 2, kBrakIndeksu, kBrakIndeksu, 1, 251);
+    TPlanIterator koniec(u.plan, 2, 0, 2, kBrakIndeksu, kBrakIndeksu, 1, kPozycjaPoOstatnim);
     EXPECT_EQ(koniec.IleUsuniec(), 0);
     EXPECT_EQ(koniec.WykonajUsuniecia(), 0);
     TPlanIterator ostatni(u.plan, 2, 0, 2, kBrakIndeksu, kBrakIndeksu, 1, 252);
@@ -134,7 +134,7 @@ TEST(PlanIterator, KasowanieNiczegoNieZbiera)
     EXPECT_FALSE(u.in.m.Oddzialy[2].Przedmioty.Zajety(0));
 }
 
-TEST(PlanIterator, SalaZamienianaZInnaGrupa)
+TEST(PlanIterator, RoomSwappedWithAnotherGroup)
 {
     Uklad u(false);
     u.Wstaw(0, 2, 3, 2);  // group 2 holds room 2
@@ -159,7 +159,7 @@ TEST(PlanIterator, SalaZamienianaZInnaGrupa)
 
 // A team lesson whose members hold different rooms: giving one member's room
 // to the lesson gives it to the whole team; it is never swapped back.
-TEST(PlanIterator, SalaZespoluNieWracaZamiana)
+TEST(PlanIterator, TeamRoomIsNotSwappedBack)
 {
     Uklad u(false);
     u.Wstaw(0, 0, 0, 1);
@@ -175,7 +175,7 @@ TEST(PlanIterator, SalaZespoluNieWracaZamiana)
 
 // An insertion with a room: its other holder is found as the cells stand
 // after the removals, so a removed holder is no room move.
-TEST(PlanIterator, ZmianySalPoUsunieciach)
+TEST(PlanIterator, RoomChangesAfterDeletions)
 {
     Uklad u(false);
     u.Wstaw(0, 2, 1, 2);  // group 2 holds room 2 at slot 0
@@ -183,7 +183,7 @@ TEST(PlanIterator, ZmianySalPoUsunieciach)
     u.Wstaw(0, 1, 1, 0);
     // Subject 0 (teacher 0) into the team with room 1: group 2's lesson of
     // teacher 0 goes, and the room it held is simply free.
-    TPlanIterator it(u.plan, 0, 0, 0, 0, 1, 1, 251);
+    TPlanIterator it(u.plan, 0, 0, 0, 0, 1, 1, kPozycjaPoOstatnim);
     EXPECT_EQ(it.ZmianySal(), (std::vector<Poz>{{2, 1, 0}}));
     it.WykonajWpis();
     EXPECT_EQ(Wpisy(u.in.m.Oddzialy[2].Przedmioty, 0), (std::vector<short>{1}));
@@ -192,11 +192,11 @@ TEST(PlanIterator, ZmianySalPoUsunieciach)
     EXPECT_EQ(Wpisy(u.in.m.Sale[2].Dysp, 0), (std::vector<short>{2}));
 }
 
-TEST(PlanIterator, Spacery)
+TEST(PlanIterator, Walks)
 {
     Uklad u(false);
     u.Wstaw(1, 2, 3, 1);
-    TPlanIterator it(u.plan, 0, 0, 0, 0, kBrakIndeksu, 2, 251);
+    TPlanIterator it(u.plan, 0, 0, 0, 0, kBrakIndeksu, 2, kPozycjaPoOstatnim);
     int x, t, g, s, r, e;
     it.ZerujKursor();
     std::vector<std::array<int, 4>> wst;

@@ -3,7 +3,7 @@
 // produced from the same seeds. A change of the engine that only makes it
 // faster must leave every one of these hashes as it is.
 
-#include "../../bench/generator.h"
+#include "generator.h"
 
 #include <gtest/gtest.h>
 
@@ -139,9 +139,9 @@ std::uint64_t HashList(TStanowisko& st, bool autoModelu)
     return h;
 }
 
-class Powtarzalnosc : public ::testing::TestWithParam<Przypadek> {};
+class Determinism : public ::testing::TestWithParam<Przypadek> {};
 
-TEST_P(Powtarzalnosc, PlanyIListyJakPrzedtem)
+TEST_P(Determinism, PlansAndListsAsRecorded)
 {
     const Przypadek& p = GetParam();
 
@@ -168,14 +168,14 @@ TEST_P(Powtarzalnosc, PlanyIListyJakPrzedtem)
     EXPECT_EQ(HashPlanu(reka->m), p.recznie) << std::hex << HashPlanu(reka->m);
 }
 
-INSTANTIATE_TEST_SUITE_P(Instytucje, Powtarzalnosc, ::testing::ValuesIn(kPrzypadki),
+INSTANTIATE_TEST_SUITE_P(GeneratedInstitutions, Determinism, ::testing::ValuesIn(kPrzypadki),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 // Room tables changed between two operations by anything but the engine's
 // cell edits (bans, capacities, a room emptied as a repair would): the next
 // operation sees the tables as they are, as an engine freshly built on the
 // changed plan does.
-TEST(Powtarzalnosc, SaleZmienionePozaSilnikiem)
+TEST(DeterminismRooms, TablesChangedOutsideTheEngineAreSeen)
 {
     Przypadek p = kPrzypadki[0];
     auto st = Stanowisko(p, true, true);

@@ -6,7 +6,7 @@
 // same institution and batch give the same plan, and with interval 1 undo and
 // redo of a batch restore the plans before and after it exactly.
 
-#include "../../bench/generator.h"
+#include "generator.h"
 #include "instytucja.h"
 #include "kontrolki.h"
 #include "listawariantow.h"
@@ -35,7 +35,7 @@ constexpr int kSale = 2;  // "Po przedmiocie wpisz salę"
 int NauczycielCelu(const TModel& m, int g, int s)
 {
     if (s < 0 || s >= m.Przedmioty.Ile())
-        return 1000;
+        return kBrakIndeksu;
     return m.Przedmioty[s].Program.Oczko(g).Nauczyciel;
 }
 
@@ -248,7 +248,7 @@ void Przygotuj(Instytucja& in, const Scenariusz& sc)
     in.m.Opcje.PrzelacznikiPlanowania[kSale] = sc.sale ? 1 : 0;
 }
 
-TEST(Sprawdzian, WholeBatchesKeepThePlanSound)
+TEST(EngineCrossCheck, WholeBatchesKeepThePlanSound)
 {
     for (const auto& sc : Scenariusze()) {
         SCOPED_TRACE(sc.nazwa);
@@ -259,7 +259,7 @@ TEST(Sprawdzian, WholeBatchesKeepThePlanSound)
 
         // Everything in one batch.
         e.wsad.ZaznaczObszar(0, 0, sc.p.grup - 1, X - 1);
-        const int wpisane = e.plan.WpiszWsad(251);
+        const int wpisane = e.plan.WpiszWsad(kPozycjaPoOstatnim);
         EXPECT_GT(wpisane, 0);
         EXPECT_GT(e.straz.blokow, 0);
         EXPECT_LT(e.plan.PozostaleGodziny(), e.plan.SumaGodzin());
@@ -286,7 +286,7 @@ TEST(Sprawdzian, WholeBatchesKeepThePlanSound)
     }
 }
 
-TEST(Sprawdzian, SameInstitutionSameBatchSamePlan)
+TEST(EngineCrossCheck, SameInstitutionSameBatchSamePlan)
 {
     for (const auto& sc : Scenariusze()) {
         SCOPED_TRACE(sc.nazwa);
@@ -296,7 +296,7 @@ TEST(Sprawdzian, SameInstitutionSameBatchSamePlan)
             Przygotuj(in, sc);
             Silnik e(in, true);
             e.wsad.ZaznaczObszar(0, 0, sc.p.grup - 1, in.Momentow() - 1);
-            e.plan.WpiszWsad(251);
+            e.plan.WpiszWsad(kPozycjaPoOstatnim);
             e.wsad.ZaznaczObszar(0, 0, sc.p.grup - 1, in.Momentow() - 1);
             e.plan.WpiszSale(252);
             h = SkrotPlanu(in.m);
@@ -305,7 +305,7 @@ TEST(Sprawdzian, SameInstitutionSameBatchSamePlan)
     }
 }
 
-TEST(Sprawdzian, GeneratedInstitutions)
+TEST(EngineCrossCheck, GeneratedInstitutions)
 {
     for (unsigned ziarno = 1; ziarno <= 6; ++ziarno) {
         for (int wariant = 0; wariant < 2; ++wariant) {
@@ -323,7 +323,7 @@ TEST(Sprawdzian, GeneratedInstitutions)
             st->Przygotuj(true);
             StrazBlokow straz(st->m);
             st->plan.Postep = &straz;
-            st->plan.WpiszWsad(251);
+            st->plan.WpiszWsad(kPozycjaPoOstatnim);
             EXPECT_GT(straz.blokow, 0);
             Sprawdz(st->m);
             SprawdzModel(st->m, st->plan);
@@ -371,7 +371,7 @@ private:
     std::map<int, std::unique_ptr<TModel>> kopie_;
 };
 
-TEST(Sprawdzian, UndoAndRedoOfABatchRestoreThePlansExactly)
+TEST(EngineCrossCheck, UndoAndRedoOfABatchRestoreThePlansExactly)
 {
     const auto folder = std::filesystem::temp_directory_path() /
                         ("tabulon-batch-undo-" + std::to_string(::getpid()));
@@ -389,10 +389,10 @@ TEST(Sprawdzian, UndoAndRedoOfABatchRestoreThePlansExactly)
     const int X = in.Momentow();
 
     e.wsad.ZaznaczObszar(0, 0, sc.p.grup - 1, X / 2);
-    e.plan.WpiszWsad(251);
+    e.plan.WpiszWsad(kPozycjaPoOstatnim);
     const auto poPierwszym = SkrotPlanu(in.m);
     e.wsad.ZaznaczObszar(0, X / 2 + 1, sc.p.grup - 1, X - 1);
-    e.plan.WpiszWsad(251);
+    e.plan.WpiszWsad(kPozycjaPoOstatnim);
     const auto poDrugim = SkrotPlanu(in.m);
     ASSERT_NE(poPierwszym, poDrugim);
 

@@ -57,16 +57,16 @@ struct Stan {
     }
     void Wstaw(int x, int g, int s, int r = kBrakIndeksu)
     {
-        plan.WstawWpis(x, plan.Nauczyciel(g, s), g, s, r, 251);
+        plan.WstawWpis(x, plan.Nauczyciel(g, s), g, s, r, kPozycjaPoOstatnim);
     }
-    std::vector<Rekord> Generuj(int x, int g, int pozycja = 251, bool autoWl = false)
+    std::vector<Rekord> Generuj(int x, int g, int pozycja = kPozycjaPoOstatnim, bool autoWl = false)
     {
         zapis.r.clear();
         plan.Auto = autoWl;
         plan.GenerujWarianty(x, g, pozycja);
         return zapis.r;
     }
-    const Rekord* Jeden(int x, int g, int s, int pozycja = 251)
+    const Rekord* Jeden(int x, int g, int s, int pozycja = kPozycjaPoOstatnim)
     {
         Generuj(x, g, pozycja);
         const Rekord* w = nullptr;
@@ -81,7 +81,7 @@ std::vector<int> Dlugosci(const TPlan& p) { return {p.DlugosciBlokow.begin(), p.
 
 } // namespace
 
-TEST(Warianty, Teksty)
+TEST(Warianty, Texts)
 {
     EXPECT_STREQ(TekstPowoduUtf8(18), "Określono inną salę (patrz Przydział)");
     EXPECT_STREQ(TekstPowoduUtf8(1), "Studenci mają zakaz wpisu");
@@ -94,7 +94,7 @@ TEST(Warianty, Teksty)
 
 // One group, one teacher, two days of four periods, two weekly hours:
 // L 1 + B 1 + O 0 + T 10 (no neighbouring day) + U 0 + V 1 (a clean insertion) = 13.
-TEST(Warianty, OcenaCzystejLekcji)
+TEST(Warianty, ScoreOfACleanLesson)
 {
     Stan st(2, 4, 1, 1, 1);
     st.in.Lekcja(0, 0, 2, 0);
@@ -111,7 +111,7 @@ TEST(Warianty, OcenaCzystejLekcji)
 
 // The second lesson of the day two slots after the first: every doubt of
 // the group's and teacher's day.
-TEST(Warianty, DrugaLekcjaDniaZOkienkiem)
+TEST(Warianty, SecondLessonOfADayWithAGap)
 {
     Stan st(2, 4, 1, 1, 1);
     st.in.Lekcja(0, 0, 2, 0);
@@ -131,10 +131,10 @@ TEST(Warianty, DrugaLekcjaDniaZOkienkiem)
     EXPECT_EQ(w[0].flagi, kFlagaPrzedmiotWDniu | kFlagaLekcjeGrupy | kFlagaGodzinyNauczyciela | kFlagaOkienkoGrupy);
     EXPECT_EQ(w[0].ocena, 1);
     // With auto on, a subject already that day gives nothing.
-    EXPECT_TRUE(st.Generuj(2, 0, 251, true).empty());
+    EXPECT_TRUE(st.Generuj(2, 0, kPozycjaPoOstatnim, true).empty());
 }
 
-TEST(Warianty, PowodyPrzedmiotu)
+TEST(Warianty, ReasonsOfASubject)
 {
     Stan st(2, 4, 1, 2, 4);
     st.in.Lekcja(0, 1, 1, 0);
@@ -166,7 +166,7 @@ TEST(Warianty, PowodyPrzedmiotu)
     }
 }
 
-TEST(Warianty, TerminyDni)
+TEST(Warianty, DayLimits)
 {
     struct Przypadek {
         int pierwszy, koniec;
@@ -194,7 +194,7 @@ TEST(Warianty, TerminyDni)
     }
 }
 
-TEST(Warianty, DlugosciBlokow)
+TEST(Warianty, BlockLengths)
 {
     Stan st(5, 6, 1, 1, 1);
     st.in.Lekcja(0, 0, 7, 0, {3, 2});
@@ -219,7 +219,7 @@ TEST(Warianty, DlugosciBlokow)
     EXPECT_EQ(w[1].dlugosc, 2);
 }
 
-TEST(Warianty, MaksimumDzienneGrupy)
+TEST(Warianty, DailyMaximumOfAGroup)
 {
     Stan st(5, 8, 1, 2, 2);
     st.in.Lekcja(0, 0, 16, 0);
@@ -247,7 +247,7 @@ TEST(Warianty, MaksimumDzienneGrupy)
 }
 
 // The subject on neither neighbouring day of two team groups adds 20.
-TEST(Warianty, SasiednieDniZespolu)
+TEST(Warianty, NeighbouringDaysOfATeam)
 {
     Stan st(3, 4, 2, 1, 1);
     st.in.Zespol(0, {0, 1});
@@ -263,7 +263,7 @@ TEST(Warianty, SasiednieDniZespolu)
     EXPECT_EQ(ocenaBez - z->ocena, 20);
 }
 
-TEST(Warianty, OczkoJuzMaPrzedmiot)
+TEST(Warianty, CellAlreadyHasTheSubject)
 {
     Stan st(1, 4, 2, 1, 1);
     st.in.Zespol(0, {0, 1});
@@ -274,7 +274,7 @@ TEST(Warianty, OczkoJuzMaPrzedmiot)
     EXPECT_TRUE(st.Generuj(1, 0).empty());
 }
 
-TEST(Warianty, InneOczka)
+TEST(Warianty, OtherCells)
 {
     Stan st(1, 4, 2, 1, 2);
     st.in.Lekcja(0, 0, 2, 0);
@@ -292,12 +292,12 @@ TEST(Warianty, InneOczka)
     EXPECT_EQ(w[0].powod, kPowodDozwolony);
     EXPECT_TRUE(w[0].flagi & kFlagaPrzebudowa);
     // With auto on the flagged variant is dropped.
-    w = st.Generuj(1, 0, 251, true);
+    w = st.Generuj(1, 0, kPozycjaPoOstatnim, true);
     ASSERT_EQ(w.size(), 1u);
     EXPECT_EQ(w[0].przedmiot, 1);
 }
 
-TEST(Warianty, ZakazyIBlokady)
+TEST(Warianty, BansAndBlocks)
 {
     Stan st(1, 4, 1, 1, 1);
     st.in.Lekcja(0, 0, 4, 0, {2});
@@ -328,7 +328,7 @@ TEST(Warianty, ZakazyIBlokady)
     EXPECT_EQ(w[1].dlugosc, 0);
 }
 
-TEST(Warianty, LimitOkienekNauczyciela)
+TEST(Warianty, TeachersGapLimit)
 {
     Stan st(1, 4, 2, 1, 2);
     st.in.Lekcja(0, 0, 2, 0);
@@ -343,7 +343,7 @@ TEST(Warianty, LimitOkienekNauczyciela)
     EXPECT_EQ(st.Generuj(2, 0)[0].powod, kPowodDozwolony);
 }
 
-TEST(Warianty, DopchnijINiezwiazane)
+TEST(Warianty, PushAndUnbound)
 {
     Stan st(2, 4, 1, 2, 3);
     st.in.m.Przedmioty[0].Partner = 1;
@@ -369,7 +369,7 @@ TEST(Warianty, DopchnijINiezwiazane)
     EXPECT_TRUE(obcy->flagi & kFlagaNieLaczyc);
 }
 
-TEST(Warianty, SalaZProgramu)
+TEST(Warianty, RoomFromTheCurriculum)
 {
     Stan st(1, 4, 1, 1, 1, 3);
     st.in.Lekcja(0, 0, 2, 0);
@@ -386,7 +386,7 @@ TEST(Warianty, SalaZProgramu)
     EXPECT_EQ(w[0].sale[1].ocena, 16);
 }
 
-TEST(Warianty, PojemnoscSal)
+TEST(Warianty, RoomCapacity)
 {
     Stan st(1, 4, 2, 1, 1, 4);
     st.in.Zespol(0, {0, 1});
@@ -409,7 +409,7 @@ TEST(Warianty, PojemnoscSal)
     }
 }
 
-TEST(Warianty, WlascicielSali)
+TEST(Warianty, RoomOwner)
 {
     Stan st(1, 4, 1, 1, 1, 2);
     st.in.Lekcja(0, 0, 2, 0);
@@ -424,7 +424,7 @@ TEST(Warianty, WlascicielSali)
     EXPECT_EQ(w[0].sale[1].powod, kPowodSalaGrupy);
 }
 
-TEST(Warianty, SalaZajetaIZakazana)
+TEST(Warianty, RoomTakenAndBanned)
 {
     Stan st(1, 4, 2, 2, 2, 2);
     st.in.Lekcja(0, 0, 2, 0);
@@ -448,14 +448,14 @@ TEST(Warianty, SalaZajetaIZakazana)
     EXPECT_EQ(w[0].sale[0].powod, kPowodZablokowane);
     // With auto on only options without flags are given.
     st.in.m.Oddzialy[1].Blokady[0] = 0;
-    w = st.Generuj(0, 0, 251, true);
+    w = st.Generuj(0, 0, kPozycjaPoOstatnim, true);
     ASSERT_EQ(w.size(), 2u);
     ASSERT_EQ(w[0].sale.size(), 1u);
     EXPECT_EQ(w[0].sale[0].powod, kPowodZakazSali);
 }
 
 // Waiting cells of the batch count: a block of two over a team of two.
-TEST(Warianty, OczkaWsadu)
+TEST(Warianty, CellsOfABatch)
 {
     Stan st(1, 4, 2, 1, 1);
     st.in.Zespol(0, {0, 1});

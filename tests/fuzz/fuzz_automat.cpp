@@ -17,7 +17,7 @@ void SprawdzZapis(const T& t)
     t.Zapisz(w);
     TStrumienOdczytu r(w.Dane());
     T kopia;
-    kopia.Odczytaj(r, 2);
+    kopia.Odczytaj(r, kPlikPlanisty);
     TStrumienZapisu w2;
     kopia.Zapisz(w2);
     if (w2.Dane() != w.Dane() || !r.Koniec())

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dni.Zapisz(w);
     TStrumienOdczytu r(w.Dane());
     TDni kopia;
-    kopia.Odczytaj(r, 2);
+    kopia.Odczytaj(r, kPlikPlanisty);
     TStrumienZapisu w2;
     kopia.Zapisz(w2);
     if (w2.Dane() != w.Dane())

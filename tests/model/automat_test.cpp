@@ -34,7 +34,7 @@ TStrumienOdczytu Odczyt(std::string dane, int wersja = kNajnowszaWersja)
 
 } // namespace
 
-TEST(Automat, ZapisOdczytZapisDajeTeSameBajty)
+TEST(Automat, WriteReadWriteGivesTheSameBytes)
 {
     TAutomat a;
     a.Przebiegi.push_back(Przebieg("Rano", {0, 1, 2}, {0, 5, 300}, {7}, {0, 998}, {249}));
@@ -46,7 +46,7 @@ TEST(Automat, ZapisOdczytZapisDajeTeSameBajty)
     const std::string raz = Zapisany(a);
     TAutomat b;
     auto s = Odczyt(raz);
-    b.Odczytaj(s, 2);
+    b.Odczytaj(s, kPlikPlanisty);
     EXPECT_TRUE(s.Koniec());
     ASSERT_EQ(b.Ile(), 2);
     EXPECT_EQ(b[0], a[0]);
@@ -54,13 +54,13 @@ TEST(Automat, ZapisOdczytZapisDajeTeSameBajty)
     EXPECT_EQ(Zapisany(b), raz);
 }
 
-TEST(Automat, StaryPlikCzytaListyBajtowZ251JakoBrak)
+TEST(Automat, OldFileReadsByteListsWith251AsNone)
 {
     // Version 81: every index list is an int32 count and one byte a value.
     TStrumienZapisu z;
     z.PiszInt32(1);
     ZapiszNapis(z, "x");
-    const std::vector<std::vector<std::uint8_t>> listy = {{0, 3}, {251, 4}, {251}, {2}, {}};
+    const std::vector<std::vector<std::uint8_t>> listy = {{0, 3}, {kBrakIndeksuBajtowego, 4}, {kBrakIndeksuBajtowego}, {2}, {}};
     for (const auto& l : listy) {
         z.PiszInt32(static_cast<std::int32_t>(l.size()));
         for (auto b : l)
@@ -72,7 +72,7 @@ TEST(Automat, StaryPlikCzytaListyBajtowZ251JakoBrak)
 
     TAutomat a;
     auto s = Odczyt(z.Dane(), 81);
-    a.Odczytaj(s, 2);
+    a.Odczytaj(s, kPlikPlanisty);
     ASSERT_EQ(a.Ile(), 1);
     EXPECT_EQ(a[0].Grupy, (TInt16Wektor{0, 3}));
     EXPECT_EQ(a[0].Momenty, (TInt16Wektor{kBrakIndeksu, 4}));
@@ -85,11 +85,11 @@ TEST(Automat, StaryPlikCzytaListyBajtowZ251JakoBrak)
     // Written back in the newest form.
     TAutomat b;
     auto s2 = Odczyt(Zapisany(a));
-    b.Odczytaj(s2, 2);
+    b.Odczytaj(s2, kPlikPlanisty);
     EXPECT_EQ(b[0], a[0]);
 }
 
-TEST(Automat, PonadStoPrzebiegowJestCzytanych)
+TEST(Automat, MoreThanAHundredRunsAreRead)
 {
     TAutomat a;
     for (int i = 0; i < 150; ++i)
@@ -97,12 +97,12 @@ TEST(Automat, PonadStoPrzebiegowJestCzytanych)
     a[149].Nazwa = "ostatni";
     TAutomat b;
     auto s = Odczyt(Zapisany(a));
-    b.Odczytaj(s, 2);
+    b.Odczytaj(s, kPlikPlanisty);
     ASSERT_EQ(b.Ile(), 150);
     EXPECT_EQ(b[149].Nazwa, "ostatni");
 }
 
-TEST(Automat, UszkodzonyBlokNieZmieniaListy)
+TEST(Automat, DamagedBlockLeavesTheListAlone)
 {
     TAutomat a;
     a.Przebiegi.push_back(Przebieg("A", {1}, {2}, {3}, {4}, {5}));
@@ -131,13 +131,13 @@ TEST(Automat, UszkodzonyBlokNieZmieniaListy)
         TAutomat b;
         b.Przebiegi.push_back(Przebieg("stary", {9}, {}, {}, {}, {}));
         auto s = Odczyt(bajty);
-        EXPECT_THROW(b.Odczytaj(s, 2), EStrumien);
+        EXPECT_THROW(b.Odczytaj(s, kPlikPlanisty), EStrumien);
         ASSERT_EQ(b.Ile(), 1);
         EXPECT_EQ(b[0].Nazwa, "stary");
     }
 }
 
-TEST(Automat, KomorkaPrzebiegu)
+TEST(Automat, CellOfARun)
 {
     const TColor kWolajacego = 0x00ABCDEF;
     struct Przypadek {
@@ -162,7 +162,7 @@ TEST(Automat, KomorkaPrzebiegu)
     }
 }
 
-TEST(Automat, DodajIUsunPozycje)
+TEST(Automat, AddAndDeleteRows)
 {
     TAutomat a;
     a.Dodaj(0);
@@ -178,7 +178,7 @@ TEST(Automat, DodajIUsunPozycje)
     EXPECT_EQ(a[1].Nazwa, "c");
 }
 
-TEST(Automat, PrzenumerowanieList)
+TEST(Automat, ListsAreRenumbered)
 {
     struct Przypadek {
         bool wstaw;
@@ -186,9 +186,9 @@ TEST(Automat, PrzenumerowanieList)
         TInt16Wektor przed, po;
     };
     const std::vector<Przypadek> przypadki = {
-        {true, kIndeksNauczyciela, 2, {0, 2, 5, 1000}, {0, 3, 6, 1000}},
+        {true, kIndeksNauczyciela, 2, {0, 2, 5, kBrakIndeksu}, {0, 3, 6, kBrakIndeksu}},
         {true, kIndeksOddzialu, 0, {0, 1}, {1, 2}},
-        {false, kIndeksPrzedmiotu, 3, {1, 3, 4, 1000}, {1, 3, 1000}},
+        {false, kIndeksPrzedmiotu, 3, {1, 3, 4, kBrakIndeksu}, {1, 3, kBrakIndeksu}},
         {false, kIndeksSali, 0, {0, 0, 2}, {1}},  // every occurrence leaves
         {false, kIndeksOddzialu, 9, {1, 2}, {1, 2}},
     };
@@ -212,7 +212,7 @@ TEST(Automat, PrzenumerowanieList)
     }
 }
 
-TEST(Automat, MomentyIdaZaTygodniem)
+TEST(Automat, SlotsFollowTheWeek)
 {
     TAutomat a;
     a.Dodaj(0);
@@ -225,7 +225,7 @@ TEST(Automat, MomentyIdaZaTygodniem)
 
 #include "model.h"
 
-TEST(Automat, WierszTraciZielenPoDodaniuNauczyciela)
+TEST(Automat, RowLosesItsGreenAfterATeacherIsAdded)
 {
     TModel m;
     m.Dni.Dni.assign(1, TDzien{});

@@ -129,7 +129,7 @@ TEST(TDysp, PackedStorageBehavesLikePlainPositions)
     EXPECT_EQ(kopia, t);
     TDysp przeczytana;
     auto s = Odczyt(Zapisane([&](TStrumienZapisu& z) { t.Zapisz(z); }));
-    przeczytana.Odczytaj(s, 2);
+    przeczytana.Odczytaj(s, kPlikPlanisty);
     EXPECT_EQ(przeczytana, t);
 }
 
@@ -240,8 +240,8 @@ TEST(TDysp, Renumbering)
         std::vector<short> przed, po;
     };
     const Przypadek przypadki[] = {
-        {false, 4, {3, 4, 1000, 9}, {3, 5, 1000, 10}},
-        {true, 4, {4, 5, 1000}, {4, 1000}},
+        {false, 4, {3, 4, kBrakIndeksu, 9}, {3, 5, kBrakIndeksu, 10}},
+        {true, 4, {4, 5, kBrakIndeksu}, {4, kBrakIndeksu}},
         // A stale duplicate of the deleted index goes too: left behind it
         // would name the next resource.
         {true, 4, {4, 4, 5}, {4}},
@@ -254,7 +254,7 @@ TEST(TDysp, Renumbering)
     }
     TDysp sale = Tabela({{2, 4, 3, 4}});
     sale.ZastapIndeks(3);
-    EXPECT_EQ(Lista(sale.Wpisy(0)), (std::vector<short>{2, 3, 1000, 3}));
+    EXPECT_EQ(Lista(sale.Wpisy(0)), (std::vector<short>{2, 3, kBrakIndeksu, 3}));
 }
 
 TEST(TDysp, BulkChange)
@@ -305,22 +305,22 @@ TEST(TDysp, OlderFileForms)
     auto v88 = TBajty().i32(2).u8(1).i32(1).i16(300).u8(0).i32(0).b;
     TDysp t;
     auto s = Odczyt(v88, 88);
-    t.Odczytaj(s, 2);
+    t.Odczytaj(s, kPlikPlanisty);
     EXPECT_EQ(t.Znacznik(0), 1);
     EXPECT_EQ(t.Wersja(0), 0);
     EXPECT_EQ(Lista(t.Wpisy(0)), (std::vector<short>{300}));
     EXPECT_TRUE(s.Koniec());
 
     // Version 81: byte entries, 251 is none.
-    auto v81 = TBajty().i32(1).u8(0).i32(3).u8(5).u8(251).u8(250).b;
+    auto v81 = TBajty().i32(1).u8(0).i32(3).u8(5).u8(kBrakIndeksuBajtowego).u8(250).b;
     auto s81 = Odczyt(v81, 81);
-    t.Odczytaj(s81, 2);
-    EXPECT_EQ(Lista(t.Wpisy(0)), (std::vector<short>{5, 1000, 250}));
+    t.Odczytaj(s81, kPlikPlanisty);
+    EXPECT_EQ(Lista(t.Wpisy(0)), (std::vector<short>{5, kBrakIndeksu, 250}));
 
     // Newest: mark, version, entries; written back byte for byte.
     auto v104 = TBajty().i32(2).u8(1).u8(7).i32(3).i16(1).i16(2).i16(3).u8(0).u8(0).i32(0).b;
     auto s104 = Odczyt(v104);
-    t.Odczytaj(s104, 2);
+    t.Odczytaj(s104, kPlikPlanisty);
     EXPECT_EQ(t.Wersja(0), 7);
     EXPECT_EQ(Zapisane([&](TStrumienZapisu& z) { t.Zapisz(z); }), v104);
 }
@@ -339,13 +339,13 @@ TEST(TDysp, DamagedTablesAreRefusedAndLeaveTheTableAlone)
     for (const auto& b : przypadki) {
         TDysp t = przed;
         auto s = Odczyt(b);
-        EXPECT_THROW(t.Odczytaj(s, 2, 2), EStrumien);
+        EXPECT_THROW(t.Odczytaj(s, 2, kPlikPlanisty), EStrumien);
         EXPECT_EQ(t, przed);
     }
     // Longer than the week is kept.
     TDysp t;
     auto s = Odczyt(Zapisane([&](TStrumienZapisu& z) { przed.Zapisz(z); }));
-    t.Odczytaj(s, 2, 1);
+    t.Odczytaj(s, kPlikPlanisty, 1);
     EXPECT_EQ(t, przed);
 }
 
@@ -354,7 +354,7 @@ TEST(TPozycjaDysp, CellTextNamesTheEntries)
     TModel m = MalyModel();
     m.Sale[2].Nazwa = Utf8NaCp1250("Sala Łąkowa");
     TPozycjaDysp p;
-    p.Wpisy = {2, 1000};
+    p.Wpisy = {2, kBrakIndeksu};
     TTekstOczka oczko;
     p.WpiszDoOczka(oczko, 3, m);
     ASSERT_EQ(oczko.Ilx, 2);

@@ -31,7 +31,7 @@ QByteArray Int32(std::int32_t v)
 
 } // namespace
 
-TEST(LiniaKomend, PrzelacznikiIPlikStartowy)
+TEST(CommandLine, SwitchesAndTheStartFile)
 {
     struct Przypadek {
         QStringList argumenty;
@@ -67,7 +67,7 @@ TEST(LiniaKomend, PrzelacznikiIPlikStartowy)
     }
 }
 
-TEST(LiniaKomend, FolderyKonczaSieUkosnikiem)
+TEST(CommandLine, FoldersEndWithASlash)
 {
     TParametryUruchomieniowe p;
     p.UstawFoldery(QStringLiteral("/opt/tabulon"), QString(), QStringLiteral("/tmp/"));
@@ -84,7 +84,7 @@ TEST(LiniaKomend, FolderyKonczaSieUkosnikiem)
     EXPECT_TRUE(s.FolderProgramu.endsWith('/'));
 }
 
-TEST(PlikKonfiguracji, ZapisIOdczyt)
+TEST(SettingsFile, WriteAndRead)
 {
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("plan2025.cfg"));
@@ -104,7 +104,7 @@ TEST(PlikKonfiguracji, ZapisIOdczyt)
     EXPECT_TRUE(ZarejestrowaneBledy().empty());
 }
 
-TEST(PlikKonfiguracji, PrzypadkiBrzegowe)
+TEST(SettingsFile, EdgeCases)
 {
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("plan2025.cfg"));
@@ -144,7 +144,7 @@ TEST(PlikKonfiguracji, PrzypadkiBrzegowe)
     EXPECT_TRUE(ZarejestrowaneBledy().empty());
 }
 
-TEST(PlikKonfiguracji, ZbytDlugaSciezkaNieJestZapisywanaUcieta)
+TEST(SettingsFile, TooLongAPathIsNotStoredCut)
 {
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("plan2025.cfg"));
@@ -156,7 +156,7 @@ TEST(PlikKonfiguracji, ZbytDlugaSciezkaNieJestZapisywanaUcieta)
     EXPECT_TRUE(o.OstatniPlan.isEmpty());
 }
 
-TEST(PlikKonfiguracji, NieudanyZapisZostawiaStaryPlik)
+TEST(SettingsFile, FailedWriteKeepsTheOldFile)
 {
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("plan2025.cfg"));
@@ -170,7 +170,7 @@ TEST(PlikKonfiguracji, NieudanyZapisZostawiaStaryPlik)
     EXPECT_EQ(Czytaj(plik), stary);
 }
 
-TEST(Start, PlanDoOtwarcia)
+TEST(Start, PlanToOpen)
 {
     TParametryUruchomieniowe bez;
     TParametryUruchomieniowe zPlikiem;

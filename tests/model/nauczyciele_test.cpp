@@ -161,7 +161,7 @@ TEST(TNauczle, SectionRoundTripAndDamage)
     const std::string b = Zapisane([&](TStrumienZapisu& s) { m.Nauczyciele.Zapisz(s); });
     TNauczle t;
     auto s = Odczyt(b);
-    t.Odczytaj(s, 2, m.Dni.IleMomentow);
+    t.Odczytaj(s, kPlikPlanisty, m.Dni.IleMomentow);
     EXPECT_TRUE(s.Koniec());
     EXPECT_EQ(Zapisane([&](TStrumienZapisu& z) { t.Zapisz(z); }), b);
 
@@ -169,11 +169,11 @@ TEST(TNauczle, SectionRoundTripAndDamage)
     // Cut anywhere, or read against a longer week: refused, list unchanged.
     for (std::size_t dl : {std::size_t{3}, b.size() / 2, b.size() - 1}) {
         auto sz = Odczyt(b.substr(0, dl));
-        EXPECT_THROW(t.Odczytaj(sz, 2, 6), EStrumien);
+        EXPECT_THROW(t.Odczytaj(sz, kPlikPlanisty, 6), EStrumien);
     }
     auto dluzszy = Odczyt(b);
-    EXPECT_THROW(t.Odczytaj(dluzszy, 2, 7), EStrumien);
+    EXPECT_THROW(t.Odczytaj(dluzszy, kPlikPlanisty, 7), EStrumien);
     auto zaDuzo = Odczyt(TBajty().i32(601).b);
-    EXPECT_THROW(t.Odczytaj(zaDuzo, 2), EStrumien);
+    EXPECT_THROW(t.Odczytaj(zaDuzo, kPlikPlanisty), EStrumien);
     EXPECT_EQ(Zapisane([&](TStrumienZapisu& z) { t.Zapisz(z); }), przed);
 }

@@ -99,7 +99,7 @@ TEST(TOddzialy, InsertionRenumbersEveryGroupReference)
     EXPECT_EQ(m.Oddzialy.Ile(), 5);
     EXPECT_EQ(m.Oddzialy[1].Blokady.Rozmiar(), m.Dni.IleMomentow);
     EXPECT_EQ(Lista(m.Nauczyciele[0].Dysp.Wpisy(0)), (std::vector<short>{2, 4}));
-    EXPECT_EQ(Lista(m.Nauczyciele[1].Dysp.Wpisy(2)), (std::vector<short>{1000}));
+    EXPECT_EQ(Lista(m.Nauczyciele[1].Dysp.Wpisy(2)), (std::vector<short>{kBrakIndeksu}));
     EXPECT_EQ(Lista(m.Sale[1].Dysp.Wpisy(0)), (std::vector<short>{2, 4}));
     EXPECT_EQ(m.Przedmioty[2].Zespoly[0].Grupy.Elementy(), (std::vector<short>{2, 4}));
     EXPECT_EQ(m.Sale[2].Wlasciciel[0], 3);
@@ -232,7 +232,7 @@ TEST(TOddzialy, FileForms)
     const std::string b = Zapisane([&](TStrumienZapisu& s) { m.Oddzialy.Zapisz(s); });
     TOddzialy t;
     auto s = Odczyt(b);
-    t.Odczytaj(s, 2, 6);
+    t.Odczytaj(s, kPlikPlanisty, 6);
     EXPECT_TRUE(s.Koniec());
     EXPECT_EQ(Zapisane([&](TStrumienZapisu& z) { t.Zapisz(z); }), b);
 
@@ -242,19 +242,19 @@ TEST(TOddzialy, FileForms)
                            .i32(1)
                            .str("G")
                            .i32(1).u8(0).i32(1).u8(3)   // subjects table (one slot, mark, entry 3)
-                           .i32(1).u8(0).i32(1).u8(251) // rooms table: no room
+                           .i32(1).u8(0).i32(1).u8(kBrakIndeksuBajtowego) // rooms table: no room
                            .i32(1).u8(0)                // blocked bytes
                            .i32(0)                      // retouches
                            .i32(0x00ABCDEF)             // colour
                            .b;
     auto s73 = Odczyt(stary, 73);
-    t.Odczytaj(s73, 2, 1);
+    t.Odczytaj(s73, kPlikPlanisty, 1);
     EXPECT_TRUE(s73.Koniec());
     ASSERT_EQ(t.Ile(), 1);
     EXPECT_EQ(t[0].Liczebnosc, 0);
     EXPECT_EQ(t[0].Format.Ile(), 0);
     EXPECT_EQ(t[0].Kolor, 0x00ABCDEFu);
-    EXPECT_EQ(Lista(t[0].Sale.Wpisy(0)), (std::vector<short>{1000}));
+    EXPECT_EQ(Lista(t[0].Sale.Wpisy(0)), (std::vector<short>{kBrakIndeksu}));
 
     // A blocked list shorter than the week is refused.
     const auto krotkieBlokady = TBajty()
@@ -269,6 +269,6 @@ TEST(TOddzialy, FileForms)
     auto krotki = Odczyt(krotkieBlokady, 73);
     const std::string przed = Zapisane([&](TStrumienZapisu& z) { t.Zapisz(z); });
     TOddzialy u = t;
-    EXPECT_THROW(u.Odczytaj(krotki, 2, 2), EStrumien);
+    EXPECT_THROW(u.Odczytaj(krotki, 2, kPlikPlanisty), EStrumien);
     EXPECT_EQ(Zapisane([&](TStrumienZapisu& z) { u.Zapisz(z); }), przed);
 }

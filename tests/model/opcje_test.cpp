@@ -17,7 +17,7 @@ void Czytaj(TOpcje& o, const std::string& dane, int wersja)
 {
     TStrumienOdczytu s(dane);
     s.UstawWersje(wersja);
-    o.Odczytaj(s, 2);
+    o.Odczytaj(s, kPlikPlanisty);
 }
 
 // Options with every member away from its default.
@@ -105,7 +105,7 @@ TEST(TOpcje, OlderVersionsKeepWhatTheyLack)
         const TOpcje przed = o;
         TStrumienOdczytu s(c.dane);
         s.UstawWersje(c.wersja);
-        o.Odczytaj(s, 2);
+        o.Odczytaj(s, kPlikPlanisty);
         EXPECT_EQ(s.Koniec(), c.cokolwiek) << c.wersja;
         if (!c.cokolwiek) {
             EXPECT_TRUE(Rowne(o, przed)) << c.wersja;

@@ -31,24 +31,24 @@ TOczkoProg Oczko(int godziny, int sala, int nauczyciel, int pierwszy = -1, int k
 
 } // namespace
 
-TEST(ProgWiersz, OczkoMaPietnascieBajtowIWracaBezZmian)
+TEST(ProgWiersz, CellTakesFifteenBytesAndRoundTrips)
 {
     TProgWiersz w(3);
     w.Oczka[0] = Oczko(4, 7, 2, 1, 3);
     w.Oczka[0].Bloki = {2, 2, 1, 1, 1, 3};
-    w.Oczka[2] = Oczko(1, 1000, 599);
+    w.Oczka[2] = Oczko(1, kBrakIndeksu, 599);
     const std::string raz = Zapisany(w);
     EXPECT_EQ(raz.size(), 4u + 3 * 15);
 
     TProgWiersz b;
     auto s = Odczyt(raz);
-    b.Odczytaj(s, 2);
+    b.Odczytaj(s, kPlikPlanisty);
     EXPECT_TRUE(s.Koniec());
     EXPECT_EQ(b, w);
     EXPECT_EQ(Zapisany(b), raz);
 }
 
-TEST(ProgWiersz, StarszeUkladyOczka)
+TEST(ProgWiersz, OlderCellLayouts)
 {
     // hours, six blocks, room, teacher[, first day, end day]
     struct Przypadek {
@@ -62,13 +62,13 @@ TEST(ProgWiersz, StarszeUkladyOczka)
     };
     const std::vector<Przypadek> przypadki = {
         // 80: single-byte indices, no day limits (they keep the defaults)
-        {80, {3, 2, 1, 1, 1, 1, 1, 5, 251}, zBlokami(Oczko(3, 5, 1000))},
+        {80, {3, 2, 1, 1, 1, 1, 1, 5, kBrakIndeksuBajtowego}, zBlokami(Oczko(3, 5, kBrakIndeksu))},
         // 81: single-byte indices with day limits
-        {81, {3, 2, 1, 1, 1, 1, 1, 251, 6, 2, 0, 4, 0}, zBlokami(Oczko(3, 1000, 6, 2, 4))},
+        {81, {3, 2, 1, 1, 1, 1, 1, kBrakIndeksuBajtowego, 6, 2, 0, 4, 0}, zBlokami(Oczko(3, kBrakIndeksu, 6, 2, 4))},
         // 82: 16-bit indices; 251 is a real index there
         {82, {3, 2, 1, 1, 1, 1, 1, 251, 0, 6, 0, 0xFF, 0xFF, 4, 0}, zBlokami(Oczko(3, 251, 6, -1, 4))},
         // no hours: the teacher is dropped
-        {104, {0, 2, 1, 1, 1, 1, 1, 1, 0, 6, 0, 0xFF, 0xFF, 0xFF, 0xFF}, zBlokami(Oczko(0, 1, 1000))},
+        {104, {0, 2, 1, 1, 1, 1, 1, 1, 0, 6, 0, 0xFF, 0xFF, 0xFF, 0xFF}, zBlokami(Oczko(0, 1, kBrakIndeksu))},
     };
     for (const auto& p : przypadki) {
         TStrumienZapisu z;
@@ -76,7 +76,7 @@ TEST(ProgWiersz, StarszeUkladyOczka)
         z.Pisz(p.bajty.data(), p.bajty.size());
         TProgWiersz w;
         auto s = Odczyt(z.Dane(), p.wersja);
-        w.Odczytaj(s, 1);
+        w.Odczytaj(s, kPlikPrzegladarki);
         EXPECT_TRUE(s.Koniec()) << p.wersja;
         ASSERT_EQ(w.Ile(), 1);
         EXPECT_EQ(w.Oczka[0], p.oczekiwane) << p.wersja;
@@ -84,7 +84,7 @@ TEST(ProgWiersz, StarszeUkladyOczka)
     }
 }
 
-TEST(ProgWiersz, UszkodzonyWierszNieZmieniaWiersza)
+TEST(ProgWiersz, DamagedRowLeavesTheRowAlone)
 {
     TProgWiersz w(2);
     w.Oczka[1].Godziny = 3;
@@ -98,13 +98,13 @@ TEST(ProgWiersz, UszkodzonyWierszNieZmieniaWiersza)
         TProgWiersz b(1);
         b.Oczka[0].Godziny = 9;
         auto s = Odczyt(bajty);
-        EXPECT_THROW(b.Odczytaj(s, 2), EStrumien);
+        EXPECT_THROW(b.Odczytaj(s, kPlikPlanisty), EStrumien);
         ASSERT_EQ(b.Ile(), 1);
         EXPECT_EQ(b.Oczka[0].Godziny, 9);
     }
 }
 
-TEST(ProgWiersz, Kolumny)
+TEST(ProgWiersz, Columns)
 {
     TProgWiersz w(2);
     w.Oczka[0].Godziny = 1;
@@ -128,7 +128,7 @@ TEST(ProgWiersz, Kolumny)
     EXPECT_EQ(jeden.Oczka[0], TOczkoProg{});
 }
 
-TEST(ProgWiersz, OczkaPozaWierszemCzytajaSieJakoPuste)
+TEST(ProgWiersz, CellsBeyondTheRowReadAsEmpty)
 {
     TProgWiersz w(1);
     w.Oczka[0].Godziny = 2;
@@ -140,7 +140,7 @@ TEST(ProgWiersz, OczkaPozaWierszemCzytajaSieJakoPuste)
     EXPECT_EQ(w.Oczko(3).Godziny, 4);
 }
 
-TEST(ProgWiersz, PrzeksztalcPoFlagach)
+TEST(ProgWiersz, BulkChangeByFlags)
 {
     TOczkoProg pelne = Oczko(4, 2, 3, 1, 2);
     pelne.Bloki = {2, 2, 1, 1, 1, 1};
@@ -154,12 +154,12 @@ TEST(ProgWiersz, PrzeksztalcPoFlagach)
         if (f & 2)
             o.Bloki.fill(1);
         if (f & 4)
-            o.Sala = o.Nauczyciel = 1000;
+            o.Sala = o.Nauczyciel = kBrakIndeksu;
         EXPECT_EQ(w.Oczka[0], o) << f;
     }
 }
 
-TEST(ProgWiersz, PrzenumerowanieNauczycieliISal)
+TEST(ProgWiersz, TeachersAndRoomsAreRenumbered)
 {
     struct Przypadek {
         bool wstaw;
@@ -168,12 +168,12 @@ TEST(ProgWiersz, PrzenumerowanieNauczycieliISal)
     };
     const std::vector<Przypadek> przypadki = {
         // insertion at 0 into three teachers: 0, 2, 1000 -> 1, 3, 1000
-        {true, kIndeksNauczyciela, 0, 3, {0, 2, 1000}, {1, 3, 1000}},
+        {true, kIndeksNauczyciela, 0, 3, {0, 2, kBrakIndeksu}, {1, 3, kBrakIndeksu}},
         // deleting teacher 1 of three: 0, 1, 2 -> 0, 1000, 1
-        {false, kIndeksNauczyciela, 1, 3, {0, 1, 2}, {0, 1000, 1}},
+        {false, kIndeksNauczyciela, 1, 3, {0, 1, 2}, {0, kBrakIndeksu, 1}},
         // a stale index at or beyond the count is left alone
         {true, kIndeksSali, 1, 3, {1, 3, 7}, {2, 3, 7}},
-        {false, kIndeksSali, 0, 3, {0, 2, 5}, {1000, 1, 5}},
+        {false, kIndeksSali, 0, 3, {0, 2, 5}, {kBrakIndeksu, 1, 5}},
     };
     for (const auto& p : przypadki) {
         TProgWiersz w(static_cast<int>(p.przed.size()));
@@ -188,7 +188,7 @@ TEST(ProgWiersz, PrzenumerowanieNauczycieliISal)
         for (std::size_t i = 0; i < p.po.size(); ++i) {
             const auto& o = w.Oczka[i];
             EXPECT_EQ(p.rodzaj == kIndeksSali ? o.Sala : o.Nauczyciel, p.po[i]) << i;
-            EXPECT_EQ(p.rodzaj == kIndeksSali ? o.Nauczyciel : o.Sala, 1000) << "the other field stays";
+            EXPECT_EQ(p.rodzaj == kIndeksSali ? o.Nauczyciel : o.Sala, kBrakIndeksu) << "the other field stays";
         }
     }
 }
@@ -246,7 +246,7 @@ TOczkoProg& Cell(TModel& m, int g, int p) { return m.Przedmioty[p].Program.Oczka
 
 } // namespace
 
-TEST(Prog, UstawGodzinyObejmujeZespol)
+TEST(Prog, SettingHoursCoversTheTeam)
 {
     TModel m;
     Zbuduj(m, 5, 4, 3, 6, 3, 2);
@@ -262,7 +262,7 @@ TEST(Prog, UstawGodzinyObejmujeZespol)
     EXPECT_FALSE(m.Prog.IleRazem(m, 0, 2));
 }
 
-TEST(Prog, UstawGodzinyZeroCzysciOczkoIZabieraLekcjeNauczycielowi)
+TEST(Prog, ZeroHoursClearTheCellAndTakeTheLessonsFromTheTeacher)
 {
     TModel m;
     Zbuduj(m, 5, 4, 2, 2, 2, 2);
@@ -284,7 +284,7 @@ TEST(Prog, UstawGodzinyZeroCzysciOczkoIZabieraLekcjeNauczycielowi)
     EXPECT_TRUE(d.Zawiera(7, 1));
 }
 
-TEST(Prog, UstawBlokPrzycinaDoReszty)
+TEST(Prog, BlockIsClampedToWhatRemains)
 {
     struct Przypadek {
         int godziny, ulozonych;
@@ -311,7 +311,7 @@ TEST(Prog, UstawBlokPrzycinaDoReszty)
     }
 }
 
-TEST(Prog, UstawBlokWZespoleBierzeNajmniejszaReszte)
+TEST(Prog, BlockInATeamTakesTheSmallestRemainder)
 {
     TModel m;
     Zbuduj(m, 5, 4, 1, 3, 1, 0);
@@ -328,7 +328,7 @@ TEST(Prog, UstawBlokWZespoleBierzeNajmniejszaReszte)
     EXPECT_EQ(m.Prog.Blok(m, 0, 0, 0), 1);
 }
 
-TEST(Prog, UstawSaleITerminDlaCzlonkowBezGodzin)
+TEST(Prog, RoomAndDayLimitsForMembersWithoutHours)
 {
     TModel m;
     Zbuduj(m, 5, 4, 1, 2, 1, 3);
@@ -350,7 +350,7 @@ TEST(Prog, UstawSaleITerminDlaCzlonkowBezGodzin)
     EXPECT_EQ(Cell(m, 0, 0).PierwszyDzien, 2);
 }
 
-TEST(Prog, StartGrupBierzeZZespoluCzlonkaZNajwiekszaLiczbaGodzin)
+TEST(Prog, GroupWalkTakesTheTeamMemberWithTheMostHours)
 {
     TModel m;
     Zbuduj(m, 1, 1, 0, 6, 1, 0);
@@ -375,7 +375,7 @@ TEST(Prog, StartGrupBierzeZZespoluCzlonkaZNajwiekszaLiczbaGodzin)
     EXPECT_EQ(lista(true), (std::vector<int>{0, 3, 5, 1, 4}));
 }
 
-TEST(Prog, DajTermin)
+TEST(Prog, DayLimits)
 {
     struct Przypadek {
         int pierwszy, koniec;
@@ -395,7 +395,7 @@ TEST(Prog, DajTermin)
     }
 }
 
-TEST(Prog, OpisListyIZespolu)
+TEST(Prog, ListAndTeamCaptions)
 {
     TModel m;
     Zbuduj(m, 1, 1, 9, 3, 1, 2);
@@ -409,7 +409,7 @@ TEST(Prog, OpisListyIZespolu)
     EXPECT_EQ(m.Prog.OpisListy(m, {7}, 0, ", "), "Nowak");
     EXPECT_EQ(m.Prog.OpisListy(m, {0, 2}, 1, "+"), "G0+G2");
     EXPECT_EQ(m.Prog.OpisListy(m, {0}, 2, "/"), "P0");
-    EXPECT_EQ(m.Prog.OpisListy(m, {1, 1000, 5}, 3, ","), "S1,---, ? ");
+    EXPECT_EQ(m.Prog.OpisListy(m, {1, kBrakIndeksu, 5}, 3, ","), "S1,---, ? ");
     EXPECT_EQ(m.Prog.OpisListy(m, {-3, 12}, 4, " "), "-3 12");
 
     Zespol(m, 0, {0, 2});
@@ -419,7 +419,7 @@ TEST(Prog, OpisListyIZespolu)
     EXPECT_EQ(m.Prog.OpisZespolu(m, {1}, 0), "G1");
 }
 
-TEST(Prog, UstawNauczycielaPrzenosiUlozoneLekcje)
+TEST(Prog, ChangingTheTeacherMovesPlacedLessons)
 {
     TModel m;
     Zbuduj(m, 2, 3, 3, 2, 2, 0);
@@ -460,7 +460,7 @@ TEST(Prog, UstawNauczycielaPrzenosiUlozoneLekcje)
     EXPECT_EQ(Cell(m, 0, 1).Nauczyciel, 2);
 }
 
-TEST(Prog, NauczycielOczkaStrzezeIndeksow)
+TEST(Prog, CellTeacherGuardsItsIndices)
 {
     TModel m;
     Zbuduj(m, 1, 3, 2, 1, 2, 0);
@@ -476,7 +476,7 @@ TEST(Prog, NauczycielOczkaStrzezeIndeksow)
     EXPECT_EQ(m.Prog.NauczycielOczka(m, 1, 0), kBrakIndeksu);
 }
 
-TEST(Prog, ZgodnyZespolWTrybach)
+TEST(Prog, TeamAgreementByMode)
 {
     TModel m;
     Zbuduj(m, 1, 1, 2, 3, 1, 0);
@@ -501,21 +501,21 @@ TEST(Prog, ZgodnyZespolWTrybach)
     EXPECT_FALSE(m.Prog.ZgodneZespoly(m, 0));
 }
 
-TEST(Prog, SpacerPoProgramie)
+TEST(Prog, CurriculumWalk)
 {
     TModel m;
     Zbuduj(m, 1, 1, 3, 3, 2, 0);
-    Cell(m, 2, 0) = TOczkoProg{1, {1, 1, 1, 1, 1, 1}, 1000, 2, -1, -1};
-    Cell(m, 0, 1) = TOczkoProg{2, {1, 1, 1, 1, 1, 1}, 1000, 0, -1, -1};
-    Cell(m, 1, 1) = TOczkoProg{1, {1, 1, 1, 1, 1, 1}, 1000, 1000, -1, -1};
+    Cell(m, 2, 0) = TOczkoProg{1, {1, 1, 1, 1, 1, 1}, kBrakIndeksu, 2, -1, -1};
+    Cell(m, 0, 1) = TOczkoProg{2, {1, 1, 1, 1, 1, 1}, kBrakIndeksu, 0, -1, -1};
+    Cell(m, 1, 1) = TOczkoProg{1, {1, 1, 1, 1, 1, 1}, kBrakIndeksu, kBrakIndeksu, -1, -1};
     m.Prog.Start();
     std::vector<std::array<int, 3>> w;
     for (int n = 0, g = 0, p = 0; m.Prog.Nastepny(m, n, g, p);)
         w.push_back({n, g, p});
-    EXPECT_EQ(w, (std::vector<std::array<int, 3>>{{2, 2, 0}, {0, 0, 1}, {1000, 1, 1}}));
+    EXPECT_EQ(w, (std::vector<std::array<int, 3>>{{2, 2, 0}, {0, 0, 1}, {kBrakIndeksu, 1, 1}}));
 }
 
-TEST(Prog, SumyIPoliczoneJednymPrzebiegiemDajaTeSameWyniki)
+TEST(Prog, SumsAndOnePassCountsGiveTheSameResults)
 {
     TModel m;
     Zbuduj(m, 5, 6, 7, 9, 6, 4);
@@ -526,14 +526,14 @@ TEST(Prog, SumyIPoliczoneJednymPrzebiegiemDajaTeSameWyniki)
             if (r(3) == 0)
                 continue;
             Cell(m, g, p).Godziny = static_cast<std::uint8_t>(1 + r(5));
-            Cell(m, g, p).Nauczyciel = static_cast<short>(r(8) == 0 ? 1000 : r(7));
+            Cell(m, g, p).Nauczyciel = static_cast<short>(r(8) == 0 ? kBrakIndeksu : r(7));
         }
         if (p % 2)
             Zespol(m, p, {static_cast<short>(r(9)), static_cast<short>(r(9)), static_cast<short>(r(9))});
     }
     for (int i = 0; i < 200; ++i) {
         const int g = r(9), s = r(m.Dni.IleMomentow);
-        const int p = r(7) == 0 ? 1000 : r(6);
+        const int p = r(7) == 0 ? kBrakIndeksu : r(6);
         m.Oddzialy[g].Przedmioty.DodajWpis(s, static_cast<short>(p));
     }
     // the shown range: days 1 to 3 of the list
@@ -572,7 +572,7 @@ TEST(Prog, SumyIPoliczoneJednymPrzebiegiemDajaTeSameWyniki)
     EXPECT_LE(wszystkie, suma);  // cells without a teacher are not counted
 }
 
-TEST(Prog, IleWDniu)
+TEST(Prog, LessonsOfADay)
 {
     TModel m;
     Zbuduj(m, 3, 0, 0, 1, 2, 0);
@@ -595,7 +595,7 @@ TEST(Prog, IleWDniu)
     EXPECT_EQ(m.Prog.IleBlokow(m, 0, 0), 0);
 }
 
-TEST(Prog, KasujPlanIKrokCofania)
+TEST(Prog, ClearingThePlanTakesAnUndoStep)
 {
     TModel m;
     Zbuduj(m, 1, 2, 1, 1, 1, 1);
@@ -630,7 +630,7 @@ TEST(Prog, KasujPlanIKrokCofania)
     EXPECT_EQ(krokow, 2);
 }
 
-TEST(Prog, UstawZnaczniki)
+TEST(Prog, SettingMarks)
 {
     TModel m;
     Zbuduj(m, 1, 3, 1, 1, 1, 1);
@@ -645,7 +645,7 @@ TEST(Prog, UstawZnaczniki)
     }
 }
 
-TEST(Prog, ZapytaniaOBrakujaceElementyDajaPusteOczko)
+TEST(Prog, QueriesAboutMissingElementsGiveAnEmptyCell)
 {
     TModel m;
     Zbuduj(m, 1, 1, 1, 2, 1, 0);

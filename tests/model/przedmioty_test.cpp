@@ -106,7 +106,7 @@ TEST(TPrzedmioty, InsertionAndDeletionRenumber)
     EXPECT_EQ(m.Przedmioty[2].Partner, 4);
     EXPECT_EQ(m.Przedmioty[3].Partner, kBrakIndeksu);
     EXPECT_EQ(Lista(m.Oddzialy[0].Przedmioty.Wpisy(1)), (std::vector<short>{4}));
-    EXPECT_EQ(Lista(m.Oddzialy[1].Przedmioty.Wpisy(2)), (std::vector<short>{1000}));
+    EXPECT_EQ(Lista(m.Oddzialy[1].Przedmioty.Wpisy(2)), (std::vector<short>{kBrakIndeksu}));
     EXPECT_EQ(m.Sale[1].Wlasciciel[0], 2);
 
     // Deleting subject 3 of partners 2, 3, 4 gives 2, 1000, 3.
@@ -167,7 +167,7 @@ TEST(TPrzedmioty, FileForms)
     const std::string b = Zapisane([&](TStrumienZapisu& s) { m.Przedmioty.Zapisz(s); });
     TPrzedmioty t;
     auto s = Odczyt(b);
-    t.Odczytaj(s, 2);
+    t.Odczytaj(s, kPlikPlanisty);
     EXPECT_TRUE(s.Koniec());
     EXPECT_EQ(Zapisane([&](TStrumienZapisu& z) { t.Zapisz(z); }), b);
 
@@ -176,14 +176,14 @@ TEST(TPrzedmioty, FileForms)
     const auto v81 = TBajty()
                          .i32(1)
                          .str("P")
-                         .u8(251)                    // partner
+                         .u8(kBrakIndeksuBajtowego)                    // partner
                          .i32(1)                     // one curriculum cell
-                         .u8(2).u8(1).u8(1).u8(1).u8(1).u8(1).u8(1).u8(251).u8(0).i16(-1).i16(2)
+                         .u8(2).u8(1).u8(1).u8(1).u8(1).u8(1).u8(1).u8(kBrakIndeksuBajtowego).u8(0).i16(-1).i16(2)
                          .i32(1).i32(2).u8(0).u8(3)  // one team of groups 0, 3
                          .i32(0x00FFFFFF)
                          .b;
     auto s81 = Odczyt(v81, 81);
-    t.Odczytaj(s81, 2);
+    t.Odczytaj(s81, kPlikPlanisty);
     EXPECT_TRUE(s81.Koniec());
     ASSERT_EQ(t.Ile(), 1);
     EXPECT_EQ(t[0].Partner, kBrakIndeksu);
@@ -195,9 +195,9 @@ TEST(TPrzedmioty, FileForms)
     const TPrzedmioty przed = t;
     for (std::size_t dl : {std::size_t{2}, v81.size() - 5, v81.size() - 1}) {
         auto sz = Odczyt(v81.substr(0, dl), 81);
-        EXPECT_THROW(t.Odczytaj(sz, 2), EStrumien);
+        EXPECT_THROW(t.Odczytaj(sz, kPlikPlanisty), EStrumien);
         EXPECT_EQ(t.Lista, przed.Lista);
     }
-    auto zaDuzo = Odczyt(TBajty().i32(1000).b);
-    EXPECT_THROW(t.Odczytaj(zaDuzo, 2), EStrumien);
+    auto zaDuzo = Odczyt(TBajty().i32(Pojemnosc::kPrzedmiotow + 1).b);
+    EXPECT_THROW(t.Odczytaj(zaDuzo, kPlikPlanisty), EStrumien);
 }

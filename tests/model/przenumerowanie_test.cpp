@@ -32,7 +32,7 @@ TModel PelnyModel()
     m.Przedmioty[2].Zespoly.Zespoly = {TZesp({3, 0})};
     m.Sale[0].Wlasciciel = {1, 3, 2};
     m.Sale[0].RodzajWlasciciela = {kIndeksNauczyciela, kIndeksOddzialu, kIndeksPrzedmiotu};
-    m.Sale[2].Wlasciciel = {0, 0, 1000};
+    m.Sale[2].Wlasciciel = {0, 0, kBrakIndeksu};
     m.Sale[2].RodzajWlasciciela = {kIndeksOddzialu, kIndeksPrzedmiotu, kBrakWlasciciela};
     m.Automat.Dodaj(0);
     m.Automat[0].Grupy = {0, 1, 2, 3};

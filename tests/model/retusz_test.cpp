@@ -146,7 +146,7 @@ TEST(TNewRetusz, FileForms)
     const auto v95 = TBajty().i32(2).i32(4).str("abc").i32(7).str("").b;
     TNewRetusz r;
     auto s = Odczyt(v95, 95);
-    r.Odczytaj(s, 2);
+    r.Odczytaj(s, kPlikPlanisty);
     EXPECT_TRUE(s.Koniec());
     EXPECT_EQ(r.Ile(), 2);
     EXPECT_EQ(r.Mapa().at(4).Kolor, kKolorRetuszu);
@@ -154,7 +154,7 @@ TEST(TNewRetusz, FileForms)
 
     const auto v104 = TBajty().i32(2).i32(4).str("abc").i32(0x10203).i32(7).str("").i32(5).b;
     auto s2 = Odczyt(v104);
-    r.Odczytaj(s2, 2);
+    r.Odczytaj(s2, kPlikPlanisty);
     EXPECT_EQ(Zapisane([&](TStrumienZapisu& z) { r.Zapisz(z); }), v104);
 
     // Damage leaves the map as it was.
@@ -162,7 +162,7 @@ TEST(TNewRetusz, FileForms)
     for (const auto& zle : {TBajty().i32(3).i32(4).str("abc").i32(0).b, TBajty().i32(-1).b,
                             TBajty().i32(1).i32(4).u8(200).b}) {
         auto sz = Odczyt(zle);
-        EXPECT_THROW(r.Odczytaj(sz, 2), EStrumien);
+        EXPECT_THROW(r.Odczytaj(sz, kPlikPlanisty), EStrumien);
         EXPECT_EQ(r.Mapa().size(), przed.Mapa().size());
         EXPECT_EQ(r.Mapa().at(4).Kolor, 0x10203u);
     }
@@ -188,7 +188,7 @@ TEST(TFormat, SetCopyAndFileForm)
 
     const auto bajty = TBajty().i32(2).i32(2).i32(1).u8(1).u8(1).i32(0).i32(8).i32(0).u8(0).i32(-3).b;
     auto s = Odczyt(bajty);
-    f.Odczytaj(s, 2);
+    f.Odczytaj(s, kPlikPlanisty);
     EXPECT_EQ(f.Ile(), 2);  // the empty list is kept as stored
     EXPECT_FALSE(f.Daj(8, w));
     EXPECT_EQ(Zapisane([&](TStrumienZapisu& z) { f.Zapisz(z); }), bajty);

@@ -35,7 +35,7 @@ TEST(TSale, OwnersFollowTheirKind)
     sale.PrzesunWlasciciela(2, kIndeksNauczyciela);
     EXPECT_EQ(sale[0].Wlasciciel, (std::array<short, 3>{5, 4, 7}));
     sale.UsunWlasciciela(4, kIndeksOddzialu);
-    EXPECT_EQ(sale[0].Wlasciciel, (std::array<short, 3>{5, 1000, 6}));
+    EXPECT_EQ(sale[0].Wlasciciel, (std::array<short, 3>{5, kBrakIndeksu, 6}));
     EXPECT_EQ(sale[0].RodzajWlasciciela[1], kBrakWlasciciela);
     sale.PrzesunWlasciciela(0, kBrakWlasciciela);  // "none" is no kind to shift
     EXPECT_EQ(sale[0].Wlasciciel[1], kBrakIndeksu);
@@ -55,14 +55,14 @@ TEST(TSale, DeletionKeepsRoomsPairedWithSubjects)
     m.Sale[1].Dysp.UstawZnacznik(0, 1);  // a ban does not refuse
     m.Sale.Usun(m, 1);
     EXPECT_EQ(m.Sale.Ile(), 2);
-    EXPECT_EQ(Lista(m.Oddzialy[0].Sale.Wpisy(1)), (std::vector<short>{1000, 1, 1000, 0}));
+    EXPECT_EQ(Lista(m.Oddzialy[0].Sale.Wpisy(1)), (std::vector<short>{kBrakIndeksu, 1, kBrakIndeksu, 0}));
     EXPECT_EQ(Lista(m.Oddzialy[0].Przedmioty.Wpisy(1)), (std::vector<short>{0, 1, 2, 3}));
     EXPECT_EQ(m.Przedmioty[0].Program.Oczko(0).Sala, kBrakIndeksu);
     EXPECT_EQ(m.Przedmioty[0].Program.Oczko(1).Sala, 1);
     EXPECT_EQ(m.Automat[0].Sale.Elementy(), (std::vector<short>{0, 1}));
 
     m.Sale.Dodaj(m, 0);
-    EXPECT_EQ(Lista(m.Oddzialy[0].Sale.Wpisy(1)), (std::vector<short>{1000, 2, 1000, 1}));
+    EXPECT_EQ(Lista(m.Oddzialy[0].Sale.Wpisy(1)), (std::vector<short>{kBrakIndeksu, 2, kBrakIndeksu, 1}));
     EXPECT_EQ(m.Przedmioty[0].Program.Oczko(1).Sala, 2);
     EXPECT_EQ(m.Sale[0].Dysp.Ile(), m.Dni.IleMomentow);
 }
@@ -86,13 +86,13 @@ TEST(TSale, FileForms)
 {
     TModel m = MalyModel();
     m.Sale[0].Pojemnosc = 40;
-    Wlasciciele(m.Sale[1], {2, 1000, 0}, {kIndeksPrzedmiotu, kBrakWlasciciela, kIndeksNauczyciela});
+    Wlasciciele(m.Sale[1], {2, kBrakIndeksu, 0}, {kIndeksPrzedmiotu, kBrakWlasciciela, kIndeksNauczyciela});
     m.Sale[2].Retusz.Ustaw("remont", 0x00FF0000, 5);
     Uloz(m, 1, 1, 2, 0, 2);
     const std::string b = Zapisane([&](TStrumienZapisu& s) { m.Sale.Zapisz(s); });
     TSale t;
     auto s = Odczyt(b);
-    t.Odczytaj(s, 2, 6);
+    t.Odczytaj(s, kPlikPlanisty, 6);
     EXPECT_TRUE(s.Koniec());
     EXPECT_EQ(Zapisane([&](TStrumienZapisu& z) { t.Zapisz(z); }), b);
 
@@ -100,24 +100,24 @@ TEST(TSale, FileForms)
     const auto v81 = TBajty()
                          .i32(1)
                          .str("A")
-                         .u8(4).u8(251).u8(9)
+                         .u8(4).u8(kBrakIndeksuBajtowego).u8(9)
                          .u8(0).u8(3).u8(9)
                          .i32(1).u8(0).i32(0)
                          .i32(0)
                          .i32(0x00C0C0C0)
                          .b;
     auto s81 = Odczyt(v81, 81);
-    t.Odczytaj(s81, 2, 1);
+    t.Odczytaj(s81, kPlikPlanisty, 1);
     EXPECT_TRUE(s81.Koniec());
     ASSERT_EQ(t.Ile(), 1);
     EXPECT_EQ(t[0].Pojemnosc, 0);
-    EXPECT_EQ(t[0].Wlasciciel, (std::array<short, 3>{4, 1000, 1000}));
+    EXPECT_EQ(t[0].Wlasciciel, (std::array<short, 3>{4, kBrakIndeksu, kBrakIndeksu}));
     EXPECT_EQ(t[0].RodzajWlasciciela, (std::array<std::uint8_t, 3>{0, 3, 3}));
 
     const std::string przed = Zapisane([&](TStrumienZapisu& z) { t.Zapisz(z); });
-    auto zaDuzo = Odczyt(TBajty().i32(251).b);
-    EXPECT_THROW(t.Odczytaj(zaDuzo, 2), EStrumien);
+    auto zaDuzo = Odczyt(TBajty().i32(Pojemnosc::kSal + 1).b);
+    EXPECT_THROW(t.Odczytaj(zaDuzo, kPlikPlanisty), EStrumien);
     auto uciety = Odczyt(v81.substr(0, v81.size() - 2), 81);
-    EXPECT_THROW(t.Odczytaj(uciety, 2), EStrumien);
+    EXPECT_THROW(t.Odczytaj(uciety, kPlikPlanisty), EStrumien);
     EXPECT_EQ(Zapisane([&](TStrumienZapisu& z) { t.Zapisz(z); }), przed);
 }

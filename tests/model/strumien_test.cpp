@@ -42,7 +42,7 @@ TEST(Codecs, StringSizes)
              ZapiszCzcionke(z, f);
          }, 22},
         {"bounds record", [](TStrumienZapisu& z) { ZapiszPolozenie(z, {1, 2, 3, 4}); }, 16},
-        {"index list of three", [](TStrumienZapisu& z) { ZapiszIndeksy(z, TWektor<short>{1, 1000, 3}); }, 10},
+        {"index list of three", [](TStrumienZapisu& z) { ZapiszIndeksy(z, TWektor<short>{1, kBrakIndeksu, 3}); }, 10},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Zapisane(c.write).size(), c.size) << c.name;
@@ -58,20 +58,20 @@ TEST(Codecs, StringSizes)
 
 TEST(Codecs, OldIndexListsWithAndWithoutThe251Mapping)
 {
-    const std::string old = Bajty({2, 0, 0, 0, 3, 251});
+    const std::string old = Bajty({2, 0, 0, 0, 3, kBrakIndeksuBajtowego});
     for (bool mapuj : {true, false}) {
         TStrumienOdczytu r(old);
         r.UstawWersje(81);
         TWektor<short> w;
         OdczytajIndeksy(r, w, mapuj);
-        EXPECT_EQ(w.Elementy(), (std::vector<short>{3, static_cast<short>(mapuj ? 1000 : 251)}));
+        EXPECT_EQ(w.Elementy(), (std::vector<short>{3, static_cast<short>(mapuj ? kBrakIndeksu : kBrakIndeksuBajtowego)}));
     }
     // From version 82 on the same count reads 16-bit values.
     TStrumienOdczytu r(Bajty({2, 0, 0, 0, 3, 0, 0xE8, 0x03}));
     r.UstawWersje(82);
     TWektor<short> w;
     OdczytajIndeksy(r, w, true);
-    EXPECT_EQ(w.Elementy(), (std::vector<short>{3, 1000}));
+    EXPECT_EQ(w.Elementy(), (std::vector<short>{3, kBrakIndeksu}));
 }
 
 TEST(Codecs, FontRoundTripKeepsEveryFieldRaw)

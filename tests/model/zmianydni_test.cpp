@@ -71,7 +71,7 @@ void OczekujOdmowy(TModel& m, int kod, const std::function<void()>& zmiana)
 
 } // namespace
 
-TEST(ZmianyDni, WstawienieGodzinyPrzesuwaWszystkoRazem)
+TEST(WeekChanges, InsertingAPeriodShiftsEverythingTogether)
 {
     TModel m;
     Zbuduj(m, {3, 3}, 2, 2, 2, 2);  // slots 0-2 day 0, 3-5 day 1
@@ -127,7 +127,7 @@ TEST(ZmianyDni, WstawienieGodzinyPrzesuwaWszystkoRazem)
     EXPECT_EQ(Sekcje(m), przed);
 }
 
-TEST(ZmianyDni, UsuniecieGodzinyZabieraJejLekcje)
+TEST(WeekChanges, DeletingAPeriodTakesItsLessons)
 {
     TModel m;
     Zbuduj(m, {2, 2}, 1, 1, 1, 1);
@@ -147,7 +147,7 @@ TEST(ZmianyDni, UsuniecieGodzinyZabieraJejLekcje)
     EXPECT_EQ(m.Automat[0].Momenty, (TInt16Wektor{0, 1, 2}));
 }
 
-TEST(ZmianyDni, UsuniecieOstatniegoMomentuNieZostawiaLekcji)
+TEST(WeekChanges, DeletingTheLastSlotLeavesNoLesson)
 {
     TModel m;
     Zbuduj(m, {1}, 1, 1, 1, 1);
@@ -162,7 +162,7 @@ TEST(ZmianyDni, UsuniecieOstatniegoMomentuNieZostawiaLekcji)
         EXPECT_EQ(b, 0);
 }
 
-TEST(ZmianyDni, OdmowyNiczegoNieZmieniaja)
+TEST(WeekChanges, RefusalsChangeNothing)
 {
     {
         TModel m;
@@ -207,7 +207,7 @@ TEST(ZmianyDni, OdmowyNiczegoNieZmieniaja)
     }
 }
 
-TEST(ZmianyDni, LimitGodzinIDopisywanieNaKoncu)
+TEST(WeekChanges, PeriodLimitAndAppendingAtTheEnd)
 {
     TModel m;
     Zbuduj(m, {4}, 0, 1, 0, 0);
@@ -223,7 +223,7 @@ TEST(ZmianyDni, LimitGodzinIDopisywanieNaKoncu)
     EXPECT_EQ(m.Dni.IleMomentow, 25);
 }
 
-TEST(ZmianyDni, SprawdzanieOkienek)
+TEST(WeekChanges, GapCheck)
 {
     struct Przypadek {
         const char* opis;
@@ -270,7 +270,7 @@ TEST(ZmianyDni, SprawdzanieOkienek)
     }
 }
 
-TEST(ZmianyDni, SprawdzanieOkienekJakProbneWstawienie)
+TEST(WeekChanges, GapCheckAsATrialInsertion)
 {
     // The gap check gives what a trial insertion into copies of the tables gives.
     std::mt19937 los(11);
@@ -325,7 +325,7 @@ TEST(ZmianyDni, SprawdzanieOkienekJakProbneWstawienie)
     EXPECT_GT(wyniki[22], 0);
 }
 
-TEST(ZmianyDni, DniIKopiowanieGodzin)
+TEST(WeekChanges, DaysAndCopyingPeriods)
 {
     TModel m;
     Zbuduj(m, {2, 0, 3}, 1, 1, 1, 0);

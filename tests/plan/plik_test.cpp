@@ -73,14 +73,14 @@ std::string PlikBogaty(const TKursorPlanu* kursor = nullptr)
     return BajtyPlanu(*m, StanOkienBogaty(), kursor);
 }
 
-class PlikPlanu : public ::testing::Test {
+class PlanFile : public ::testing::Test {
 protected:
     void SetUp() override { WyczyscRejestrBledow(); }
 };
 
 } // namespace
 
-TEST_F(PlikPlanu, ZapisOdczytZapisDajeTeSameBajty)
+TEST_F(PlanFile, WriteReadWriteGivesTheSameBytes)
 {
     const std::string pierwszy = PlikBogaty();
     auto m = std::make_unique<TModel>();
@@ -103,7 +103,7 @@ TEST_F(PlikPlanu, ZapisOdczytZapisDajeTeSameBajty)
     EXPECT_EQ(static_cast<unsigned char>(pierwszy[120]), 'h');
 }
 
-TEST_F(PlikPlanu, NowyPlanWracaBajtWBajt)
+TEST_F(PlanFile, NewPlanRoundTripsByteForByte)
 {
     // A new plan, on any day of the week, saves the bytes it reads back as.
     auto m = std::make_unique<TModel>();
@@ -116,7 +116,7 @@ TEST_F(PlikPlanu, NowyPlanWracaBajtWBajt)
     EXPECT_EQ(BajtyPlanu(*odczytany, odczytaneOkna), pierwszy);
 }
 
-TEST_F(PlikPlanu, DuzyPlanWracaBajtWBajt)
+TEST_F(PlanFile, LargePlanRoundTripsByteForByte)
 {
     auto m = std::make_unique<TModel>();
     WypelnijModelDuzy(*m, 120, 80, 150, 50, 6, 12);
@@ -128,7 +128,7 @@ TEST_F(PlikPlanu, DuzyPlanWracaBajtWBajt)
     EXPECT_EQ(BajtyPlanu(*m2, okna2), pierwszy);
 }
 
-TEST_F(PlikPlanu, KatalogWskazujePiecSekcjiPoKolei)
+TEST_F(PlanFile, DirectoryPointsAtFiveSectionsInOrder)
 {
     const std::string b = PlikBogaty();
     std::int32_t poprzedni = 120;
@@ -142,7 +142,7 @@ TEST_F(PlikPlanu, KatalogWskazujePiecSekcjiPoKolei)
         EXPECT_EQ(Int32Pod(b, static_cast<std::size_t>(i) * 4), -1) << i;
 }
 
-TEST_F(PlikPlanu, MigawkaKonczySieKursorem)
+TEST_F(PlanFile, SnapshotEndsWithTheCursor)
 {
     const TKursorPlanu kursor{7, -3};
     const std::string plan = PlikBogaty();
@@ -167,7 +167,7 @@ TEST_F(PlikPlanu, MigawkaKonczySieKursorem)
     EXPECT_TRUE(ZarejestrowaneBledy().empty());
 }
 
-TEST_F(PlikPlanu, ObcaWersjaDajeKomunikaty4i1IZostawiaPlan)
+TEST_F(PlanFile, ForeignVersionGivesMessages4And1AndKeepsThePlan)
 {
     for (int bajt : {0, 1, 55, 58, 59, 105, 127, 0x80, 0xE8, 0xFF}) {
         SCOPED_TRACE(bajt);
@@ -181,7 +181,7 @@ TEST_F(PlikPlanu, ObcaWersjaDajeKomunikaty4i1IZostawiaPlan)
     }
 }
 
-TEST_F(PlikPlanu, PrzyjmowaneWersjeGraniczne)
+TEST_F(PlanFile, AcceptedVersionBounds)
 {
     for (int v : {56, 57, 60, 61, 62, 63, 68, 69, 72, 73, 74, 75, 80, 81, 82, 83, 88, 89, 90, 91, 95, 96, 97, 98,
                   103, 104}) {
@@ -198,7 +198,7 @@ TEST_F(PlikPlanu, PrzyjmowaneWersjeGraniczne)
     }
 }
 
-TEST_F(PlikPlanu, KazdeObciecieDajeKomunikat1IZostawiaPlan)
+TEST_F(PlanFile, EveryTruncationGivesMessage1AndKeepsThePlan)
 {
     const std::string b = PlikBogaty();
     OtwartyPlan o;
@@ -210,7 +210,7 @@ TEST_F(PlikPlanu, KazdeObciecieDajeKomunikat1IZostawiaPlan)
     o.SprawdzNietkniety();
 }
 
-TEST_F(PlikPlanu, UszkodzoneLicznikiIPrzesuniecia)
+TEST_F(PlanFile, DamagedCountsAndOffsets)
 {
     const std::string dobry = PlikBogaty();
     TStrumienZapisu okna;
@@ -249,7 +249,7 @@ TEST_F(PlikPlanu, UszkodzoneLicznikiIPrzesuniecia)
     }
 }
 
-TEST_F(PlikPlanu, OdczytCzysciZnacznikZmianIZachowujeDokument)
+TEST_F(PlanFile, ReadingClearsTheModifiedFlagAndKeepsTheDocument)
 {
     const std::string b = PlikBogaty();
     auto m = std::make_unique<TModel>();
@@ -266,7 +266,7 @@ TEST_F(PlikPlanu, OdczytCzysciZnacznikZmianIZachowujeDokument)
     EXPECT_EQ(krokow, 1);
 }
 
-TEST_F(PlikPlanu, StarszyPlikNieDziedziczyPoOtwartym)
+TEST_F(PlanFile, OlderFileInheritsNothingFromTheOpenPlan)
 {
     // the open plan has options a version-80 file does not carry
     OtwartyPlan o;
@@ -282,7 +282,7 @@ TEST_F(PlikPlanu, StarszyPlikNieDziedziczyPoOtwartym)
     EXPECT_EQ(o.m->Automat.Ile(), 0);
 }
 
-TEST_F(PlikPlanu, PlikZDyskuIZapisPrzezPlikTymczasowy)
+TEST_F(PlanFile, FileFromDiskAndSaveThroughATemporaryFile)
 {
     QTemporaryDir katalog;
     ASSERT_TRUE(katalog.isValid());
@@ -306,7 +306,7 @@ TEST_F(PlikPlanu, PlikZDyskuIZapisPrzezPlikTymczasowy)
     EXPECT_EQ(ZarejestrowaneBledy(), std::vector<int>{1});
 }
 
-TEST_F(PlikPlanu, MigawkaZachowujeZnacznikZmian)
+TEST_F(PlanFile, SnapshotKeepsTheModifiedFlag)
 {
     QTemporaryDir katalog;
     const QString nazwa = katalog.filePath(QStringLiteral("0.pln"));
@@ -324,7 +324,7 @@ TEST_F(PlikPlanu, MigawkaZachowujeZnacznikZmian)
     }
 }
 
-TEST_F(PlikPlanu, NieudanyZapisDajeKomunikat3IZostawiaStaryPlik)
+TEST_F(PlanFile, FailedSaveGivesMessage3AndKeepsTheOldFile)
 {
     QTemporaryDir katalog;
     const QString nazwa = katalog.filePath(QStringLiteral("plan.pln"));

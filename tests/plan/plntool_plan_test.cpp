@@ -1,6 +1,8 @@
 // The developer tool's institution commands: import a CSV folder, place it.
 #ifdef PLNTOOL
 
+#include "danecsv.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -27,7 +29,7 @@ Wynik Narzedzie(const QStringList& argumenty)
     return w;
 }
 
-QString Dane(const char* nazwa) { return QStringLiteral(TABULON_TEST_DATA "/") + QString::fromLatin1(nazwa); }
+QString Dane(const char* nazwa) { return FolderCsvTestu(nazwa); }
 
 QString Pole(const QString& wyjscie, const QString& nazwa)
 {
@@ -39,7 +41,7 @@ QString Pole(const QString& wyjscie, const QString& nazwa)
 
 } // namespace
 
-TEST(PlntoolInstytucja, ImportThenPlaceIsRepeatable)
+TEST(PlntoolInstitution, ImportThenPlaceIsRepeatable)
 {
     QTemporaryDir katalog;
     const QString plan = katalog.filePath(QStringLiteral("wzor.pln"));
@@ -78,7 +80,7 @@ TEST(PlntoolInstytucja, ImportThenPlaceIsRepeatable)
               Pole(jedna.wyjscie, QStringLiteral("hours to place")).toInt() / 4);
 }
 
-TEST(PlntoolInstytucja, CheckPrintsEveryRuleAndWritesTheRepairedPlan)
+TEST(PlntoolInstitution, CheckPrintsEveryRuleAndWritesTheRepairedPlan)
 {
     QTemporaryDir katalog;
     const QString plan = katalog.filePath(QStringLiteral("wzor.pln"));
@@ -99,7 +101,7 @@ TEST(PlntoolInstytucja, CheckPrintsEveryRuleAndWritesTheRepairedPlan)
     EXPECT_EQ(Narzedzie({QStringLiteral("check"), plan, QStringLiteral("--repair")}).kod, 64);
 }
 
-TEST(PlntoolInstytucja, RefusalsGiveTheirMessageCodes)
+TEST(PlntoolInstitution, RefusalsGiveTheirMessageCodes)
 {
     QTemporaryDir katalog;
     const QString plan = katalog.filePath(QStringLiteral("x.pln"));

@@ -4,6 +4,8 @@
 #include "komponenty.h"
 #include "modele.h"
 #include "plik.h"
+#include "siatkiokien.h"
+#include "celledimodel.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +53,7 @@ int RokUkladu(int v) { return v <= 68 ? 2002 : (v <= 72 ? 2004 : 2005); }
 } // namespace
 
 // Files of every change of layout read as their versions give them.
-TEST(StaryPlik, BlokiOkienWedlugWersji)
+TEST(OldFile, WindowBlocksByVersion)
 {
     for (int v : {56, 57, 60, 61, 62, 63, 68, 69, 70, 72, 73, 74, 75, 80, 81, 82, 83, 88, 89, 90, 91, 95, 96, 97,
                   98, 104}) {
@@ -158,7 +160,7 @@ TEST(StaryPlik, BlokiOkienWedlugWersji)
 
 // A 2005 record the block lacks altogether (the file ends where it would
 // begin) changes nothing; the rest of the record is read strictly.
-TEST(StaryPlik, UkladBezPierwszegoBajtu)
+TEST(OldFile, LayoutWithoutItsFirstByte)
 {
     TStrumienZapisu z;
     ZapiszPolozenie(z, TPolozenie{1, 2, 3, 4});
@@ -175,7 +177,7 @@ TEST(StaryPlik, UkladBezPierwszegoBajtu)
 
 // ---- the component-stream skipper ----
 
-TEST(Komponenty, PomijaCalyKomponentZKazdymTypemWartosci)
+TEST(StreamedComponents, SkipsAWholeComponentWithEveryValueType)
 {
     for (int w : {0, 1, 2}) {
         const std::string k = KomponentPrzykladowy(w) + "RESZTA";
@@ -185,7 +187,7 @@ TEST(Komponenty, PomijaCalyKomponentZKazdymTypemWartosci)
     }
 }
 
-TEST(Komponenty, UszkodzonyStrumienJestOdrzucany)
+TEST(StreamedComponents, DamagedStreamIsRefused)
 {
     using namespace Komponenty;
     const std::string dobry = KomponentPrzykladowy(0);
@@ -240,7 +242,7 @@ TEST(Komponenty, UszkodzonyStrumienJestOdrzucany)
 }
 
 // The obsolete HTML block that does not parse refuses the whole file.
-TEST(Komponenty, ZlyStaryBlokHtmlOdrzucaPlik)
+TEST(StreamedComponents, BadOldHtmlBlockRefusesTheFile)
 {
     TStaryPlik p;
     p.Wersja = 70;
@@ -253,4 +255,93 @@ TEST(Komponenty, ZlyStaryBlokHtmlOdrzucaPlik)
     WyczyscRejestrBledow();
     EXPECT_FALSE(CzytajPlanZBajtow(*m, st, b));
     EXPECT_EQ(ZarejestrowaneBledy(), std::vector<int>{1});
+}
+
+// A plan written without any window carries each window's own grid: the
+// sizes, fixed counts and fonts its form sets, not one layout for all.
+TEST(WindowDefaults, AHeadlessPlanCarriesEachWindowsOwnGrid)
+{
+    struct Case {
+        TBlokOkna blok;
+        std::int32_t fixedCols, fixedRows;
+        std::int32_t infoWidth, infoHeight;  // grid column 0, grid row 0
+        std::int32_t width, height;          // grid column and row 2
+    };
+    const Case cases[] = {
+        {kOknoPlan, 2, 2, 30, 14, 100, 39},     // group names and slot labels stay in place
+        {kOknoPlanNaucz, 2, 2, 30, 14, 80, 39},
+        {kOknoPlanSal, 2, 2, 30, 14, 80, 39},
+        {kOknoNaucz, 1, 1, 36, 13, 60, 13},
+        {kOknoDni, 1, 1, 30, 26, 80, 13},
+        {kOknoPrzydz, 1, 1, 100, 26, 100, 30},  // four lines to a cell
+        {kOknoDyspNaucz, 1, 1, 30, 26, 70, 13},
+        {kOknoMPrzydzOddz, 1, 1, 30, 28, 60, 14},
+        {kOknoAutomat, 1, 1, 36, 25, 100, 15},
+        {kOknoListaB, 1, 1, 20, 14, 81, 14},    // the table's 80 + 1
+        {kOknoListaC, 1, 1, 20, 14, 181, 14},
+    };
+
+    TModel m;
+    const TStanOkien nowy;
+    TStanOkien st;
+    ASSERT_TRUE(CzytajPlanZBajtow(m, st, BajtyPlanu(m, nowy)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NazwaOkna(c.blok));
+        TUkladSiatki u = UkladOkna(c.blok);
+        const TUkladSiatki* w = nullptr;
+        switch (c.blok) {
+        case kOknoPlan: w = &st.Plan.Ramka.Uklad; break;
+        case kOknoPlanNaucz: w = &st.PlanNaucz.Ramka.Uklad; break;
+        case kOknoPlanSal: w = &st.PlanSal.Ramka.Uklad; break;
+        case kOknoNaucz: w = &st.Naucz.Uklad; break;
+        case kOknoDni: w = &st.Dni.Uklad; break;
+        case kOknoPrzydz: w = &st.Przydz.Uklad; break;
+        case kOknoDyspNaucz: w = &st.DyspNaucz.Ramka.Uklad; break;
+        case kOknoMPrzydzOddz: w = &st.MPrzydzOddz.Ramka.Uklad; break;
+        case kOknoAutomat: w = &st.Automat.Uklad; break;
+        case kOknoListaB: w = &st.ListaB.Uklad; break;
+        case kOknoListaC: w = &st.ListaC.Ramka.Uklad; break;
+        default: FAIL();
+        }
+        EXPECT_EQ(w->FixedCols, c.fixedCols);
+        EXPECT_EQ(w->FixedRows, c.fixedRows);
+        ASSERT_GE(w->Szerokosci.size(), 3u);
+        ASSERT_GE(w->Wysokosci.size(), 2u);
+        EXPECT_EQ(w->Szerokosci[0], c.infoWidth);
+        EXPECT_EQ(w->Wysokosci[0], c.infoHeight);
+        EXPECT_EQ(w->Szerokosci[2], c.width);
+        EXPECT_EQ(w->Wysokosci.back(), c.height);
+        // read back, the record is the one the window's form gives
+        u.rok = w->rok;
+        EXPECT_EQ(*w, u);
+    }
+    // the editor draws with the face its form names, the cursor's in white
+    EXPECT_EQ(st.Plan.Ramka.Uklad.Font.nazwa, "MS Sans Serif");
+    EXPECT_EQ(st.Plan.Ramka.Uklad.FontKursor.kolor, 0x00FFFFFFu);
+    EXPECT_EQ(st.ListaB.Uklad.Szerokosci,
+              (std::vector<std::int32_t>{20, 51, 81, 56, 56, 26, 181, 26, 31}));
+}
+
+// A window builds its grid through the same setup, so a window never changed
+// writes what a plan written without windows holds.
+TEST(WindowDefaults, AGridSetUpForItsWindowGivesTheStoresRecord)
+{
+    const TStanOkien st;
+    for (int b : {int{kOknoPlan}, int{kOknoListaB}, int{kOknoListaC}, int{kOknoPlanNaucz}}) {
+        SCOPED_TRACE(NazwaOkna(b));
+        Celledi::TCellEdiModel g;
+        UstawSiatkeOkna(b, g);
+        TUkladSiatki u = g.DajUklad();
+        u.rok = 0;
+        const TUkladSiatki& w = b == kOknoPlan ? st.Plan.Ramka.Uklad
+                                : b == kOknoListaB ? st.ListaB.Uklad
+                                : b == kOknoListaC ? st.ListaC.Ramka.Uklad
+                                                   : st.PlanNaucz.Ramka.Uklad;
+        EXPECT_EQ(u, w);
+    }
+    // blocks without a grid leave a grid as it is
+    Celledi::TCellEdiModel g;
+    const TUkladSiatki przed = g.DajUklad();
+    UstawSiatkeOkna(kOknoInfoPanel, g);
+    EXPECT_EQ(g.DajUklad(), przed);
 }

@@ -87,14 +87,14 @@ void Sprawdz(const std::vector<Wzorzec>& w)
 
 } // namespace
 
-TEST(Wzorce, ZgodneZBudowniczym)
+TEST(SampleFiles, AgreeWithTheBuilder)
 {
     const auto w = Wzorce();
     Sprawdz(w);
     Sprawdz(ZleWzorce(w.back().bajty));
 }
 
-TEST(Wzorce, KazdyDobryCzytaSieIZapisujeNajnowszym)
+TEST(SampleFiles, EverySoundOneReadsAndWritesInTheNewestLayout)
 {
     for (const auto& p : Wzorce()) {
         SCOPED_TRACE(p.nazwa.toStdString());
@@ -111,7 +111,7 @@ TEST(Wzorce, KazdyDobryCzytaSieIZapisujeNajnowszym)
 
 // Every file under zle/ (crashes found by fuzzing go there too) is refused
 // with message 1, after message 4 for a foreign version, and changes nothing.
-TEST(Wzorce, ZlePlikiSaOdrzucane)
+TEST(SampleFiles, BadFilesAreRefused)
 {
     const QStringList pliki = QDir(kKatalog + QStringLiteral("zle")).entryList(QDir::Files, QDir::Name);
     ASSERT_FALSE(pliki.isEmpty());
@@ -148,7 +148,7 @@ Wynik Uruchom(const QStringList& argumenty)
 }
 } // namespace
 
-TEST(Plntool, ZrzutIPrzepisanie)
+TEST(Plntool, DumpAndRewrite)
 {
     QTemporaryDir katalog;
     for (const auto& p : Wzorce()) {
@@ -177,7 +177,7 @@ TEST(Plntool, ZrzutIPrzepisanie)
     EXPECT_TRUE(Czytaj(kopia) == Czytaj(kKatalog + QStringLiteral("bogaty.pln")));
 }
 
-TEST(Plntool, KodyWyjscia)
+TEST(Plntool, ExitCodes)
 {
     QTemporaryDir katalog;
     const Wynik obca = Uruchom({QStringLiteral("dump"), kKatalog + QStringLiteral("zle/wersja105.pln")});

@@ -12,6 +12,7 @@
 #include "fwsad.h"
 #include "hashplanu.h"
 #include "menu.h"
+#include "oknaplanisty.h"
 #include "pl_err.h"
 #include "plan.h"
 #include "plik.h"
@@ -70,70 +71,45 @@ QString MniejszyTydzien(const QString& folder)
     return folder;
 }
 
-// The planner's windows, created, wired and freed as the program does.
+// The planner's windows, created, wired and freed by the program's own wiring.
 struct TPlanista {
     QTemporaryDir Folder;
     TSesja sesja;
-    Tffpllosa pllosa{sesja};
-    TKlepsydraOkien klepsydra;
-    std::unique_ptr<Tffmenu> menu;
-    std::unique_ptr<Tffpl_err> blad;
-    std::unique_ptr<Tfflistab> listab;
-    std::unique_ptr<Tfflistac> listac;
-    std::unique_ptr<Tffplan> edytor;
-    std::unique_ptr<Tffwsad> wsad;
-    std::unique_ptr<Tffkontrola> kontrola;
-    std::unique_ptr<Tffcsv> csv;
+    std::unique_ptr<TOknaPlanisty> okna;
+    Tffpllosa& pllosa;
+    Tffmenu* menu;
+    Tffpl_err* blad;
+    Tfflistab* listab;
+    Tfflistac* listac;
+    Tffplan* edytor;
+    Tffwsad* wsad;
+    Tffkontrola* kontrola;
+    Tffcsv* csv;
 
-    TPlanista()
+    TPlanista() : okna(Zbuduj(sesja, Folder)), pllosa(*okna->Pllosa)
+    {
+        menu = okna->Menu.get();
+        blad = okna->Blad.get();
+        listab = okna->ListaB.get();
+        listac = okna->ListaC.get();
+        edytor = okna->Edytor.get();
+        wsad = okna->Wsad.get();
+        kontrola = okna->Kontrola.get();
+        csv = okna->Csv.get();
+        menu->show();
+    }
+    static std::unique_ptr<TOknaPlanisty> Zbuduj(TSesja& sesja, const QTemporaryDir& folder)
     {
         WyczyscRejestrBledow();
-        const QString f = Folder.path() + QLatin1Char('/');
+        const QString f = folder.path() + QLatin1Char('/');
         sesja.Model.Prog.Parametry.UstawFoldery(f, f, f);
-        UstawKursorKlepsydry(&klepsydra);
-        menu = std::make_unique<Tffmenu>(sesja, pllosa);
-        blad = std::make_unique<Tffpl_err>();
-        UstawUjscieBledow(blad.get());
-        listab = std::make_unique<Tfflistab>(sesja);
-        listac = std::make_unique<Tfflistac>(sesja);
-        edytor = std::make_unique<Tffplan>(sesja);
-        wsad = std::make_unique<Tffwsad>(sesja.Model, sesja.Wsad);
-        kontrola = std::make_unique<Tffkontrola>(sesja.Model, sesja.Plan);
-        csv = std::make_unique<Tffcsv>(sesja.Model, kontrola.get());
-
-        edytor->UstawPolecenie(QStringLiteral("Wsad"), [this] { return wsad->Pokaz(); });
-        menu->UstawPolecenie(QStringLiteral("Kontolapoprawnoci1"), [this] {
-            kontrola->Pokaz();
-            menu->UstawPostep(-1, -1);
-            return true;
-        });
-        menu->UstawPolecenie(QStringLiteral("ImportujdanezpikwCSV1"), [this] {
-            csv->Pokaz();
-            return true;
-        });
-        csv->ZapiszJako = [this] { return menu->MenuZapisJakoClick(); };
-        csv->PoImporcie = [this] {
-            sesja.PoZastapieniuPlanu();
-            menu->UstawPostep(-1, -1);
-            menu->ZamknijOknaZalezne(4);
-        };
-        menu->OdswiezDostepnosc();
-        menu->show();
+        return std::make_unique<TOknaPlanisty>(sesja);
     }
     ~TPlanista()
     {
         ZatrzymajObserwatory();
         sesja.Model.Prog.Zmieniony = false;
-        csv.reset();
-        kontrola.reset();
-        wsad.reset();
-        edytor.reset();
-        listac.reset();
-        listab.reset();
-        UstawUjscieBledow(nullptr);
-        blad.reset();
-        menu.reset();
-        UstawKursorKlepsydry(nullptr);
+        okna.reset();
     }
     QString Sciezka(const QString& nazwa) const { return Folder.path() + QLatin1Char('/') + nazwa; }
 };
@@ -340,7 +316,7 @@ public:
     // Modal windows are answered from construction on.
     TMalpa(TPlanista& p, unsigned ziarno) : p_(p), los_(ziarno), odp_(std::make_unique<TOdpowiadacz>(p, los_))
     {
-        QObject::connect(p_.menu.get(), &Tffmenu::Zamkniety, [this] { PoZamknieciu(); });
+        QObject::connect(p_.menu, &Tffmenu::Zamkniety, [this] { PoZamknieciu(); });
     }
 
     // Sends up to `zdarzen` random events, for at most `ms` milliseconds.

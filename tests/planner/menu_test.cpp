@@ -167,7 +167,7 @@ TEST(Okno, GuideLabelsAndControlsCarryTheirNames)
     EXPECT_FALSE(s.Menu->Akcja(QStringLiteral("MenuPlan"))->isEnabled());
     TEdytorNiby edytor;
     s.Sesja->Edytor = &edytor;
-    s.Menu->UstawPolecenie(QStringLiteral("MenuNauczyciele"), [] { return true; });
+    s.Menu->UstawOkno(TPolecenieMenu::Nauczyciele, [] { return true; });
     EXPECT_TRUE(s.Menu->Akcja(QStringLiteral("MenuNauczyciele"))->isEnabled());
     EXPECT_TRUE(s.Menu->findChild<QWidget*>(QStringLiteral("SpeedButton4"))->isEnabled());
     EXPECT_TRUE(s.Menu->Akcja(QStringLiteral("MenuPlan"))->isEnabled());
@@ -414,10 +414,11 @@ TEST_P(Warunki, ShowTheirMessageAndStopTheCommand)
     WyczyscRejestrBledow();
     c.przygotuj(s.M());
     int otwarte = 0;
-    s.Menu->UstawPolecenie(QString::fromLatin1(c.akcja), [&] {
-        ++otwarte;
-        return true;
-    });
+    if (const auto polecenie = PolecenieMenu(*s.Menu, QString::fromLatin1(c.akcja)))
+        s.Menu->UstawOkno(*polecenie, [&] {
+            ++otwarte;
+            return true;
+        });
     TEdytorNiby edytor;
     s.Sesja->Edytor = &edytor;
     (s.Menu.get()->*c.polecenie)();
@@ -491,7 +492,7 @@ TEST(Okno, AcceptedOptionsCloseThePlanEditor)
     edytor.setObjectName(QStringLiteral("ffplan"));
     edytor.show();
     bool przyjete = false;
-    s.Menu->UstawPolecenie(QStringLiteral("Opcje1"), [&] { return przyjete; });
+    s.Menu->UstawOkno(TPolecenieMenu::Opcje, [&] { return przyjete; });
     s.Menu->Opcje1Click();
     EXPECT_TRUE(edytor.isVisible());
     przyjete = true;

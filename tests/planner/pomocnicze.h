@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Watchers still waiting; a test's leftovers must not answer the next test.
@@ -115,6 +116,16 @@ inline std::shared_ptr<QString> WybierzPlik(const QString& plik)
         static_cast<QDialog*>(d)->done(QDialog::Accepted);
     });
     return nazwa;
+}
+
+// The main window's command whose menu item has that object name.
+inline std::optional<TPolecenieMenu> PolecenieMenu(const Tffmenu& menu, const QString& nazwa)
+{
+    const auto& p = menu.Polecenia();
+    for (int id : p.Identyfikatory())
+        if (QString::fromLatin1(p.Opis(id).Nazwa) == nazwa)
+            return static_cast<TPolecenieMenu>(id);
+    return std::nullopt;
 }
 
 // The sample faculty imported and placed at build time.

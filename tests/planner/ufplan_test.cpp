@@ -440,7 +440,7 @@ TEST(Tffplan, CaptionsAndHints)
     EXPECT_EQ(b->toolTip(), QString::fromUtf8("Wpisz (zmień) sale w zaznaczonych oczkach"));
     // Windows other parts of the program bring are off until they come.
     EXPECT_FALSE(e.plan->Akcja("Automat1")->isEnabled());
-    e.plan->UstawPolecenie("Automat", [] { return true; });
+    e.plan->UstawOkno(TPolecenieEdytora::Automat, [] { return true; });
     EXPECT_TRUE(e.plan->Akcja("Automat1")->isEnabled());
 }
 

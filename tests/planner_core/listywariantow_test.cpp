@@ -1,4 +1,4 @@
-#include "../engine/instytucja.h"
+#include "instytucja.h"
 
 #include "cp1250.h"
 #include "listawariantow.h"
@@ -55,8 +55,8 @@ TEST(OczkoWariantu, ColumnsOfAVariant)
 
     // Out of range: dots; a subject out of range shows the group alone.
     TPozycjaMenuPrzedm z = w;
-    z.Moment = 9750;
-    z.Przedmiot = 1000;
+    z.Moment = kZadenMoment;
+    z.Przedmiot = kBrakIndeksu;
     z.Dlugosc = 251;
     EXPECT_EQ(Tekst(p, z, 0), ".....");
     EXPECT_EQ(Tekst(p, z, 1), "G0");
@@ -136,7 +136,7 @@ TEST(OczkoSali, ColumnsOfARoomOption)
     EXPECT_EQ(tekst(&o, 2).DajTekst(0), "7");
     o.Powod = 13;
     EXPECT_EQ(tekst(&o, 1).DajTekst(0), Cp1250NaQString(TekstPowodu(13)));
-    o.Sala = 1000;
+    o.Sala = kBrakIndeksu;
     EXPECT_EQ(tekst(&o, 0).DajTekst(0), ".....");
     const TTekstOczka bez = tekst(nullptr, 0);
     EXPECT_EQ(bez.DajTekst(0), ".....");

@@ -1,4 +1,4 @@
-#include "../engine/instytucja.h"
+#include "instytucja.h"
 
 #include "cp1250.h"
 #include "oczkoplanu.h"

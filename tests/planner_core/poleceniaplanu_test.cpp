@@ -1,4 +1,4 @@
-#include "../engine/instytucja.h"
+#include "instytucja.h"
 
 #include "poleceniaplanu.h"
 

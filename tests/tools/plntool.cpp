@@ -10,11 +10,20 @@
 //   plntool check FILE [--repair OUT]
 //                              the data check, one line per rule; with
 //                              --repair the repaired plan goes to OUT
+//   plntool export xml FILE OUT [--kind groups|teachers|rooms]
+//                              [--encoding iso|utf8|win] [--skip|--no-skip]
+//                              [--fields NAME,NAME,...]
+//                              the XML export with the plan file's stored
+//                              settings and view, changed by the options
+//   plntool export rtf FILE OUT [--kind teachers|groups|rooms]
+//                              [--hours always|runs|first|never] [--all]
+//                              the load bars with the dialog's defaults
 //
 // Messages go to stderr in UTF-8 with their numbers. The exit status is 0 on
 // success, the number of the first message shown when the plan was refused
 // (4 for a version this program does not read, 1 for a damaged file, 3 for a
-// failed write), 64 for a wrong command line.
+// failed write), 64 for a wrong command line; an export that is refused gives
+// 65, one that cannot be written 73, with its message.
 
 #include "zrzut.h"
 
@@ -27,7 +36,9 @@
 #include "listawariantow.h"
 #include "plan.h"
 #include "plik.h"
+#include "rtfpaski.h"
 #include "wsad.h"
+#include "xmleksport.h"
 
 #include <QString>
 #include <chrono>
@@ -204,6 +215,123 @@ int Check(const std::vector<const char*>& a)
     return 0;
 }
 
+constexpr int kOdmowaEksportu = 65;
+constexpr int kBladZapisuEksportu = 73;
+
+// The plan editor's "&Co widać?" as the plan file keeps it.
+TWidokPlanu WidokPlanu(const TStanPlanu& st)
+{
+    TWidokPlanu w;
+    if (!st.WidokOdczytany)
+        return w;
+    w.Skondensowana = st.Skondensowana;
+    w.Mikrookienko = st.Mikrookienko;
+    w.PokazujNauczyciela = st.PokazujNauczyciela;
+    w.PokazujGrupe = st.PokazujGrupe;
+    w.PokazujPrzedmiot = st.PokazujPrzedmiot;
+    w.PokazujSale = st.PokazujSale;
+    KolorowanieZKodu(st.TrybKoloru, w.Kolor);
+    return w;
+}
+
+// The index of `slowo` in `slowa`, -1 when it is none of them.
+int Wybor(const char* slowo, std::initializer_list<const char*> slowa)
+{
+    int i = 0;
+    for (const char* s : slowa) {
+        if (std::strcmp(slowo, s) == 0)
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
+bool PolaXml(const char* lista, TUstawieniaXml& u)
+{
+    u.Pola.fill(false);
+    const QStringList nazwy = QString::fromUtf8(lista).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& n : nazwy) {
+        int i = 0;
+        while (i < kPolXml && n != QLatin1String(kPolaXml[static_cast<std::size_t>(i)].Nazwa))
+            ++i;
+        if (i == kPolXml)
+            return false;
+        u.Pola[static_cast<std::size_t>(i)] = true;
+    }
+    return true;
+}
+
+int WynikEksportu(const TWynikZapisu& w, bool odmowa)
+{
+    if (w)
+        return 0;
+    std::fprintf(stderr, "plntool: %s\n", w.Komunikat.toUtf8().constData());
+    return odmowa ? kOdmowaEksportu : kBladZapisuEksportu;
+}
+
+int EksportXml(const std::vector<const char*>& a)
+{
+    Plan p;
+    if (!Czytaj(a[0], p))
+        return Komunikaty();
+    TUstawieniaXml u = UstawieniaXml(p.m->Opcje, p.okna.PlXml);
+    for (std::size_t i = 2; i < a.size(); ++i) {
+        const bool dalej = i + 1 < a.size();
+        if (std::strcmp(a[i], "--skip") == 0)
+            u.PomijajTag = true;
+        else if (std::strcmp(a[i], "--no-skip") == 0)
+            u.PomijajTag = false;
+        else if (std::strcmp(a[i], "--kind") == 0 && dalej && Wybor(a[i + 1], {"groups", "teachers", "rooms"}) >= 0)
+            u.PlanDla = Wybor(a[++i], {"groups", "teachers", "rooms"});
+        else if (std::strcmp(a[i], "--encoding") == 0 && dalej && Wybor(a[i + 1], {"iso", "utf8", "win"}) >= 0)
+            u.Kodowanie = Wybor(a[++i], {"iso", "utf8", "win"});
+        else if (std::strcmp(a[i], "--fields") == 0 && dalej && PolaXml(a[i + 1], u))
+            ++i;
+        else
+            return kZleWywolanie;
+    }
+    const TWidokPlanu w = WidokPlanu(p.okna.Plan);
+    const bool odmowa = !PowodOdmowyXml(*p.m, w, u).isEmpty();
+    return WynikEksportu(EksportujXml(*p.m, w, u, QString::fromLocal8Bit(a[1])), odmowa);
+}
+
+int EksportRtf(const std::vector<const char*>& a)
+{
+    Plan p;
+    if (!Czytaj(a[0], p))
+        return Komunikaty();
+    TUstawieniaRtf u;
+    for (std::size_t i = 2; i < a.size(); ++i) {
+        const bool dalej = i + 1 < a.size();
+        if (std::strcmp(a[i], "--all") == 0)
+            u.PomijajBezZajec = false;
+        else if (std::strcmp(a[i], "--kind") == 0 && dalej && Wybor(a[i + 1], {"teachers", "groups", "rooms"}) >= 0)
+            u.PlanyDla = Wybor(a[++i], {"teachers", "groups", "rooms"});
+        else if (std::strcmp(a[i], "--hours") == 0 && dalej &&
+                 Wybor(a[i + 1], {"always", "runs", "first", "never"}) >= 0)
+            u.PokazujGodziny = static_cast<TGodzinyRtf>(Wybor(a[++i], {"always", "runs", "first", "never"}));
+        else
+            return kZleWywolanie;
+    }
+    TPlan plan(*p.m);
+    plan.Przelicz();
+    const TWidokPlanu w = WidokPlanu(p.okna.Plan);
+    const TDokumentRtf d = ZbudujPaskiObciazen(*p.m, u, BudowniczyOczekRtf(u.PlanyDla, *p.m, plan, w));
+    return WynikEksportu(ZapiszRtf(d, QString::fromLocal8Bit(a[1])), false);
+}
+
+int Export(const std::vector<const char*>& a)
+{
+    if (a.size() < 3)
+        return kZleWywolanie;
+    const std::vector<const char*> reszta(a.begin() + 1, a.end());
+    if (std::strcmp(a[0], "xml") == 0)
+        return EksportXml(reszta);
+    if (std::strcmp(a[0], "rtf") == 0)
+        return EksportRtf(reszta);
+    return kZleWywolanie;
+}
+
 struct Polecenie {
     const char* nazwa;
     const char* uzycie;
@@ -216,6 +344,10 @@ const Polecenie kPolecenia[] = {
     {"import-csv", "import-csv DIR OUT", ImportCsv},
     {"place", "place FILE OUT [--rooms] [--area G1,S1,G2,S2]", Place},
     {"check", "check FILE [--repair OUT]", Check},
+    {"export", "export xml FILE OUT [--kind groups|teachers|rooms] [--encoding iso|utf8|win] [--skip|--no-skip] "
+               "[--fields NAME,...]\n  plntool export rtf FILE OUT [--kind teachers|groups|rooms] "
+               "[--hours always|runs|first|never] [--all]",
+     Export},
 };
 
 int Uzycie()

@@ -1,0 +1,136 @@
+// The XML export and the RTF load bars of a 400-group plan, each against
+// writing the same bytes raw in the same run: "x_surowo" is the export's time
+// over the time of writing its bytes whole through the temporary file and
+// rename; "s" is the export's own time per run (the goal is under a second).
+#include "generator.h"
+#include "rtfpaski.h"
+#include "xmleksport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <chrono>
+#include <memory>
+#include <random>
+
+namespace {
+
+// A generated institution of 400 groups over 6 days of 14 periods with about
+// two thirds of every group's slots placed: each entry a subject of the
+// group's curriculum with its teacher and a room, in all three kinds of table.
+struct TPlanEksportu {
+    std::unique_ptr<TModel> m = std::make_unique<TModel>();
+    std::unique_ptr<TPlan> plan;
+    QTemporaryDir katalog;
+
+    TPlanEksportu()
+    {
+        TParametryInstytucji p;
+        p.Grup = 400;
+        p.Dni = 6;
+        p.Godzin = 14;
+        GenerujInstytucje(*m, p);
+        std::mt19937 los(11);
+        const int momentow = m->Dni.IleMomentow;
+        for (int g = 0; g < m->Oddzialy.Ile(); ++g) {
+            std::vector<short> przedmioty;
+            for (int s = 0; s < m->Przedmioty.Ile(); ++s)
+                if (m->Prog.Godziny(*m, g, s) > 0)
+                    przedmioty.push_back(static_cast<short>(s));
+            if (przedmioty.empty())
+                continue;
+            for (int k = 0; k < momentow; ++k) {
+                if (los() % 3 == 0)
+                    continue;
+                const short s = przedmioty[los() % przedmioty.size()];
+                const auto sala = static_cast<short>(los() % static_cast<unsigned>(m->Sale.Ile()));
+                m->Oddzialy[g].Przedmioty.DodajWpis(k, s);
+                m->Oddzialy[g].Sale.DodajWpis(k, sala);
+                const int t = m->Prog.Nauczyciel(*m, g, s);
+                if (t >= 0 && t < m->Nauczyciele.Ile())
+                    m->Nauczyciele[t].Dysp.DodajWpis(k, static_cast<short>(g));
+                m->Sale[sala].Dysp.DodajWpis(k, static_cast<short>(g));
+            }
+        }
+        plan = std::make_unique<TPlan>(*m);
+        plan->Przelicz();
+    }
+    QString Plik(const char* n) const { return katalog.filePath(QString::fromLatin1(n)); }
+};
+
+TPlanEksportu& Plan()
+{
+    static TPlanEksportu p;
+    return p;
+}
+
+using Zegar = std::chrono::steady_clock;
+
+template <class F>
+double Czas(F&& f)
+{
+    const auto t0 = Zegar::now();
+    f();
+    return std::chrono::duration<double>(Zegar::now() - t0).count();
+}
+
+void Liczniki(benchmark::State& st, double eksport, double surowo, std::size_t bajtow)
+{
+    const auto n = static_cast<double>(st.iterations());
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bajtow));
+    st.counters["x_surowo"] = surowo > 0 ? eksport / surowo : 0;
+    st.counters["s"] = n > 0 ? eksport / n : 0;
+    st.counters["MB"] = static_cast<double>(bajtow) / 1e6;
+}
+
+// Argument: the kind ("Plan dla:"); every field ticked, UTF-8.
+void BM_EksportXml(benchmark::State& st)
+{
+    TPlanEksportu& p = Plan();
+    TUstawieniaXml u;
+    u.Pola.fill(true);
+    u.Kodowanie = 1;
+    u.PlanDla = static_cast<int>(st.range(0));
+    TStrumienTekstu tekst;
+    PiszXml(*p.m, {}, u, tekst);
+    const QString nazwa = p.Plik("plan.xml");
+    const QString surowy = p.Plik("surowy.xml");
+    double eksport = 0, surowo = 0;
+    for (auto _ : st) {
+        surowo += Czas([&] { benchmark::DoNotOptimize(ZapiszPlik(surowy, tekst.Tekst).Udany); });
+        eksport += Czas([&] {
+            if (!EksportujXml(*p.m, {}, u, nazwa))
+                st.SkipWithError("the XML export failed");
+        });
+    }
+    Liczniki(st, eksport, surowo, tekst.Tekst.size());
+}
+
+// Argument: the kind ("Plany dla"); hour labels at every change of run.
+void BM_EksportRtf(benchmark::State& st)
+{
+    TPlanEksportu& p = Plan();
+    TUstawieniaRtf u;
+    u.PlanyDla = static_cast<int>(st.range(0));
+    u.PokazujGodziny = TGodzinyRtf::PrzyZmianieCiagu;
+    const TWidokPlanu widok;
+    const std::string bajty = ZbudujPaskiObciazen(*p.m, u, BudowniczyOczekRtf(u.PlanyDla, *p.m, *p.plan, widok)).Rtf();
+    const QString nazwa = p.Plik("plany.rtf");
+    const QString surowy = p.Plik("surowy.rtf");
+    double eksport = 0, surowo = 0;
+    for (auto _ : st) {
+        surowo += Czas([&] { benchmark::DoNotOptimize(ZapiszPlik(surowy, bajty).Udany); });
+        eksport += Czas([&] {
+            const TDokumentRtf d =
+                ZbudujPaskiObciazen(*p.m, u, BudowniczyOczekRtf(u.PlanyDla, *p.m, *p.plan, widok));
+            if (!ZapiszRtf(d, nazwa))
+                st.SkipWithError("the RTF export failed");
+        });
+    }
+    Liczniki(st, eksport, surowo, bajty.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_EksportXml)->Arg(kXmlGrupy)->Arg(kXmlNauczyciele)->Arg(kXmlSale)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EksportRtf)->Arg(kRtfNauczyciele)->Arg(kRtfGrupy)->Arg(kRtfSale)->Unit(benchmark::kMillisecond);

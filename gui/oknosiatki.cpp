@@ -1,0 +1,83 @@
+#include "oknosiatki.h"
+
+#include "celledi.h"
+#include "polozenie.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+namespace {
+
+// Applies the waiting record when the window shows, before the window's
+// own show handler runs.
+class TFiltrPokazania : public QObject {
+public:
+    explicit TFiltrPokazania(TOknoSiatki& okno) : okno_(okno) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            okno_.ZastosujOczekujacy();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    TOknoSiatki& okno_;
+};
+
+} // namespace
+
+TOknoSiatki::TOknoSiatki(TSesja& sesja, QWidget& okno, TBlokOkna blok)
+    : CellEdi1(new Celledi::TCellEdi(&okno)), sesja_(sesja), okno_(okno), blok_(blok),
+      filtr_(std::make_unique<TFiltrPokazania>(*this))
+{
+    CellEdi1->setObjectName(QStringLiteral("CellEdi1"));
+    okno_.installEventFilter(filtr_.get());
+    sesja_.Zarejestruj(this);
+}
+
+TOknoSiatki::~TOknoSiatki()
+{
+    sesja_.Wyrejestruj(this);
+    okno_.removeEventFilter(filtr_.get());
+}
+
+void TOknoSiatki::ZapiszStanOkna(TStanOkien& st)
+{
+    ZapiszPola(st);
+    // a record not applied yet stays as read
+    if (oczekuje_)
+        return;
+    if (TPolozenie* p = PolozenieBloku(st, blok_))
+        if (okno_.isVisible() || okno_.testAttribute(Qt::WA_WState_ExplicitShowHide))
+            *p = PolozenieOkna(&okno_);
+    if (TUkladSiatki* u = UkladBloku(st, blok_))
+        *u = CellEdi1->DajUklad();
+}
+
+void TOknoSiatki::ZastosujStanOkna(const TStanOkien& st)
+{
+    if (!st.Odczytane[static_cast<std::size_t>(blok_)])
+        return;
+    if (const TPolozenie* p = PolozenieBloku(st, blok_))
+        polozenie_ = *p;
+    if (const TUkladSiatki* u = UkladBloku(st, blok_))
+        uklad_ = *u;
+    PrzyjmijPola(st);
+    oczekuje_ = true;
+    if (okno_.isVisible())
+        ZastosujOczekujacy();
+}
+
+void TOknoSiatki::ZastosujOczekujacy()
+{
+    if (!oczekuje_)
+        return;
+    oczekuje_ = false;
+    if (PolozenieUzyteczne(polozenie_))
+        UstawPolozenie(&okno_, polozenie_);
+    const bool uklad = uklad_.rok != 0;
+    if (uklad)
+        CellEdi1->ZastosujUklad(uklad_);
+    PoZastosowaniu(uklad);
+}

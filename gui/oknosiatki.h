@@ -1,0 +1,82 @@
+#pragma once
+// The base of a window built around one grid whose state travels in the
+// plan file. It owns the grid `CellEdi1`, registers the window with the
+// session, keeps the record of the window's block that a read brought until
+// the window is shown (bounds and grid layout are applied then), and fills
+// the record before a save. A window derives from its Qt class and from this
+// base, places CellEdi1 in its layout and adds its handlers; its own fields
+// beside the frame go through the three hooks.
+//
+// Lifetimes: the session outlives the window; the base watches the window's
+// show events through a small filter it owns.
+
+#include "sesja.h"
+#include "stanokna.h"
+
+#include <memory>
+
+class QObject;
+class QWidget;
+
+namespace Celledi {
+class TCellEdi;
+}
+
+// A window's single global object (`ffplan`), set for the window's lifetime.
+template <class T>
+class TJedyneOkno {
+public:
+    TJedyneOkno(T*& globalny, T* okno) : globalny_(globalny), okno_(okno) { globalny_ = okno; }
+    ~TJedyneOkno()
+    {
+        if (globalny_ == okno_)
+            globalny_ = nullptr;
+    }
+    TJedyneOkno(const TJedyneOkno&) = delete;
+    TJedyneOkno& operator=(const TJedyneOkno&) = delete;
+
+private:
+    T*& globalny_;
+    T* okno_;
+};
+
+class TOknoSiatki : public IStanOkna {
+public:
+    TOknoSiatki(TSesja& sesja, QWidget& okno, TBlokOkna blok);
+    ~TOknoSiatki() override;
+    TOknoSiatki(const TOknoSiatki&) = delete;
+    TOknoSiatki& operator=(const TOknoSiatki&) = delete;
+
+    void ZapiszStanOkna(TStanOkien& st) final;
+    void ZastosujStanOkna(const TStanOkien& st) final;
+
+    TBlokOkna Blok() const { return blok_; }
+    // A record read but not applied yet (the window was not shown since).
+    bool StanOczekuje() const { return oczekuje_; }
+    // Applies a waiting record now; the base calls it when the window shows.
+    void ZastosujOczekujacy();
+
+    Celledi::TCellEdi* CellEdi1;
+
+protected:
+    // The window's own fields, put into the store before a save. Called
+    // also while a record waits; a window whose fields wait with it leaves
+    // them as read then (StanOczekuje()).
+    virtual void ZapiszPola(TStanOkien& st) {}
+    // The window's own fields of a record just read (its block was in the
+    // file): take what applies at once, keep the rest for PoZastosowaniu.
+    virtual void PrzyjmijPola(const TStanOkien& st) {}
+    // After a waiting record was applied on show; `uklad` tells whether a
+    // grid layout came with it (the grid's counts may need setting again).
+    virtual void PoZastosowaniu(bool uklad) {}
+
+    TSesja& sesja_;
+
+private:
+    QWidget& okno_;
+    TBlokOkna blok_;
+    bool oczekuje_ = false;
+    TPolozenie polozenie_;
+    TUkladSiatki uklad_;
+    std::unique_ptr<QObject> filtr_;
+};

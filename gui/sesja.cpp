@@ -1,0 +1,56 @@
+#include "sesja.h"
+
+TSesja::TSesja()
+{
+    Lista.Podlacz(&Plan);
+    Wsad.Podlacz(&Model);
+    Plan.Lista = &Lista;
+    Plan.Odbiorca = &Lista;
+    Plan.Wsad = &Wsad;
+    Plan.Cofanie = &Cofanie;
+    Model.Prog.KrokCofania = [this] { Cofanie.Zapamietaj(); };
+}
+
+TSesja::~TSesja()
+{
+    Model.Prog.KrokCofania = nullptr;
+}
+
+void TSesja::NowyModel()
+{
+    TModel nowy;
+    nowy.Prog.Parametry = Model.Prog.Parametry;
+    nowy.Prog.KrokCofania = Model.Prog.KrokCofania;
+    nowy.Prog.Wersja = Model.Prog.Wersja;
+    nowy.Prog.Zmieniony = Model.Prog.Zmieniony;
+    Model = std::move(nowy);
+}
+
+void TSesja::PoZastapieniuPlanu()
+{
+    Model.Opcje.PorzucKopie();
+    if (Plan.AutoZaznaczone())
+        Model.Opcje.WlaczAuto();
+    Cofanie.ZacznijOdNowa();
+    Plan.Przelicz();
+}
+
+void TSesja::PoWczytaniuMigawki()
+{
+    // the engine's tables and the editor's grid follow the replaced model
+    if (Edytor && Edytor->Widoczny())
+        Edytor->Przebuduj();
+    else
+        Plan.Przelicz();
+}
+
+TKursorPlanu TSesja::KursorPlanu() const
+{
+    return Edytor ? Edytor->KursorPlanu() : TKursorPlanu{};
+}
+
+void TSesja::UstawKursorPlanu(const TKursorPlanu& k)
+{
+    if (Edytor && Edytor->Widoczny())
+        Edytor->UstawKursorPlanu(k);
+}

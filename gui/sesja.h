@@ -1,0 +1,90 @@
+#pragma once
+// What the planner's windows share for the whole run: the data model of the
+// open plan, the states of the windows that travel in its file, the engine's
+// working model with its variant list and batch, the undo store and the
+// numeric cell editor. The main window creates it before any window and frees
+// it after the last one; the model's address never changes (reading a plan
+// or "Nowy" assigns into it), so windows may keep references.
+
+#include "listawariantow.h"
+#include "minedi.h"
+#include "model.h"
+#include "orundo.h"
+#include "plan.h"
+#include "plik.h"
+#include "stanokien.h"
+#include "stanokna.h"
+#include "wsad.h"
+
+#include <vector>
+
+// What the main window and the reader ask of the plan editor.
+class IEdytorPlanu {
+public:
+    virtual ~IEdytorPlanu() = default;
+    // Rebuilds and shows the editor (the main window's "P&lan").
+    virtual void Pokaz() = 0;
+    // Rebuilds the engine's working model and the grid's sizes.
+    virtual void Przebuduj() = 0;
+    virtual bool Widoczny() const = 0;
+    // The grid cursor kept in snapshot files.
+    virtual TKursorPlanu KursorPlanu() const = 0;
+    virtual void UstawKursorPlanu(const TKursorPlanu& k) = 0;
+};
+
+class TSesja {
+public:
+    TSesja();
+    ~TSesja();
+    TSesja(const TSesja&) = delete;
+    TSesja& operator=(const TSesja&) = delete;
+
+    TModel Model;
+    TStanOkien Okna;
+    TPlan Plan{Model};
+    TListaWariantow Lista;
+    TWsad Wsad;
+    Tforundo Cofanie;
+    TMiniEdi MiniEdi;
+    // The plan editor once it exists; it sets and clears this itself.
+    IEdytorPlanu* Edytor = nullptr;
+
+    // The windows whose state travels in the plan file.
+    void Zarejestruj(IStanOkna* okno) { rejestr_.Zarejestruj(okno); }
+    void Wyrejestruj(IStanOkna* okno) { rejestr_.Wyrejestruj(okno); }
+    // Every registered window fills its record (before a save).
+    void ZbierzStanyOkien() { rejestr_.Zbierz(Okna); }
+    // Every registered window takes its record (after a read).
+    void RozdajStanyOkien() { rejestr_.Rozdaj(Okna); }
+
+    // ---- the modified flag ----
+    // The one call after every change of the plan, by any window or
+    // command (undo and redo included): a closing or a replacement of the
+    // plan then asks whether to save. Windows never set the flag
+    // themselves. A successful save clears it (the reader and the writer
+    // do); an undo snapshot written on the way leaves it as it was.
+    void Zmieniono() { Model.Prog.Zmieniony = true; }
+    bool Zmieniony() const { return Model.Prog.Zmieniony; }
+
+    // "Nowy": the data model anew with the defaults of a new plan; the plan
+    // document's start-up parameters, undo hook, version byte and modified
+    // flag stay, and so do the window states.
+    void NowyModel();
+    // The whole plan was replaced other than by a snapshot load (a plan read,
+    // "Nowy", an import): the options' "Auto" backup belongs to the old plan
+    // and goes (applied again when the box is ticked), the undo ring starts
+    // anew and the engine's tables follow the new model.
+    void PoZastapieniuPlanu();
+
+    // An undo snapshot replaced the model: the engine's tables and the
+    // visible editor are rebuilt (the ring and the "Auto" backup stay).
+    void PoWczytaniuMigawki();
+
+    // The editor's cursor for a snapshot (0, 0 without an editor).
+    TKursorPlanu KursorPlanu() const;
+    // Puts the editor's cursor there when the editor is visible.
+    void UstawKursorPlanu(const TKursorPlanu& k);
+
+private:
+    TRejestrOkien rejestr_;
+};

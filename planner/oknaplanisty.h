@@ -1,0 +1,42 @@
+#pragma once
+// The planner's windows over one session: created once each in the order
+// of the main window (main window, error window, lists, plan editor, batch,
+// data check, CSV import), wired to what each opens of the others, and
+// freed in reverse order. The program and the window tests build through
+// it, so what is wired here is what runs.
+
+#include "pl_err.h"
+
+#include <memory>
+
+class TSesja;
+class Tffcsv;
+class Tffkontrola;
+class Tfflistab;
+class Tfflistac;
+class Tffmenu;
+class Tffplan;
+class Tffpllosa;
+class Tffwsad;
+
+class TOknaPlanisty {
+public:
+    // The session's start-up parameters are set before; the windows install
+    // the error window and the hourglass as the model's sinks.
+    explicit TOknaPlanisty(TSesja& sesja);
+    ~TOknaPlanisty();
+    TOknaPlanisty(const TOknaPlanisty&) = delete;
+    TOknaPlanisty& operator=(const TOknaPlanisty&) = delete;
+
+    TSesja& Sesja;
+    std::unique_ptr<Tffpllosa> Pllosa;
+    TKlepsydraOkien Klepsydra;
+    std::unique_ptr<Tffmenu> Menu;
+    std::unique_ptr<Tffpl_err> Blad;
+    std::unique_ptr<Tfflistab> ListaB;
+    std::unique_ptr<Tfflistac> ListaC;
+    std::unique_ptr<Tffplan> Edytor;
+    std::unique_ptr<Tffwsad> Wsad;
+    std::unique_ptr<Tffkontrola> Kontrola;
+    std::unique_ptr<Tffcsv> Csv;
+};

@@ -1,0 +1,20 @@
+#include "rtfoczka.h"
+
+#include "arkusz.h"
+#include "model.h"
+#include "oczkoplanu.h"
+#include "plan.h"
+
+TBudowniczyOczka BudowniczyOczekRtf(int rodzaj, const TModel& m, const TPlan& p, const TWidokPlanu& w)
+{
+    switch (rodzaj) {
+    case kRtfGrupy:
+        return [&m, &p, &w](int g, int s, TTekstOczka& a) { return WypelnijOczko(m, p, w, a, g, s); };
+    case kRtfSale:
+        return [&m, &p, &w](int r, int s, TTekstOczka& a) { return Publikacja::WypelnijOczkoSali(m, p, w, a, r, s); };
+    default:
+        return [&m, &p, &w](int t, int s, TTekstOczka& a) {
+            return Publikacja::WypelnijOczkoNauczyciela(m, p, w, a, t, s);
+        };
+    }
+}

@@ -1,0 +1,47 @@
+#include "wspolne.h"
+
+#include "model.h"
+
+#include <algorithm>
+
+namespace Publikacja {
+
+
+int IleZasobow(const TModel& m, int rodzaj)
+{
+    switch (rodzaj) {
+    case kNauczyciel: return m.Nauczyciele.Ile();
+    case kGrupa: return m.Oddzialy.Ile();
+    case kSala: return m.Sale.Ile();
+    default: return 0;
+    }
+}
+
+std::string TekstDoSchowka(const TTekstOczka& a)
+{
+    QString t;
+    for (int i = 0; i < a.IlePodoczek(); ++i) {
+        if (i)
+            t += QStringLiteral("\r\n");
+        t += a.Podoczka[static_cast<std::size_t>(i)].Tekst;
+    }
+    return QStringNaCp1250(t);
+}
+
+int PromienZnacznika(int szerokosc, int wysokosc)
+{
+    return std::min({kPromienZnacznika, szerokosc / 2, wysokosc / 2});
+}
+
+void LiniaDnia(const TModel& m, int moment, TTekstOczka& a)
+{
+    int d = 0, h = 0;
+    m.Dni.DzienIGodzina(moment, d, h);
+    if (h == 0 && d != 0) {
+        a.Ramka = 1;
+        a.KolorRamki = kKolorLiniiDnia;
+        a.GruboscRamki = kGruboscLiniiDnia;
+    }
+}
+
+} // namespace Publikacja

@@ -1,0 +1,68 @@
+#pragma once
+// Small pieces every sheet, micro-plan and list builder shares: index
+// checks, text conversion, the marker size of a cell, the selected cells of
+// a grid rectangle and the hook a window draws markers through.
+
+#include "celledimodel.h"
+#include "cp1250.h"
+#include "model.h"
+#include "tekstoczka.h"
+#include "znacznik.h"
+
+#include <QString>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct TModel;
+
+namespace Publikacja {
+
+// Resource kinds of the retouch editor and the builders: 0 teacher, 1 group, 3 room.
+enum TRodzajZasobu : int { kNauczyciel = 0, kGrupa = 1, kSala = 3 };
+
+inline constexpr TColor kKolorNaglowka = 0x00E0E1BB;   // names row and labels column
+inline constexpr TColor kKolorLiniiDnia = 0x00FF0000;  // frame over the first period of a day
+inline constexpr int kGruboscLiniiDnia = 4;
+inline constexpr int kPromienZnacznika = 6;
+inline constexpr const char* kTytulDomyslny = "Orsam 05";
+
+// the validity of an index is the model's one rule
+using ::JestGrupa;
+using ::JestNauczyciel;
+using ::JestPrzedmiot;
+using ::JestSala;
+// Number of resources of a kind (0 teachers, 1 groups, 3 rooms).
+int IleZasobow(const TModel& m, int rodzaj);
+
+inline QString Tekst(const std::string& cp1250) { return Cp1250NaQString(cp1250); }
+// Sub-cell texts joined by CR LF, in the 8-bit code page: what a cell copies.
+std::string TekstDoSchowka(const TTekstOczka& a);
+
+// Radius of a marker: 6, or less for a small cell.
+int PromienZnacznika(int szerokosc, int wysokosc);
+
+// The day separator over the first period of every day after day 0.
+void LiniaDnia(const TModel& m, int moment, TTekstOczka& a);
+
+// Cells whose content a command changed, data coordinates, for repainting.
+using TZmienione = std::vector<std::pair<int, int>>;
+
+// Each data cell (x, y) of a grid selection (grid coordinates, counting
+// the info column and row) with x >= odX and y >= odY.
+template <class F>
+void KazdaZaznaczona(const Celledi::TGridRect& sel, int odX, int odY, F f)
+{
+    for (int col = std::max(sel.Left, odX + 1); col <= sel.Right; ++col)
+        for (int row = std::max(sel.Top, odY + 1); row <= sel.Bottom; ++row)
+            f(col - 1, row - 1);
+}
+
+// How a window draws markers on its grid; builders without a window get none.
+// A builder's Podlacz hands the grid handlers that refer to the builder and
+// to the grid itself: both must live as long as the grid asks for cells.
+using TRysujZnaczniki = std::function<void(const std::vector<TKsztalt>&)>;
+
+} // namespace Publikacja

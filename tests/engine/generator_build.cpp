@@ -1,2 +1,0 @@
-// The benchmark's institution generator, built into the engine tests too.
-#include "../../bench/generator.cpp"
