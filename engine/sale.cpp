@@ -5,8 +5,8 @@
 // would only be dropped, so the candidates are first narrowed with the sets
 // of the room index to the rooms that can score at all; a free room owned by
 // none of the lesson's groups, teachers or subject is scored on the spot,
-// any other candidate in full. The options,
-// their scores and their order are the same either way.
+// any other candidate in full. The options, their scores and their order are
+// the same either way.
 
 #include "dostep.h"
 #include "dysp.h"
@@ -14,7 +14,6 @@
 #include "plan.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
