@@ -260,9 +260,11 @@ private:
     bool WR(int r) const { return r >= 0 && r < R_; }
     bool WD(int d) const { return d >= 0 && d < D_; }
     bool WGS(int g, int s) const { return WG(g) && WS(s); }
+    // Place of (g, s) in the (g, s) tables: g's row, at the subject's column.
     std::size_t Idx(int g, int s) const
     {
-        return static_cast<std::size_t>(g) * static_cast<std::size_t>(S_) + static_cast<std::size_t>(s);
+        const std::size_t wiersz = static_cast<std::size_t>(g) * static_cast<std::size_t>(S_);
+        return wiersz + static_cast<std::size_t>(kolumnaGS_[wiersz + static_cast<std::size_t>(s)]);
     }
     // The passes of Przelicz, in their order.
     void PrzeliczRozmiary();
@@ -307,6 +309,10 @@ private:
         std::uint64_t dni = 0;  // days used 0..63
     };
     std::vector<TKomorkaGS> gs_;
+    // Column of each subject in a group's row of gs_: the subjects the group
+    // has hours of come first, so that what a cell's candidates read lies in
+    // a few lines at the head of the row rather than across all of it.
+    std::vector<short> kolumnaGS_;
     std::vector<std::uint64_t> dniDalej_;  // days used from 64 on: W_ - 1 words per (g, s)
     std::vector<short> zespPula_;
     std::size_t IdxDniDalej(std::size_t i, int d) const

@@ -46,6 +46,7 @@ void TPlan::PrzeliczRozmiary()
     const std::size_t GS = static_cast<std::size_t>(G_) * static_cast<std::size_t>(S_);
 
     gs_.assign(GS, {});
+    kolumnaGS_.assign(GS, 0);
     dniDalej_.assign(GS * static_cast<std::size_t>(W_ - 1), 0);
     zespPula_.clear();
 
@@ -80,6 +81,18 @@ void TPlan::PrzeliczProgram()
     }
     for (int g = 0; g < G_; ++g)
         sumaGodzin_ += grGodziny_[static_cast<std::size_t>(g)];
+
+    // The group's subjects with hours first, each part ascending.
+    for (int g = 0; g < G_; ++g) {
+        short* kolumna = kolumnaGS_.data() + static_cast<std::size_t>(g) * static_cast<std::size_t>(S_);
+        std::fill(kolumna, kolumna + S_, short{-1});
+        short k = 0;
+        for (short s : grPrzedmioty_[static_cast<std::size_t>(g)])
+            kolumna[s] = k++;
+        for (int s = 0; s < S_; ++s)
+            if (kolumna[s] < 0)
+                kolumna[s] = k++;
+    }
 }
 
 // Teams: the first team of s holding g gives g's team groups, and their students.
