@@ -71,11 +71,8 @@ void Tfflistaa::Zbuduj()
     l->addLayout(panel);
     l->addWidget(CellEdi1, 1);
 
+    // one column of the form's sizes comes with the base
     auto& g = *CellEdi1;
-    g.UstawIlx(1);
-    g.UstawIly(1);
-    g.UstawSzerInfo(kSzerokoscInfo);
-    g.UstawSzerIo(0, kSzerokoscDanych);
     g.UstawOptions(Celledi::kDomyslneOpcje & ~Celledi::goRangeSelect);
     g.OnTopInfo = [this](TCellEdiModel*, int, TTekstOczka& a) {
         a.UstawTekst(0, Cp1250NaQString(lista_.Naglowek()));

@@ -179,6 +179,7 @@ std::optional<TFormaSiatki> FormaSiatki(int b)
         return f;
     case kOknoListaA:
         f.Ilx = 1;
+        f.Ily = 1;
         f.SzerInfo = 30;
         f.DefaultSzerIo = 100;
         return f;

@@ -67,5 +67,7 @@ TEST(PlanBezOkien, TheToolsSampleAndThePlannersOwnAgreeInEveryWindowBlock)
     const QStringList planista = BlokiOkien(f + QStringLiteral("planista.pln"));
     // the editor's block holds a column per group, as the planner shows it
     ASSERT_GT(narzedzie.filter(QStringLiteral("okno.Tffplan.")).size(), 10);
-    EXPECT_EQ(narzedzie.join(QLatin1Char('\n')).toStdString(), planista.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(narzedzie.size(), planista.size());
+    for (int i = 0; i < std::min(narzedzie.size(), planista.size()); ++i)
+        EXPECT_EQ(narzedzie[i].toStdString(), planista[i].toStdString());
 }

@@ -53,7 +53,7 @@ struct TPlanistaUslug {
         const QString f = Folder.path() + QLatin1Char('/');
         sesja.Model.Prog.Parametry.UstawFoldery(f, f, f);
         if (zPrzewodnikiem)
-            EXPECT_TRUE(QFile::copy(QStringLiteral(TABULON_TEST_DATA "/../../apps/przewodniki/Tabulon.rtf"),
+            EXPECT_TRUE(QFile::copy(QStringLiteral(TABULON_ZRODLA "/apps/przewodniki/Tabulon.rtf"),
                                     f + QStringLiteral("Tabulon.rtf")));
         okna = std::make_unique<TOknaPlanisty>(sesja);
         okna->Intro->PokazModalnie = [this] { ++przewodnikow; };
