@@ -99,6 +99,7 @@ Tfflistab::Tfflistab(TSesja& sesja, QWidget* parent)
         if (!isVisible() || !lista_)
             return;
         lista_->KursorWariantow = CellEdi1->Kury();
+        PokazNauczyciela();
         PokazSale();
         CellEdi1->setFocus();
     };
@@ -189,6 +190,23 @@ void Tfflistab::done(int r)
     if (fflistac)
         fflistac->Schowaj();
     QDialog::done(r);
+}
+
+void Tfflistab::PokazNauczyciela()
+{
+    const int y = CellEdi1->Kury();
+    if (!PoZmianieWariantu || !lista_ || y < 0 || y >= lista_->Ile())
+        return;
+    const TPozycjaMenuPrzedm& w = (*lista_)[y];
+    const TModel& m = sesja_.Model;
+    if (w.Grupa < 0 || w.Grupa >= m.Oddzialy.Ile() || w.Przedmiot < 0 || w.Przedmiot >= m.Przedmioty.Ile())
+        return;
+    TInt16Wektor nauczyciele;
+    sesja_.Plan.NauczycieleZespolu(w.Przedmiot, sesja_.Plan.GrupyZespolu(w.Grupa, w.Przedmiot), nauczyciele, true);
+    if (nauczyciele.empty())
+        return;
+    const bool wTygodniu = w.Moment >= 0 && w.Moment < m.Dni.IleMomentow;
+    PoZmianieWariantu(nauczyciele[0], wTygodniu ? w.Moment : 0);
 }
 
 void Tfflistab::PokazSale()

@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QToolButton;
@@ -39,6 +40,10 @@ public:
     int TrybSortu() const { return tryb_; }
     std::array<TColor, 7> Kolory() const;
 
+    // The cursor moved to a variant: its first teacher and its slot (0 for
+    // a variant about no slot) go to the teacher's windows that are open.
+    std::function<void(int nauczyciel, int moment)> PoZmianieWariantu;
+
     TAPanel* Panel1;
     QLabel* Label7;
     std::array<TKsztaltLegendy*, 7> Ksztalty{};
@@ -60,6 +65,7 @@ protected:
 private:
     bool MoznaZamknac();
     void PokazSale();
+    void PokazNauczyciela();
 
     TJedyneOkno<Tfflistab> jedyne_;
     TListaWariantow* lista_ = nullptr;

@@ -91,9 +91,18 @@ Tfflistac::Tfflistac(TSesja& sesja, QWidget* parent)
             CellEdi1->RysujZnaczniki(KropkiSali(w->Sale[static_cast<std::size_t>(y)], Shape1->Kolor(),
                                                 Shape2->Kolor(), x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysIo(y)));
     };
-    g.OnZmianaKomorki = [this](TCellEdiModel*, int, int) {
-        if (isVisible() && lista_)
-            lista_->KursorSal = CellEdi1->Kury();
+    g.OnZmianaKomorki = [this, wariant](TCellEdiModel*, int, int) {
+        if (!isVisible() || !lista_)
+            return;
+        lista_->KursorSal = CellEdi1->Kury();
+        TPozycjaMenuPrzedm* w = wariant();
+        const int y = CellEdi1->Kury();
+        if (!PoZmianieSali || !w || y < 0 || y >= static_cast<int>(w->Sale.size()))
+            return;
+        const int r = w->Sale[static_cast<std::size_t>(y)].Sala;
+        const TModel& m = sesja_.Model;
+        PoZmianieSali(r >= 0 && r < m.Sale.Ile() ? r : kBrakIndeksu,
+                      w->Moment >= 0 && w->Moment < m.Dni.IleMomentow ? w->Moment : 0);
     };
     g.OnTopInfoAkcja = [this](TCellEdiModel*, int poz, int, TShiftState) {
         if (lista_ && lista_->SortujSale(poz, false))

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class TAPanel;
 class TKsztaltLegendy;
@@ -26,6 +28,10 @@ public:
     int Wariant() const { return wariant_; }
     // Closes without asking (the variant list closes it with itself).
     void Schowaj();
+
+    // The cursor moved to a room option: its room (1000 when it names none)
+    // and the variant's slot (0 for none) go to the room's window if open.
+    std::function<void(int sala, int moment)> PoZmianieSali;
 
     TAPanel* Panel1;
     QLabel* Label7;

@@ -411,9 +411,7 @@ void Tffplan::ZbudujSiatke()
         Bezpiecznie([&] { AkcjaSiatki(x, y, k, b, sh); });
     };
     g.OnZmianaKomorki = [this](TCellEdiModel*, int, int) { Bezpiecznie([this] { OdswiezOknaPomocnicze(); }); };
-    // The info panel is a window of its own that is not part of the program
-    // yet; with "Mikrookienko towarzyszące" off it would be closed here.
-    g.OnMyszRuszona = nullptr;
+    g.OnMyszRuszona = [this](TCellEdiModel*, int x, int y, int, int) { MyszRuszona(x, y); };
 }
 
 void Tffplan::UstawKolorPanelu()
@@ -448,6 +446,27 @@ void Tffplan::UstawEdytorRetuszu(TEdytorRetuszu f)
 {
     edytorRetuszu_ = std::move(f);
     UstawDostepnosc();
+}
+
+void Tffplan::UstawInfoPanel(TInfoPanel p) { infoPanel_ = std::move(p); }
+
+void Tffplan::MyszRuszona(int x, int y)
+{
+    if (!widok_.Mikrookienko) {
+        if (infoPanel_.Zamknij)
+            infoPanel_.Zamknij();
+        return;
+    }
+    const TModel& m = sesja_.Model;
+    if (!infoPanel_.Pokaz || x < 1 || y < 1 || x - 1 >= m.Oddzialy.Ile())
+        return;
+    const int s = m.Dni.NaBezwzgledny(y - 1);
+    if (!MomentWidoczny(m, s))
+        return;
+    const QRect r = CellEdi1->CellRectQ(x + 1, y + 1);
+    const QRect oczko(CellEdi1->viewport()->mapToGlobal(r.topLeft()), r.size());
+    const QRect siatka(CellEdi1->mapToGlobal(QPoint(0, 0)), CellEdi1->size());
+    infoPanel_.Pokaz(x - 1, s, oczko, siatka);
 }
 
 void Tffplan::UstawOknoPomocnicze(int rodzaj, IOknoPomocnicze* okno)
@@ -595,6 +614,8 @@ void Tffplan::ZamknijPomocnicze()
 void Tffplan::closeEvent(QCloseEvent* e)
 {
     ZamknijPomocnicze();
+    if (infoPanel_.Zamknij)
+        infoPanel_.Zamknij();
     QMainWindow::closeEvent(e);
 }
 

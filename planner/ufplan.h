@@ -13,6 +13,7 @@
 #include "sesja.h"
 
 #include <QMainWindow>
+#include <QRect>
 
 #include <array>
 #include <functional>
@@ -93,6 +94,17 @@ public:
     // true when accepted.
     using TEdytorRetuszu = std::function<bool(int g, int s, std::string& tekst, TColor& kolor)>;
     void UstawEdytorRetuszu(TEdytorRetuszu f);
+    // The info panel of "Mikrookienko towarzyszące": shown for the body
+    // cell under the mouse (group, absolute slot, the cell's and the grid's
+    // rectangles on the screen), closed when the item is off and with the
+    // editor.
+    struct TInfoPanel {
+        std::function<void(int g, int s, const QRect& oczko, const QRect& siatka)> Pokaz;
+        std::function<void()> Zamknij;
+    };
+    void UstawInfoPanel(TInfoPanel p);
+    // The mouse entered data cell (x, y) of the grid.
+    void MyszRuszona(int x, int y);
 
     // The cursor cell for the windows above: group (negative when none),
     // absolute slot, and the teacher / first room of the cell (1000 when none).
@@ -152,6 +164,7 @@ private:
     std::unique_ptr<TPolecenia<TPolecenieEdytora>> polecenia_;
     std::map<TPolecenieEdytora, std::function<bool()>> zewnetrzne_;
     TEdytorRetuszu edytorRetuszu_;
+    TInfoPanel infoPanel_;
     std::array<IOknoPomocnicze*, kOkienPomocniczych> okna_{};
     std::array<QAction*, kOkienPomocniczych> menuPomocnicze_{};
     QActionGroup* grupaKolorow_ = nullptr;

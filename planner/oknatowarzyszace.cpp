@@ -1,0 +1,181 @@
+#include "oknatowarzyszace.h"
+
+#include "celledi.h"
+#include "farkusz.h"
+#include "fdyspuniwer.h"
+#include "finfopanel.h"
+#include "flistab.h"
+#include "flistac.h"
+#include "flupa.h"
+#include "fretusz.h"
+#include "fwolsale.h"
+#include "fwsad.h"
+#include "fzaawans.h"
+#include "oknaplanisty.h"
+#include "oknapomocnicze.h"
+#include "sesja.h"
+#include "ufplan.h"
+
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+// A companion window as the editor sees it: shown with the two numbers of
+// its kind, closed when its button goes up or the editor closes.
+class TPomocnik : public IOknoPomocnicze {
+public:
+    TPomocnik(QWidget& okno, std::function<void(int, int)> pokaz, bool& zamykaEdytor)
+        : okno_(okno), pokaz_(std::move(pokaz)), zamykaEdytor_(zamykaEdytor)
+    {
+    }
+    void Pokaz(int a, int b) override { pokaz_(a, b); }
+    void Zamknij() override
+    {
+        if (!okno_.isVisible())
+            return;
+        // the button keeps its state: the window comes back with the editor
+        zamykaEdytor_ = true;
+        okno_.close();
+        zamykaEdytor_ = false;
+    }
+
+private:
+    QWidget& okno_;
+    std::function<void(int, int)> pokaz_;
+    bool& zamykaEdytor_;
+};
+
+} // namespace
+
+TOknaTowarzyszace::TOknaTowarzyszace(TOknaPlanisty& okna) : okna_(okna)
+{
+    TSesja& sesja = okna.Sesja;
+    Tffplan& edytor = *okna.Edytor;
+
+    // ---- what the windows ask of the editor ----
+    Tow.Widok = &edytor.Widok();
+    Tow.EdytorWidoczny = [&edytor] { return edytor.isVisible(); };
+    Tow.Skok = [&edytor](int x, int y, int wywolujacy) {
+        edytor.OknoWywolujace = wywolujacy;
+        edytor.CellEdi1->UstawKursor(x, y);
+        // a cursor that did not move brings no refresh to reset the field
+        edytor.OknoWywolujace = -1;
+    };
+    Tow.Zwolnij = [this, &edytor](int rodzaj) {
+        if (zamykaEdytor_ || rodzaj < 1 || rodzaj > kOkienPomocniczych)
+            return;
+        edytor.Pomocnicze[static_cast<std::size_t>(rodzaj - 1)]->setChecked(false);
+    };
+    Tow.OdswiezEdytor = [&edytor](int x, int y) {
+        if (x < 0)
+            edytor.CellEdi1->OdswiezAll();
+        else
+            edytor.CellEdi1->OdswiezCell(x, y);
+    };
+
+    // ---- the windows, in the order of the plan file's blocks ----
+    Retusz = std::make_unique<Tffretusz>(sesja);
+    Tow.Retusz = Retusz.get();
+    InfoPanel = std::make_unique<Tffinfopanel>(sesja);
+    DyspSala = std::make_unique<Tffdyspsala>(sesja, Tow);
+    Tow.DyspSala = DyspSala.get();
+    WolneSale = std::make_unique<Tffwolnesale>(sesja, Tow);
+    Tow.WolneSale = WolneSale.get();
+    Lupa = std::make_unique<Tfflupa>(sesja, Tow);
+    DyspOddz = std::make_unique<Tffdyspoddz>(sesja, Tow);
+    Tow.DyspOddz = DyspOddz.get();
+    DyspNaucz = std::make_unique<Tffdyspnaucz>(sesja, Tow);
+    Tow.DyspNaucz = DyspNaucz.get();
+    DyspDogr = std::make_unique<Tffdyspdogr>(sesja, Tow);
+    PlanNaucz = std::make_unique<Tffplannaucz>(sesja, Tow);
+    Tow.PlanNaucz = PlanNaucz.get();
+    PlanSal = std::make_unique<Tffplansal>(sesja, Tow);
+    Tow.PlanSal = PlanSal.get();
+    Zaawans = std::make_unique<Tffzaawans>(sesja, Tow);
+
+    // ---- the editor's companion buttons ----
+    auto pomocnik = [this, &edytor](int rodzaj, QWidget& okno, std::function<void(int, int)> pokaz) {
+        auto& p = pomocnicze_[static_cast<std::size_t>(rodzaj - 1)];
+        p = std::make_unique<TPomocnik>(okno, std::move(pokaz), zamykaEdytor_);
+        edytor.UstawOknoPomocnicze(rodzaj, p.get());
+    };
+    pomocnik(kTowWolneSale, *WolneSale, [this](int s, int) { WolneSale->Pokaz(s); });
+    pomocnik(kTowDyspOddz, *DyspOddz, [this](int g, int s) { DyspOddz->Pokaz(g, s); });
+    pomocnik(kTowDyspNaucz, *DyspNaucz, [this](int t, int s) { DyspNaucz->Pokaz(t, s); });
+    pomocnik(kTowDyspSala, *DyspSala, [this](int r, int s) { DyspSala->Pokaz(r, s); });
+    pomocnik(kTowLupa, *Lupa, [this](int s, int g) { Lupa->Pokaz(s, g); });
+    pomocnik(kTowPlanNaucz, *PlanNaucz, [this](int s, int t) { PlanNaucz->Pokaz(s, t); });
+    pomocnik(kTowPlanSal, *PlanSal, [this](int s, int r) { PlanSal->Pokaz(s, r); });
+
+    // ---- the editor's commands and its info panel ----
+    edytor.UstawEdytorRetuszu([this](int g, int s, std::string& tekst, TColor& kolor) {
+        return Retusz->EdytujRetusz(Publikacja::kGrupa, g, tekst, kolor, s);
+    });
+    edytor.UstawOkno(TPolecenieEdytora::Zaawansowanie, [this] {
+        PokazZaawansowanie();
+        return true;
+    });
+    edytor.UstawInfoPanel({[this](int g, int s, const QRect& oczko, const QRect& siatka) {
+                               InfoPanel->Pokaz(g, s, oczko, siatka);
+                           },
+                           [this] { InfoPanel->close(); }});
+    InfoPanel->Zamknieto = [&edytor] {
+        TWidokPlanu w = edytor.Widok();
+        w.Mikrookienko = false;
+        edytor.UstawWidok(w);
+    };
+
+    // ---- the other windows that open these ----
+    okna.Wsad->UstawZaawansowanie([this] { PokazZaawansowanie(); });
+    okna.ListaB->PoZmianieWariantu = [this](int t, int s) {
+        if (DyspNaucz->isVisible())
+            DyspNaucz->Pokaz(t, s);
+        if (Tow.MprzydzNaucz.Widoczne && Tow.MprzydzNaucz.Widoczne() && Tow.MprzydzNaucz.Pokaz)
+            Tow.MprzydzNaucz.Pokaz(t, true);
+    };
+    okna.ListaC->PoZmianieSali = [this](int r, int s) {
+        if (DyspSala->isVisible())
+            DyspSala->Pokaz(r, s);
+    };
+}
+
+TOknaTowarzyszace::~TOknaTowarzyszace()
+{
+    okna_.ListaC->PoZmianieSali = nullptr;
+    okna_.ListaB->PoZmianieWariantu = nullptr;
+    okna_.Wsad->UstawZaawansowanie(nullptr);
+    Tffplan& edytor = *okna_.Edytor;
+    edytor.UstawInfoPanel({});
+    edytor.UstawOkno(TPolecenieEdytora::Zaawansowanie, nullptr);
+    edytor.UstawEdytorRetuszu(nullptr);
+    for (int r = 1; r <= kOkienPomocniczych; ++r)
+        if (pomocnicze_[static_cast<std::size_t>(r - 1)])
+            edytor.UstawOknoPomocnicze(r, nullptr);
+    Tow = {};
+    Zaawans.reset();
+    PlanSal.reset();
+    PlanNaucz.reset();
+    DyspDogr.reset();
+    DyspNaucz.reset();
+    DyspOddz.reset();
+    Lupa.reset();
+    WolneSale.reset();
+    DyspSala.reset();
+    InfoPanel.reset();
+    Retusz.reset();
+}
+
+void TOknaTowarzyszace::PokazDyspozycje(int rodzaj, int encja)
+{
+    constexpr int kPoczatekTygodnia = 0;
+    switch (rodzaj) {
+    case Publikacja::kNauczyciel: DyspNaucz->Pokaz(encja, kPoczatekTygodnia); break;
+    case Publikacja::kGrupa: DyspOddz->Pokaz(encja, kPoczatekTygodnia); break;
+    case Publikacja::kSala: DyspSala->Pokaz(encja, kPoczatekTygodnia); break;
+    default: break;
+    }
+}
+
+void TOknaTowarzyszace::PokazZaawansowanie() { Zaawans->Pokaz(); }

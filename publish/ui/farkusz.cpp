@@ -1,0 +1,284 @@
+#include "farkusz.h"
+
+#include "celledi.h"
+#include "fretusz.h"
+#include "model.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Celledi;
+using Publikacja::TArkusz;
+
+Tffplannaucz* ffplannaucz = nullptr;
+Tffplansal* ffplansal = nullptr;
+
+namespace {
+
+constexpr int kPomocNauczycieli = 950;
+constexpr int kPomocSal = 960;
+constexpr int kSzerokosc = 640;
+constexpr int kWysokosc = 420;
+
+} // namespace
+
+TOknoArkusza::TOknoArkusza(TSesja& sesja, TTowarzysze& tow, TArkusz::TRodzaj rodzaj, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+      TOknoSiatki(sesja, *this, rodzaj == TArkusz::TRodzaj::Sale ? kOknoPlanSal : kOknoPlanNaucz), tow_(tow),
+      ark_(sesja.Model, sesja.Plan, rodzaj)
+{
+    const bool naucz = Nauczyciele();
+    setWindowTitle(naucz ? QStringLiteral("Plan nauczycieli") : QStringLiteral("Plan izb lekcyjnych"));
+    setProperty("helpContext", naucz ? kPomocNauczycieli : kPomocSal);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(2, 2, 2, 2);
+    uklad->setSpacing(2);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* pasek = new QHBoxLayout(Panel1);
+    pasek->setContentsMargins(2, 2, 2, 2);
+    SpeedButton7 = Przycisk(Panel1, "SpeedButton7", QStringLiteral("Zakaz wpisu"), QStringLiteral("Zakaz"));
+    SpeedButton4 = Przycisk(Panel1, "SpeedButton4", QStringLiteral("Retusz oczka"), QStringLiteral("Retusz"));
+    SpeedButton1 = Przycisk(Panel1, "SpeedButton1", QStringLiteral("Drukuj"), QStringLiteral("Drukuj"));
+    SpeedButton3 = Przycisk(Panel1, "SpeedButton3", QStringLiteral("Publikuj w Internecie"), QStringLiteral("HTML"));
+    SpeedButton5 = Przycisk(Panel1, "SpeedButton5", QStringLiteral("Plan do Excela"), QStringLiteral("Excel"));
+    SpeedButton6 = Przycisk(Panel1, "SpeedButton6", QStringLiteral("Plan do Worda"), QStringLiteral("Word"));
+    for (QToolButton* b : {SpeedButton7, SpeedButton4, SpeedButton1, SpeedButton3, SpeedButton5, SpeedButton6})
+        pasek->addWidget(b);
+    if (naucz) {
+        SpeedButton18 = Przycisk(Panel1, "SpeedButton18", QStringLiteral("Plan do formatu ical (Google kalendarz)"),
+                                 QStringLiteral("iCal"));
+        pasek->addWidget(SpeedButton18);
+    }
+    SpeedButton2 = Przycisk(Panel1, "SpeedButton2", QStringLiteral("Ukryj"), QStringLiteral("Ukryj"));
+    pasek->addWidget(SpeedButton2);
+    pasek->addSpacing(8);
+    CheckBox1 = new QCheckBox(naucz ? QString::fromUtf8("Ukryj niepracujących") : QStringLiteral("Ukryj puste sale"),
+                              Panel1);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox2 = new QCheckBox(QStringLiteral("Zawsze na wierzchu"), Panel1);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2->setChecked(true);
+    for (QCheckBox* c : {CheckBox1, CheckBox2}) {
+        c->setFocusPolicy(Qt::NoFocus);
+        pasek->addWidget(c);
+    }
+    pasek->addStretch(1);
+    uklad->addWidget(Panel1);
+    uklad->addWidget(CellEdi1, 1);
+
+    TCellEdi& g = *CellEdi1;
+    ark_.Podlacz(g, [this](const std::vector<TKsztalt>& z) { CellEdi1->RysujZnaczniki(z); });
+    g.OnAkcja = [this](TCellEdiModel*, int x, int y, std::uint16_t& k, int przycisk, TShiftState) {
+        if (przycisk == 1) {
+            Skocz(x, y);
+        } else if (przycisk == 0 && (k == 'Z' || k == 'z')) {
+            ZakazWpisu();
+            k = 0;
+        }
+    };
+    // the corner: the appearance dialog with fixed columns and rows; the
+    // sheet keeps as many fixed as the user chose
+    g.OnLeftTopAkcja = [this](TCellEdiModel*, int, TShiftState) {
+        if (OpcjeKraty({.StaleKolumny = true, .StaleWiersze = true}, true)) {
+            ark_.StaleKolumny = CellEdi1->FixedCols();
+            ark_.StaleWiersze = CellEdi1->FixedRows();
+        }
+    };
+    if (naucz)
+        g.installEventFilter(this);
+
+    connect(SpeedButton7, &QToolButton::clicked, this, [this] { ZakazWpisu(); });
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] { Retuszuj(); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { DrukujArkusz(); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] {
+        if (tow_.Internet)
+            tow_.Internet(ark_.RodzajPublikacji());
+    });
+    connect(SpeedButton5, &QToolButton::clicked, this, [this] {
+        if (tow_.Excel)
+            tow_.Excel(ark_.RodzajPublikacji());
+    });
+    connect(SpeedButton6, &QToolButton::clicked, this, [this] {
+        if (tow_.Word)
+            tow_.Word();
+    });
+    if (SpeedButton18)
+        connect(SpeedButton18, &QToolButton::clicked, this, [this] {
+            if (tow_.Ical)
+                tow_.Ical(*CellEdi1, QStringLiteral("Kalendarze nauczycieli"), QStringLiteral("n"));
+        });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { close(); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
+        ark_.Ukryj = on;
+        if (wstrzymaj_)
+            return;
+        ark_.Widok = tow_.Widok;
+        ark_.ZmienUkryj(*CellEdi1, on);
+        CellEdi1->OdswiezAll();
+    });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) { NaWierzchu(this, on); });
+
+    ark_.Widok = tow_.Widok;
+    ark_.Pokaz(g, 0, 0);
+    resize(kSzerokosc, kWysokosc);
+}
+
+TOknoArkusza::~TOknoArkusza() = default;
+
+void TOknoArkusza::UstawDostepnosc()
+{
+    SpeedButton3->setEnabled(static_cast<bool>(tow_.Internet));
+    SpeedButton5->setEnabled(static_cast<bool>(tow_.Excel));
+    SpeedButton6->setEnabled(static_cast<bool>(tow_.Word));
+    if (SpeedButton18)
+        SpeedButton18->setEnabled(static_cast<bool>(tow_.Ical));
+    SpeedButton4->setEnabled(tow_.Retusz != nullptr);
+}
+
+void TOknoArkusza::Pokaz(int moment, int encja)
+{
+    ark_.Widok = tow_.Widok;
+    ark_.Ukryj = CheckBox1->isChecked();
+    ark_.Pokaz(*CellEdi1, moment, encja);
+    if (isVisible())
+        CellEdi1->OdswiezAll();
+    else
+        show();
+}
+
+void TOknoArkusza::Odswiez(const Publikacja::TZmienione& z)
+{
+    for (const auto& [x, y] : z)
+        CellEdi1->OdswiezCell(x, y);
+}
+
+void TOknoArkusza::ZakazWpisu()
+{
+    const auto z = ark_.PrzelaczZakazy(CellEdi1->Kurx(), CellEdi1->Kury(), CellEdi1->Selection());
+    Odswiez(z);
+    if (!z.empty())
+        sesja_.Zmieniono();
+}
+
+void TOknoArkusza::Retuszuj()
+{
+    int encja = 0, moment = 0;
+    std::string tekst;
+    TColor kolor = 0;
+    if (!tow_.Retusz || !ark_.PropozycjaRetuszu(CellEdi1->Kurx(), CellEdi1->Kury(), encja, moment, tekst, kolor))
+        return;
+    if (!tow_.Retusz->EdytujRetusz(ark_.RodzajRetuszu(), encja, tekst, kolor, moment))
+        return;
+    const auto z = ark_.UstawRetusze(CellEdi1->Selection(), tekst, kolor);
+    Odswiez(z);
+    // a retouch is a change of the plan: it is saved with it
+    if (!z.empty())
+        sesja_.Zmieniono();
+}
+
+void TOknoArkusza::DrukujArkusz() { Drukuj(kTytulWydruku); }
+
+void TOknoArkusza::Skocz(int x, int y)
+{
+    Publikacja::TSkok s;
+    if (tow_.Skok && ark_.Skok(x, y, s))
+        tow_.Skok(s.Kolumna, s.Wiersz, s.Wywolujacy);
+}
+
+bool TOknoArkusza::Klawisz(int klawisz)
+{
+    if (klawisz == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    if (klawisz == Qt::Key_R) {
+        Retuszuj();
+        return true;
+    }
+    return false;
+}
+
+bool TOknoArkusza::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    // the teachers' sheet takes R and Esc before its grid does
+    if (obiekt == CellEdi1 && zdarzenie->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(zdarzenie);
+        if (k->modifiers() == Qt::NoModifier && Klawisz(k->key()))
+            return true;
+    }
+    return QDialog::eventFilter(obiekt, zdarzenie);
+}
+
+void TOknoArkusza::keyPressEvent(QKeyEvent* e)
+{
+    if (e->modifiers() == Qt::NoModifier && Klawisz(e->key()))
+        return;
+    QDialog::keyPressEvent(e);
+}
+
+void TOknoArkusza::closeEvent(QCloseEvent* e)
+{
+    if (tow_.Zwolnij)
+        tow_.Zwolnij(Nauczyciele() ? kTowPlanNaucz : kTowPlanSal);
+    QDialog::closeEvent(e);
+}
+
+void TOknoArkusza::showEvent(QShowEvent* e)
+{
+    UstawDostepnosc();
+    QDialog::showEvent(e);
+}
+
+TStanArkusza& TOknoArkusza::Stan(TStanOkien& st) const { return Nauczyciele() ? st.PlanNaucz : st.PlanSal; }
+const TStanArkusza& TOknoArkusza::Stan(const TStanOkien& st) const
+{
+    return Nauczyciele() ? st.PlanNaucz : st.PlanSal;
+}
+
+void TOknoArkusza::ZapiszPola(TStanOkien& st) { Stan(st).Ukryj = CheckBox1->isChecked(); }
+
+void TOknoArkusza::PrzyjmijPola(const TStanOkien& st)
+{
+    const TStanArkusza& s = Stan(st);
+    if (!s.UkryjOdczytane)
+        return;
+    // the sheet is not laid out again while the plan is being read
+    wstrzymaj_ = true;
+    CheckBox1->setChecked(s.Ukryj);
+    wstrzymaj_ = false;
+}
+
+void TOknoArkusza::PoZastosowaniu(bool uklad)
+{
+    if (!uklad)
+        return;
+    // the record's counts belong to the plan it was saved with
+    ark_.StaleKolumny = CellEdi1->FixedCols();
+    ark_.StaleWiersze = CellEdi1->FixedRows();
+    const int moment = CellEdi1->Kury() >= 1 ? sesja_.Model.Dni.NaBezwzgledny(CellEdi1->Kury() - 1) : 0;
+    ark_.Widok = tow_.Widok;
+    ark_.Pokaz(*CellEdi1, moment, ark_.Encja(CellEdi1->Kurx()));
+}
+
+Tffplannaucz::Tffplannaucz(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
+    : TOknoArkusza(sesja, tow, TArkusz::TRodzaj::Nauczyciele, parent), jedyne_(ffplannaucz, this)
+{
+    setObjectName(QStringLiteral("ffplannaucz"));
+}
+
+Tffplannaucz::~Tffplannaucz() = default;
+
+Tffplansal::Tffplansal(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
+    : TOknoArkusza(sesja, tow, TArkusz::TRodzaj::Sale, parent), jedyne_(ffplansal, this)
+{
+    setObjectName(QStringLiteral("ffplansal"));
+}
+
+Tffplansal::~Tffplansal() = default;

@@ -1,0 +1,131 @@
+#pragma once
+// The micro-plans: the week of one teacher, group or room as a small grid of
+// shown days by lesson hours, with the bans and retouches of that resource
+// edited in place, printing and a page of its own on the web; and the group's
+// week with the places the finishing tool found ("Gdzie można wpisać
+// brakujący przedmiot?"). They follow the plan editor's cursor as its
+// companion windows 2, 3 and 4 (and 6); Enter or a click on the cursor cell
+// moves the editor there.
+//
+// The grid comes from the micro-plan builder of the core (mikroplan.h),
+// which the exports bind without any window.
+
+#include "mikroplan.h"
+#include "oknosiatki.h"
+#include "towarzysze.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <span>
+
+class QCheckBox;
+class TAPanel;
+class QToolButton;
+
+class Tffdyspuniwer : public QDialog, public TOknoSiatki {
+    Q_OBJECT
+public:
+    ~Tffdyspuniwer() override;
+
+    // Binds the resource as "Zablokuj tą treść" allows, lays the grid out for
+    // the slot (10000: no cursor move) and, with `pokaz`, repaints it when
+    // shown or shows it. Without `pokaz` nothing shows: the grid is filled
+    // for whoever reads it.
+    void Pokaz(int encja, int moment, bool pokaz = true);
+
+    // ---- commands ----
+    void ZakazWpisu();  // "Zakaz wpisu", Z
+    void Retuszuj();    // "Retuszuj", R
+    void Wydrukuj();    // "Wydrukuj"
+    void Publikuj();    // "Publikuj w Internecie"
+    // Enter or a click on the cursor cell: the editor goes to the slot's
+    // group (of the teacher's or room's first entry).
+    void Skocz(int x, int y);
+
+    Publikacja::TMikroplan& Mikroplan() { return mp_; }
+    const Publikacja::TMikroplan& Mikroplan() const { return mp_; }
+    int Encja() const { return mp_.Encja(); }
+
+    TAPanel* APanel1;
+    QToolButton* SpeedButton1;  // "Zakaz wpisu"
+    QToolButton* SpeedButton5;  // "Retuszuj"
+    QToolButton* SpeedButton2;  // "Wydrukuj"
+    QToolButton* SpeedButton4;  // "Publikuj w Internecie"
+    QToolButton* SpeedButton3;  // "Zamknij"
+    QCheckBox* CheckBox1;       // "Zawsze na wierzchu"
+    QCheckBox* CheckBox2 = nullptr;  // "Zablokuj tą treść"
+
+protected:
+    Tffdyspuniwer(TSesja& sesja, TTowarzysze& tow, Publikacja::TMikroplan::TRodzaj rodzaj, QWidget* parent);
+
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void ZapiszPola(TStanOkien& st) override;
+    void PrzyjmijPola(const TStanOkien& st) override;
+    void PoZastosowaniu(bool uklad) override;
+
+    void PoPowiazaniu(int moment);
+    TTowarzysze& tow_;
+    Publikacja::TMikroplan mp_;
+
+private:
+    bool Dogrywka() const { return mp_.Rodzaj() == Publikacja::TMikroplan::TRodzaj::Dogrywka; }
+    // This window's record in the store.
+    TOknoNaWierzchu TStanOkien::*Stan() const;
+    // Repaints the changed cells here and the same slots in the sheet or the
+    // editor that shows this resource.
+    void Odswiez(const Publikacja::TZmienione& z);
+    int moment_ = 10000;
+};
+
+class Tffdyspnaucz : public Tffdyspuniwer {
+    Q_OBJECT
+public:
+    Tffdyspnaucz(TSesja& sesja, TTowarzysze& tow, QWidget* parent = nullptr);
+    ~Tffdyspnaucz() override;
+
+private:
+    TJedyneOkno<Tffdyspnaucz> jedyne_;
+};
+
+class Tffdyspoddz : public Tffdyspuniwer {
+    Q_OBJECT
+public:
+    Tffdyspoddz(TSesja& sesja, TTowarzysze& tow, QWidget* parent = nullptr);
+    ~Tffdyspoddz() override;
+
+private:
+    TJedyneOkno<Tffdyspoddz> jedyne_;
+};
+
+class Tffdyspsala : public Tffdyspuniwer {
+    Q_OBJECT
+public:
+    Tffdyspsala(TSesja& sesja, TTowarzysze& tow, QWidget* parent = nullptr);
+    ~Tffdyspsala() override;
+
+private:
+    TJedyneOkno<Tffdyspsala> jedyne_;
+};
+
+class Tffdyspdogr : public Tffdyspuniwer {
+    Q_OBJECT
+public:
+    Tffdyspdogr(TSesja& sesja, TTowarzysze& tow, QWidget* parent = nullptr);
+    ~Tffdyspdogr() override;
+
+    // The group (none for an index that names no group), the slot, and the
+    // finishing tool's mark of every slot (1 and 2: a place found), copied.
+    void Pokaz(int grupa, int moment, std::span<const std::uint8_t> znaki);
+
+private:
+    TJedyneOkno<Tffdyspdogr> jedyne_;
+};
+
+extern Tffdyspnaucz* ffdyspnaucz;
+extern Tffdyspoddz* ffdyspoddz;
+extern Tffdyspsala* ffdyspsala;
+extern Tffdyspdogr* ffdyspdogr;

@@ -1,0 +1,207 @@
+#include "flupa.h"
+
+#include "apanel.h"
+#include "celledi.h"
+#include "fdyspuniwer.h"
+#include "model.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Celledi;
+
+Tfflupa* fflupa = nullptr;
+
+namespace {
+
+constexpr int kPomoc = 920;
+constexpr int kSzerokosc = 470;
+constexpr int kWysokosc = 200;
+constexpr int kMarginesKwadratu = 14;
+constexpr int kKolumnaSali = 2;
+
+} // namespace
+
+Tfflupa::Tfflupa(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint), TOknoSiatki(sesja, *this, kOknoLupa), tow_(tow),
+      w_(sesja.Model, sesja.Plan), jedyne_(fflupa, this)
+{
+    setObjectName(QStringLiteral("fflupa"));
+    setWindowTitle(QStringLiteral("Edycja jednego oczka"));
+    setProperty("helpContext", kPomoc);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    APanel1 = new TAPanel(this);
+    APanel1->setObjectName(QStringLiteral("APanel1"));
+    auto* pasek = new QHBoxLayout(APanel1);
+    pasek->setContentsMargins(kMarginesKwadratu, 2, 2, 2);
+    SpeedButton1 = Przycisk(APanel1, "SpeedButton1", QString::fromUtf8("Dodaj wpis na końcu listy"),
+                            QStringLiteral("Dodaj"));
+    SpeedButton2 = Przycisk(APanel1, "SpeedButton2", QStringLiteral("Skasuj"), QStringLiteral("Skasuj"));
+    SpeedButton3 = Przycisk(APanel1, "SpeedButton3", QStringLiteral("Dodaj wpis pusty"), QStringLiteral("Pusty"));
+    SpeedButton4 = Przycisk(APanel1, "SpeedButton4", QStringLiteral("Drukuj"), QStringLiteral("Drukuj"));
+    for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
+        pasek->addWidget(b);
+    CheckBox1 = new QCheckBox(QStringLiteral("Zawsze na wierzchu"), APanel1);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(true);
+    CheckBox1->setFocusPolicy(Qt::NoFocus);
+    pasek->addWidget(CheckBox1);
+    pasek->addStretch(1);
+    uklad->addWidget(APanel1);
+    uklad->addWidget(CellEdi1, 1);
+    StatusBar1 = new QLabel(QString::fromUtf8("Przeciągaj wpisy na lewym marginesie!"), this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setContentsMargins(4, 1, 4, 1);
+    uklad->addWidget(StatusBar1);
+
+    TCellEdi& g = *CellEdi1;
+    g.UstawOptions(g.Options() | goRowMoving);
+    w_.Podlacz(g, [this](const std::vector<TKsztalt>& z) { CellEdi1->RysujZnaczniki(z); });
+    g.OnPrzeniesionoRow = [this](TCellEdiModel*, int a, int b) { Przeciagnij(a, b); };
+    g.OnAkcja = [this](TCellEdiModel*, int x, int y, std::uint16_t& k, int przycisk, TShiftState) {
+        if (przycisk == 0 && k == VK::Insert) {
+            k = 0;
+            DodajNaKoncu();
+        } else if (przycisk == 0 && k == VK::Delete) {
+            k = 0;
+            Skasuj();
+        } else if (przycisk == 1 && x == kKolumnaSali) {
+            ZmienSale(y);
+        }
+    };
+    g.OnZmianaKomorki = [this](TCellEdiModel*, int, int staryY) {
+        if (isVisible() && CellEdi1->Kury() != staryY)
+            Steruj();
+    };
+    WygladZRogu({}, true);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { DodajNaKoncu(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { Skasuj(); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { DodajPusty(); });
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] { Drukuj(kTytulWydruku); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) { NaWierzchu(this, on); });
+    resize(kSzerokosc, kWysokosc);
+}
+
+Tfflupa::~Tfflupa() = default;
+
+void Tfflupa::Pokaz(int moment, int grupa)
+{
+    w_.Pokaz(*CellEdi1, moment, grupa);
+    setWindowTitle(w_.Podpis());
+    if (isVisible())
+        CellEdi1->OdswiezAll();
+    else
+        show();
+}
+
+void Tfflupa::Odswiez()
+{
+    w_.Odswiez(*CellEdi1);
+    CellEdi1->OdswiezAll();
+}
+
+void Tfflupa::PoZmianie(int zapisanych)
+{
+    Odswiez();
+    const TModel& m = sesja_.Model;
+    if (zapisanych >= 2) {
+        tow_.Odswiez(-1, -1);
+    } else {
+        const int wiersz = m.Dni.NaWzgledny(w_.Moment());
+        if (wiersz >= 0)
+            tow_.Odswiez(w_.Grupa() + 1, wiersz + 1);
+    }
+    sesja_.Zmieniono();
+}
+
+void Tfflupa::DodajNaKoncu()
+{
+    const int n = w_.DodajNaKoncu();
+    if (n > 0)
+        PoZmianie(n);
+}
+
+void Tfflupa::Skasuj()
+{
+    const std::size_t przed = w_.Uklad().size();
+    const int n = w_.Skasuj(CellEdi1->Kury());
+    // nothing left the layout: the row lay beyond it, or the engine deleted nothing
+    if (w_.Uklad().size() == przed && n < 1)
+        return;
+    PoZmianie(n);
+}
+
+void Tfflupa::DodajPusty()
+{
+    const std::size_t przed = w_.Uklad().size();
+    w_.DodajPuste(CellEdi1->Kury());
+    if (w_.Uklad().size() != przed)
+        PoZmianie(Publikacja::kBezSilnika);
+}
+
+void Tfflupa::Przeciagnij(int a, int b)
+{
+    if (w_.Przeciagnij(a, b))
+        PoZmianie(Publikacja::kBezSilnika);
+}
+
+void Tfflupa::ZmienSale(int wiersz)
+{
+    const int n = w_.ZmienSale(wiersz);
+    if (n > 0)
+        PoZmianie(n);
+}
+
+void Tfflupa::Steruj()
+{
+    int przedmiot = 0, sala = 0, nauczyciel = 0;
+    if (!w_.WpisWiersza(CellEdi1->Kury(), przedmiot, sala, nauczyciel))
+        return;
+    const int s = w_.Moment();
+    if (tow_.DyspOddz && tow_.DyspOddz->isVisible())
+        tow_.DyspOddz->Pokaz(w_.Grupa(), s);
+    if (tow_.DyspNaucz && tow_.DyspNaucz->isVisible())
+        tow_.DyspNaucz->Pokaz(nauczyciel, s);
+    if (tow_.DyspSala && tow_.DyspSala->isVisible() && sala < sesja_.Model.Sale.Ile())
+        tow_.DyspSala->Pokaz(sala, s);
+}
+
+void Tfflupa::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void Tfflupa::closeEvent(QCloseEvent* e)
+{
+    if (tow_.Zwolnij)
+        tow_.Zwolnij(kTowLupa);
+    QDialog::closeEvent(e);
+}
+
+void Tfflupa::ZapiszPola(TStanOkien& st) { st.Lupa.NaWierzchu = CheckBox1->isChecked(); }
+
+void Tfflupa::PrzyjmijPola(const TStanOkien& st)
+{
+    if (st.Lupa.NaWierzchuOdczytane)
+        CheckBox1->setChecked(st.Lupa.NaWierzchu);
+}
+
+void Tfflupa::PoZastosowaniu(bool uklad)
+{
+    // the record's rows belong to the cell it was saved with
+    if (uklad)
+        w_.Odswiez(*CellEdi1);
+}

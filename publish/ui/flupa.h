@@ -1,0 +1,64 @@
+#pragma once
+// "Edycja jednego oczka": the entries of the plan editor's cursor cell, one
+// row per sub-cell of the cell's layout. Rows are reordered by dragging
+// their margin, empty sub-cells are put in, entries are added and deleted
+// through the engine and given rooms; the editor then shows the entries side
+// by side in this order. The plan editor's companion window 5.
+
+#include "oknosiatki.h"
+#include "towarzysze.h"
+#include "wpisyoczka.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QToolButton;
+class TAPanel;
+
+class Tfflupa : public QDialog, public TOknoSiatki {
+    Q_OBJECT
+public:
+    Tfflupa(TSesja& sesja, TTowarzysze& tow, QWidget* parent = nullptr);
+    ~Tfflupa() override;
+
+    // The cell of group `grupa` at the absolute slot.
+    void Pokaz(int moment, int grupa);
+    void Odswiez();
+
+    // ---- commands ----
+    void DodajNaKoncu();        // "Dodaj wpis na końcu listy", Insert
+    void Skasuj();              // "Skasuj", Delete
+    void DodajPusty();          // "Dodaj wpis pusty"
+    void Przeciagnij(int a, int b);
+    void ZmienSale(int wiersz); // a click on the cursor cell of "Sala"
+
+    const Publikacja::TWpisyOczka& Wpisy() const { return w_; }
+
+    QLabel* StatusBar1;
+    TAPanel* APanel1;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+    QToolButton* SpeedButton3;
+    QToolButton* SpeedButton4;
+    QCheckBox* CheckBox1;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void ZapiszPola(TStanOkien& st) override;
+    void PrzyjmijPola(const TStanOkien& st) override;
+    void PoZastosowaniu(bool uklad) override;
+
+private:
+    // After an edit: the window, and the editor's cell (its whole grid when
+    // the engine wrote two positions or more).
+    void PoZmianie(int zapisanych);
+    void Steruj();
+
+    TTowarzysze& tow_;
+    Publikacja::TWpisyOczka w_;
+    TJedyneOkno<Tfflupa> jedyne_;
+};
+
+extern Tfflupa* fflupa;

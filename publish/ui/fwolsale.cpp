@@ -1,0 +1,124 @@
+#include "fwolsale.h"
+
+#include "celledi.h"
+#include "fdyspuniwer.h"
+#include "model.h"
+#include "rysowanie.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Celledi;
+
+Tffwolnesale* ffwolnesale = nullptr;
+
+namespace {
+
+constexpr int kPomoc = 930;
+constexpr int kSzerokosc = 354;
+constexpr int kWysokosc = 250;
+constexpr int kWysokoscPanelu = 40;
+constexpr int kWielkoscNapisu = 14;  // height -19 at 96 pixels per inch
+
+} // namespace
+
+Tffwolnesale::Tffwolnesale(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint), TOknoSiatki(sesja, *this, kOknoWolneSale), tow_(tow),
+      ws_(sesja.Model), jedyne_(ffwolnesale, this)
+{
+    setObjectName(QStringLiteral("ffwolnesale"));
+    setWindowTitle(QStringLiteral("Wolne sale"));
+    setProperty("helpContext", kPomoc);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(kWysokoscPanelu);
+    auto* gora = new QVBoxLayout(Panel1);
+    Label1 = new QLabel(QStringLiteral("Co Robi Sala? "), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    QFont f = Label1->font();
+    f.setPointSize(kWielkoscNapisu);
+    f.setBold(true);
+    Label1->setFont(f);
+    gora->addWidget(Label1);
+    uklad->addWidget(Panel1);
+    uklad->addWidget(CellEdi1, 1);
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* dol = new QVBoxLayout(Panel2);
+    dol->setContentsMargins(4, 2, 4, 2);
+    Label2 = new QLabel(QString::fromUtf8("Sortuj listę klikając myszką nagłówki kolumn."), Panel2);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    dol->addWidget(Label2);
+    uklad->addWidget(Panel2);
+
+    TCellEdi& g = *CellEdi1;
+    g.UstawOptions(g.Options() & ~goRangeSelect);
+    ws_.Podlacz(g);
+    g.OnZmianaKomorki = [this](TCellEdiModel*, int, int staryY) {
+        if (isVisible() && CellEdi1->Kury() != staryY)
+            Steruj();
+    };
+    // the look of this list is no change of the plan
+    WygladZRogu({}, false);
+    resize(kSzerokosc, kWysokosc);
+}
+
+Tffwolnesale::~Tffwolnesale() = default;
+
+void Tffwolnesale::Pokaz(int moment)
+{
+    ws_.Pokaz(*CellEdi1, moment);
+    setWindowTitle(ws_.Podpis());
+    QPalette p = Label1->palette();
+    p.setColor(QPalette::WindowText, NaQColor(ws_.KolorPanelu()));
+    Label1->setPalette(p);
+    if (isVisible())
+        CellEdi1->OdswiezAll();
+    else
+        show();
+}
+
+void Tffwolnesale::Steruj()
+{
+    const Publikacja::TPozycja* w = ws_.Wiersz(CellEdi1->Kury());
+    if (!w)
+        return;
+    const int s = ws_.Moment();
+    if (tow_.DyspSala && tow_.DyspSala->isVisible() && w->Sala < sesja_.Model.Sale.Ile())
+        tow_.DyspSala->Pokaz(w->Sala, s);
+    if (tow_.DyspOddz && tow_.DyspOddz->isVisible())
+        tow_.DyspOddz->Pokaz(w->Grupa, s);
+    if (tow_.DyspNaucz && tow_.DyspNaucz->isVisible())
+        tow_.DyspNaucz->Pokaz(w->Nauczyciel, s);
+}
+
+void Tffwolnesale::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void Tffwolnesale::closeEvent(QCloseEvent* e)
+{
+    if (tow_.Zwolnij)
+        tow_.Zwolnij(kTowWolneSale);
+    QDialog::closeEvent(e);
+}
+
+void Tffwolnesale::PoZastosowaniu(bool uklad)
+{
+    // the record's rows belong to the rooms it was saved with
+    if (uklad)
+        CellEdi1->UstawIly(static_cast<int>(ws_.Wiersze().size()));
+}

@@ -1,0 +1,254 @@
+#include "fzaawans.h"
+
+#include "celledi.h"
+#include "fdyspuniwer.h"
+#include "uslugi.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Celledi;
+
+Tffzaawans* ffzaawans = nullptr;
+
+namespace {
+
+constexpr int kPomoc = 940;
+constexpr int kSzerokosc = 731;
+constexpr int kWysokosc = 460;
+constexpr int kMarginesSiatek = 30;
+
+enum TOtwarte { kMikroplanNaucz, kMikroplanOddz, kMprzydzOddz, kMprzydzNaucz };
+
+} // namespace
+
+Tffzaawans::Tffzaawans(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
+    : QDialog(parent), sesja_(sesja), tow_(tow), z_(sesja.Model)
+{
+    if (!ffzaawans)
+        ffzaawans = this;
+    setObjectName(QStringLiteral("ffzaawans"));
+    setWindowTitle(QStringLiteral("Zaawansowanie pracy"));
+    setProperty("helpContext", kPomoc);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* gora = new QHBoxLayout(Panel1);
+    gora->setContentsMargins(4, 2, 4, 2);
+    SpeedButton1 = Przycisk(Panel1, "SpeedButton1", QStringLiteral("Zamknij"), QStringLiteral("Zamknij"));
+    gora->addWidget(SpeedButton1);
+    RadioGroup1 = new QGroupBox(QString::fromUtf8("Co widać?"), Panel1);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    auto* radio = new QHBoxLayout(RadioGroup1);
+    radio->setContentsMargins(4, 0, 4, 0);
+    auto* grupa = new QButtonGroup(RadioGroup1);
+    const char* const kPozycje[] = {"Wszyscy", "Z brakami", "Zrealizowani"};
+    for (int i = 0; i < 3; ++i) {
+        Pozycje[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromUtf8(kPozycje[i]), RadioGroup1);
+        Pozycje[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
+        grupa->addButton(Pozycje[static_cast<std::size_t>(i)], i);
+        radio->addWidget(Pozycje[static_cast<std::size_t>(i)]);
+    }
+    Pozycje[0]->setChecked(true);
+    gora->addWidget(RadioGroup1);
+    CheckBox1 = new QCheckBox(QString::fromUtf8("Redukuj godziny nauczyciela w zespołach"), Panel1);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(true);
+    gora->addWidget(CheckBox1);
+    SpeedButton2 = Przycisk(Panel1, "SpeedButton2", QStringLiteral("Drukuj lewy panel"), QStringLiteral("Drukuj L"));
+    SpeedButton3 = Przycisk(Panel1, "SpeedButton3", QStringLiteral("Drukuj prawy panel"), QStringLiteral("Drukuj P"));
+    gora->addWidget(SpeedButton2);
+    gora->addWidget(SpeedButton3);
+    auto* sumy = new QVBoxLayout;
+    sumy->setSpacing(0);
+    Label3 = new QLabel(Panel1);
+    Label4 = new QLabel(Panel1);
+    Label5 = new QLabel(Panel1);
+    Label6 = new QLabel(Panel1);
+    int n = 3;
+    for (QLabel* l : {Label3, Label4, Label5, Label6}) {
+        l->setObjectName(QStringLiteral("Label%1").arg(n++));
+        sumy->addWidget(l);
+    }
+    gora->addLayout(sumy);
+    gora->addStretch(1);
+    uklad->addWidget(Panel1);
+
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    CellEdi1 = new TCellEdi(Splitter1);
+    CellEdi1->setObjectName(QStringLiteral("CellEdi1"));
+    CellEdi2 = new TCellEdi(Splitter1);
+    CellEdi2->setObjectName(QStringLiteral("CellEdi2"));
+    Splitter1->addWidget(CellEdi1);
+    Splitter1->addWidget(CellEdi2);
+    uklad->addWidget(Splitter1, 1);
+    Siatka(*CellEdi1, true);
+    Siatka(*CellEdi2, false);
+
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* dol = new QHBoxLayout(Panel2);
+    dol->setContentsMargins(4, 2, 4, 2);
+    Label1 = new QLabel(QString::fromUtf8("Lewym klawiszem myszki uzyskasz MIKROPLAN, prawym - MIKROPRZYDZIAŁ"), Panel2);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    dol->addWidget(Label1);
+    uklad->addWidget(Panel2);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { accept(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] {
+        DrukujSiatke(sesja_, *CellEdi1);
+        CellEdi2->setFocus();
+    });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] {
+        DrukujSiatke(sesja_, *CellEdi2);
+        CellEdi2->setFocus();
+    });
+    connect(grupa, &QButtonGroup::idClicked, this, [this](int id) { UstawFiltr(id); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this](bool on) { UstawZespolowo(on); });
+    resize(kSzerokosc, kWysokosc);
+}
+
+Tffzaawans::~Tffzaawans()
+{
+    if (ffzaawans == this)
+        ffzaawans = nullptr;
+}
+
+void Tffzaawans::Siatka(TCellEdi& g, bool lewa)
+{
+    z_.UstawDomyslne(g);
+    z_.Podlacz(g, lewa);
+    // "W okresie\redycyjnym" breaks its line with a lone CR
+    auto naglowek = g.OnTopInfo;
+    g.OnTopInfo = [naglowek](TCellEdiModel* s, int x, TTekstOczka& a) {
+        naglowek(s, x, a);
+        for (auto& p : a.Podoczka)
+            p.Tekst = ZlamaniaLinii(p.Tekst);
+    };
+    g.OnAkcja = [this, lewa](TCellEdiModel*, int, int y, std::uint16_t& k, int przycisk, TShiftState) {
+        if (przycisk == 1 || przycisk == 2)
+            Klik(lewa, y, przycisk);
+        else if (k == VK::Return) {
+            k = 0;
+            accept();
+        }
+    };
+    WygladZRogu(sesja_, g, {.Procentowo = true, .StaleKolumny = true, .StaleWiersze = true}, true);
+}
+
+void Tffzaawans::Pokaz() { exec(); }
+
+void Tffzaawans::Przebuduj()
+{
+    z_.Filtr = Publikacja::TZaawansowanie::kWszyscy;
+    for (int i = 0; i < 3; ++i)
+        if (Pozycje[static_cast<std::size_t>(i)]->isChecked())
+            z_.Filtr = i;
+    z_.Zespolowo = CheckBox1->isChecked();
+    z_.Buduj();
+    z_.UstawWiersze(*CellEdi1, true);
+    z_.UstawWiersze(*CellEdi2, false);
+}
+
+void Tffzaawans::showEvent(QShowEvent* e)
+{
+    const auto etykiety = z_.Etykiety();
+    Label3->setText(etykiety[0]);
+    Label4->setText(etykiety[1]);
+    Label5->setText(etykiety[2]);
+    Label6->setText(etykiety[3]);
+    Przebuduj();
+    CellEdi1->OdswiezAll();
+    CellEdi2->OdswiezAll();
+    Otwarte = {};
+    QDialog::showEvent(e);
+    CellEdi1->setFocus();
+}
+
+void Tffzaawans::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    const int w = std::max(0, (width() - kMarginesSiatek) / 2);
+    Splitter1->setSizes({w, w});
+}
+
+void Tffzaawans::UstawFiltr(int filtr)
+{
+    if (filtr >= 0 && filtr < 3 && !Pozycje[static_cast<std::size_t>(filtr)]->isChecked())
+        Pozycje[static_cast<std::size_t>(filtr)]->setChecked(true);
+    Przebuduj();
+    CellEdi1->OdswiezAll();
+    CellEdi2->OdswiezAll();
+    CellEdi1->setFocus();
+    sesja_.Zmieniono();
+}
+
+void Tffzaawans::UstawZespolowo(bool tak)
+{
+    CheckBox1->setChecked(tak);
+    Przebuduj();
+    CellEdi1->OdswiezAll();
+    CellEdi1->setFocus();
+    sesja_.Zmieniono();
+}
+
+void Tffzaawans::Klik(bool lewa, int y, int przycisk)
+{
+    const int p = z_.Osoba(lewa, y);
+    if (p < 0)
+        return;
+    if (przycisk == 1) {
+        Tffdyspuniwer* okno = lewa ? static_cast<Tffdyspuniwer*>(tow_.DyspNaucz) : tow_.DyspOddz;
+        if (!okno)
+            return;
+        okno->Pokaz(p, 0, true);
+        Otwarte[lewa ? kMikroplanNaucz : kMikroplanOddz] = true;
+    } else if (przycisk == 2) {
+        const TOknoObce& okno = lewa ? tow_.MprzydzNaucz : tow_.MprzydzOddz;
+        if (!okno.Pokaz)
+            return;
+        okno.Pokaz(p, CheckBox1->isChecked());
+        Otwarte[lewa ? kMprzydzNaucz : kMprzydzOddz] = true;
+    }
+}
+
+void Tffzaawans::ZamknijOtwarte()
+{
+    if (Otwarte[kMikroplanNaucz] && tow_.DyspNaucz)
+        tow_.DyspNaucz->close();
+    if (Otwarte[kMikroplanOddz] && tow_.DyspOddz)
+        tow_.DyspOddz->close();
+    if (Otwarte[kMprzydzOddz] && tow_.MprzydzOddz.Zamknij)
+        tow_.MprzydzOddz.Zamknij();
+    if (Otwarte[kMprzydzNaucz] && tow_.MprzydzNaucz.Zamknij)
+        tow_.MprzydzNaucz.Zamknij();
+    Otwarte = {};
+}
+
+void Tffzaawans::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void Tffzaawans::done(int r)
+{
+    ZamknijOtwarte();
+    QDialog::done(r);
+}
