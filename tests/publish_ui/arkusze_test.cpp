@@ -1,0 +1,197 @@
+// The sheets and micro-plans on screen: bans and retouches made in them, the
+// retouch editor's texts, hiding idle teachers, the lock of a micro-plan and
+// the jump that moves the editor.
+#include "okna.h"
+
+#include "farkusz.h"
+#include "fdyspuniwer.h"
+#include "fretusz.h"
+#include "plik.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// g0: S0 2 h and S2 1 h; g1: S1 1 h. T0 teaches S0 to g0 and S1 to g1, T1
+// S2 to g0, T2 nothing. At slot 1 g0 has S2 and S0 in R0, g1 has S1.
+Instytucja Szkola()
+{
+    Instytucja in(3, 4, 3, 3, 3, 2);
+    in.Lekcja(0, 0, 2, 0);
+    in.Lekcja(1, 1, 1, 0);
+    in.Lekcja(0, 2, 1, 1);
+    in.m.Opcje.ImiePrzedNazwiskiem = 0;
+    return in;
+}
+
+struct Arkusze : Sesja {
+    Tffretusz retusz{s};
+    Tffplannaucz naucz{s, tow};
+    Tffdyspnaucz dyspNaucz{s, tow};
+    Arkusze() : Sesja(Szkola())
+    {
+        Wpisz(1, 0, 2);
+        Wpisz(1, 0, 0, 0);
+        Wpisz(1, 1, 1);
+        s.Plan.Przelicz();
+        tow.Retusz = &retusz;
+        tow.PlanNaucz = &naucz;
+        tow.DyspNaucz = &dyspNaucz;
+        m().Prog.Zmieniony = false;
+    }
+    // The retouch editor, when it comes up, gets `tekst` and "Dodaj retusz".
+    void Retusz(const QString& tekst)
+    {
+        NaModalnym([tekst](QWidget* w) {
+            auto* r = qobject_cast<Tffretusz*>(w);
+            ASSERT_NE(r, nullptr);
+            r->Memo1->setPlainText(tekst);
+            r->SpeedButton1->click();
+        });
+    }
+};
+
+} // namespace
+
+TEST(ArkuszOkno, BanToggleFromABannedCursorCellUnbansEveryFreeCellAndSkipsBusyOnes)
+{
+    Arkusze a;
+    TDysp& d = a.m().Nauczyciele[0].Dysp;
+    d.UstawZnacznik(0, 1);
+    d.UstawZnacznik(1, 1);  // busy: keeps its mark
+    d.UstawZnacznik(3, 1);
+    a.naucz.Pokaz(0, 0);
+    ASSERT_TRUE(a.naucz.isVisible());
+    a.naucz.CellEdi1->UstawKursor(1, 1);
+    a.naucz.CellEdi1->UstawSelection(Zaznaczenie(1, 1, 1, 4));
+    a.naucz.SpeedButton7->click();
+    EXPECT_EQ(d.Znacznik(0), 0);
+    EXPECT_EQ(d.Znacznik(1), 1);
+    EXPECT_EQ(d.Znacznik(2), 0);
+    EXPECT_EQ(d.Znacznik(3), 0);
+    EXPECT_TRUE(a.s.Zmieniony());
+
+    // from a free unbanned cursor cell the free cells are banned; Z does the same
+    a.m().Prog.Zmieniony = false;
+    QTest::keyClick(a.naucz.CellEdi1, Qt::Key_Z);
+    EXPECT_EQ(d.Znacznik(0), 1);
+    EXPECT_EQ(d.Znacznik(2), 1);
+    EXPECT_EQ(d.Znacznik(3), 1);
+    EXPECT_TRUE(a.s.Zmieniony());
+}
+
+TEST(ArkuszOkno, ARetouchMadeInASheetMarksThePlanModifiedAndIsSavedWithIt)
+{
+    Arkusze a;
+    a.naucz.Pokaz(0, 0);
+    a.naucz.CellEdi1->UstawKursor(2, 1);  // T1 at slot 0
+    a.naucz.CellEdi1->UstawSelection(Zaznaczenie(2, 1, 2, 2));
+    a.Retusz(QStringLiteral("Zebranie\nrady"));
+    QTest::keyClick(a.naucz.CellEdi1, Qt::Key_R);
+    EXPECT_TRUE(a.s.Zmieniony());
+    std::string tekst;
+    TColor kolor = 0;
+    ASSERT_TRUE(a.m().Nauczyciele[1].Retusz.Daj(1, tekst, kolor));
+    EXPECT_EQ(tekst, "Zebranie\r\nrady");  // the memo's LF as the model's CR LF
+    EXPECT_EQ(kolor, 0x00B6B9CDu);
+    EXPECT_EQ(TekstOczka(*a.naucz.CellEdi1, 2, 1), QStringLiteral("Zebranie\r\nrady"));
+
+    TModel wczytany;
+    TStanOkien okna;
+    ASSERT_TRUE(CzytajPlanZBajtow(wczytany, okna, BajtyPlanu(a.m(), a.s.Okna)));
+    ASSERT_TRUE(wczytany.Nauczyciele[1].Retusz.Daj(0, tekst, kolor));
+    EXPECT_EQ(tekst, "Zebranie\r\nrady");
+
+    // the editor opens on the stored retouch, not on the cell's first line;
+    // "Usuń retusz" returns an empty text in the default colour
+    a.naucz.CellEdi1->UstawKursor(2, 1);
+    a.naucz.CellEdi1->UstawSelection(Zaznaczenie(2, 1, 2, 1));
+    QString pokazany;
+    NaModalnym([&](QWidget* w) {
+        auto* r = qobject_cast<Tffretusz*>(w);
+        ASSERT_NE(r, nullptr);
+        pokazany = r->Memo1->toPlainText();
+        r->SpeedButton2->click();
+    });
+    a.naucz.Retuszuj();
+    EXPECT_EQ(pokazany, QStringLiteral("Zebranie\nrady"));
+    EXPECT_FALSE(a.m().Nauczyciele[1].Retusz.Daj(0, tekst, kolor));
+    EXPECT_TRUE(a.m().Nauczyciele[1].Retusz.Daj(1, tekst, kolor));
+
+    // cancelled: nothing changes
+    a.m().Prog.Zmieniony = false;
+    NaModalnym([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    a.naucz.Retuszuj();
+    EXPECT_FALSE(a.s.Zmieniony());
+    EXPECT_TRUE(a.retusz.Anulowano);
+}
+
+TEST(ArkuszOkno, HidingIdleTeachersKeepsTheCursorOnItsTeacherAndActionsAddressTheShownOne)
+{
+    Arkusze a;
+    a.naucz.Pokaz(1, 1);  // T1 at slot 1
+    ASSERT_EQ(a.naucz.CellEdi1->Ilx(), 4);
+    ASSERT_EQ(a.naucz.CellEdi1->Kurx(), 2);
+    a.m().Nauczyciele[0].Dysp.UstawZnacznik(5, 1);  // a ban does not make T0 work
+    a.m().Nauczyciele[2].Dysp.UstawZnacznik(5, 1);
+    a.naucz.CheckBox1->click();
+    // T0 and T1 work, T2 only has a ban
+    EXPECT_EQ(a.naucz.CellEdi1->Ilx(), 3);
+    EXPECT_EQ(a.naucz.CellEdi1->Kurx(), 2);
+    EXPECT_EQ(a.naucz.CellEdi1->Kury(), 2);
+    EXPECT_EQ(TekstOczka(*a.naucz.CellEdi1, 2, 0), QStringLiteral("T1"));
+
+    // a ban in the second column goes to T1
+    a.naucz.CellEdi1->UstawKursor(2, 4);
+    a.naucz.ZakazWpisu();
+    EXPECT_EQ(a.m().Nauczyciele[1].Dysp.Znacznik(3), 1);
+    EXPECT_EQ(a.m().Nauczyciele[2].Dysp.Znacznik(3), 0);
+
+    // a click on a busy cursor cell moves the editor to its first group
+    a.naucz.CellEdi1->UstawKursor(1, 2);
+    a.naucz.Skocz(1, 2);
+    ASSERT_EQ(a.skoki.size(), 1u);
+    EXPECT_EQ(a.skoki[0], std::make_tuple(1, 2, 7));
+    a.naucz.close();
+    EXPECT_EQ(a.zwolnione, std::vector<int>{kTowPlanNaucz});
+}
+
+TEST(MikroplanOkno, ALockedMicroPlanKeepsItsTeacherAndItsBansShowInTheSheet)
+{
+    Arkusze a;
+    Tffdyspnaucz& d = a.dyspNaucz;
+    d.Pokaz(0, 1);
+    EXPECT_EQ(d.Encja(), 0);
+    EXPECT_TRUE(d.windowTitle().startsWith(QStringLiteral("T0  (")));
+    d.CheckBox2->click();
+    d.Pokaz(1, 1);
+    d.Pokaz(kBrakIndeksu, 1);
+    EXPECT_EQ(d.Encja(), 0);
+    d.CheckBox2->click();
+    d.Pokaz(kBrakIndeksu, 1);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Bez nauczyciela"));
+    EXPECT_FALSE(d.SpeedButton1->isEnabled());
+
+    // a ban of the micro-plan shows in the open sheet
+    a.naucz.Pokaz(0, 0);
+    d.Pokaz(0, 0);
+    d.CellEdi1->UstawKursor(0, 2);  // slot 2: free
+    d.SpeedButton1->click();
+    EXPECT_EQ(a.m().Nauczyciele[0].Dysp.Znacznik(2), 1);
+    EXPECT_TRUE(a.s.Zmieniony());
+
+    // Enter on a busy slot moves the editor to that slot's group; on a free
+    // one it does not
+    d.CellEdi1->UstawKursor(0, 1);
+    QTest::keyClick(d.CellEdi1, Qt::Key_Return);
+    d.CellEdi1->UstawKursor(0, 3);
+    QTest::keyClick(d.CellEdi1, Qt::Key_Return);
+    ASSERT_EQ(a.skoki.size(), 1u);
+    EXPECT_EQ(a.skoki[0], std::make_tuple(1, 2, 3));
+    QTest::keyClick(d.CellEdi1, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(a.zwolnione, std::vector<int>{kTowDyspNaucz});
+}

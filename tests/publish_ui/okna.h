@@ -1,0 +1,85 @@
+#pragma once
+// What the window tests of the sheets and companions share: a session over
+// a small institution with the engine choosing by itself, the hooks the
+// windows share, and helpers that answer a modal window from inside its loop.
+
+#include "instytucja.h"
+
+#include "blad.h"
+#include "celledi.h"
+#include "kontrolki.h"
+#include "sesja.h"
+#include "towarzysze.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// Runs `akcja` on the next modal window that comes up, from inside its loop.
+inline void NaModalnym(std::function<void(QWidget*)> akcja, int ms = 5000)
+{
+    auto* t = new QTimer;
+    t->setInterval(5);
+    auto zegar = std::make_shared<QElapsedTimer>();
+    zegar->start();
+    QObject::connect(t, &QTimer::timeout, [t, akcja, zegar, ms] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w->isVisible()) {
+            t->stop();
+            t->deleteLater();
+            akcja(w);
+        } else if (zegar->elapsed() > ms) {
+            t->stop();
+            t->deleteLater();
+            ADD_FAILURE() << "no modal window came up";
+        }
+    });
+    t->start();
+}
+
+// Three days of four periods, groups G0.., teachers T0.., subjects S0..,
+// rooms R0..; the engine's "Auto" ticked.
+struct Sesja {
+    TSesja s;
+    TKontrolkiProste kontrolki{nullptr, true};
+    TTowarzysze tow;
+    // editor calls the windows made, for the tests to read
+    std::vector<std::tuple<int, int, int>> skoki;
+    std::vector<int> zwolnione;
+
+    explicit Sesja(Instytucja&& in)
+    {
+        WyczyscRejestrBledow();
+        auto krok = s.Model.Prog.KrokCofania;
+        s.Model = std::move(in.m);
+        s.Model.Prog.KrokCofania = krok;
+        s.PoZastapieniuPlanu();
+        s.Plan.Kontrolki = &kontrolki;
+        s.Model.Prog.Zmieniony = false;
+        tow.EdytorWidoczny = [] { return true; };
+        tow.Skok = [this](int x, int y, int kto) { skoki.emplace_back(x, y, kto); };
+        tow.Zwolnij = [this](int r) { zwolnione.push_back(r); };
+    }
+    ~Sesja() { s.Model.Prog.Zmieniony = false; }
+    TModel& m() { return s.Model; }
+    // An entry of subject s for group g at slot x in room r, as the engine puts it.
+    void Wpisz(int x, int g, int przedmiot, int r = kBrakIndeksu)
+    {
+        s.Plan.WstawWpis(x, m().Prog.Nauczyciel(m(), g, przedmiot), g, przedmiot, r, kPozycjaPoOstatnim);
+    }
+};
+
+// The text of data cell (x, y) of a grid as it is drawn.
+inline QString TekstOczka(Celledi::TCellEdi& g, int x, int y, int podoczko = 0)
+{
+    Celledi::TRodzajCzcionki cz;
+    return g.PrzygotujOczko(x + 1, y + 1, 0, cz).DajTekst(podoczko);
+}
+
+// Grid coordinates of a selection from data cell (x1, y1) to (x2, y2).
+inline Celledi::TGridRect Zaznaczenie(int x1, int y1, int x2, int y2) { return {x1 + 1, y1 + 1, x2 + 1, y2 + 1}; }
