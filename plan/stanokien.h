@@ -71,10 +71,11 @@ struct TRamkaOkna {
     bool operator==(const TRamkaOkna&) const = default;
 };
 
-// Frame and the "Zawsze na wierzchu" byte (files from version 83 on).
+// Frame and the "Zawsze na wierzchu" byte (files from version 83 on); every
+// window with the byte starts ticked.
 struct TOknoNaWierzchu {
     TRamkaOkna Ramka;
-    bool NaWierzchu = false;
+    bool NaWierzchu = true;
     bool NaWierzchuOdczytane = false;
     bool operator==(const TOknoNaWierzchu&) const = default;
 };

@@ -75,6 +75,19 @@ TOknoArkusza::TOknoArkusza(TSesja& sesja, TTowarzysze& tow, TArkusz::TRodzaj rod
 
     TCellEdi& g = *CellEdi1;
     ark_.Podlacz(g, [this](const std::vector<TKsztalt>& z) { CellEdi1->RysujZnaczniki(z); });
+    // A teacher shown with a first name gets the surname on a line of its
+    // own in the names row: a column of 80 pixels would cut it off, on the
+    // screen and on paper alike.
+    if (naucz) {
+        auto oczko = g.OnOczko;
+        g.OnOczko = [this, oczko](TCellEdiModel* s, int x, int y, TTekstOczka& a) {
+            oczko(s, x, y, a);
+            const int e = y == 0 ? ark_.Encja(x) : -1;
+            const TModel& m = sesja_.Model;
+            if (e >= 0 && ImiePrzedNazwiskiem(m) && !m.Nauczyciele[e].Imie.empty())
+                a.UstawTekst(0, Publikacja::Tekst(m.Nauczyciele[e].Imie + "\r\n" + m.Nauczyciele[e].Nazwisko));
+        };
+    }
     g.OnAkcja = [this](TCellEdiModel*, int x, int y, std::uint16_t& k, int przycisk, TShiftState) {
         if (przycisk == 1) {
             Skocz(x, y);
@@ -125,8 +138,9 @@ TOknoArkusza::TOknoArkusza(TSesja& sesja, TTowarzysze& tow, TArkusz::TRodzaj rod
     });
     connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) { NaWierzchu(this, on); });
 
+    // the grid stays as the form sets it until the sheet is first shown:
+    // a plan saved before then carries the form's layout in the block
     ark_.Widok = tow_.Widok;
-    ark_.Pokaz(g, 0, 0);
     resize(kSzerokosc, kWysokosc);
 }
 

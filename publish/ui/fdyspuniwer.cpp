@@ -120,8 +120,10 @@ Tffdyspuniwer::Tffdyspuniwer(TSesja& sesja, TTowarzysze& tow, TMikroplan::TRodza
     if (CheckBox2)
         connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) { mp_.Zablokuj = on; });
 
+    // the grid stays as the form sets it until a resource is first bound:
+    // a plan saved before then carries the form's layout in the block
     mp_.Widok = tow_.Widok;
-    PoPowiazaniu(kBrakMomentu);
+    UstawPodpis();
     resize(kSzerokosc, kWysokosc + kWysokoscPanelu);
 }
 
@@ -132,6 +134,11 @@ void Tffdyspuniwer::PoPowiazaniu(int moment)
     moment_ = moment;
     mp_.Widok = tow_.Widok;
     mp_.UstawSiatke(*CellEdi1, moment);
+    UstawPodpis();
+}
+
+void Tffdyspuniwer::UstawPodpis()
+{
     if (!Dogrywka())
         setWindowTitle(mp_.Podpis(tow_.EdytorPokazany()));
     const bool zwiazany = mp_.Zwiazany();

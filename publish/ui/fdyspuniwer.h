@@ -68,6 +68,8 @@ protected:
     void PoZastosowaniu(bool uklad) override;
 
     void PoPowiazaniu(int moment);
+    // Caption and the buttons that need a bound resource.
+    void UstawPodpis();
     TTowarzysze& tow_;
     Publikacja::TMikroplan mp_;
 

@@ -201,7 +201,8 @@ void Tfflupa::PrzyjmijPola(const TStanOkien& st)
 
 void Tfflupa::PoZastosowaniu(bool uklad)
 {
-    // the record's rows belong to the cell it was saved with
-    if (uklad)
+    // the record's rows belong to the cell it was saved with; before the
+    // first cell is shown they stay as read
+    if (uklad && w_.Moment() >= 0)
         w_.Odswiez(*CellEdi1);
 }

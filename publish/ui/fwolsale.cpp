@@ -118,7 +118,8 @@ void Tffwolnesale::closeEvent(QCloseEvent* e)
 
 void Tffwolnesale::PoZastosowaniu(bool uklad)
 {
-    // the record's rows belong to the rooms it was saved with
-    if (uklad)
+    // the record's rows belong to the rooms it was saved with; before the
+    // first slot is shown they stay as read
+    if (uklad && ws_.Moment() >= 0)
         CellEdi1->UstawIly(static_cast<int>(ws_.Wiersze().size()));
 }

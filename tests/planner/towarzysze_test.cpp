@@ -1,0 +1,412 @@
+// The plan editor's companion windows as the planner wires them: their keys
+// open and close them and they follow the cursor, a click in a micro-plan
+// moves the editor without the micro-plan jumping back, the info panel and
+// the progress window, the sheets' and micro-plans' blocks in the plan file,
+// and the teachers' sheet of the sample plan printed to PDF.
+
+#include "pomocnicze.h"
+
+#include "celledi.h"
+#include "cp1250.h"
+#include "farkusz.h"
+#include "fdruk.h"
+#include "fdyspuniwer.h"
+#include "finfopanel.h"
+#include "flupa.h"
+#include "fwolsale.h"
+#include "fzaawans.h"
+#include "modele.h"
+#include "oknaplanisty.h"
+#include "oknatowarzyszace.h"
+#include "plik.h"
+#include "ufplan.h"
+#include "zrzut.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QString Uruchom(const QString& program, const QStringList& argumenty)
+{
+    QProcess p;
+    p.start(program, argumenty);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The planner's windows over the sample plan, its editor shown.
+struct TPlanista {
+    QTemporaryDir Folder;
+    TSesja sesja;
+    std::unique_ptr<TOknaPlanisty> okna;
+
+    TPlanista()
+    {
+        WyczyscRejestrBledow();
+        const QString f = Folder.path() + QLatin1Char('/');
+        sesja.Model.Prog.Parametry.UstawFoldery(f, f, f);
+        okna = std::make_unique<TOknaPlanisty>(sesja);
+    }
+    ~TPlanista()
+    {
+        ZatrzymajObserwatory();
+        sesja.Model.Prog.Zmieniony = false;
+        okna.reset();
+    }
+    QString Sciezka(const QString& nazwa) const { return Folder.path() + QLatin1Char('/') + nazwa; }
+    void OtworzPrzyklad()
+    {
+        const QString plan = Sciezka(QStringLiteral("przyklad.pln"));
+        ASSERT_TRUE(QFile::copy(PlikPrzykladu(), plan));
+        ASSERT_TRUE(okna->Pllosa->CzytajPlan(plan, 2, false));
+        okna->Menu->MenuPlanClick();
+        ASSERT_TRUE(okna->Edytor->isVisible());
+    }
+    Tffplan& E() { return *okna->Edytor; }
+    TOknaTowarzyszace& T() { return *okna->Towarzysze; }
+    TModel& M() { return sesja.Model; }
+    // The editor's cursor on group g at shown slot q, as the user moves it.
+    void Kursor(int g, int q) { E().CellEdi1->UstawKursor(g + 1, q + 1); }
+    // A body cell of the sample with at least one entry: group, shown slot.
+    std::pair<int, int> ZajeteOczko()
+    {
+        for (int q = 0; q < M().Dni.WidoczneMomenty; ++q)
+            for (int g = 0; g < M().Oddzialy.Ile(); ++g)
+                if (M().Oddzialy[g].Przedmioty.IleWpisow(M().Dni.NaBezwzgledny(q)) > 0 &&
+                    M().Oddzialy[g].Sale.IleWpisow(M().Dni.NaBezwzgledny(q)) > 0 &&
+                    M().Oddzialy[g].Sale.Wpis(M().Dni.NaBezwzgledny(q), 0) < M().Sale.Ile())
+                    return {g, q};
+        ADD_FAILURE() << "the sample has no placed lesson with a room";
+        return {0, 0};
+    }
+};
+
+} // namespace
+
+TEST(Towarzysze, KeysOpenAndCloseTheirWindowsWhichFollowTheCursor)
+{
+    TPlanista p;
+    p.OtworzPrzyklad();
+    const auto [g, q] = p.ZajeteOczko();
+    p.Kursor(g, q);
+    TOknaTowarzyszace& t = p.T();
+    const int s = p.M().Dni.NaBezwzgledny(q);
+    const int nauczyciel = p.E().NauczycielKursora();
+    const int sala = p.E().SalaKursora();
+    ASSERT_LT(nauczyciel, p.M().Nauczyciele.Ile());
+    ASSERT_LT(sala, p.M().Sale.Ile());
+
+    struct Klawisz {
+        Qt::Key klawisz;
+        QWidget* okno;
+    } klawisze[] = {
+        {Qt::Key_1, t.WolneSale.get()}, {Qt::Key_2, t.DyspOddz.get()},  {Qt::Key_3, t.DyspNaucz.get()},
+        {Qt::Key_4, t.DyspSala.get()},  {Qt::Key_5, t.Lupa.get()},      {Qt::Key_7, t.PlanNaucz.get()},
+        {Qt::Key_8, t.PlanSal.get()},
+    };
+    for (const auto& k : klawisze) {
+        QTest::keyClick(p.E().CellEdi1, k.klawisz);
+        EXPECT_TRUE(k.okno->isVisible()) << k.okno->objectName().toStdString();
+    }
+    EXPECT_EQ(t.WolneSale->Sale().Moment(), s);
+    EXPECT_EQ(t.DyspOddz->Encja(), g);
+    EXPECT_EQ(t.DyspNaucz->Encja(), nauczyciel);
+    EXPECT_EQ(t.DyspSala->Encja(), sala);
+    EXPECT_EQ(t.Lupa->Wpisy().Grupa(), g);
+    EXPECT_EQ(t.PlanNaucz->Arkusz().Encja(t.PlanNaucz->CellEdi1->Kurx()), nauczyciel);
+    EXPECT_EQ(t.PlanSal->Arkusz().Encja(t.PlanSal->CellEdi1->Kurx()), sala);
+    EXPECT_TRUE(p.E().Akcja(QStringLiteral("PlanNaucz"))->isChecked());
+
+    // the next group: the windows follow
+    const int g2 = (g + 1) % p.M().Oddzialy.Ile();
+    p.Kursor(g2, q);
+    EXPECT_EQ(t.DyspOddz->Encja(), g2);
+    EXPECT_EQ(t.Lupa->Wpisy().Grupa(), g2);
+
+    // the editor's Esc closes them all and keeps their buttons down: they
+    // come back with the editor
+    QTest::keyClick(p.E().CellEdi1, Qt::Key_Escape);
+    for (const auto& k : klawisze)
+        EXPECT_FALSE(k.okno->isVisible()) << k.okno->objectName().toStdString();
+    p.okna->Menu->MenuPlanClick();
+    for (const auto& k : klawisze)
+        EXPECT_TRUE(k.okno->isVisible()) << k.okno->objectName().toStdString();
+
+    // the same keys close them again; a window closed by itself lets its button up
+    for (const auto& k : klawisze) {
+        QTest::keyClick(p.E().CellEdi1, k.klawisz);
+        EXPECT_FALSE(k.okno->isVisible()) << k.okno->objectName().toStdString();
+    }
+    QTest::keyClick(p.E().CellEdi1, Qt::Key_3);
+    ASSERT_TRUE(t.DyspNaucz->isVisible());
+    t.DyspNaucz->close();
+    EXPECT_FALSE(p.E().Pomocnicze[2]->isChecked());
+}
+
+TEST(Towarzysze, AClickInAMicroPlanMovesTheEditorAndTheMicroPlanDoesNotJumpBack)
+{
+    TPlanista p;
+    p.OtworzPrzyklad();
+    const auto [g, q] = p.ZajeteOczko();
+    p.Kursor(g, q);
+    QTest::keyClick(p.E().CellEdi1, Qt::Key_3);
+    Tffdyspnaucz& d = *p.T().DyspNaucz;
+    const int t = d.Encja();
+    ASSERT_LT(t, p.M().Nauczyciele.Ile());
+
+    // a slot of that teacher's week on another group than the editor's
+    const TDysp& tabela = p.M().Nauczyciele[t].Dysp;
+    int cel = -1;
+    for (int s = 0; s < p.M().Dni.IleMomentow && cel < 0; ++s)
+        if (tabela.Zajety(s) && p.M().Dni.NaWzgledny(s) >= 0 && s != p.M().Dni.NaBezwzgledny(q))
+            cel = s;
+    ASSERT_GE(cel, 0);
+    int dzien = 0, godzina = 0;
+    p.M().Dni.DzienIGodzina(cel, dzien, godzina);
+    const int x = p.M().Dni.PozycjaDnia(dzien, true);
+    d.CellEdi1->UstawKursor(x, godzina);
+    QTest::keyClick(d.CellEdi1, Qt::Key_Return);
+    EXPECT_EQ(p.E().CellEdi1->Kurx(), tabela.Wpis(cel, 0) + 1);
+    EXPECT_EQ(p.E().CellEdi1->Kury(), p.M().Dni.NaWzgledny(cel) + 1);
+    EXPECT_EQ(d.Encja(), t);
+    EXPECT_EQ(p.E().OknoWywolujace, -1);
+
+    // a locked micro-plan keeps its teacher as the editor moves on
+    d.CheckBox2->click();
+    for (int gi = 0; gi < p.M().Oddzialy.Ile(); ++gi)
+        p.Kursor(gi, q);
+    EXPECT_EQ(d.Encja(), t);
+}
+
+TEST(Towarzysze, AnEmptyWeekAndAJumpBeyondTheShownRangeNeitherCrashNorMoveTheEditor)
+{
+    TPlanista p;
+    p.OtworzPrzyklad();
+    const auto [g, q] = p.ZajeteOczko();
+    p.Kursor(g, q);
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_4, Qt::Key_7, Qt::Key_8})
+        QTest::keyClick(p.E().CellEdi1, k);
+    // the shown range narrowed to the first day: a group's slot on a later
+    // day is shown by the micro-plan but the editor does not go there
+    Tffdyspoddz& d = *p.T().DyspOddz;
+    TDni& dni = p.M().Dni;
+    const int kurx = p.E().CellEdi1->Kurx(), kury = p.E().CellEdi1->Kury();
+    if (dni.WidoczneDni > 1) {
+        d.Pokaz(g, 0);
+        d.CellEdi1->UstawKursor(1, 0);
+        dni.PierwszyWidocznyDzien = dni.OstatniWidocznyDzien = 0;
+        dni.Przelicz();
+        d.Skocz(1, 0);
+        EXPECT_EQ(p.E().CellEdi1->Kurx(), kurx);
+        EXPECT_EQ(p.E().CellEdi1->Kury(), kury);
+    }
+    // every window over a plan without rooms and an empty week
+    p.M().Prog.Zmieniony = false;
+    p.okna->Menu->Nowy1Click();
+    ASSERT_EQ(p.M().Sale.Ile(), 0);
+    p.T().WolneSale->Pokaz(0);
+    EXPECT_TRUE(p.T().WolneSale->windowTitle().endsWith(QStringLiteral(", wolnych: 0")));
+    p.T().DyspSala->Pokaz(0, 0);
+    EXPECT_EQ(p.T().DyspSala->windowTitle(), QStringLiteral("Bez sali"));
+    p.T().PlanNaucz->Pokaz(0, 0);
+    p.T().PlanSal->Pokaz(0, 0);
+    p.T().Lupa->Pokaz(0, 0);
+    p.T().DyspOddz->Skocz(0, 0);
+    p.T().PlanNaucz->Skocz(1, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{p.T().WolneSale.get(), p.T().DyspSala.get(),
+                                                      p.T().PlanNaucz.get(), p.T().PlanSal.get(), p.T().Lupa.get()})
+        w->repaint();
+}
+
+TEST(Towarzysze, TheInfoPanelFollowsTheMouseWhileItsItemIsTicked)
+{
+    TPlanista p;
+    p.OtworzPrzyklad();
+    const auto [g, q] = p.ZajeteOczko();
+    Tffinfopanel& panel = *p.T().InfoPanel;
+    p.E().MyszRuszona(g + 1, q + 1);
+    EXPECT_FALSE(panel.isVisible());
+    p.E().Akcja(QStringLiteral("InfoPanel1"))->trigger();
+    ASSERT_TRUE(p.E().Widok().Mikrookienko);
+    p.E().MyszRuszona(g + 1, q + 1);
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_TRUE(panel.findChild<QWidget*>(QStringLiteral("Memo1")) != nullptr);
+    // "Zamknij" of its menu unticks the editor's item
+    panel.findChild<QAction*>(QStringLiteral("Zamknij1"))->trigger();
+    EXPECT_FALSE(p.E().Widok().Mikrookienko);
+    EXPECT_FALSE(p.E().Akcja(QStringLiteral("InfoPanel1"))->isChecked());
+    EXPECT_FALSE(panel.isVisible());
+}
+
+TEST(Towarzysze, TheProgressWindowOpensFromTheEditorAndTheBatchWindow)
+{
+    TPlanista p;
+    p.OtworzPrzyklad();
+    bool bylo = false;
+    NaModalnym([&](QWidget* w) {
+        bylo = w == p.T().Zaawans.get();
+        EXPECT_TRUE(p.T().Zaawans->Label4->text().startsWith(QStringLiteral("Wpisano: ")));
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    p.E().Akcja(QStringLiteral("Info1"))->trigger();
+    EXPECT_TRUE(bylo);
+}
+
+TEST(Towarzysze, EveryBlockRoundTripsAndAnOlderFileLeavesTheWindowsAsTheyWere)
+{
+    QByteArray pierwszy;
+    {
+        TPlanista p;
+        p.OtworzPrzyklad();
+        const auto [g, q] = p.ZajeteOczko();
+        p.Kursor(g, q);
+        for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_7, Qt::Key_8})
+            QTest::keyClick(p.E().CellEdi1, k);
+        TOknaTowarzyszace& t = p.T();
+        t.PlanNaucz->CheckBox1->click();
+        t.PlanSal->CheckBox1->click();
+        t.DyspNaucz->CheckBox1->click();
+        t.Lupa->CheckBox1->click();
+        t.DyspNaucz->CellEdi1->UstawSzerIo(0, 91);
+        t.InfoPanel->UstawKolor(0x00123456);
+        t.InfoPanel->UstawPrzezroczysty(true);
+        p.sesja.ZbierzStanyOkien();
+        pierwszy = QByteArray::fromStdString(BajtyPlanu(p.M(), p.sesja.Okna));
+    }
+    TPlanista p;
+    const QString plik = p.Sciezka(QStringLiteral("bloki.pln"));
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pierwszy);
+    }
+    ASSERT_TRUE(p.okna->Pllosa->CzytajPlan(plik, 2, false));
+    TOknaTowarzyszace& t = p.T();
+    EXPECT_TRUE(t.PlanNaucz->CheckBox1->isChecked());
+    EXPECT_FALSE(t.DyspNaucz->CheckBox1->isChecked());
+    EXPECT_FALSE(t.Lupa->CheckBox1->isChecked());
+    EXPECT_TRUE(t.InfoPanel->Przezroczysty());
+    EXPECT_EQ(t.InfoPanel->Kolor(), 0x00123456u);
+    // shown, each window takes its record; saved again, the bytes are the same
+    p.okna->Menu->MenuPlanClick();
+    for (QWidget* w : std::initializer_list<QWidget*>{t.WolneSale.get(), t.DyspOddz.get(), t.DyspNaucz.get(),
+                                                      t.DyspSala.get(), t.Lupa.get(), t.PlanNaucz.get(),
+                                                      t.PlanSal.get()})
+        w->show();
+    EXPECT_EQ(t.DyspNaucz->CellEdi1->SzerIo(0), 91);
+    p.sesja.ZbierzStanyOkien();
+    const QByteArray drugi = QByteArray::fromStdString(BajtyPlanu(p.M(), p.sesja.Okna));
+    if (drugi != pierwszy) {
+        // say which window lines differ
+        TModel m1, m2;
+        TStanOkien o1, o2;
+        ASSERT_TRUE(CzytajPlanZBajtow(m1, o1, pierwszy.toStdString()));
+        ASSERT_TRUE(CzytajPlanZBajtow(m2, o2, drugi.toStdString()));
+        const QStringList a = QString::fromStdString(ZrzutPlanu(m1, o1)).split(QLatin1Char('\n'));
+        const QStringList b = QString::fromStdString(ZrzutPlanu(m2, o2)).split(QLatin1Char('\n'));
+        for (int i = 0; i < std::min(a.size(), b.size()); ++i)
+            EXPECT_EQ(a[i].toStdString(), b[i].toStdString());
+        ADD_FAILURE() << "the blocks did not come back byte for byte";
+    }
+
+    // a file of version 82 has no "Zawsze na wierzchu", one of 90 no
+    // "Ukryj niepracujących": the windows keep theirs
+    for (int wersja : {82, 90}) {
+        TStaryPlik stary;
+        stary.Wersja = wersja;
+        const QString nazwa = p.Sciezka(QStringLiteral("stary%1.pln").arg(wersja));
+        QFile f(nazwa);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(ZbudujStaryPlik(stary)));
+        f.close();
+        ASSERT_TRUE(p.okna->Pllosa->CzytajPlan(nazwa, 2, false)) << wersja;
+        EXPECT_TRUE(t.PlanNaucz->CheckBox1->isChecked()) << wersja;
+        if (wersja < 83) {
+            EXPECT_FALSE(t.DyspNaucz->CheckBox1->isChecked());
+            EXPECT_FALSE(t.Lupa->CheckBox1->isChecked());
+        } else {
+            EXPECT_EQ(t.DyspNaucz->CheckBox1->isChecked(), stary.Okna.DyspNaucz.NaWierzchu);
+        }
+    }
+}
+
+TEST(Towarzysze, TheTeachersSheetOfTheSamplePrintsEveryTeachersSurname)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    TPlanista p;
+    p.OtworzPrzyklad();
+    QTest::keyClick(p.E().CellEdi1, Qt::Key_7);
+    Tffplannaucz& arkusz = *p.T().PlanNaucz;
+    ASSERT_TRUE(arkusz.isVisible());
+    Tffdruk& d = *p.okna->Druk;
+    const QString pdf = p.Sciezka(QStringLiteral("nauczyciele.pdf"));
+    d.Drukarka().setOutputFormat(QPrinter::PdfFormat);
+    d.Drukarka().setOutputFileName(pdf);
+    NaModalnym([&](QWidget* w) {
+        ASSERT_EQ(w, &d);
+        EXPECT_EQ(d.Edit1->text(), QStringLiteral("Orsam"));
+        QTest::keyClick(&d, Qt::Key_Return);
+    });
+    arkusz.SpeedButton1->click();
+    const QString tekst = Uruchom(QStandardPaths::findExecutable("pdftotext"), {"-raw", pdf, "-"}).simplified();
+    ASSERT_FALSE(tekst.isEmpty());
+    for (int t = 0; t < p.M().Nauczyciele.Ile(); ++t) {
+        const QString nazwisko = Cp1250NaQString(p.M().Nauczyciele[t].Nazwisko);
+        EXPECT_TRUE(tekst.contains(nazwisko)) << t << " " << nazwisko.toStdString() << "\n" << tekst.left(3000).toStdString();
+    }
+}
+
+// Pictures of the companion windows on the sample plan under Xvfb, kept in
+// the build folder for a person to look at.
+TEST(Zrzut, TheCompanionWindowsOnTheSamplePlan)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        GTEST_SKIP() << "taken under Xvfb only";
+    TPlanista p;
+    p.OtworzPrzyklad();
+    const auto [g, q] = p.ZajeteOczko();
+    p.Kursor(g, q);
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_7, Qt::Key_8})
+        QTest::keyClick(p.E().CellEdi1, k);
+    TOknaTowarzyszace& t = p.T();
+    const QString folder = QStringLiteral(TABULON_ZRZUTY);
+    QDir().mkpath(folder);
+    QTest::qWait(500);
+    const std::pair<QWidget*, const char*> okna[] = {
+        {t.WolneSale.get(), "wolnesale"}, {t.DyspOddz.get(), "mikroplan-grupy"},
+        {t.DyspNaucz.get(), "mikroplan-nauczyciela"}, {t.DyspSala.get(), "mikroplan-sali"},
+        {t.Lupa.get(), "lupa"}, {t.PlanNaucz.get(), "plan-nauczycieli"}, {t.PlanSal.get(), "plan-sal"},
+    };
+    for (const auto& [w, nazwa] : okna) {
+        const QImage obraz = w->grab().toImage();
+        ASSERT_FALSE(obraz.isNull()) << nazwa;
+        EXPECT_TRUE(obraz.save(folder + QStringLiteral("/") + QString::fromLatin1(nazwa) + QStringLiteral(".png")));
+    }
+    NaModalnym([&](QWidget* w) {
+        QTest::qWait(300);
+        EXPECT_TRUE(w->grab().toImage().save(folder + QStringLiteral("/zaawansowanie.png")));
+        w->close();
+    });
+    t.PokazZaawansowanie();
+    p.E().Akcja(QStringLiteral("InfoPanel1"))->trigger();
+    p.E().MyszRuszona(g + 1, q + 1);
+    QTest::qWait(300);
+    EXPECT_TRUE(t.InfoPanel->grab().toImage().save(folder + QStringLiteral("/info.png")));
+    NaModalnym([&](QWidget* w) {
+        QTest::qWait(300);
+        EXPECT_TRUE(w->grab().toImage().save(folder + QStringLiteral("/retusz.png")));
+        w->close();
+    });
+    p.E().Retuszuj();
+}
