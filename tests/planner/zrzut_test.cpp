@@ -2,6 +2,7 @@
 // editor with its placed lessons, taken from a real X server (Xvfb) and kept
 // in the build folder for a person to look at. Nothing is compared by pixels.
 
+#include "danecsv.h"
 #include "pomocnicze.h"
 
 #include "celledi.h"
@@ -178,7 +179,7 @@ TEST(Zrzut, TheWindowsOnTheSampleAndOnAFreshImport)
         okna.Menu->move(0, 0);
         okna.Menu->show();
         okna.Menu->Akcja(TPolecenieMenu::ImportCsv)->trigger();
-        okna.Csv->Folder = QStringLiteral(TABULON_TEST_DATA "/csv");
+        okna.Csv->Folder = FolderCsvTestu("csv");
         ASSERT_TRUE(okna.Csv->Importuj().Udany());
         Zapisz(okna.Csv.get(), QStringLiteral("import-csv"));
         okna.Csv->close();
