@@ -3,6 +3,7 @@
 #include "blad.h"
 #include "celledi.h"
 #include "cp1250.h"
+#include "fpomoc.h"
 #include "menu.h"
 #include "poleceniaplanu.h"
 #include "polozenie.h"
@@ -29,6 +30,7 @@ Tffplan* ffplan = nullptr;
 
 namespace {
 
+constexpr int kKontekstPomocy = 600;
 constexpr TColor kPanelAuto = 0x00A9BEFC;
 constexpr TColor kPanelBezAuto = 0x00C6DFC6;
 
@@ -83,6 +85,7 @@ Tffplan::Tffplan(TSesja& sesja, QWidget* parent)
 {
     setObjectName(QStringLiteral("ffplan"));
     setWindowTitle(QStringLiteral("Plan"));
+    UstawKontekstPomocy(this, kKontekstPomocy);
     Zbuduj();
     sesja_.Edytor = this;
     sesja_.Plan.Kontrolki = this;
