@@ -65,11 +65,21 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
         return true;
     };
     Synchro->Uslugi.ZapiszPlanJako = [this] { return Pllosa->ZapiszPlanJako(); };
-    Menu->UstawOkno(TPolecenieMenu::NowyWOparciu, [this] { return Synchro->Utworz(); });
+    // the engine's tables follow the plan read and stripped, saved or not
+    Menu->UstawOkno(TPolecenieMenu::NowyWOparciu, [this] {
+        const bool utworzono = Synchro->Utworz();
+        Sesja.Plan.Przelicz();
+        return utworzono;
+    });
     Nalozenie = std::make_unique<Tffnalozenieograniczen>(sesja);
     Nalozenie->ZapiszPodNowaNazwa = [this] { return Menu->MenuZapisJakoClick(); };
     Nalozenie->ZapiszPlanJako = [this] { return Pllosa->ZapiszPlanJako(); };
-    Menu->UstawOkno(TPolecenieMenu::NalozenieOgraniczen, [this] { return Nalozenie->Pokaz(); });
+    Menu->UstawOkno(TPolecenieMenu::NalozenieOgraniczen, [this] {
+        if (!Nalozenie->Pokaz())
+            return false;
+        Sesja.Plan.Przelicz();
+        return true;
+    });
 
     Menu->OdswiezDostepnosc();
 }
