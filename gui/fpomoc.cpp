@@ -67,7 +67,10 @@ Tffpomoc::Tffpomoc(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(spis_, &QToolButton::clicked, this, [this] { Pokaz(kKontekstSpisuTresci); });
     connect(Przegladarka, &QTextBrowser::backwardAvailable, wstecz_, &QToolButton::setEnabled);
     connect(Przegladarka, &QTextBrowser::forwardAvailable, dalej_, &QToolButton::setEnabled);
-    connect(Przegladarka, &QTextBrowser::sourceChanged, this, [this] { PokazTytul(); });
+    connect(Przegladarka, &QTextBrowser::sourceChanged, this, [this] {
+        brak_ = false;
+        PokazTytul();
+    });
 
     resize(kSzerokosc, kWysokosc);
 }
@@ -85,7 +88,7 @@ QString Tffpomoc::Folder() const
 
 QUrl Tffpomoc::Strona() const
 {
-    return Przegladarka->source();
+    return brak_ ? QUrl() : Przegladarka->source();
 }
 
 void Tffpomoc::Pokaz(int kontekst)
@@ -93,13 +96,19 @@ void Tffpomoc::Pokaz(int kontekst)
     kontekst_ = kontekst;
     const QString plik = PlikPomocy(kontekst, Folder());
     if (plik.isEmpty()) {
-        // no page to follow back to: the history would lead into the old one
-        Przegladarka->setSource(QUrl());
+        // the text stands in for a page: no way back into the one it hides
         Przegladarka->clearHistory();
         Przegladarka->setHtml(BrakStronyPomocy(kontekst));
+        brak_ = true;
         setWindowTitle(kTytul);
     } else {
-        Przegladarka->setSource(QUrl::fromLocalFile(plik));
+        const QUrl strona = QUrl::fromLocalFile(plik);
+        // the browser keeps a page it shows already, even under that text
+        if (brak_ && Przegladarka->source() == strona)
+            Przegladarka->reload();
+        else
+            Przegladarka->setSource(strona);
+        brak_ = false;
         PokazTytul();
     }
     DopasujDoModalnych();

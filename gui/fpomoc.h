@@ -48,6 +48,7 @@ private:
     QToolButton* spis_;
     QString folder_;
     int kontekst_ = 0;
+    bool brak_ = false;  // the text of a missing page is shown
 };
 
 extern Tffpomoc* ffpomoc;
