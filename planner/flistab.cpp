@@ -122,7 +122,9 @@ Tfflistab::Tfflistab(TSesja& sesja, QWidget* parent)
             Dodaj();
     };
     // The grid appearance dialog is not part of the program yet.
-    g.OnLeftTopAkcja = [](TCellEdiModel*, int, TShiftState) {};
+    // the corner: the appearance dialog, sizes in percent; the look is
+    // no change of the plan
+    WygladZRogu({.Procentowo = true}, false);
 
     resize(szer, 360);
     sesja_.Plan.Wybor = this;

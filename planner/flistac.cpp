@@ -106,7 +106,9 @@ Tfflistac::Tfflistac(TSesja& sesja, QWidget* parent)
         if (przycisk != 0 && lista_ && lista_->CzyDozwolony(-1, -1))
             ZamknijOba(false);
     };
-    g.OnLeftTopAkcja = [](TCellEdiModel*, int, TShiftState) {};
+    // the corner: the appearance dialog, sizes in percent; the look is
+    // no change of the plan
+    WygladZRogu({.Procentowo = true}, false);
 
     resize(szer, 240);
 }

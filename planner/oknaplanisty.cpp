@@ -2,6 +2,11 @@
 
 #include "blad.h"
 #include "fcsv.h"
+#include "fdruk.h"
+#include "fintro.h"
+#include "flistaa.h"
+#include "fopcje.h"
+#include "forsam.h"
 #include "fkontrol.h"
 #include "flistab.h"
 #include "flistac.h"
@@ -22,15 +27,38 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
     Menu = std::make_unique<Tffmenu>(sesja, *Pllosa);
     Blad = std::make_unique<Tffpl_err>();
     UstawUjscieBledow(Blad.get());
+    ListaA = std::make_unique<Tfflistaa>(sesja);
     ListaB = std::make_unique<Tfflistab>(sesja);
     ListaC = std::make_unique<Tfflistac>(sesja);
     Edytor = std::make_unique<Tffplan>(sesja);
     Wsad = std::make_unique<Tffwsad>(sesja.Model, sesja.Wsad);
     Kontrola = std::make_unique<Tffkontrola>(sesja.Model, sesja.Plan);
     Csv = std::make_unique<Tffcsv>(sesja.Model, Kontrola.get());
+    Orsam = std::make_unique<Tfforsam>();
+    Druk = std::make_unique<Tffdruk>(Menu->Drukarka());
+    Intro = std::make_unique<Tffintro>();
+    Opcje = std::make_unique<Tffopcje>();
+    sesja.Uslugi = {Druk.get(), Opcje.get(), ListaA.get()};
+    Pllosa->UstawIntro(Intro.get());
 
     // what each window opens of the others
     Edytor->UstawOkno(TPolecenieEdytora::Wsad, [this] { return Wsad->Pokaz(); });
+    Edytor->UstawOkno(TPolecenieEdytora::Druk, [this] {
+        Edytor->Drukuj();
+        return true;
+    });
+    // the editor marks the plan modified itself when the look changed
+    Edytor->UstawOkno(TPolecenieEdytora::OpcjeKraty, [this] {
+        return Edytor->OpcjeKraty({.StaleKolumny = true, .StaleWiersze = true}, false);
+    });
+    Menu->UstawOkno(TPolecenieMenu::Info, [this] {
+        Pllosa->PokazPomoc(true, false);
+        return true;
+    });
+    Menu->UstawOkno(TPolecenieMenu::Internet, [this] {
+        Orsam->exec();
+        return true;
+    });
     Menu->UstawOkno(TPolecenieMenu::Kontrola, [this] {
         Kontrola->Pokaz();
         Menu->UstawPostep(-1, -1);
@@ -91,12 +119,21 @@ TOknaPlanisty::~TOknaPlanisty()
         Menu->UstawOkno(p, nullptr);
     Nalozenie.reset();
     Synchro.reset();
+    Menu->UstawOkno(TPolecenieMenu::Info, nullptr);
+    Menu->UstawOkno(TPolecenieMenu::Internet, nullptr);
+    Pllosa->UstawIntro(nullptr);
+    Sesja.Uslugi = {};
+    Opcje.reset();
+    Intro.reset();
+    Druk.reset();
+    Orsam.reset();
     Csv.reset();
     Kontrola.reset();
     Wsad.reset();
     Edytor.reset();
     ListaC.reset();
     ListaB.reset();
+    ListaA.reset();
     UstawUjscieBledow(nullptr);
     Blad.reset();
     Menu.reset();

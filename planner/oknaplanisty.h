@@ -11,6 +11,11 @@
 
 class TSesja;
 class Tffcsv;
+class Tffdruk;
+class Tffintro;
+class Tfflistaa;
+class Tffopcje;
+class Tfforsam;
 class Tffkontrola;
 class Tfflistab;
 class Tfflistac;
@@ -40,10 +45,15 @@ public:
     std::unique_ptr<Tffnalozenieograniczen> Nalozenie;
     std::unique_ptr<Tffmenu> Menu;
     std::unique_ptr<Tffpl_err> Blad;
+    std::unique_ptr<Tfflistaa> ListaA;
     std::unique_ptr<Tfflistab> ListaB;
     std::unique_ptr<Tfflistac> ListaC;
     std::unique_ptr<Tffplan> Edytor;
     std::unique_ptr<Tffwsad> Wsad;
     std::unique_ptr<Tffkontrola> Kontrola;
     std::unique_ptr<Tffcsv> Csv;
+    std::unique_ptr<Tfforsam> Orsam;
+    std::unique_ptr<Tffdruk> Druk;
+    std::unique_ptr<Tffintro> Intro;
+    std::unique_ptr<Tffopcje> Opcje;
 };

@@ -13,6 +13,7 @@
 class TSesja;
 class QFileDialog;
 class QWidget;
+class Tffintro;
 
 class Tffpllosa : public QObject, public Tforundointerface {
     Q_OBJECT
@@ -47,10 +48,17 @@ public:
     bool ZapiszKonfiguracje();
     QString PlikKonfiguracji() const;
 
-    // The guide text; its window is not part of this program yet, so only
-    // its "Więcej nie pokazuj ..." state is kept for the settings file.
+    // The guide text "Tabulon.rtf" of the program folder in the guide
+    // window (once a run at the start unless its box is ticked; `wymus`
+    // shows it all the same).
     void PokazPomoc(bool wymus, bool pierwszyRaz);
-    bool WiecejNiePokazuj = false;
+    // The guide's "Więcej nie pokazuj ..." box, which the settings file
+    // keeps: the window's own box once the window is there.
+    bool WiecejNiePokazuj() const;
+    void UstawWiecejNiePokazuj(bool v);
+    // The guide window (none in a test that builds no windows); setting it
+    // hands it the box's state.
+    void UstawIntro(Tffintro* intro);
 
     // The save name (the save dialog's file) and the open dialog's file.
     QString NazwaZapisu;
@@ -67,6 +75,8 @@ private:
     QString WybierzPlik(bool zapis);
 
     TSesja& sesja_;
+    Tffintro* intro_ = nullptr;
+    bool wiecejNiePokazuj_ = false;
 };
 
 extern Tffpllosa* ffpllosa;

@@ -6,6 +6,7 @@
 #include "fpomoc.h"
 #include "menu.h"
 #include "poleceniaplanu.h"
+#include "siatkiokien.h"
 #include "polozenie.h"
 #include "znacznik.h"
 
@@ -496,11 +497,7 @@ void Tffplan::Pokaz()
 
 void Tffplan::UstawRozmiary()
 {
-    TCellEdi& g = *CellEdi1;
-    g.UstawIlx(sesja_.Model.Oddzialy.Ile() + 1);
-    g.UstawIly(sesja_.Model.Dni.WidoczneMomenty + 1);
-    g.UstawFixedCols(std::min(fixedCols_, g.ColCount() - 1));
-    g.UstawFixedRows(std::min(fixedRows_, g.RowCount() - 1));
+    RozmiaryEdytora(*CellEdi1, sesja_.Model, fixedCols_, fixedRows_);
 }
 
 void Tffplan::Przebuduj()

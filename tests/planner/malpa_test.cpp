@@ -4,6 +4,7 @@
 // requests, with every modal window answered at random. Afterwards the
 // engine's counters equal a fresh rebuild and the plan saves and reads back
 // to the same timetable.
+#include "danecsv.h"
 #include "celledi.h"
 #include "fcsv.h"
 #include "fkontrol.h"
@@ -47,7 +48,7 @@ namespace {
 
 QString DaneTestow(const char* folder)
 {
-    return QStringLiteral(TABULON_TEST_DATA "/") + QString::fromLatin1(folder);
+    return FolderCsvTestu(folder);
 }
 
 // The sample faculty on a smaller week (three days of five hours) and with

@@ -70,8 +70,9 @@ TEST(Help, EveryWindowHasAPageAndF1OpensIt)
     std::set<QString> nazwy;
     for (QWidget* w : okna)
         nazwy.insert(w->objectName());
-    for (const char* n : {"ffmenu", "ffplan", "fflistab", "fflistac", "ffwsad", "ffpodwsad", "ffkontrola", "ffcsv",
-                          "ffsynchro", "ffnalozenieograniczen", "ffpl_err"})
+    for (const char* n : {"ffmenu", "ffplan", "fflistaa", "fflistab", "fflistac", "ffwsad", "ffpodwsad",
+                          "ffkontrola", "ffcsv", "ffsynchro", "ffnalozenieograniczen", "ffpl_err", "ffdruk", "ffopcje",
+                          "ffintro", "fforsam"})
         EXPECT_TRUE(nazwy.count(QString::fromLatin1(n))) << n << " is not among the windows";
 
     for (QWidget* w : okna) {
