@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <initializer_list>
+#include <vector>
 
 Tffsynchro* ffsynchro = nullptr;
 
@@ -24,15 +24,12 @@ constexpr int kWciecie = 20;           // boxes under their resource
 constexpr int kSzerokoscNazwy = 380;   // the file name, elided in the middle
 const QColor kTloNieczynne(0xd4, 0xd4, 0xd4);
 
-// The boxes in three columns; a box after its resource's box is indented
-// under it.
-struct TKolumnaPol {
-    std::initializer_list<int> Pola;
-};
-const TKolumnaPol kKolumny[] = {
-    {{kPoleDni, kPoleNaucz, kPoleNZakaz, kPoleNWpis, kPoleOddz, kPoleOZakaz, kPoleOWpis}},
-    {{kPoleSale, kPoleSZakaz, kPoleSWpis, kPolePrzedm, kPoleProg, kPolePrzydz}},
-    {{kPolePlan, kPoleNRet, kPoleORet, kPoleSRet}},
+// The boxes in three columns; the boxes of a resource's bans and entries are
+// indented under the resource's box.
+const std::vector<int> kKolumny[] = {
+    {kPoleDni, kPoleNaucz, kPoleNZakaz, kPoleNWpis, kPoleOddz, kPoleOZakaz, kPoleOWpis},
+    {kPoleSale, kPoleSZakaz, kPoleSWpis, kPolePrzedm, kPoleProg, kPolePrzydz},
+    {kPolePlan, kPoleNRet, kPoleORet, kPoleSRet},
 };
 bool Wciete(int pole)
 {
@@ -65,7 +62,8 @@ Tffsynchro::Tffsynchro(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_
     baner->setAlignment(Qt::AlignCenter);
     uklad->addWidget(baner);
 
-    QGroupBox* krok1 = DodajKrok(this, uklad, "GroupBox1", QStringLiteral("1."), QStringLiteral("Wskaż plik planu - podstawy pod nowy rozkład"));
+    QGroupBox* krok1 = DodajKrok(this, uklad, "GroupBox1", QStringLiteral("1."),
+                                 QStringLiteral("Wskaż plik planu - podstawy pod nowy rozkład"));
     Label2 = new QLabel(QStringLiteral("Plik:"), krok1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setMinimumWidth(kSzerokoscNazwy);
@@ -76,10 +74,11 @@ Tffsynchro::Tffsynchro(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_
     l1->addWidget(Button1);
 
     krok2_ = DodajKrok(this, uklad, "GroupBox2", QStringLiteral("2."),
-                  QStringLiteral("W nowym planie uwzględnij poniższe elementy starego planu"));
+                       QStringLiteral("W nowym planie uwzględnij poniższe elementy starego planu"));
     ZbudujPola(krok2_);
 
-    krok3_ = DodajKrok(this, uklad, "GroupBox3", QStringLiteral("3."), QStringLiteral("Utwórz nowy rozkład lub anuluj"));
+    krok3_ = DodajKrok(this, uklad, "GroupBox3", QStringLiteral("3."),
+                       QStringLiteral("Utwórz nowy rozkład lub anuluj"));
     Button2 = new QPushButton(QStringLiteral("Utwórz"), krok3_);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button3 = new QPushButton(QStringLiteral("Anuluj"), krok3_);
@@ -108,9 +107,9 @@ Tffsynchro::~Tffsynchro()
 void Tffsynchro::ZbudujPola(QGroupBox* grupa)
 {
     auto* kolumny = new QHBoxLayout(grupa);
-    for (const TKolumnaPol& k : kKolumny) {
+    for (const std::vector<int>& k : kKolumny) {
         auto* kolumna = new QVBoxLayout;
-        for (int pole : k.Pola) {
+        for (int pole : k) {
             const TOpisPolaNowegoPlanu& o = OpisPolaNowegoPlanu(pole);
             auto* p = new QCheckBox(QString::fromUtf8(o.Etykieta), grupa);
             p->setObjectName(QString::fromLatin1(o.Nazwa));
