@@ -8,6 +8,8 @@
 #include "celledi.h"
 #include "fcsv.h"
 #include "fkontrol.h"
+#include "fnalozenieograniczen.h"
+#include "fsynchro.h"
 #include "flistab.h"
 #include "flistac.h"
 #include "fwsad.h"
@@ -255,6 +257,40 @@ private:
                 wybrany->click();
             else
                 d->reject();
+            return;
+        }
+        if (auto* d = qobject_cast<Tffsynchro*>(w)) {
+            // a box now and then, else a button; the file dialogs that follow are answered above
+            const int r = Los(6);
+            if (r < 2) {
+                QCheckBox* b = d->Pola[static_cast<std::size_t>(Los(kPolNowegoPlanu))];
+                if (b->isEnabled())
+                    b->click();
+                return;
+            }
+            QAbstractButton* b[] = {d->Button1, d->Button2, d->Button3};
+            QAbstractButton* wybrany = r == 5 ? nullptr : b[r - 2];
+            if (wybrany && wybrany->isEnabled())
+                wybrany->click();
+            else
+                d->close();
+            return;
+        }
+        if (auto* d = qobject_cast<Tffnalozenieograniczen*>(w)) {
+            const int r = Los(8);
+            if (r == 0) {
+                QCheckBox* b = d->Pola[static_cast<std::size_t>(Los(kPolOgraniczen))];
+                if (b->isEnabled())
+                    b->click();
+                return;
+            }
+            QAbstractButton* b[] = {d->Button1, d->Button1, d->Button2, d->Button2, d->Button3, d->Button4,
+                                    d->Button5};
+            QAbstractButton* wybrany = b[r - 1];
+            if (wybrany->isEnabled())
+                wybrany->click();
+            else
+                d->close();
             return;
         }
         if (auto* d = qobject_cast<QDialog*>(w)) {
@@ -566,7 +602,8 @@ private:
             "MenuZapis",  "ImportujdanezpikwCSV1",       "MenuPlan",   "MenuPlan",      "MenuPlan",
             "MenuPlan",   "MenuPlan",                    "MenuPlan",   "MenuPlan",      "MenuDruk",
             "Kontolapoprawnoci1", "MenuNauczyciele",     "MenuPrzydz", "MenuDni",       "Info1",
-            "csv",        "csv",                         "csv",
+            "csv",        "csv",                         "csv",        "Nowywoparciuoistniejcyplan1",
+            "NalozenieOgraniczen",
         };
         const QString k = QString::fromLatin1(komendy[Los(std::size(komendy))]);
         if (k == QLatin1String("csv")) {
