@@ -8,39 +8,14 @@
 #include "blad.h"
 #include "celledi.h"
 #include "kontrolki.h"
+#include "modalne.h"
 #include "sesja.h"
 #include "towarzysze.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QPointer>
-#include <QTimer>
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-
-// Runs `akcja` on the next modal window that comes up, from inside its loop.
-inline void NaModalnym(std::function<void(QWidget*)> akcja, int ms = 5000)
-{
-    auto* t = new QTimer;
-    t->setInterval(5);
-    auto zegar = std::make_shared<QElapsedTimer>();
-    zegar->start();
-    QObject::connect(t, &QTimer::timeout, [t, akcja, zegar, ms] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w->isVisible()) {
-            t->stop();
-            t->deleteLater();
-            akcja(w);
-        } else if (zegar->elapsed() > ms) {
-            t->stop();
-            t->deleteLater();
-            ADD_FAILURE() << "no modal window came up";
-        }
-    });
-    t->start();
-}
+#include <tuple>
+#include <vector>
 
 // Three days of four periods, groups G0.., teachers T0.., subjects S0..,
 // rooms R0..; the engine's "Auto" ticked.
@@ -65,7 +40,11 @@ struct Sesja {
         tow.Skok = [this](int x, int y, int kto) { skoki.emplace_back(x, y, kto); };
         tow.Zwolnij = [this](int r) { zwolnione.push_back(r); };
     }
-    ~Sesja() { s.Model.Prog.Zmieniony = false; }
+    ~Sesja()
+    {
+        ZatrzymajObserwatory();
+        s.Model.Prog.Zmieniony = false;
+    }
     TModel& m() { return s.Model; }
     // An entry of subject s for group g at slot x in room r, as the engine puts it.
     void Wpisz(int x, int g, int przedmiot, int r = kBrakIndeksu)
