@@ -1,5 +1,6 @@
 #include "farkusz.h"
 
+#include "fpomoc.h"
 #include "celledi.h"
 #include "fretusz.h"
 #include "model.h"
@@ -34,7 +35,7 @@ TOknoArkusza::TOknoArkusza(TSesja& sesja, TTowarzysze& tow, TArkusz::TRodzaj rod
 {
     const bool naucz = Nauczyciele();
     setWindowTitle(naucz ? QStringLiteral("Plan nauczycieli") : QStringLiteral("Plan izb lekcyjnych"));
-    setProperty("helpContext", naucz ? kPomocNauczycieli : kPomocSal);
+    UstawKontekstPomocy(this, naucz ? kPomocNauczycieli : kPomocSal);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(2, 2, 2, 2);

@@ -1,5 +1,6 @@
 #include "fdyspuniwer.h"
 
+#include "fpomoc.h"
 #include "apanel.h"
 #include "celledi.h"
 #include "farkusz.h"
@@ -52,7 +53,7 @@ Tffdyspuniwer::Tffdyspuniwer(TSesja& sesja, TTowarzysze& tow, TMikroplan::TRodza
       tow_(tow), mp_(sesja.Model, sesja.Plan, rodzaj)
 {
     setWindowTitle(QString::fromUtf8(Opis(rodzaj).podpis));
-    setProperty("helpContext", kPomoc);
+    UstawKontekstPomocy(this, kPomoc);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include "finfopanel.h"
 
 #include "cp1250.h"
+#include "fpomoc.h"
 #include "infopanel.h"
 #include "polozenie.h"
 #include "rysowanie.h"
@@ -18,6 +19,9 @@ Tffinfopanel* ffinfopanel = nullptr;
 
 namespace {
 
+// The panel has no page of its own: F1 opens the plan editor's, whose
+// companion it is.
+constexpr int kPomoc = 600;
 constexpr int kSzerokosc = 208;
 constexpr int kWysokosc = 127;
 constexpr double kPrzezroczystosc = 128.0 / 255.0;
@@ -41,6 +45,7 @@ Tffinfopanel::Tffinfopanel(TSesja& sesja, QWidget* parent)
         ffinfopanel = this;
     setObjectName(QStringLiteral("ffinfopanel"));
     setWindowTitle(QStringLiteral("Info"));
+    UstawKontekstPomocy(this, kPomoc);
     // a tool window that shows without taking the focus from the editor
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto* uklad = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "flupa.h"
 
+#include "fpomoc.h"
 #include "apanel.h"
 #include "celledi.h"
 #include "fdyspuniwer.h"
@@ -33,7 +34,7 @@ Tfflupa::Tfflupa(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
 {
     setObjectName(QStringLiteral("fflupa"));
     setWindowTitle(QStringLiteral("Edycja jednego oczka"));
-    setProperty("helpContext", kPomoc);
+    UstawKontekstPomocy(this, kPomoc);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);

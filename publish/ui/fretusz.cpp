@@ -1,5 +1,6 @@
 #include "fretusz.h"
 
+#include "fpomoc.h"
 #include "cp1250.h"
 #include "infopanel.h"
 #include "rysowanie.h"
@@ -52,7 +53,7 @@ Tffretusz::Tffretusz(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_(s
         ffretusz = this;
     setObjectName(QStringLiteral("ffretusz"));
     setWindowTitle(QStringLiteral("Retusz"));
-    setProperty("helpContext", kPomoc);
+    UstawKontekstPomocy(this, kPomoc);
     setModal(true);
 
     auto* uklad = new QVBoxLayout(this);

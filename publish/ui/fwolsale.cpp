@@ -1,5 +1,6 @@
 #include "fwolsale.h"
 
+#include "fpomoc.h"
 #include "celledi.h"
 #include "fdyspuniwer.h"
 #include "model.h"
@@ -31,7 +32,7 @@ Tffwolnesale::Tffwolnesale(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
 {
     setObjectName(QStringLiteral("ffwolnesale"));
     setWindowTitle(QStringLiteral("Wolne sale"));
-    setProperty("helpContext", kPomoc);
+    UstawKontekstPomocy(this, kPomoc);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);

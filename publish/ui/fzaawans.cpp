@@ -1,5 +1,6 @@
 #include "fzaawans.h"
 
+#include "fpomoc.h"
 #include "celledi.h"
 #include "fdyspuniwer.h"
 #include "uslugi.h"
@@ -38,7 +39,7 @@ Tffzaawans::Tffzaawans(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
         ffzaawans = this;
     setObjectName(QStringLiteral("ffzaawans"));
     setWindowTitle(QStringLiteral("Zaawansowanie pracy"));
-    setProperty("helpContext", kPomoc);
+    UstawKontekstPomocy(this, kPomoc);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
