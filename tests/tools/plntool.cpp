@@ -301,7 +301,7 @@ int EksportXml(const std::vector<const char*>& a)
     }
     const TWidokPlanu w = WidokPlanu(p.okna.Plan);
     const bool odmowa = !PowodOdmowyXml(*p.m, w, u).isEmpty();
-    return WynikEksportu(EksportujXml(*p.m, w, u, QString::fromLocal8Bit(a[1])), odmowa);
+    return WynikEksportu(EksportujXml(*p.m, w, u, NazwaZBajtow(a[1])), odmowa);
 }
 
 int EksportRtf(const std::vector<const char*>& a)
@@ -326,7 +326,7 @@ int EksportRtf(const std::vector<const char*>& a)
     plan.Przelicz();
     const TWidokPlanu w = WidokPlanu(p.okna.Plan);
     const TDokumentRtf d = ZbudujPaskiObciazen(*p.m, u, BudowniczyOczekRtf(u.PlanyDla, *p.m, plan, w));
-    return WynikEksportu(ZapiszRtf(d, QString::fromLocal8Bit(a[1])), false);
+    return WynikEksportu(ZapiszRtf(d, NazwaZBajtow(a[1])), false);
 }
 
 int Export(const std::vector<const char*>& a)
