@@ -3,6 +3,7 @@
 #include "arkuszkalk.h"
 #include "celledimodel.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -409,5 +410,35 @@ TEST(Sheet, EverySourceOfTheSampleWithAwkwardNamesReadsBack)
         }
     }
 }
+
+#if defined(PLNTOOL) && defined(TABULON_PRZYKLAD)
+// The developer tool gives the text the wizard copies, in UTF-8.
+TEST(Sheet, TheDeveloperToolWritesTheClipboardText)
+{
+    TStanOkien okna;
+    auto m = PlanPrzykladowy(&okna);
+    ASSERT_TRUE(m);
+    QTemporaryDir dir;
+    const QString tool = QString::fromUtf8(PLNTOOL);
+    const QString przyklad = QString::fromUtf8(TABULON_PRZYKLAD);
+    const QString plik = dir.filePath(QStringLiteral("opis.txt"));
+    ASSERT_EQ(Uruchom(tool, {"export", "sheet", przyklad, plik, "--source", "micro-rooms", "--gaps", "0,3",
+                             "--margins", "12,40", "--style", "2", "--keep-empty", "--no-borders"}),
+              0);
+    TStanExcela u = okna.Excel;
+    u.Zrodlo = kExcelMikroSal;
+    u.OdstepPoziomy = 0;
+    u.OdstepPionowy = 3;
+    u.MarginesLewy = 12;
+    u.MarginesGorny = 40;
+    u.Styl = 2;
+    u.PomijajPuste = false;
+    u.Obwodki = false;
+    TPlan plan(*m);
+    plan.Przelicz();
+    EXPECT_EQ(CzytajPlik(plik), OpisDlaArkusza(*m, plan, {}, okna, u).toStdString());
+    EXPECT_EQ(Uruchom(tool, {"export", "sheet", przyklad, plik, "--source", "sheets"}), 64);
+}
+#endif
 
 } // namespace
