@@ -11,6 +11,9 @@
 
 class TSesja;
 class Tffcsv;
+class Tffexcel;
+class Tffinnewydruki;
+class Tffplxml;
 class Tffkontrola;
 class Tfflistab;
 class Tfflistac;
@@ -39,4 +42,11 @@ public:
     std::unique_ptr<Tffwsad> Wsad;
     std::unique_ptr<Tffkontrola> Kontrola;
     std::unique_ptr<Tffcsv> Csv;
+    // the exports of the plan editor (and later of the sheets)
+    std::unique_ptr<Tffplxml> Xml;
+    std::unique_ptr<Tffinnewydruki> Word;
+    std::unique_ptr<Tffexcel> Excel;
+
+private:
+    void UtworzEksporty();
 };
