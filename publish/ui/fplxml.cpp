@@ -139,7 +139,8 @@ void Tffplxml::UstawUstawienia(const TUstawieniaXml& u)
 
 bool Tffplxml::Pokaz()
 {
-    UstawUstawienia(UstawieniaXml(sesja_.Model.Opcje, sesja_.Okna.PlXml));
+    pokazane_ = UstawieniaXml(sesja_.Model.Opcje, sesja_.Okna.PlXml);
+    UstawUstawienia(pokazane_);
     const TWidokPlanu w = Widok ? Widok() : TWidokPlanu{};
     const auto dostepne = DostepnePolaXml(sesja_.Model, w);
     for (std::size_t i = 0; i < Pola.size(); ++i)
@@ -150,8 +151,12 @@ bool Tffplxml::Pokaz()
 
 void Tffplxml::done(int wynik)
 {
-    if (ZachowajUstawieniaXml(Ustawienia(), sesja_.Model.Opcje, sesja_.Okna.PlXml))
+    // what was shown unchanged is what the plan holds already (a plan that
+    // never stored a switch shows the form's ticks): no change to report
+    const TUstawieniaXml u = Ustawienia();
+    if (u != pokazane_ && ZachowajUstawieniaXml(u, sesja_.Model.Opcje, sesja_.Okna.PlXml))
         sesja_.Zmieniono();
+    pokazane_ = u;
     QDialog::done(wynik);
 }
 

@@ -4,8 +4,8 @@
 // through the core (xmleksport.h). The field switches and texts live in the
 // plan's options, the kind and the encoding in the dialog's block of the
 // plan file; both are read when the dialog opens and stored back when it
-// closes, however it is closed (the plan is then marked modified when
-// anything changed). The plan editor's "Plan do XML" opens it.
+// closes, however it is closed (the plan is then marked modified when the
+// user changed anything). The plan editor's "Plan do XML" opens it.
 
 #include "oknosiatki.h"
 #include "xmleksport.h"
@@ -66,6 +66,7 @@ private:
     void PokazWynik(const TWynikZapisu& w);
 
     TSesja& sesja_;
+    TUstawieniaXml pokazane_;  // as the dialog opened
     TJedyneOkno<Tffplxml> jedyne_;
 };
 
