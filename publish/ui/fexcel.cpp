@@ -129,8 +129,8 @@ void Tffexcel::Zbuduj()
         wiersz->addWidget(b);
         uklad->addLayout(wiersz);
     }
-    uklad->addWidget(Krok("<b>Krok 4.</b> Wróć do skoroszytu i uruchom w nim makro „RysujPlan” "
-                          "(Narzędzia - Makra): plan zostanie narysowany na nowym arkuszu.",
+    uklad->addWidget(Krok("<b>Krok 4.</b> Wróć do skoroszytu i naciśnij w nim „Rysuj plan ze schowka”: "
+                          "plan zostanie narysowany na nowym arkuszu.",
                           this));
     auto* dol = new QHBoxLayout;
     dol->addStretch();

@@ -325,3 +325,34 @@ TEST(LoadBars, EditingBeforeGeneratingSaysWhatToDo)
 }
 
 } // namespace
+
+namespace {
+
+// Each dialog at the size its layout asks for: every control within the
+// window. With TABULON_ZRZUTY set the pictures go into that folder.
+TEST(ExportDialogs, EveryControlFitsTheWindow)
+{
+    Stanowisko s;
+    Tffexcel excel(s.sesja);
+    Tffplxml xml(s.sesja);
+    Tffinnewydruki word(s.sesja);
+    const std::pair<QDialog*, const char*> okna[] = {{&excel, "excel"}, {&xml, "xml"}, {&word, "word"}};
+    for (const auto& [okno, nazwa] : okna) {
+        okno->show();
+        QApplication::processEvents();
+        const QRect wnetrze = okno->rect();
+        for (QWidget* w : okno->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->parentWidget() != okno)
+                continue;
+            const QRect r = w->geometry();
+            EXPECT_TRUE(wnetrze.contains(r)) << nazwa << " " << w->objectName().toStdString();
+            EXPECT_GE(r.width(), w->minimumSizeHint().width()) << nazwa << " " << w->objectName().toStdString();
+        }
+        const QByteArray folder = qgetenv("TABULON_ZRZUTY");
+        if (!folder.isEmpty())
+            okno->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/%1.png").arg(QLatin1String(nazwa)));
+        okno->hide();
+    }
+}
+
+} // namespace
