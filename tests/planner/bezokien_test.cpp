@@ -11,6 +11,7 @@
 #include "sesja.h"
 #include "ufplan.h"
 #include "zrzut.h"
+#include "zapisplanu.h"
 
 #include <QAction>
 #include <QStringList>

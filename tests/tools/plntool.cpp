@@ -38,6 +38,7 @@
 #include "listawariantow.h"
 #include "plan.h"
 #include "plik.h"
+#include "zapisplanu.h"
 #include "siatkiokien.h"
 #include "rtfpaski.h"
 #include "wsad.h"
