@@ -1,6 +1,8 @@
 #include "forsam.h"
 
+#include "fpomoc.h"
 #include "kontakt.h"
+#include "pomoc.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -16,6 +18,8 @@ Tfforsam::Tfforsam(const QString& program, QWidget* parent) : QDialog(parent)
     fforsam = this;
     setObjectName(QStringLiteral("fforsam"));
     setWindowTitle(QStringLiteral("Orsam 05"));
+    // the about box has no page of its own: F1 opens the table of contents
+    UstawKontekstPomocy(this, kKontekstSpisuTresci);
     setModal(true);
     auto* l = new QVBoxLayout(this);
     QString tekst = QStringLiteral("<h3>%1 %2</h3>").arg(program.toHtmlEscaped(), kRokProgramu);
