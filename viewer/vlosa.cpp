@@ -51,7 +51,7 @@ QString Tfvlosa::Dialog()
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFile);
     d.setDefaultSuffix(QStringLiteral("pln"));
-    d.setNameFilters({QStringLiteral("Pliki Planu Lekcji (*.pln)"), QStringLiteral("Wszystkie pliki (*)")});
+    d.setNameFilters({QStringLiteral("Pliki Planu Lekcji (*.pln)"), QStringLiteral("Wszystkie pliki (*.*)")});
     if (!NazwaPliku.isEmpty()) {
         const QFileInfo fi(NazwaPliku);
         d.setDirectory(fi.absolutePath());
