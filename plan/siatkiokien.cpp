@@ -242,7 +242,34 @@ void Ustaw(const TFormaSiatki& f, TCellEdiModel& g)
     }
 }
 
+// The viewer's main grid: group headers in the info row, slot labels in the
+// info column, nothing fixed beside them.
+TFormaSiatki Przegladarka()
+{
+    TFormaSiatki f;
+    f.SzerInfo = 60;
+    f.WysInfo = 26;
+    f.DefaultSzerIo = 80;
+    f.DefaultWysIo = 39;
+    f.Czcionka = MsSansSerif();
+    return f;
+}
+
 } // namespace
+
+void UstawSiatkePrzegladarki(TCellEdiModel& g)
+{
+    Ustaw(Przegladarka(), g);
+}
+
+TUkladSiatki UkladPrzegladarki()
+{
+    TCellEdiModel g;
+    UstawSiatkePrzegladarki(g);
+    TUkladSiatki u = g.DajUklad();
+    u.rok = 0;
+    return u;
+}
 
 void UstawSiatkeOkna(int b, TCellEdiModel& g)
 {

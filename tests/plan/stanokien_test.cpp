@@ -4,6 +4,7 @@
 #include "komponenty.h"
 #include "modele.h"
 #include "plik.h"
+#include "zapisplanu.h"
 #include "siatkiokien.h"
 #include "celledimodel.h"
 

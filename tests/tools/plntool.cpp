@@ -46,6 +46,7 @@
 #include "plan.h"
 #include "plik.h"
 #include "arkuszkalk.h"
+#include "zapisplanu.h"
 #include "siatkiokien.h"
 #include "rtfpaski.h"
 #include "wsad.h"
