@@ -23,6 +23,7 @@ class Tffmenu;
 class Tffplan;
 class Tffpllosa;
 class Tffwsad;
+struct TOknaSilnika;
 
 class TOknaPlanisty {
 public:
@@ -49,4 +50,6 @@ public:
     std::unique_ptr<Tffdruk> Druk;
     std::unique_ptr<Tffintro> Intro;
     std::unique_ptr<Tffopcje> Opcje;
+    // the finishing tool, the automat, the best variants and the plan options
+    std::unique_ptr<TOknaSilnika> Silnik;
 };

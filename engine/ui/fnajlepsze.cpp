@@ -75,7 +75,6 @@ Tffnajlepsze::Tffnajlepsze(TSesja& sesja, QWidget* parent)
     int szer = 51;
     for (int i = 0; i < g.Ilx(); ++i)
         szer += g.SzerIo(i);
-    g.installEventFilter(this);
     installEventFilter(this);
 
     g.OnTopInfo = [](TCellEdiModel*, int poz, TTekstOczka& a) {
@@ -103,6 +102,9 @@ Tffnajlepsze::Tffnajlepsze(TSesja& sesja, QWidget* parent)
         CellEdi1->OdswiezAll();
     });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { Zamknij(false); });
+    // the window sees every key before its controls do
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
     resize(szer + g.SzerInfo(), 360);
 }
 
