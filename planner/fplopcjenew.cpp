@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -130,6 +131,8 @@ QWidget* Tffplopcjenew::StronaOgolne()
     CheckBox10->setObjectName(QStringLiteral("CheckBox10"));
     DateTimePicker1 = new QDateEdit(s);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    // the long date in Polish, whatever the system's language
+    DateTimePicker1->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
     DateTimePicker1->setDisplayFormat(QStringLiteral("dddd, d MMMM yyyy"));
     DateTimePicker1->setCalendarPopup(true);
     daty->addWidget(CheckBox10);

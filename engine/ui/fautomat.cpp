@@ -291,6 +291,14 @@ void Tffautomat::Uruchom()
     UruchomAutomat(sesja_.Plan, automat, od, z);
 }
 
+void Tffautomat::PoZastosowaniu(bool uklad)
+{
+    if (!uklad)
+        return;
+    CellEdi1->UstawIlx(4);
+    CellEdi1->UstawIly(Wierszy());
+}
+
 bool Tffautomat::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
     // the window previews its keys: Esc closes it

@@ -56,6 +56,9 @@ public:
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    // TOknoSiatki: a layout read from the file brings its own counts; the
+    // rows are the runs.
+    void PoZastosowaniu(bool uklad) override;
 
 private:
     void AkcjaEdit(int x, int y, std::uint16_t& klawisz, int przycisk);

@@ -136,6 +136,16 @@ void Tffkonc::SprawdzSloty()
         PokazDostepnoscGrupy(Grupa, Moment, Znaczniki);
 }
 
+void Tffkonc::PoZastosowaniu(bool uklad)
+{
+    if (!uklad)
+        return;
+    wypelnianie_ = true;
+    CellEdi1->UstawIlx(kKolumnDogrywki);
+    CellEdi1->UstawIly(std::max(1, Brakujace.Rozmiar()));
+    wypelnianie_ = false;
+}
+
 void Tffkonc::Zamknij()
 {
     if (isVisible() && !zamykanie_)

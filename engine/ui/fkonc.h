@@ -61,6 +61,9 @@ public:
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
     void closeEvent(QCloseEvent* e) override;
+    // TOknoSiatki: a layout read from the file brings its own counts; the
+    // rows are the missing subjects.
+    void PoZastosowaniu(bool uklad) override;
 
 private:
     int PrzedmiotWiersza(int y) const;

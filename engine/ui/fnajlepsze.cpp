@@ -177,3 +177,12 @@ void Tffnajlepsze::PrzyjmijPola(const TStanOkien& st)
 {
     UpDown1->setValue(std::clamp(st.Najlepsze.Wierszy, 1, kMaksWierszy));
 }
+
+void Tffnajlepsze::PoZastosowaniu(bool uklad)
+{
+    // a layout read from the file brings its own counts: the rows are the counter's
+    if (!uklad)
+        return;
+    CellEdi1->UstawIlx(kKolumnNajlepszych);
+    CellEdi1->UstawIly(UpDown1->value());
+}

@@ -48,6 +48,7 @@ protected:
     // TOknoSiatki: the rows shown beside the frame.
     void ZapiszPola(TStanOkien& st) override;
     void PrzyjmijPola(const TStanOkien& st) override;
+    void PoZastosowaniu(bool uklad) override;
 
 private:
     const TPozycjaMenuPrzedm* Wariant(int y) const;
