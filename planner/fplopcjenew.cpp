@@ -1,6 +1,7 @@
 #include "fplopcjenew.h"
 
 #include "cp1250.h"
+#include "fpomoc.h"
 #include "kontakt.h"
 #include "listawyboru.h"
 #include "model.h"
@@ -75,7 +76,7 @@ Tffplopcjenew::Tffplopcjenew(TSesja& sesja, QWidget* parent) : QDialog(parent), 
     setObjectName(QStringLiteral("ffplopcjenew"));
     setWindowTitle(QStringLiteral("Opcje"));
     setModal(true);
-    setProperty("KontekstPomocy", kKontekstPomocy);
+    UstawKontekstPomocy(this, kKontekstPomocy);
 
     auto* uklad = new QVBoxLayout(this);
     auto* gora = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "blad.h"
 #include "celledi.h"
+#include "fpomoc.h"
 #include "cp1250.h"
 #include "kolor.h"
 #include "kontrolki.h"
@@ -62,7 +63,7 @@ Tffautomat::Tffautomat(TSesja& sesja, QWidget* parent)
     setObjectName(QStringLiteral("ffautomat"));
     setWindowTitle(QStringLiteral("Automat"));
     setModal(true);
-    setProperty("KontekstPomocy", kKontekstPomocy);
+    UstawKontekstPomocy(this, kKontekstPomocy);
 
     P_gorny = new QWidget(this);
     P_gorny->setObjectName(QStringLiteral("P_gorny"));

@@ -2,6 +2,7 @@
 
 #include "blad.h"
 #include "celledi.h"
+#include "fpomoc.h"
 #include "cp1250.h"
 #include "model.h"
 #include "plan.h"
@@ -30,7 +31,7 @@ Tffkonc::Tffkonc(TSesja& sesja, QWidget* parent)
 {
     setObjectName(QStringLiteral("ffkonc"));
     setWindowTitle(QStringLiteral("Dogrywka - jakich przedmiotów brakuje?"));
-    setProperty("KontekstPomocy", kKontekstPomocy);
+    UstawKontekstPomocy(this, kKontekstPomocy);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);

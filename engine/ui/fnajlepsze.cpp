@@ -1,6 +1,7 @@
 #include "fnajlepsze.h"
 
 #include "celledi.h"
+#include "fpomoc.h"
 #include "listawariantow.h"
 #include "model.h"
 #include "plan.h"
@@ -32,7 +33,7 @@ Tffnajlepsze::Tffnajlepsze(TSesja& sesja, QWidget* parent)
     setObjectName(QStringLiteral("ffnajlepsze"));
     setWindowTitle(QStringLiteral("Najlepsze propozycje w zaznaczonym obszarze"));
     setModal(true);
-    setProperty("KontekstPomocy", kKontekstPomocy);
+    UstawKontekstPomocy(this, kKontekstPomocy);
 
     auto* gora = new QWidget(this);
     auto* uklGora = new QHBoxLayout(gora);

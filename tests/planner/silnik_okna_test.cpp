@@ -1,7 +1,7 @@
 // The automat, the best variants, the finishing tool and the plan options,
 // built through the planner's wiring over a small faculty with the editor
 // on screen.
-#include "../engine/instytucja.h"
+#include "instytucja.h"
 
 #include "celledi.h"
 #include "fautomat.h"
