@@ -170,7 +170,9 @@ std::optional<TFormaSiatki> FormaSiatki(int b)
         f.Ilx = 4;
         return f;
     case kOknoNajlepsze:
+        // the five columns of the best variants, each as wide as the form's + 1
         f.Ilx = 5;
+        f.SzerokosciDanych = {101, 101, 101, 101, 51};
         return f;
     case kOknoLupa:
         f.Ilx = 4;
@@ -188,7 +190,9 @@ std::optional<TFormaSiatki> FormaSiatki(int b)
     case kOknoListaC:
         return Lista(kSzerokosciSal);
     case kOknoAutomat:
+        // name, batch, count, save
         f.Ilx = 4;
+        f.SzerokosciDanych = {80, 250, 60, 60};
         f.SzerInfo = 36;
         f.WysInfo = 25;
         f.DefaultWysIo = 15;

@@ -16,6 +16,7 @@
 #include "flistac.h"
 #include "fwsad.h"
 #include "menu.h"
+#include "okna_silnika.h"
 #include "pllosa.h"
 #include "sesja.h"
 #include "ufplan.h"
@@ -115,6 +116,7 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
 
     // ---- the XML export, the load bars and the spreadsheet hand-off ----
     UtworzEksporty();
+    Silnik = std::make_unique<TOknaSilnika>(*this);
     Menu->OdswiezDostepnosc();
 }
 
@@ -140,6 +142,7 @@ void TOknaPlanisty::UtworzEksporty()
 
 TOknaPlanisty::~TOknaPlanisty()
 {
+    Silnik.reset();
     Excel.reset();
     Word.reset();
     Xml.reset();

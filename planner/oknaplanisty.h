@@ -29,6 +29,7 @@ class Tffpllosa;
 class Tffpomoc;
 class Tffsynchro;
 class Tffwsad;
+struct TOknaSilnika;
 
 class TOknaPlanisty {
 public:
@@ -63,6 +64,9 @@ public:
     std::unique_ptr<Tffplxml> Xml;
     std::unique_ptr<Tffinnewydruki> Word;
     std::unique_ptr<Tffexcel> Excel;
+
+    // the finishing tool, the automat, the best variants and the plan options
+    std::unique_ptr<TOknaSilnika> Silnik;
 
 private:
     void UtworzEksporty();

@@ -277,7 +277,7 @@ TEST(WindowDefaults, AHeadlessPlanCarriesEachWindowsOwnGrid)
         {kOknoPrzydz, 1, 1, 100, 26, 100, 30},  // four lines to a cell
         {kOknoDyspNaucz, 1, 1, 30, 26, 70, 13},
         {kOknoMPrzydzOddz, 1, 1, 30, 28, 60, 14},
-        {kOknoAutomat, 1, 1, 36, 25, 100, 15},
+        {kOknoAutomat, 1, 1, 36, 25, 250, 15},  // the batch column
         {kOknoListaB, 1, 1, 20, 14, 81, 14},    // the table's 80 + 1
         {kOknoListaC, 1, 1, 20, 14, 181, 14},
     };

@@ -7,6 +7,22 @@
 //                              one batch insertion with "Auto" ticked over the
 //                              shown plan (or groups G1..G2 by slots S1..S2),
 //                              then rooms with --rooms
+//   plntool automat FILE OUT [--from ROW]
+//                              replays the saved batch runs from ROW (0) on
+//                              with "Auto" ticked, as the automat window does:
+//                              one line per row (row, positions written,
+//                              "saved" when the row asked for a save, which
+//                              writes OUT), then the plan hash; OUT is written
+//                              at the end
+//   plntool best FILE --area G1,S1,G2,S2 [--rows N]
+//                              the best variants of groups G1..G2 by slots
+//                              S1..S2, as the best-variants window lists them:
+//                              its caption, then the rows it shows (N, else the
+//                              number the plan file keeps), columns by tabs
+//   plntool finish FILE GROUP  the subjects GROUP still lacks, as the finishing
+//                              tool lists them, each followed by the marks of
+//                              every slot of the week (0 none, 1 rebuilds
+//                              another group, 2 fits)
 //   plntool check FILE [--repair OUT]
 //                              the data check, one line per rule; with
 //                              --repair the repaired plan goes to OUT
@@ -43,6 +59,8 @@
 #include "kontrolki.h"
 #include "pliki.h"
 #include "listawariantow.h"
+#include "najlepsze.h"
+#include "uruchomautomat.h"
 #include "plan.h"
 #include "plik.h"
 #include "arkuszkalk.h"
@@ -210,6 +228,167 @@ int Place(const std::vector<const char*>& a)
     std::printf("positions written\t%d\n", zapisanych);
     std::printf("batch seconds\t%.6f\n", sekundy);
     std::printf("plan hash\t%016" PRIx64 "\n", HashPlanu(m));
+    return 0;
+}
+
+// The plan editor's wiring of the engine: a variant list, a batch and a
+// plain "Auto" box over the options.
+struct Silnik {
+    explicit Silnik(TModel& m) : plan(m), kontrolki(&m.Opcje)
+    {
+        lista.Podlacz(&plan);
+        wsad.Podlacz(&m);
+        plan.Lista = &lista;
+        plan.Odbiorca = &lista;
+        plan.Wsad = &wsad;
+        plan.Kontrolki = &kontrolki;
+        plan.Przelicz();
+        wsad.DopasujRozmiary('1');
+    }
+    TPlan plan;
+    TListaWariantow lista;
+    TWsad wsad;
+    TKontrolkiProste kontrolki;
+};
+
+bool CzytajLiczbe(const char* tekst, int& n)
+{
+    char* koniec = nullptr;
+    const long v = std::strtol(tekst, &koniec, 10);
+    if (koniec == tekst || *koniec != '\0' || v < INT32_MIN || v > INT32_MAX)
+        return false;
+    n = static_cast<int>(v);
+    return true;
+}
+
+// A cell as text: its sub-cells joined by ", ", lines by " / ".
+std::string TekstOczka(const TTekstOczka& a)
+{
+    std::string t;
+    for (int i = 0; i < a.IlePodoczek(); ++i) {
+        QString s = a.Podoczka[static_cast<std::size_t>(i)].Tekst;
+        s.replace(QStringLiteral("\r\n"), QStringLiteral(" / "));
+        if (i > 0)
+            t += ", ";
+        t += s.toStdString();
+    }
+    return t;
+}
+
+int Automat(const std::vector<const char*>& a)
+{
+    int od = 0;
+    if (a.size() == 4 && std::strcmp(a[2], "--from") == 0) {
+        if (!CzytajLiczbe(a[3], od))
+            return kZleWywolanie;
+    } else if (a.size() != 2) {
+        return kZleWywolanie;
+    }
+    Plan p;
+    if (!Czytaj(a[0], p))
+        return Komunikaty();
+    TModel& m = *p.m;
+    if (od < 0 || (od >= m.Automat.Ile() && m.Automat.Ile() > 0)) {
+        std::fprintf(stderr, "plntool: the automat has %d rows\n", m.Automat.Ile());
+        return kZleWywolanie;
+    }
+    Silnik e(m);
+    const QString wynik = NazwaZBajtow(a[1]);
+    bool zapisano = true;
+    bool zapisWiersza = false;
+    TZdarzeniaAutomatu z;
+    z.PrzedWierszem = [&](int) { zapisWiersza = false; };
+    z.Zapisz = [&] {
+        zapisWiersza = true;
+        p.okna.Plan.Ramka.Uklad = UkladEdytora(m, p.okna.Plan.Ramka.Uklad);
+        zapisano = ZapiszPlan(m, p.okna, wynik) && zapisano;
+        return zapisano;
+    };
+    z.PoWierszu = [&](int w) {
+        std::printf("%d\t%d%s\n", w, m.Automat[w].Wynik, zapisWiersza ? "\tsaved" : "");
+    };
+    UruchomAutomat(e.plan, m.Automat, od, z);
+    p.okna.Plan.Ramka.Uklad = UkladEdytora(m, p.okna.Plan.Ramka.Uklad);
+    if (!zapisano || !ZapiszPlan(m, p.okna, wynik))
+        return Komunikaty();
+    std::printf("plan hash\t%016" PRIx64 "\n", HashPlanu(m));
+    return 0;
+}
+
+int Best(const std::vector<const char*>& a)
+{
+    int o[4] = {0, 0, 0, 0};
+    bool obszar = false;
+    int wierszy = -1;
+    for (std::size_t i = 1; i < a.size(); ++i) {
+        if (std::strcmp(a[i], "--area") == 0 && i + 1 < a.size() && CzytajObszar(a[i + 1], o))
+            obszar = true, ++i;
+        else if (std::strcmp(a[i], "--rows") == 0 && i + 1 < a.size() && CzytajLiczbe(a[i + 1], wierszy) &&
+                 wierszy >= 1)
+            ++i;
+        else
+            return kZleWywolanie;
+    }
+    if (a.empty() || !obszar)
+        return kZleWywolanie;
+    Plan p;
+    if (!Czytaj(a[0], p))
+        return Komunikaty();
+    TModel& m = *p.m;
+    if (wierszy < 0)
+        wierszy = p.okna.Najlepsze.Wierszy;
+    Silnik e(m);
+    e.wsad.ZaznaczObszar(o[0], o[1], o[2], o[3]);
+    const int n = SzukajNajlepszych(e.plan);
+    std::printf("%d wariantów \n", n);
+    std::printf("%s\n", "Kiedy\tOddział\tPrzedmiot\tNauczyciel\tMoc");
+    for (int r = 0; r < wierszy; ++r) {
+        const TPozycjaMenuPrzedm* w = r < n ? &e.lista[r] : nullptr;
+        for (int k = 0; k < kKolumnNajlepszych; ++k) {
+            TTekstOczka c;
+            OczkoNajlepszego(m, e.plan, w, k, c);
+            std::printf("%s%s", k ? "\t" : "", TekstOczka(c).c_str());
+        }
+        std::printf("\n");
+    }
+    return 0;
+}
+
+int Finish(const std::vector<const char*>& a)
+{
+    int g = 0;
+    if (a.size() != 2 || !CzytajLiczbe(a[1], g))
+        return kZleWywolanie;
+    Plan p;
+    if (!Czytaj(a[0], p))
+        return Komunikaty();
+    TModel& m = *p.m;
+    if (g < 0 || g >= m.Oddzialy.Ile()) {
+        std::fprintf(stderr, "plntool: the plan has %d groups\n", m.Oddzialy.Ile());
+        return kZleWywolanie;
+    }
+    Silnik e(m);
+    std::printf("%s\n", Cp1250NaUtf8(m.Oddzialy[g].Nazwa).c_str());
+    std::printf("%s\n", "Przedmiot\tNauczyciel\tNiedobór\tZespół\tSloty");
+    const TInt16Wektor brak = BrakujacePrzedmioty(m, e.plan, g);
+    auto wiersz = [&](int s) {
+        for (int k = 0; k < kKolumnDogrywki; ++k) {
+            TTekstOczka c;
+            OczkoDogrywki(m, e.plan, g, s, k, c);
+            std::printf("%s%s", k ? "\t" : "", TekstOczka(c).c_str());
+        }
+    };
+    if (brak.empty()) {
+        wiersz(-1);
+        std::printf("\t\n");
+    }
+    for (short s : brak) {
+        wiersz(s);
+        std::string znaki;
+        for (unsigned char z : ZnacznikiDogrywki(e.plan, g, s))
+            znaki += static_cast<char>('0' + z);
+        std::printf("\t%s\n", znaki.c_str());
+    }
     return 0;
 }
 
@@ -422,6 +601,9 @@ const Polecenie kPolecenia[] = {
     {"rewrite", "rewrite IN OUT", Rewrite},
     {"import-csv", "import-csv DIR OUT", ImportCsv},
     {"place", "place FILE OUT [--rooms] [--area G1,S1,G2,S2]", Place},
+    {"automat", "automat FILE OUT [--from ROW]", Automat},
+    {"best", "best FILE --area G1,S1,G2,S2 [--rows N]", Best},
+    {"finish", "finish FILE GROUP", Finish},
     {"check", "check FILE [--repair OUT]", Check},
     {"export", "export xml FILE OUT [--kind groups|teachers|rooms] [--encoding iso|utf8|win] [--skip|--no-skip] "
                "[--fields NAME,...]\n  plntool export rtf FILE OUT [--kind teachers|groups|rooms] "
