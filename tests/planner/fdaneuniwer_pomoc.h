@@ -53,9 +53,12 @@ struct TPlanistaUczelni {
     }
     TModel& M() { return Sesja.Model; }
     TOknaUczelni& U() { return *Okna->Uczelnia; }
-    // A week of `dni` days of `godzin` hours, through the model's own operations.
+    // A week of `dni` days of `godzin` hours (a new plan has five days
+    // without hours), through the model's own operations.
     void Tydzien(int dni, int godzin)
     {
+        while (M().Dni.IleDni() > 0)
+            UsunDzien(M());
         for (int d = 0; d < dni; ++d) {
             DodajDzien(M());
             for (int h = 0; h < godzin; ++h)
