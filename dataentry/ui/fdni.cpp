@@ -4,6 +4,7 @@
 #include "cp1250.h"
 #include "fdaneuniwerikony.h"
 #include "fdnirdzen.h"
+#include "fpomoc.h"
 #include "kolor.h"
 #include "uslugi.h"
 
@@ -21,6 +22,7 @@ Tffdni* ffdni = nullptr;
 
 namespace {
 
+constexpr int kKontekstPomocy = 110;
 constexpr int kPrzycisk = 28;
 constexpr int kSzerokoscKoloru = 100;
 
@@ -31,7 +33,7 @@ Tffdni::Tffdni(TSesja& sesja, QWidget* parent)
 {
     setObjectName(QStringLiteral("ffdni"));
     setWindowTitle(QStringLiteral("Dni i godziny."));
-    setProperty("KontekstPomocy", 110);
+    UstawKontekstPomocy(this, kKontekstPomocy);
 
     Panel1P_gorny = new QWidget(this);
     Panel1P_gorny->setObjectName(QStringLiteral("Panel1P_gorny"));

@@ -1,6 +1,7 @@
 #include "fprzedm.h"
 
 #include "celledi.h"
+#include "fpomoc.h"
 #include "fprzedmrdzen.h"
 #include "fzesp.h"
 #include "uslugi.h"
@@ -14,6 +15,7 @@ Tffprzedm* ffprzedm = nullptr;
 
 namespace {
 
+constexpr int kKontekstPomocy = 140;
 constexpr int kPromienZnacznika = 7;
 
 } // namespace
@@ -23,7 +25,7 @@ Tffprzedm::Tffprzedm(TSesja& sesja, QWidget* parent)
       jedyne_(ffprzedm, this)
 {
     setObjectName(QStringLiteral("ffprzedm"));
-    setProperty("KontekstPomocy", 140);
+    UstawKontekstPomocy(this, kKontekstPomocy);
     Label1->setText(QStringLiteral("W kolumnie \"dzielony z\" zaznacz podziały typu WF kobiet - WF mężczyzn."));
     Label2->setText(QStringLiteral("W kolumnie \"Zespoły\" zaznacz łączenia grup typu Wykład Fizyka: 1a + 1b + "));
     CellEdi1->OnGrafOczko = [this](TCellEdiModel*, int x, int y, int x0, int y0) {

@@ -3,6 +3,7 @@
 #include "celledi.h"
 #include "cp1250.h"
 #include "fdaneuniwerikony.h"
+#include "fpomoc.h"
 #include "uslugi.h"
 
 #include <QCloseEvent>
@@ -19,6 +20,7 @@ Tffzesp* ffzesp = nullptr;
 
 namespace {
 
+constexpr int kKontekstPomocy = 150;
 constexpr int kPrzycisk = 28;
 constexpr int kCzcionkaPanelu = 23;  // pixels
 constexpr TColor kCzerwony = 255;
@@ -45,7 +47,7 @@ Tffzesp::Tffzesp(TSesja& sesja, QWidget* parent)
 {
     setObjectName(QStringLiteral("ffzesp"));
     setWindowTitle(QStringLiteral("Zespoły na wybranym przedmiocie"));
-    setProperty("KontekstPomocy", 150);
+    UstawKontekstPomocy(this, kKontekstPomocy);
     setModal(true);
 
     auto* gora = new QWidget(this);
