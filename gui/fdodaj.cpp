@@ -2,6 +2,8 @@
 
 #include "cp1250.h"
 #include "fdodajrdzen.h"
+#include "fpomoc.h"
+#include "pomoc.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,6 +27,8 @@ Tffdodaj::Tffdodaj(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowSta
     setObjectName(QStringLiteral("ffdodaj"));
     setWindowTitle(QStringLiteral("Dodaj"));
     setModal(true);
+    // the dialog has no page of its own: F1 gives the contents
+    UstawKontekstPomocy(this, kKontekstSpisuTresci);
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
