@@ -37,17 +37,19 @@ TCzcionka MsSansSerif()
     return f;
 }
 
-// Record tables (teachers, groups, subjects, rooms).
-TFormaSiatki Tabela()
+// Record tables (teachers, groups, subjects, rooms): the common form with
+// each table's own columns, wide enough for their headers and usual names.
+TFormaSiatki Tabela(std::vector<int> szerokosci)
 {
     TFormaSiatki f;
-    f.Ilx = 4;
+    f.Ilx = static_cast<int>(szerokosci.size());
     f.Ily = 1;
     f.SzerInfo = 36;
     f.WysInfo = 13;
     f.DefaultSzerIo = 60;
     f.DefaultWysIo = 13;
     f.TurboMyszRuchKolor = 0x00B1C5AB;
+    f.SzerokosciDanych = std::move(szerokosci);
     return f;
 }
 
@@ -121,11 +123,14 @@ std::optional<TFormaSiatki> FormaSiatki(int b)
         f.DefaultSzerIo = 80;
         f.DefaultWysIo = 13;
         return f;
-    case kOknoNaucz:
-    case kOknoOddz:
-    case kOknoPrzedm:
-    case kOknoSale:
-        return Tabela();
+    case kOknoNaucz:  // surname, degree and first name, gap limit, availability
+        return Tabela({110, 120, 80, 70});
+    case kOknoOddz:  // name, size, availability
+        return Tabela({150, 70, 70});
+    case kOknoPrzedm:  // name, partner, teams
+        return Tabela({220, 150, 60});
+    case kOknoSale:  // name, capacity, three owners, availability
+        return Tabela({120, 70, 110, 110, 110, 70});
     case kOknoPrzydz:
         return Program(30);  // four lines of text in a cell
     case kOknoSpos:
@@ -141,6 +146,8 @@ std::optional<TFormaSiatki> FormaSiatki(int b)
         f.WysInfo = 26;
         f.DefaultSzerIo = 50;
         f.DefaultWysIo = 13;
+        f.SzerInfo = 70;
+        f.SzerokosciDanych = {150, 70};  // the name and the size; the group slots keep 50
         return f;
     case kOknoPlan:
         // as the editor's form: group names and slot labels stay in place

@@ -17,6 +17,7 @@
 #include "fwsad.h"
 #include "menu.h"
 #include "okna_silnika.h"
+#include "okna_uczelni.h"
 #include "pllosa.h"
 #include "sesja.h"
 #include "ufplan.h"
@@ -117,6 +118,7 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
     // ---- the XML export, the load bars and the spreadsheet hand-off ----
     UtworzEksporty();
     Silnik = std::make_unique<TOknaSilnika>(*this);
+    Uczelnia = std::make_unique<TOknaUczelni>(*this);
     Menu->OdswiezDostepnosc();
 }
 
@@ -142,6 +144,7 @@ void TOknaPlanisty::UtworzEksporty()
 
 TOknaPlanisty::~TOknaPlanisty()
 {
+    Uczelnia.reset();
     Silnik.reset();
     Excel.reset();
     Word.reset();

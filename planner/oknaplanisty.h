@@ -30,6 +30,7 @@ class Tffpomoc;
 class Tffsynchro;
 class Tffwsad;
 struct TOknaSilnika;
+struct TOknaUczelni;
 
 class TOknaPlanisty {
 public:
@@ -67,6 +68,9 @@ public:
 
     // the finishing tool, the automat, the best variants and the plan options
     std::unique_ptr<TOknaSilnika> Silnik;
+
+    // the record tables, days and hours, teams
+    std::unique_ptr<TOknaUczelni> Uczelnia;
 
 private:
     void UtworzEksporty();

@@ -272,7 +272,7 @@ TEST(WindowDefaults, AHeadlessPlanCarriesEachWindowsOwnGrid)
         {kOknoPlan, 2, 2, 30, 14, 100, 39},     // group names and slot labels stay in place
         {kOknoPlanNaucz, 2, 2, 30, 14, 80, 39},
         {kOknoPlanSal, 2, 2, 30, 14, 80, 39},
-        {kOknoNaucz, 1, 1, 36, 13, 60, 13},
+        {kOknoNaucz, 1, 1, 36, 13, 120, 13},    // the teachers' own columns: "Stopień, imię" is 120
         {kOknoDni, 1, 1, 30, 26, 80, 13},
         {kOknoPrzydz, 1, 1, 100, 26, 100, 30},  // four lines to a cell
         {kOknoDyspNaucz, 1, 1, 30, 26, 70, 13},
