@@ -4,6 +4,7 @@
 // bytes through the temporary file and rename).
 #include "generator.h"
 #include "plik.h"
+#include "zapisplanu.h"
 #include "pliki.h"
 
 #include <benchmark/benchmark.h>

@@ -56,3 +56,26 @@ private:
     TOpcje* opcje_;
     bool auto_;
 };
+
+// The box ticked for a scope and given the state `potem` at its end, also
+// when the scope is left by an exception. Each change goes through the
+// controls as a click would, so the options follow the box.
+class TAutoNaCzas {
+public:
+    TAutoNaCzas(IKontrolkiSilnika* k, bool potem) : k_(k), potem_(potem)
+    {
+        if (k_ != nullptr)
+            k_->UstawAuto(true);
+    }
+    ~TAutoNaCzas()
+    {
+        if (k_ != nullptr)
+            k_->UstawAuto(potem_);
+    }
+    TAutoNaCzas(const TAutoNaCzas&) = delete;
+    TAutoNaCzas& operator=(const TAutoNaCzas&) = delete;
+
+private:
+    IKontrolkiSilnika* k_;
+    bool potem_;
+};

@@ -11,7 +11,9 @@
 
 Tfforsam* fforsam = nullptr;
 
-Tfforsam::Tfforsam(QWidget* parent) : QDialog(parent)
+Tfforsam::Tfforsam(QWidget* parent) : Tfforsam(QStringLiteral("Plan Zajęć"), parent) {}
+
+Tfforsam::Tfforsam(const QString& program, QWidget* parent) : QDialog(parent)
 {
     fforsam = this;
     setObjectName(QStringLiteral("fforsam"));
@@ -20,7 +22,7 @@ Tfforsam::Tfforsam(QWidget* parent) : QDialog(parent)
     UstawKontekstPomocy(this, kKontekstSpisuTresci);
     setModal(true);
     auto* l = new QVBoxLayout(this);
-    QString tekst = QStringLiteral("<h3>Plan Zajęć %1</h3>").arg(kRokProgramu);
+    QString tekst = QStringLiteral("<h3>%1 %2</h3>").arg(program.toHtmlEscaped(), kRokProgramu);
     for (const TWpisKontaktu& k : KontaktProducenta())
         tekst += QStringLiteral("<p><b>%1</b><br><a href=\"%2\">%2</a><br><a href=\"mailto:%3\">%3</a></p>")
                      .arg(k.Nazwa.toHtmlEscaped(), k.Adres.toHtmlEscaped(), k.Poczta.toHtmlEscaped());

@@ -1,6 +1,7 @@
 #pragma once
 // The about box: the program's name and year and the maker's contact
-// details. Esc closes it.
+// details. Esc closes it. The planner calls itself "Plan Zajęć", the viewer
+// "Przeglądarka Planów".
 
 #include <QDialog>
 
@@ -10,6 +11,7 @@ class Tfforsam : public QDialog {
     Q_OBJECT
 public:
     explicit Tfforsam(QWidget* parent = nullptr);
+    Tfforsam(const QString& program, QWidget* parent);
     ~Tfforsam() override;
 
     QLabel* Opis = nullptr;

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 
 bool WersjaCzytelna(int wersja)
 {
@@ -49,7 +50,11 @@ std::string TPowodOdmowy::Opis() const
     return w;
 }
 
-void ParsujPlan(std::string dane, int rodzaj, TModel& m, TStanOkien& okna, TKursorPlanu* kursor)
+namespace {
+
+// The directory, the version byte, the data sections and the options: what
+// both programs read of a plan file. Leaves the stream after the options.
+TOrsamOdczyt CzytajDane(std::string dane, int rodzaj, TModel& m)
 {
     TOrsamOdczyt s = [&] {
         try {
@@ -98,6 +103,20 @@ void ParsujPlan(std::string dane, int rodzaj, TModel& m, TStanOkien& okna, TKurs
     });
     // everything else follows in sequence from where the last section ended
     Czesc(s, "options block", [&] { m.Opcje.Odczytaj(s, rodzaj); });
+    m.Prog.Wersja = static_cast<signed char>(wersja);
+    return s;
+}
+
+} // namespace
+
+void ParsujDanePlanu(std::string dane, int rodzaj, TModel& m)
+{
+    CzytajDane(std::move(dane), rodzaj, m);
+}
+
+void ParsujPlan(std::string dane, int rodzaj, TModel& m, TStanOkien& okna, TKursorPlanu* kursor)
+{
+    TOrsamOdczyt s = CzytajDane(std::move(dane), rodzaj, m);
     Czesc(s, "automat block", [&] { m.Automat.Odczytaj(s, rodzaj); });
     Czesc(s, "window blocks", [&] { CzytajBlokiOkien(s, okna, m.Opcje); });
     if (kursor) {
@@ -106,27 +125,24 @@ void ParsujPlan(std::string dane, int rodzaj, TModel& m, TStanOkien& okna, TKurs
             kursor->Wiersz = s.CzytajInt32();
         });
     }
-    m.Prog.Wersja = static_cast<signed char>(wersja);
 }
 
-bool CzytajPlanZBajtow(TModel& m, TStanOkien& okna, std::string dane, int rodzaj, TKursorPlanu* kursor,
-                       TPowodOdmowy* powod)
+namespace {
+
+// Parses with `parsuj` into a fresh model and hands it over only on success;
+// the plan document's own state belongs to the program, not to the file. On
+// failure message 1 (after any message of the parsing) and the reason.
+template <class F>
+bool CzytajTransakcyjnie(TModel& m, TPowodOdmowy* powod, F&& parsuj)
 {
     KlepsydrKursor klepsydra;
     try {
         auto nowy = std::make_unique<TModel>();
-        auto noweOkna = std::make_unique<TStanOkien>(okna);
-        TKursorPlanu nowyKursor;
-        ParsujPlan(std::move(dane), rodzaj, *nowy, *noweOkna, kursor ? &nowyKursor : nullptr);
-
-        // the plan document's own state belongs to the program, not to the file
+        parsuj(*nowy);
         nowy->Prog.Parametry = m.Prog.Parametry;
         nowy->Prog.KrokCofania = m.Prog.KrokCofania;
         nowy->Prog.Zmieniony = false;
         m = std::move(*nowy);
-        okna = std::move(*noweOkna);
-        if (kursor)
-            *kursor = nowyKursor;
         return true;
     } catch (const EStrumien& e) {
         Odmowa(powod, 1, e.what(), e.Czesc(), e.Przesuniecie());
@@ -142,60 +158,55 @@ bool CzytajPlanZBajtow(TModel& m, TStanOkien& okna, std::string dane, int rodzaj
     return false;
 }
 
-bool CzytajPlan(TModel& m, TStanOkien& okna, const QString& nazwa, int rodzaj, TKursorPlanu* kursor,
-                TPowodOdmowy* powod)
+// The whole file's bytes, or message 1 and nothing.
+std::optional<std::string> Wczytaj(const QString& nazwa, TPowodOdmowy* powod)
 {
-    std::string dane;
     try {
         // every section of a plan file starts at a 32-bit offset and this
         // program writes none larger: a bigger file is no plan of ours
-        dane = WczytajPlik(nazwa, LimitPliku::kPlanu);
+        return WczytajPlik(nazwa, LimitPliku::kPlanu);
     } catch (const std::exception& e) {
         Odmowa(powod, 1, e.what());
         EOrsamError pokaz(1);
-        return false;
+        return std::nullopt;
     }
-    return CzytajPlanZBajtow(m, okna, std::move(dane), rodzaj, kursor, powod);
 }
 
-std::string BajtyPlanu(const TModel& m, const TStanOkien& okna, const TKursorPlanu* kursor)
+} // namespace
+
+bool CzytajPlanZBajtow(TModel& m, TStanOkien& okna, std::string dane, int rodzaj, TKursorPlanu* kursor,
+                       TPowodOdmowy* powod)
 {
-    TOrsamZapis z;
-    z.PiszBajt(static_cast<std::uint8_t>(kNajnowszaWersja));
-    z.Sekcja(kSekcjaTygodnia);
-    m.Dni.Zapisz(z);
-    z.Sekcja(kSekcjaNauczycieli);
-    m.Nauczyciele.Zapisz(z);
-    z.Sekcja(kSekcjaOddzialow);
-    m.Oddzialy.Zapisz(z);
-    z.Sekcja(kSekcjaSal);
-    m.Sale.Zapisz(z);
-    z.Sekcja(kSekcjaPrzedmiotow);
-    m.Przedmioty.Zapisz(z);
-    m.Opcje.Zapisz(z);
-    m.Automat.Zapisz(z);
-    ZapiszBlokiOkien(z, okna);
-    if (kursor) {
-        z.PiszInt32(kursor->Kolumna);
-        z.PiszInt32(kursor->Wiersz);
+    std::unique_ptr<TStanOkien> noweOkna;
+    TKursorPlanu nowyKursor;
+    const bool ok = CzytajTransakcyjnie(m, powod, [&](TModel& nowy) {
+        noweOkna = std::make_unique<TStanOkien>(okna);
+        ParsujPlan(std::move(dane), rodzaj, nowy, *noweOkna, kursor ? &nowyKursor : nullptr);
+    });
+    if (ok) {
+        okna = std::move(*noweOkna);
+        if (kursor)
+            *kursor = nowyKursor;
     }
-    // the directory holds 32-bit offsets
-    if (z.Pozycja() > INT32_MAX)
-        throw EStrumien("plan too large for its directory");
-    return z.Bajty();
+    return ok;
 }
 
-bool ZapiszPlan(TModel& m, const TStanOkien& okna, const QString& nazwa, const TKursorPlanu* kursor)
+bool CzytajPlan(TModel& m, TStanOkien& okna, const QString& nazwa, int rodzaj, TKursorPlanu* kursor,
+                TPowodOdmowy* powod)
 {
-    KlepsydrKursor klepsydra;
-    try {
-        ZapiszPlikBezpiecznie(nazwa, BajtyPlanu(m, okna, kursor));
-    } catch (const std::exception&) {
-        EOrsamError pokaz(3);
-        return false;
-    }
-    m.Prog.Zmieniony = false;
-    return true;
+    std::optional<std::string> dane = Wczytaj(nazwa, powod);
+    return dane && CzytajPlanZBajtow(m, okna, std::move(*dane), rodzaj, kursor, powod);
+}
+
+bool CzytajDanePlanuZBajtow(TModel& m, std::string dane, int rodzaj, TPowodOdmowy* powod)
+{
+    return CzytajTransakcyjnie(m, powod, [&](TModel& nowy) { ParsujDanePlanu(std::move(dane), rodzaj, nowy); });
+}
+
+bool CzytajDanePlanu(TModel& m, const QString& nazwa, int rodzaj, TPowodOdmowy* powod)
+{
+    std::optional<std::string> dane = Wczytaj(nazwa, powod);
+    return dane && CzytajDanePlanuZBajtow(m, std::move(*dane), rodzaj, powod);
 }
 
 bool WczytajStan(TModel& m, TStanOkien& okna, const QString& nazwa, TKursorPlanu& kursor)
@@ -204,9 +215,4 @@ bool WczytajStan(TModel& m, TStanOkien& okna, const QString& nazwa, TKursorPlanu
     const bool ok = CzytajPlan(m, okna, nazwa, kPlikPlanisty, &kursor);
     m.Prog.Zmieniony = zmieniony;
     return ok;
-}
-
-bool ZapiszStan(TModel& m, const TStanOkien& okna, const QString& nazwa, const TKursorPlanu& kursor)
-{
-    return ZapiszPlan(m, okna, nazwa, &kursor);
 }

@@ -6,12 +6,13 @@
 //
 // Reading parses into a fresh model (the defaults of a new plan) and a copy of
 // the window states, and replaces both only when the whole file was read, so
-// a refused or damaged file leaves the open plan exactly as it was. Writing
-// goes to a temporary file that replaces the target only when complete.
+// a refused or damaged file leaves the open plan exactly as it was.
 //
 // Failures show their numbered message through the message sink: 4 and then
-// 1 for a version this program does not read, 1 for anything else on
-// reading, 3 on writing.
+// 1 for a version this program does not read, 1 for anything else.
+//
+// This is the reading half only. The writer (whole plans and undo snapshots)
+// is a library of its own, zapis/zapisplanu.h, which the viewer does not link.
 
 #include "model.h"
 #include "stanokien.h"
@@ -57,18 +58,19 @@ bool CzytajPlan(TModel& m, TStanOkien& okna, const QString& nazwa, int rodzaj = 
 bool CzytajPlanZBajtow(TModel& m, TStanOkien& okna, std::string dane, int rodzaj = kPlikPlanisty,
                        TKursorPlanu* kursor = nullptr, TPowodOdmowy* powod = nullptr);
 
-// Writes plan file `nazwa` in the newest layout; with `kursor` a snapshot.
-// Clears the modified flag only on success. A name that exists and is not a
-// regular file (a pipe, a device, a folder) is refused with message 3 and
-// left as it is.
-bool ZapiszPlan(TModel& m, const TStanOkien& okna, const QString& nazwa, const TKursorPlanu* kursor = nullptr);
-// The bytes a write produces; throws EStrumien.
-std::string BajtyPlanu(const TModel& m, const TStanOkien& okna, const TKursorPlanu* kursor = nullptr);
-
 // Undo snapshots: read with the cursor, the modified flag afterwards as it
-// was before; written with the cursor.
+// was before.
 bool WczytajStan(TModel& m, TStanOkien& okna, const QString& nazwa, TKursorPlanu& kursor);
-bool ZapiszStan(TModel& m, const TStanOkien& okna, const QString& nazwa, const TKursorPlanu& kursor);
+
+// The viewer's reading: the directory, the version byte, the data sections
+// present and the options, nothing after them (no saved runs, no window
+// blocks, no cursor). Versions, refusals, messages and the fresh model
+// swapped in only on success are as for CzytajPlan; the model's saved runs
+// come out empty, as a new plan has them.
+bool CzytajDanePlanu(TModel& m, const QString& nazwa, int rodzaj = kPlikPrzegladarki,
+                     TPowodOdmowy* powod = nullptr);
+bool CzytajDanePlanuZBajtow(TModel& m, std::string dane, int rodzaj = kPlikPrzegladarki,
+                            TPowodOdmowy* powod = nullptr);
 
 // The parsing itself, for tools that want the exception: reads the whole
 // file into `m`, `okna` and `kursor` as they are given (pass fresh ones) and
@@ -77,3 +79,5 @@ bool ZapiszStan(TModel& m, const TStanOkien& okna, const QString& nazwa, const T
 // as reading any week leaves it, so that it reads alike before and after a
 // rewrite.
 void ParsujPlan(std::string dane, int rodzaj, TModel& m, TStanOkien& okna, TKursorPlanu* kursor);
+// The same up to the end of the options block (CzytajDanePlanu).
+void ParsujDanePlanu(std::string dane, int rodzaj, TModel& m);

@@ -37,17 +37,19 @@ TCzcionka MsSansSerif()
     return f;
 }
 
-// Record tables (teachers, groups, subjects, rooms).
-TFormaSiatki Tabela()
+// Record tables (teachers, groups, subjects, rooms): the common form with
+// each table's own columns, wide enough for their headers and usual names.
+TFormaSiatki Tabela(std::vector<int> szerokosci)
 {
     TFormaSiatki f;
-    f.Ilx = 4;
+    f.Ilx = static_cast<int>(szerokosci.size());
     f.Ily = 1;
     f.SzerInfo = 36;
     f.WysInfo = 13;
     f.DefaultSzerIo = 60;
     f.DefaultWysIo = 13;
     f.TurboMyszRuchKolor = 0x00B1C5AB;
+    f.SzerokosciDanych = std::move(szerokosci);
     return f;
 }
 
@@ -121,11 +123,14 @@ std::optional<TFormaSiatki> FormaSiatki(int b)
         f.DefaultSzerIo = 80;
         f.DefaultWysIo = 13;
         return f;
-    case kOknoNaucz:
-    case kOknoOddz:
-    case kOknoPrzedm:
-    case kOknoSale:
-        return Tabela();
+    case kOknoNaucz:  // surname, degree and first name, gap limit, availability
+        return Tabela({110, 120, 80, 70});
+    case kOknoOddz:  // name, size, availability
+        return Tabela({150, 70, 70});
+    case kOknoPrzedm:  // name, partner, teams
+        return Tabela({220, 150, 60});
+    case kOknoSale:  // name, capacity, three owners, availability
+        return Tabela({120, 70, 110, 110, 110, 70});
     case kOknoPrzydz:
         return Program(30);  // four lines of text in a cell
     case kOknoSpos:
@@ -141,6 +146,8 @@ std::optional<TFormaSiatki> FormaSiatki(int b)
         f.WysInfo = 26;
         f.DefaultSzerIo = 50;
         f.DefaultWysIo = 13;
+        f.SzerInfo = 70;
+        f.SzerokosciDanych = {150, 70};  // the name and the size; the group slots keep 50
         return f;
     case kOknoPlan:
         // as the editor's form: group names and slot labels stay in place
@@ -170,7 +177,9 @@ std::optional<TFormaSiatki> FormaSiatki(int b)
         f.Ilx = 4;
         return f;
     case kOknoNajlepsze:
+        // the five columns of the best variants, each as wide as the form's + 1
         f.Ilx = 5;
+        f.SzerokosciDanych = {101, 101, 101, 101, 51};
         return f;
     case kOknoLupa:
         f.Ilx = 4;
@@ -188,7 +197,9 @@ std::optional<TFormaSiatki> FormaSiatki(int b)
     case kOknoListaC:
         return Lista(kSzerokosciSal);
     case kOknoAutomat:
+        // name, batch, count, save
         f.Ilx = 4;
+        f.SzerokosciDanych = {80, 250, 60, 60};
         f.SzerInfo = 36;
         f.WysInfo = 25;
         f.DefaultWysIo = 15;
@@ -242,7 +253,34 @@ void Ustaw(const TFormaSiatki& f, TCellEdiModel& g)
     }
 }
 
+// The viewer's main grid: group headers in the info row, slot labels in the
+// info column, nothing fixed beside them.
+TFormaSiatki Przegladarka()
+{
+    TFormaSiatki f;
+    f.SzerInfo = 60;
+    f.WysInfo = 26;
+    f.DefaultSzerIo = 80;
+    f.DefaultWysIo = 39;
+    f.Czcionka = MsSansSerif();
+    return f;
+}
+
 } // namespace
+
+void UstawSiatkePrzegladarki(TCellEdiModel& g)
+{
+    Ustaw(Przegladarka(), g);
+}
+
+TUkladSiatki UkladPrzegladarki()
+{
+    TCellEdiModel g;
+    UstawSiatkePrzegladarki(g);
+    TUkladSiatki u = g.DajUklad();
+    u.rok = 0;
+    return u;
+}
 
 void UstawSiatkeOkna(int b, TCellEdiModel& g)
 {

@@ -28,6 +28,11 @@ void UstawSiatkeOkna(int b, Celledi::TCellEdiModel& g);
 // the record of a fresh grid.
 TUkladSiatki UkladOkna(int b);
 
+// The viewer's main grid as its form sets it up, and the record of such a
+// fresh grid (the viewer keeps it in its own settings file, not in a plan).
+void UstawSiatkePrzegladarki(Celledi::TCellEdiModel& g);
+TUkladSiatki UkladPrzegladarki();
+
 struct TModel;
 
 // The plan editor's grid sized for the plan: a column per group and a row

@@ -364,30 +364,28 @@ void CzytajStareOpcje(TStrumienOdczytu& s, TStanOkien&, TOpcje& opcje) { opcje.O
 
 // The HTML dialog's block of files 62 to 80: its bounds, three streamed
 // components, three int32 and two bytes; only the bounds are kept.
-void CzytajStaryHtml(TStrumienOdczytu& s, TStanOkien& st, TOpcje&)
+// Whether the bounds were there.
+bool CzytajStaryHtml(TStrumienOdczytu& s, TPolozenie& p)
 {
     constexpr int kKomponentow = 3;
     constexpr int kReszta = 3 * 4 + 2;
     const std::int64_t przed = s.Pozostalo();
-    Czytaj(s, st.StaryHtml);
-    st.StaryHtmlOdczytany = przed >= 16;
+    Czytaj(s, p);
     for (int i = 0; i < kKomponentow; ++i)
         PominKomponent(s);
     s.Przesun(kReszta);
+    return przed >= 16;
+}
+
+void CzytajStaryHtml(TStrumienOdczytu& s, TStanOkien& st, TOpcje&)
+{
+    st.StaryHtmlOdczytany = CzytajStaryHtml(s, st.StaryHtml);
 }
 
 // ---- the blocks in file order ----
 
 constexpr int kZawsze = 0;
 constexpr int kNaZawsze = INT_MAX;
-
-struct TOpisBloku {
-    int blok;       // the window (kBlokowOkien: an old block of no window)
-    int odWersji;   // the versions that have the block, both ends included
-    int doWersji;
-    void (*czytaj)(TStrumienOdczytu&, TStanOkien&, TOpcje&);
-    void (*zapisz)(TStrumienZapisu&, const TStanOkien&);  // none for old blocks
-};
 
 template <auto Pole>
 void CzytajPole(TStrumienOdczytu& s, TStanOkien& st, TOpcje&)
@@ -531,9 +529,17 @@ void CzytajBlokiOkien(TStrumienOdczytu& s, TStanOkien& st, TOpcje& opcje)
     }
 }
 
-void ZapiszBlokiOkien(TStrumienZapisu& s, const TStanOkien& st)
+std::span<const TOpisBloku> OpisyBlokowOkien() { return kBloki; }
+
+void CzytajRekord(TStrumienOdczytu& s, TRamkaOkna& r) { Czytaj(s, r); }
+void ZapiszRekord(TStrumienZapisu& s, const TRamkaOkna& r) { Zapisz(s, r); }
+void CzytajRekord(TStrumienOdczytu& s, TOknoNaWierzchu& o) { Czytaj(s, o); }
+void ZapiszRekord(TStrumienZapisu& s, const TOknoNaWierzchu& o) { Zapisz(s, o); }
+void CzytajRekord(TStrumienOdczytu& s, TStanArkusza& a) { Czytaj(s, a); }
+void ZapiszRekord(TStrumienZapisu& s, const TStanArkusza& a) { Zapisz(s, a); }
+
+void PominStaryBlokHtml(TStrumienOdczytu& s)
 {
-    for (const TOpisBloku& b : kBloki)
-        if (b.zapisz)
-            b.zapisz(s, st);
+    TPolozenie pominiete;
+    CzytajStaryHtml(s, pominiete);
 }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 class TOpcje;
@@ -253,5 +254,27 @@ struct TStanOkien {
 // is set anew. Throws EStrumien on damage; `st` may then hold a part of the
 // file, so read into a copy.
 void CzytajBlokiOkien(TStrumienOdczytu& s, TStanOkien& st, TOpcje& opcje);
-// Writes all 33 blocks in the newest layout (2005 records stamped 104).
-void ZapiszBlokiOkien(TStrumienZapisu& s, const TStanOkien& st);
+
+// The blocks in file order, each with its reader and its writer side by side
+// (old blocks of no window have no writer). The whole-plan writer walks it.
+struct TOpisBloku {
+    int blok;       // the window (kBlokowOkien: an old block of no window)
+    int odWersji;   // the versions that have the block, both ends included
+    int doWersji;
+    void (*czytaj)(TStrumienOdczytu&, TStanOkien&, TOpcje&);
+    void (*zapisz)(TStrumienZapisu&, const TStanOkien&);  // none for old blocks
+};
+std::span<const TOpisBloku> OpisyBlokowOkien();
+
+// Single records, as the viewer's settings file holds some of them: each
+// reader takes what the version of the stream has and throws EStrumien on
+// damage, each writer writes the newest form.
+void CzytajRekord(TStrumienOdczytu& s, TRamkaOkna& r);
+void ZapiszRekord(TStrumienZapisu& s, const TRamkaOkna& r);
+void CzytajRekord(TStrumienOdczytu& s, TOknoNaWierzchu& o);
+void ZapiszRekord(TStrumienZapisu& s, const TOknoNaWierzchu& o);
+void CzytajRekord(TStrumienOdczytu& s, TStanArkusza& a);
+void ZapiszRekord(TStrumienZapisu& s, const TStanArkusza& a);
+// The obsolete HTML dialog's block (bounds, three streamed components, three
+// int32 and two bytes), read and dropped.
+void PominStaryBlokHtml(TStrumienOdczytu& s);

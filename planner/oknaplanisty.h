@@ -16,6 +16,9 @@ class Tffintro;
 class Tfflistaa;
 class Tffopcje;
 class Tfforsam;
+class Tffexcel;
+class Tffinnewydruki;
+class Tffplxml;
 class Tffkontrola;
 class Tfflistab;
 class Tfflistac;
@@ -26,6 +29,8 @@ class Tffpllosa;
 class Tffpomoc;
 class Tffsynchro;
 class Tffwsad;
+struct TOknaSilnika;
+struct TOknaUczelni;
 class TOknaTowarzyszace;
 
 class TOknaPlanisty {
@@ -57,5 +62,21 @@ public:
     std::unique_ptr<Tffdruk> Druk;
     std::unique_ptr<Tffintro> Intro;
     std::unique_ptr<Tffopcje> Opcje;
+    // the exports of the plan editor (and later of the sheets)
+    std::unique_ptr<Tffplxml> Xml;
+    std::unique_ptr<Tffinnewydruki> Word;
+    std::unique_ptr<Tffexcel> Excel;
+
+    // the finishing tool, the automat, the best variants and the plan options
+    std::unique_ptr<TOknaSilnika> Silnik;
+
+    // the record tables, days and hours, teams
+    std::unique_ptr<TOknaUczelni> Uczelnia;
+
+    // the plan editor's companion windows: sheets, micro-plans, free rooms,
+    // cell entries, progress, info panel, retouch editor
     std::unique_ptr<TOknaTowarzyszace> Towarzysze;
+
+private:
+    void UtworzEksporty();
 };

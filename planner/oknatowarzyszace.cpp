@@ -7,10 +7,16 @@
 #include "flistab.h"
 #include "flistac.h"
 #include "flupa.h"
+#include "fkonc.h"
+#include "fnaucz.h"
+#include "foddz.h"
 #include "fretusz.h"
+#include "fsale.h"
 #include "fwolsale.h"
 #include "fwsad.h"
 #include "fzaawans.h"
+#include "okna_silnika.h"
+#include "okna_uczelni.h"
 #include "oknaplanisty.h"
 #include "oknapomocnicze.h"
 #include "sesja.h"
@@ -139,10 +145,40 @@ TOknaTowarzyszace::TOknaTowarzyszace(TOknaPlanisty& okna) : okna_(okna)
         if (DyspSala->isVisible())
             DyspSala->Pokaz(r, s);
     };
+    // the "Dyspozycja" columns of the record tables
+    if (okna.Uczelnia) {
+        okna.Uczelnia->Naucz->PokazDyspozycje = [this](int t) { PokazDyspozycje(Publikacja::kNauczyciel, t); };
+        okna.Uczelnia->Oddz->PokazDyspozycje = [this](int g) { PokazDyspozycje(Publikacja::kGrupa, g); };
+        okna.Uczelnia->Sale->PokazDyspozycje = [this](int r) { PokazDyspozycje(Publikacja::kSala, r); };
+    }
+    // the finishing tool marks the group's week and steers the teacher's
+    if (okna.Silnik && okna.Silnik->Konc) {
+        Tffkonc& k = *okna.Silnik->Konc;
+        k.PokazDostepnoscGrupy = [this](int g, int s, const TUCharWektor& znaki) {
+            DyspDogr->Pokaz(g, s, std::span<const std::uint8_t>(znaki.data(), znaki.size()));
+        };
+        k.AktywujDostepnoscGrupy = [this] { DyspDogr->activateWindow(); };
+        k.ZamknijDostepnoscGrupy = [this] { DyspDogr->close(); };
+        k.PokazDostepnoscNauczyciela = [this](int t, int s) { DyspNaucz->Pokaz(t, s); };
+        k.ZamknijDostepnoscNauczyciela = [this] { DyspNaucz->close(); };
+    }
 }
 
 TOknaTowarzyszace::~TOknaTowarzyszace()
 {
+    if (okna_.Silnik && okna_.Silnik->Konc) {
+        Tffkonc& k = *okna_.Silnik->Konc;
+        k.PokazDostepnoscGrupy = nullptr;
+        k.AktywujDostepnoscGrupy = nullptr;
+        k.ZamknijDostepnoscGrupy = nullptr;
+        k.PokazDostepnoscNauczyciela = nullptr;
+        k.ZamknijDostepnoscNauczyciela = nullptr;
+    }
+    if (okna_.Uczelnia) {
+        okna_.Uczelnia->Naucz->PokazDyspozycje = nullptr;
+        okna_.Uczelnia->Oddz->PokazDyspozycje = nullptr;
+        okna_.Uczelnia->Sale->PokazDyspozycje = nullptr;
+    }
     okna_.ListaC->PoZmianieSali = nullptr;
     okna_.ListaB->PoZmianieWariantu = nullptr;
     okna_.Wsad->UstawZaawansowanie(nullptr);

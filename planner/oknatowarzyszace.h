@@ -2,9 +2,11 @@
 // The plan editor's companion windows over one session: the retouch editor,
 // the info panel, free rooms, the three micro-plans and the finishing
 // tool's, the cell entries, both plan sheets and the progress of work. Made
-// once by the planner's wiring after the editor, wired to the editor's
-// companion buttons, its retouch command, its "Informacje o zaawansowaniu",
-// the batch window's and the variant lists', and freed in reverse order.
+// once by the planner's wiring after the editor, the engine's windows and
+// the record tables; wired to the editor's companion buttons, its retouch
+// command, its "Informacje o zaawansowaniu", the batch window's, the variant
+// lists', the finishing tool's availability windows and the tables'
+// "Dyspozycja" columns; freed in reverse order.
 
 #include "towarzysze.h"
 

@@ -3,6 +3,7 @@
 #include "fintro.h"
 #include "pliki.h"
 #include "plik.h"
+#include "zapisplanu.h"
 #include "sesja.h"
 
 #include <QApplication>

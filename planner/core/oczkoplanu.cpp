@@ -58,7 +58,8 @@ bool MomentWidoczny(const TModel& m, int s)
            s < m.Dni.IleMomentow;
 }
 
-bool WypelnijOczko(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekstOczka& a, int g, int s)
+bool WypelnijOczko(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekstOczka& a, int g, int s,
+                   TGwiazdka trybGwiazdki)
 {
     g = static_cast<short>(g);
     if (!JestGrupa(m, g) || s < 0)
@@ -106,7 +107,7 @@ bool WypelnijOczko(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekst
         const bool salaJest = JestSala(m, sala);
 
         gwiazdka = false;
-        if (m.Opcje.EksponujOstatnie && przedmiotJest &&
+        if (trybGwiazdki == TGwiazdka::WedlugOpcji && m.Opcje.EksponujOstatnie && przedmiotJest &&
             static_cast<std::uint8_t>(m.Prog.Godziny(m, g, przedmiot)) ==
                 static_cast<std::uint8_t>(p.Ulozone(g, przedmiot)))
             gwiazdka = !PozniejWTygodniu(o.Przedmioty, m.Dni.IleMomentow, s, przedmiot);

@@ -42,11 +42,17 @@ inline constexpr TColor kKolorNaglowkaPlanu = 0x00E0E1BB;
 inline constexpr TColor kKolorLiniiDnia = 0x00FF0000;
 inline constexpr TColor kKolorKolaNaglowka = 0x0000FF00;
 
+// The "*" of a subject's last lesson of the week: the editor shows it when
+// the option "Eksponuj ostatnie zajęcia w Planie" asks for it, the viewer
+// never.
+enum class TGwiazdka { WedlugOpcji, Nigdy };
+
 // Builds the cell of group g (a 16-bit index) at absolute slot s into `a`,
 // whose first sub-cell brings the default colour and alignments. Returns
 // whether the cell is shown as a retouch. A cell with no entry, no retouch
 // and no format is left exactly as it came.
-bool WypelnijOczko(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekstOczka& a, int g, int s);
+bool WypelnijOczko(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekstOczka& a, int g, int s,
+                   TGwiazdka gwiazdka = TGwiazdka::WedlugOpcji);
 
 // The cell colours of the two tables whose colours the editor compares
 // against: a day (group) coloured like its table's cells keeps the header

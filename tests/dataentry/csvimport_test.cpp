@@ -7,6 +7,7 @@
 #include "model.h"
 #include "parametry.h"
 #include "plik.h"
+#include "zapisplanu.h"
 
 #include "rura.h"
 

@@ -12,6 +12,7 @@
 #include "csvimport.h"
 #include "kontrola.h"
 #include "plik.h"
+#include "zapisplanu.h"
 #include "zrzut.h"
 
 #include "generator.h"

@@ -1,4 +1,5 @@
 #include "orundo.h"
+#include "zapisplanu.h"
 
 #include <gtest/gtest.h>
 

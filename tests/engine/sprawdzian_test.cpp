@@ -13,6 +13,7 @@
 #include "orundo.h"
 #include "plan.h"
 #include "wsad.h"
+#include "zapisplanu.h"
 
 #include <gtest/gtest.h>
 

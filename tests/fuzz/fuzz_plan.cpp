@@ -7,6 +7,7 @@
 // them and every fixture of tests/data/plan, damaged ones included.
 #include "blad.h"
 #include "plik.h"
+#include "zapisplanu.h"
 
 #include <cstddef>
 #include <cstdint>

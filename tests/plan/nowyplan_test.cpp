@@ -8,6 +8,7 @@
 #include "kontrola.h"
 #include "plan.h"
 #include "plik.h"
+#include "zapisplanu.h"
 #include "uczelnia.h"
 
 #include <QFile>

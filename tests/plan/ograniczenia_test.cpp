@@ -7,6 +7,7 @@
 #include "blad.h"
 #include "modele.h"
 #include "plik.h"
+#include "zapisplanu.h"
 #include "uczelnia.h"
 
 #include <QFile>

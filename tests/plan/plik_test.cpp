@@ -1,4 +1,5 @@
 #include "plik.h"
+#include "zapisplanu.h"
 
 #include "blad.h"
 #include "modele.h"

@@ -4,6 +4,7 @@
 #include "komponenty.h"
 #include "modele.h"
 #include "plik.h"
+#include "zapisplanu.h"
 #include "siatkiokien.h"
 #include "celledimodel.h"
 
@@ -271,12 +272,12 @@ TEST(WindowDefaults, AHeadlessPlanCarriesEachWindowsOwnGrid)
         {kOknoPlan, 2, 2, 30, 14, 100, 39},     // group names and slot labels stay in place
         {kOknoPlanNaucz, 2, 2, 30, 14, 80, 39},
         {kOknoPlanSal, 2, 2, 30, 14, 80, 39},
-        {kOknoNaucz, 1, 1, 36, 13, 60, 13},
+        {kOknoNaucz, 1, 1, 36, 13, 120, 13},    // the teachers' own columns: "Stopień, imię" is 120
         {kOknoDni, 1, 1, 30, 26, 80, 13},
         {kOknoPrzydz, 1, 1, 100, 26, 100, 30},  // four lines to a cell
         {kOknoDyspNaucz, 1, 1, 30, 26, 70, 13},
         {kOknoMPrzydzOddz, 1, 1, 30, 28, 60, 14},
-        {kOknoAutomat, 1, 1, 36, 25, 100, 15},
+        {kOknoAutomat, 1, 1, 36, 25, 250, 15},  // the batch column
         {kOknoListaB, 1, 1, 20, 14, 81, 14},    // the table's 80 + 1
         {kOknoListaC, 1, 1, 20, 14, 181, 14},
     };

@@ -6,6 +6,7 @@
 #include "blad.h"
 #include "modele.h"
 #include "plik.h"
+#include "zapisplanu.h"
 
 #include <QDir>
 #include <QFile>

@@ -12,6 +12,7 @@
 #include "sesja.h"
 #include "ufplan.h"
 #include "zrzut.h"
+#include "zapisplanu.h"
 
 #include <QAction>
 #include <QStringList>

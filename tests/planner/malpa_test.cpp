@@ -19,6 +19,7 @@
 #include "pl_err.h"
 #include "plan.h"
 #include "plik.h"
+#include "zapisplanu.h"
 #include "pllosa.h"
 #include "pomocnicze.h"
 #include "sesja.h"

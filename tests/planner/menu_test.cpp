@@ -7,6 +7,7 @@
 #include "konfiguracja.h"
 #include "pliki.h"
 #include "plik.h"
+#include "zapisplanu.h"
 #include "polozenie.h"
 
 #include <QFile>

@@ -11,6 +11,7 @@
 #include "oknaplanisty.h"
 #include "pl_err.h"
 #include "plik.h"
+#include "zapisplanu.h"
 #include "pllosa.h"
 #include "pomocnicze.h"
 #include "sesja.h"

@@ -204,8 +204,10 @@ TEST(TablicaPolecen, WindowsSuppliedLaterEnableTheirCommands)
 {
     TOkna o;
     Tffplan& e = *o.Okna->Edytor;
-    // the batch dialog is wired; the automat window is not part of the program yet
+    // the batch dialog and the automat are wired; a withdrawn window takes its command along
     EXPECT_TRUE(e.Akcja(QStringLiteral("Przygotujwsad1"))->isEnabled());
+    EXPECT_TRUE(e.Akcja(QStringLiteral("Automat1"))->isEnabled());
+    e.UstawOkno(TPolecenieEdytora::Automat, nullptr);
     EXPECT_FALSE(e.Akcja(QStringLiteral("Automat1"))->isEnabled());
     EXPECT_FALSE(e.Akcja(QStringLiteral("Automat2"))->isEnabled());
     e.UstawOkno(TPolecenieEdytora::Automat, [] { return true; });

@@ -72,7 +72,7 @@ TEST(Help, EveryWindowHasAPageAndF1OpensIt)
         nazwy.insert(w->objectName());
     for (const char* n : {"ffmenu", "ffplan", "fflistaa", "fflistab", "fflistac", "ffwsad", "ffpodwsad",
                           "ffkontrola", "ffcsv", "ffsynchro", "ffnalozenieograniczen", "ffpl_err", "ffdruk", "ffopcje",
-                          "ffintro", "fforsam"})
+                          "ffintro", "fforsam", "ffkonc", "ffautomat", "ffnajlepsze", "ffplopcjenew"})
         EXPECT_TRUE(nazwy.count(QString::fromLatin1(n))) << n << " is not among the windows";
 
     for (QWidget* w : okna) {

@@ -17,8 +17,12 @@
 #include "fzaawans.h"
 #include "modele.h"
 #include "oknaplanisty.h"
+#include "okna_uczelni.h"
 #include "oknatowarzyszace.h"
+#include "fnaucz.h"
+#include "fsale.h"
 #include "plik.h"
+#include "zapisplanu.h"
 #include "ufplan.h"
 #include "zrzut.h"
 
@@ -226,6 +230,20 @@ TEST(Towarzysze, AnEmptyWeekAndAJumpBeyondTheShownRangeNeitherCrashNorMoveTheEdi
     for (QWidget* w : std::initializer_list<QWidget*>{p.T().WolneSale.get(), p.T().DyspSala.get(),
                                                       p.T().PlanNaucz.get(), p.T().PlanSal.get(), p.T().Lupa.get()})
         w->repaint();
+}
+
+TEST(Towarzysze, TheDyspozycjaColumnsOpenTheMicroPlans)
+{
+    TPlanista p;
+    p.OtworzPrzyklad();
+    ASSERT_GT(p.M().Nauczyciele.Ile(), 1);
+    ASSERT_GT(p.M().Sale.Ile(), 1);
+    p.okna->Uczelnia->Naucz->PokazDyspozycje(1);
+    EXPECT_TRUE(p.T().DyspNaucz->isVisible());
+    EXPECT_EQ(p.T().DyspNaucz->Encja(), 1);
+    p.okna->Uczelnia->Sale->PokazDyspozycje(1);
+    EXPECT_TRUE(p.T().DyspSala->isVisible());
+    EXPECT_EQ(p.T().DyspSala->Encja(), 1);
 }
 
 TEST(Towarzysze, TheInfoPanelFollowsTheMouseWhileItsItemIsTicked)

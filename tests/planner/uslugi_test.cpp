@@ -11,6 +11,7 @@
 #include "fopcje.h"
 #include "oknaplanisty.h"
 #include "plik.h"
+#include "zapisplanu.h"
 #include "ufplan.h"
 
 #include <QLabel>

@@ -13,6 +13,7 @@
 #include "pomocnicze.h"
 #include "sesja.h"
 #include "ufplan.h"
+#include "zapisplanu.h"
 
 #include <QAction>
 #include <QDialog>

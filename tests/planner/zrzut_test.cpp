@@ -19,6 +19,7 @@
 #include "fpomoc.h"
 #include "fsynchro.h"
 #include "plik.h"
+#include "zapisplanu.h"
 #include "pomoc.h"
 #include "ufplan.h"
 

@@ -7,6 +7,7 @@
 #include "fdyspuniwer.h"
 #include "fretusz.h"
 #include "plik.h"
+#include "zapisplanu.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

@@ -7,6 +7,22 @@
 //                              one batch insertion with "Auto" ticked over the
 //                              shown plan (or groups G1..G2 by slots S1..S2),
 //                              then rooms with --rooms
+//   plntool automat FILE OUT [--from ROW]
+//                              replays the saved batch runs from ROW (0) on
+//                              with "Auto" ticked, as the automat window does:
+//                              one line per row (row, positions written,
+//                              "saved" when the row asked for a save, which
+//                              writes OUT), then the plan hash; OUT is written
+//                              at the end
+//   plntool best FILE --area G1,S1,G2,S2 [--rows N]
+//                              the best variants of groups G1..G2 by slots
+//                              S1..S2, as the best-variants window lists them:
+//                              its caption, then the rows it shows (N, else the
+//                              number the plan file keeps), columns by tabs
+//   plntool finish FILE GROUP  the subjects GROUP still lacks, as the finishing
+//                              tool lists them, each followed by the marks of
+//                              every slot of the week (0 none, 1 rebuilds
+//                              another group, 2 fits)
 //   plntool check FILE [--repair OUT]
 //                              the data check, one line per rule; with
 //                              --repair the repaired plan goes to OUT
@@ -18,6 +34,13 @@
 //   plntool export rtf FILE OUT [--kind teachers|groups|rooms]
 //                              [--hours always|runs|first|never] [--all]
 //                              the load bars with the dialog's defaults
+//   plntool export sheet FILE OUT [--source teachers|groups|rooms|
+//                              micro-teachers|micro-groups|micro-rooms]
+//                              [--style 0..3] [--margins L,T] [--gaps H,V]
+//                              [--all] [--keep-empty] [--no-days]
+//                              [--no-borders]
+//                              the spreadsheet hand-off's clipboard text,
+//                              in UTF-8, with the wizard's stored settings
 //
 // Messages go to stderr in UTF-8 with their numbers; a refused plan file
 // adds the reason, with the part of the file and the offset where reading
@@ -36,8 +59,12 @@
 #include "kontrolki.h"
 #include "pliki.h"
 #include "listawariantow.h"
+#include "najlepsze.h"
+#include "uruchomautomat.h"
 #include "plan.h"
 #include "plik.h"
+#include "arkuszkalk.h"
+#include "zapisplanu.h"
 #include "siatkiokien.h"
 #include "rtfpaski.h"
 #include "wsad.h"
@@ -204,6 +231,167 @@ int Place(const std::vector<const char*>& a)
     return 0;
 }
 
+// The plan editor's wiring of the engine: a variant list, a batch and a
+// plain "Auto" box over the options.
+struct Silnik {
+    explicit Silnik(TModel& m) : plan(m), kontrolki(&m.Opcje)
+    {
+        lista.Podlacz(&plan);
+        wsad.Podlacz(&m);
+        plan.Lista = &lista;
+        plan.Odbiorca = &lista;
+        plan.Wsad = &wsad;
+        plan.Kontrolki = &kontrolki;
+        plan.Przelicz();
+        wsad.DopasujRozmiary('1');
+    }
+    TPlan plan;
+    TListaWariantow lista;
+    TWsad wsad;
+    TKontrolkiProste kontrolki;
+};
+
+bool CzytajLiczbe(const char* tekst, int& n)
+{
+    char* koniec = nullptr;
+    const long v = std::strtol(tekst, &koniec, 10);
+    if (koniec == tekst || *koniec != '\0' || v < INT32_MIN || v > INT32_MAX)
+        return false;
+    n = static_cast<int>(v);
+    return true;
+}
+
+// A cell as text: its sub-cells joined by ", ", lines by " / ".
+std::string TekstOczka(const TTekstOczka& a)
+{
+    std::string t;
+    for (int i = 0; i < a.IlePodoczek(); ++i) {
+        QString s = a.Podoczka[static_cast<std::size_t>(i)].Tekst;
+        s.replace(QStringLiteral("\r\n"), QStringLiteral(" / "));
+        if (i > 0)
+            t += ", ";
+        t += s.toStdString();
+    }
+    return t;
+}
+
+int Automat(const std::vector<const char*>& a)
+{
+    int od = 0;
+    if (a.size() == 4 && std::strcmp(a[2], "--from") == 0) {
+        if (!CzytajLiczbe(a[3], od))
+            return kZleWywolanie;
+    } else if (a.size() != 2) {
+        return kZleWywolanie;
+    }
+    Plan p;
+    if (!Czytaj(a[0], p))
+        return Komunikaty();
+    TModel& m = *p.m;
+    if (od < 0 || (od >= m.Automat.Ile() && m.Automat.Ile() > 0)) {
+        std::fprintf(stderr, "plntool: the automat has %d rows\n", m.Automat.Ile());
+        return kZleWywolanie;
+    }
+    Silnik e(m);
+    const QString wynik = NazwaZBajtow(a[1]);
+    bool zapisano = true;
+    bool zapisWiersza = false;
+    TZdarzeniaAutomatu z;
+    z.PrzedWierszem = [&](int) { zapisWiersza = false; };
+    z.Zapisz = [&] {
+        zapisWiersza = true;
+        p.okna.Plan.Ramka.Uklad = UkladEdytora(m, p.okna.Plan.Ramka.Uklad);
+        zapisano = ZapiszPlan(m, p.okna, wynik) && zapisano;
+        return zapisano;
+    };
+    z.PoWierszu = [&](int w) {
+        std::printf("%d\t%d%s\n", w, m.Automat[w].Wynik, zapisWiersza ? "\tsaved" : "");
+    };
+    UruchomAutomat(e.plan, m.Automat, od, z);
+    p.okna.Plan.Ramka.Uklad = UkladEdytora(m, p.okna.Plan.Ramka.Uklad);
+    if (!zapisano || !ZapiszPlan(m, p.okna, wynik))
+        return Komunikaty();
+    std::printf("plan hash\t%016" PRIx64 "\n", HashPlanu(m));
+    return 0;
+}
+
+int Best(const std::vector<const char*>& a)
+{
+    int o[4] = {0, 0, 0, 0};
+    bool obszar = false;
+    int wierszy = -1;
+    for (std::size_t i = 1; i < a.size(); ++i) {
+        if (std::strcmp(a[i], "--area") == 0 && i + 1 < a.size() && CzytajObszar(a[i + 1], o))
+            obszar = true, ++i;
+        else if (std::strcmp(a[i], "--rows") == 0 && i + 1 < a.size() && CzytajLiczbe(a[i + 1], wierszy) &&
+                 wierszy >= 1)
+            ++i;
+        else
+            return kZleWywolanie;
+    }
+    if (a.empty() || !obszar)
+        return kZleWywolanie;
+    Plan p;
+    if (!Czytaj(a[0], p))
+        return Komunikaty();
+    TModel& m = *p.m;
+    if (wierszy < 0)
+        wierszy = p.okna.Najlepsze.Wierszy;
+    Silnik e(m);
+    e.wsad.ZaznaczObszar(o[0], o[1], o[2], o[3]);
+    const int n = SzukajNajlepszych(e.plan);
+    std::printf("%d wariantów \n", n);
+    std::printf("%s\n", "Kiedy\tOddział\tPrzedmiot\tNauczyciel\tMoc");
+    for (int r = 0; r < wierszy; ++r) {
+        const TPozycjaMenuPrzedm* w = r < n ? &e.lista[r] : nullptr;
+        for (int k = 0; k < kKolumnNajlepszych; ++k) {
+            TTekstOczka c;
+            OczkoNajlepszego(m, e.plan, w, k, c);
+            std::printf("%s%s", k ? "\t" : "", TekstOczka(c).c_str());
+        }
+        std::printf("\n");
+    }
+    return 0;
+}
+
+int Finish(const std::vector<const char*>& a)
+{
+    int g = 0;
+    if (a.size() != 2 || !CzytajLiczbe(a[1], g))
+        return kZleWywolanie;
+    Plan p;
+    if (!Czytaj(a[0], p))
+        return Komunikaty();
+    TModel& m = *p.m;
+    if (g < 0 || g >= m.Oddzialy.Ile()) {
+        std::fprintf(stderr, "plntool: the plan has %d groups\n", m.Oddzialy.Ile());
+        return kZleWywolanie;
+    }
+    Silnik e(m);
+    std::printf("%s\n", Cp1250NaUtf8(m.Oddzialy[g].Nazwa).c_str());
+    std::printf("%s\n", "Przedmiot\tNauczyciel\tNiedobór\tZespół\tSloty");
+    const TInt16Wektor brak = BrakujacePrzedmioty(m, e.plan, g);
+    auto wiersz = [&](int s) {
+        for (int k = 0; k < kKolumnDogrywki; ++k) {
+            TTekstOczka c;
+            OczkoDogrywki(m, e.plan, g, s, k, c);
+            std::printf("%s%s", k ? "\t" : "", TekstOczka(c).c_str());
+        }
+    };
+    if (brak.empty()) {
+        wiersz(-1);
+        std::printf("\t\n");
+    }
+    for (short s : brak) {
+        wiersz(s);
+        std::string znaki;
+        for (unsigned char z : ZnacznikiDogrywki(e.plan, g, s))
+            znaki += static_cast<char>('0' + z);
+        std::printf("\t%s\n", znaki.c_str());
+    }
+    return 0;
+}
+
 int Check(const std::vector<const char*>& a)
 {
     const char* naprawiony = nullptr;
@@ -304,7 +492,7 @@ int EksportXml(const std::vector<const char*>& a)
     }
     const TWidokPlanu w = WidokPlanu(p.okna.Plan);
     const bool odmowa = !PowodOdmowyXml(*p.m, w, u).isEmpty();
-    return WynikEksportu(EksportujXml(*p.m, w, u, QString::fromLocal8Bit(a[1])), odmowa);
+    return WynikEksportu(EksportujXml(*p.m, w, u, NazwaZBajtow(a[1])), odmowa);
 }
 
 int EksportRtf(const std::vector<const char*>& a)
@@ -329,7 +517,63 @@ int EksportRtf(const std::vector<const char*>& a)
     plan.Przelicz();
     const TWidokPlanu w = WidokPlanu(p.okna.Plan);
     const TDokumentRtf d = ZbudujPaskiObciazen(*p.m, u, BudowniczyOczekRtf(u.PlanyDla, *p.m, plan, w));
-    return WynikEksportu(ZapiszRtf(d, QString::fromLocal8Bit(a[1])), false);
+    return WynikEksportu(ZapiszRtf(d, NazwaZBajtow(a[1])), false);
+}
+
+// "A,B" into two numbers.
+bool Para(const char* tekst, std::int32_t& a, std::int32_t& b)
+{
+    const QStringList czesci = QString::fromUtf8(tekst).split(QLatin1Char(','));
+    bool ok1 = false, ok2 = false;
+    if (czesci.size() == 2) {
+        a = czesci[0].toInt(&ok1);
+        b = czesci[1].toInt(&ok2);
+    }
+    return ok1 && ok2;
+}
+
+bool OpcjaArkusza(const std::vector<const char*>& a, std::size_t& i, TStanExcela& u)
+{
+    const bool dalej = i + 1 < a.size();
+    const auto jest = [&](const char* nazwa) { return std::strcmp(a[i], nazwa) == 0; };
+    static const std::initializer_list<const char*> kZrodla = {"teachers",       "groups",       "rooms",
+                                                               "micro-teachers", "micro-groups", "micro-rooms"};
+    if (jest("--all"))
+        u.TylkoUzywane = false;
+    else if (jest("--keep-empty"))
+        u.PomijajPuste = false;
+    else if (jest("--no-days"))
+        u.Dni = false;
+    else if (jest("--no-borders"))
+        u.Obwodki = false;
+    else if (jest("--source") && dalej && Wybor(a[i + 1], kZrodla) >= 0)
+        u.Zrodlo = Wybor(a[++i], kZrodla);
+    else if (jest("--style") && dalej && Wybor(a[i + 1], {"0", "1", "2", "3"}) >= 0)
+        u.Styl = Wybor(a[++i], {"0", "1", "2", "3"});
+    else if (jest("--margins") && dalej && Para(a[i + 1], u.MarginesLewy, u.MarginesGorny))
+        ++i;
+    else if (jest("--gaps") && dalej && Para(a[i + 1], u.OdstepPoziomy, u.OdstepPionowy))
+        ++i;
+    else
+        return false;
+    return true;
+}
+
+int EksportArkusza(const std::vector<const char*>& a)
+{
+    Plan p;
+    if (!Czytaj(a[0], p))
+        return Komunikaty();
+    TStanExcela u = p.okna.Excel;
+    for (std::size_t i = 2; i < a.size(); ++i)
+        if (!OpcjaArkusza(a, i, u))
+            return kZleWywolanie;
+    TPlan plan(*p.m);
+    plan.Przelicz();
+    const QByteArray tekst = OpisDlaArkusza(*p.m, plan, WidokPlanu(p.okna.Plan), p.okna, u).toUtf8();
+    return WynikEksportu(
+        ZapiszPlik(NazwaZBajtow(a[1]), std::string_view(tekst.constData(), static_cast<std::size_t>(tekst.size()))),
+        false);
 }
 
 int Export(const std::vector<const char*>& a)
@@ -341,6 +585,8 @@ int Export(const std::vector<const char*>& a)
         return EksportXml(reszta);
     if (std::strcmp(a[0], "rtf") == 0)
         return EksportRtf(reszta);
+    if (std::strcmp(a[0], "sheet") == 0)
+        return EksportArkusza(reszta);
     return kZleWywolanie;
 }
 
@@ -355,10 +601,15 @@ const Polecenie kPolecenia[] = {
     {"rewrite", "rewrite IN OUT", Rewrite},
     {"import-csv", "import-csv DIR OUT", ImportCsv},
     {"place", "place FILE OUT [--rooms] [--area G1,S1,G2,S2]", Place},
+    {"automat", "automat FILE OUT [--from ROW]", Automat},
+    {"best", "best FILE --area G1,S1,G2,S2 [--rows N]", Best},
+    {"finish", "finish FILE GROUP", Finish},
     {"check", "check FILE [--repair OUT]", Check},
     {"export", "export xml FILE OUT [--kind groups|teachers|rooms] [--encoding iso|utf8|win] [--skip|--no-skip] "
                "[--fields NAME,...]\n  plntool export rtf FILE OUT [--kind teachers|groups|rooms] "
-               "[--hours always|runs|first|never] [--all]",
+               "[--hours always|runs|first|never] [--all]\n  plntool export sheet FILE OUT "
+               "[--source teachers|groups|rooms|micro-teachers|micro-groups|micro-rooms] [--style 0..3] "
+               "[--margins L,T] [--gaps H,V] [--all] [--keep-empty] [--no-days] [--no-borders]",
      Export},
 };
 

@@ -2,7 +2,9 @@
 // A companion window of the plan editor: one of the ten windows that follow
 // the grid cursor while their toggle button is down. The window that
 // implements it registers with the editor (Tffplan::UstawOknoPomocnicze);
-// until then the button and its menu item stay disabled.
+// until then the button and its menu item stay disabled. The viewer's main
+// window hosts five of them by the same kinds (2, 3, 4, 7, 8;
+// Tfvmenu::UstawOknoPomocnicze).
 //
 // What Pokaz gets, by kind:
 //   1 free rooms            (slot, -)

@@ -1,0 +1,7 @@
+#include "aplikacja.h"
+
+int main(int argc, char** argv)
+{
+    TAplikacjaPrzegladarki aplikacja(argc, argv);
+    return aplikacja.Uruchom();
+}

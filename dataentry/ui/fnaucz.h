@@ -1,0 +1,17 @@
+#pragma once
+// "Nauczyciele": the teachers' table (surname, "Stopień, imię", the gap
+// limit, "Dyspozycja").
+
+#include "fdaneuniwer.h"
+
+class Tffnaucz : public Tffdaneuniwer {
+    Q_OBJECT
+public:
+    explicit Tffnaucz(TSesja& sesja, QWidget* parent = nullptr);
+    ~Tffnaucz() override;
+
+private:
+    TJedyneOkno<Tffnaucz> jedyne_;
+};
+
+extern Tffnaucz* ffnaucz;

@@ -1,0 +1,62 @@
+#pragma once
+// "Najlepsze propozycje w zaznaczonym obszarze": the variants of every cell
+// of the batch, best first, of which the window shows as many rows as its
+// counter says; the variant under the cursor when the window closes (unless
+// by Esc) moves the plan editor's cursor to its cell.
+
+#include "najlepsze.h"
+#include "oknosiatki.h"
+#include "sesja.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QSpinBox;
+class QToolButton;
+
+class Tffnajlepsze : public QDialog, public TOknoSiatki {
+    Q_OBJECT
+public:
+    explicit Tffnajlepsze(TSesja& sesja, QWidget* parent = nullptr);
+    ~Tffnajlepsze() override;
+
+    // Generates and sorts the variants of the batch, shows them modally and
+    // moves the editor's cursor to the chosen one.
+    void Pokaz();
+
+    // ---- what the rest of the program supplies ----
+    // Moves the plan editor's cursor (data coordinates; the row only when
+    // the chosen slot is shown).
+    std::function<void(const TKursorNajlepszego& k)> UstawKursorEdytora;
+    // The teacher and the group availability windows, each shown at the
+    // moment when it is visible.
+    std::function<void(int nauczyciel, int moment)> PokazNauczyciela;
+    std::function<void(int grupa, int moment)> PokazGrupe;
+
+    int Wariantow() const { return wariantow_; }
+    bool Anulowano = false;
+
+    QLabel* P_gorny;
+    QSpinBox* UpDown1;  // rows shown ("Edit3" with its up-down)
+    QToolButton* SpeedButton1;  // "Zamknij"
+    QLabel* Label1;
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    // TOknoSiatki: the rows shown beside the frame.
+    void ZapiszPola(TStanOkien& st) override;
+    void PrzyjmijPola(const TStanOkien& st) override;
+    void PoZastosowaniu(bool uklad) override;
+
+private:
+    const TPozycjaMenuPrzedm* Wariant(int y) const;
+    void Zamknij(bool anuluj);
+    void PokazDostepnosc();
+
+    TJedyneOkno<Tffnajlepsze> jedyne_;
+    int wariantow_ = 0;
+};
+
+extern Tffnajlepsze* ffnajlepsze;

@@ -1,0 +1,131 @@
+#include "okna_silnika.h"
+
+#include "celledi.h"
+#include "fautomat.h"
+#include "fkonc.h"
+#include "fnajlepsze.h"
+#include "fplopcjenew.h"
+#include "fwsad.h"
+#include "menu.h"
+#include "oknapomocnicze.h"
+#include "oknaplanisty.h"
+#include "orundo.h"
+#include "pllosa.h"
+#include "sesja.h"
+#include "ufplan.h"
+
+#include <QCheckBox>
+#include <QInputDialog>
+#include <QToolButton>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+constexpr int kRodzajDogrywki = 6;
+
+// The undo store's private folder inside the temp folder, or none.
+std::optional<std::filesystem::path> FolderCofania(const TSesja& s)
+{
+    return FolderMigawek(s.Model.Prog.Parametry.FolderTymczasowy.toStdString());
+}
+
+} // namespace
+
+// The finishing tool as the editor's companion window of kind 6.
+struct TOknaSilnika::TDogrywkaPomocnicza : IOknoPomocnicze {
+    explicit TDogrywkaPomocnicza(Tffkonc& k) : konc(k) {}
+    void Pokaz(int grupa, int moment) override { konc.PokazDlaGrupy(grupa, moment); }
+    void Zamknij() override { konc.Zamknij(); }
+    Tffkonc& konc;
+};
+
+int IleDodacZastepczo(int ile, int limit, int domyslnie)
+{
+    const int najwiecej = limit - ile;
+    if (najwiecej <= 0)
+        return 0;
+    bool ok = false;
+    const int n = QInputDialog::getInt(nullptr, QStringLiteral("Ile dodać?"), QStringLiteral("Ile dodać?"),
+                                       std::clamp(domyslnie, 1, najwiecej), 1, najwiecej, 1, &ok);
+    return ok ? n : 0;
+}
+
+TOknaSilnika::TOknaSilnika(TOknaPlanisty& okna) : Okna(okna)
+{
+    TSesja& sesja = okna.Sesja;
+    Tffplan& edytor = *okna.Edytor;
+    Konc = std::make_unique<Tffkonc>(sesja);
+    Automat = std::make_unique<Tffautomat>(sesja);
+    Najlepsze = std::make_unique<Tffnajlepsze>(sesja);
+    Opcje = std::make_unique<Tffplopcjenew>(sesja);
+
+    // the finishing tool follows the editor's cursor while button 6 is down
+    dogrywka_ = std::make_unique<TDogrywkaPomocnicza>(*Konc);
+    edytor.UstawOknoPomocnicze(kRodzajDogrywki, dogrywka_.get());
+    Konc->PoZamknieciu = [&edytor] {
+        QToolButton* b = edytor.Pomocnicze[kRodzajDogrywki - 1];
+        if (!b->isChecked())
+            return;
+        b->setChecked(false);
+        edytor.OdswiezOknaPomocnicze();
+        // the refresh leaves a cursor on a header alone: the box comes back all the same
+        if (edytor.AutoZablokowane) {
+            edytor.CheckBox1->setEnabled(true);
+            edytor.AutoZablokowane = false;
+        }
+    };
+
+    Automat->PokazWsad = [&okna] { return okna.Wsad->Pokaz(); };
+    Automat->IleDodac = IleDodacZastepczo;
+    Automat->ZapiszPlan = [&okna] { return okna.Pllosa->ZapiszPlan(okna.Pllosa->NazwaZapisu, false); };
+    Automat->OdswiezPlan = [&edytor] {
+        if (edytor.isVisible())
+            edytor.CellEdi1->OdswiezAll();
+    };
+    edytor.UstawOkno(TPolecenieEdytora::Automat, [this] {
+        Automat->Pokaz();
+        return true;
+    });
+
+    Najlepsze->UstawKursorEdytora = [&edytor](const TKursorNajlepszego& k) {
+        edytor.CellEdi1->UstawKursor(k.Kolumna, k.ZWierszem ? k.Wiersz : edytor.CellEdi1->Kury());
+    };
+    edytor.UstawOkno(TPolecenieEdytora::Najlepsze, [this] {
+        Najlepsze->Pokaz();
+        return true;
+    });
+
+    Opcje->InicjujCofanie = [&sesja, &okna] {
+        const TOpcje& o = sesja.Model.Opcje;
+        if (const auto folder = FolderCofania(sesja))
+            sesja.Cofanie.Inicjuj(o.OdstepUndo, o.GlebokoscUndo, *folder, "", "pln", true, okna.Pllosa.get());
+    };
+    Opcje->FolderSmieci = [&sesja] {
+        const auto folder = FolderCofania(sesja);
+        return folder ? QString::fromStdString(folder->string()) : QString();
+    };
+    QObject::connect(edytor.CheckBox1, &QCheckBox::toggled, Opcje.get(), [this](bool zaznaczone) {
+        zaznaczone ? Opcje->WlaczAuto() : Opcje->WylaczAuto();
+    });
+    edytor.UstawOkno(TPolecenieEdytora::Opcje, [this] { return Opcje->Pokaz(-1); });
+    okna.Menu->UstawOkno(TPolecenieMenu::Opcje, [this] { return Opcje->Pokaz(0); });
+}
+
+TOknaSilnika::~TOknaSilnika()
+{
+    Tffplan& edytor = *Okna.Edytor;
+    Okna.Menu->UstawOkno(TPolecenieMenu::Opcje, nullptr);
+    edytor.UstawOkno(TPolecenieEdytora::Opcje, nullptr);
+    edytor.UstawOkno(TPolecenieEdytora::Najlepsze, nullptr);
+    edytor.UstawOkno(TPolecenieEdytora::Automat, nullptr);
+    edytor.UstawOknoPomocnicze(kRodzajDogrywki, nullptr);
+    Konc->PoZamknieciu = nullptr;
+    Opcje.reset();
+    Najlepsze.reset();
+    Automat.reset();
+    Konc.reset();
+    dogrywka_.reset();
+}

@@ -1,0 +1,39 @@
+// A picture of the viewer on the sample plan, taken from a real X server
+// (Xvfb) and kept in the build folder for a person to look at. Nothing is
+// compared by pixels.
+#include "stanowisko.h"
+
+#include "celledi.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(ZrzutPrzegladarki, TheViewerOnTheSamplePlanShowsItsGroupColumns)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        GTEST_SKIP() << "taken under Xvfb only";
+    TStanowiskoPrzegladarki s({QStringLiteral(TABULON_PRZYKLAD)});
+    auto& menu = s.Menu();
+    menu.setGeometry(0, 30, 1250, 900);
+    menu.show();
+    ASSERT_TRUE(ZarejestrowaneBledy().empty());
+    ASSERT_GT(s.M().Oddzialy.Ile(), 1);
+    ASSERT_EQ(menu.CellEdi1->Ilx(), s.M().Oddzialy.Ile());
+    QTest::qWait(800);
+
+    const QString folder = QStringLiteral(TABULON_ZRZUTY);
+    QDir().mkpath(folder);
+    const QImage okno = menu.grab().toImage();
+    ASSERT_TRUE(okno.save(folder + QStringLiteral("/przegladarka.png")));
+    // the group headers' row is drawn: more than one colour along it
+    const int y = menu.CellEdi1->mapTo(&menu, QPoint(0, menu.CellEdi1->WysInfo() / 2)).y();
+    QSet<QRgb> kolory;
+    for (int x = 0; x < okno.width(); x += 2)
+        kolory.insert(okno.pixel(x, y));
+    EXPECT_GT(kolory.size(), 3);
+    menu.close();
+}
