@@ -7,6 +7,8 @@
 #include "flistab.h"
 #include "flistac.h"
 #include "flupa.h"
+#include "fexcel.h"
+#include "finnewydruki.h"
 #include "fkonc.h"
 #include "fnaucz.h"
 #include "foddz.h"
@@ -145,6 +147,12 @@ TOknaTowarzyszace::TOknaTowarzyszace(TOknaPlanisty& okna) : okna_(okna)
         if (DyspSala->isVisible())
             DyspSala->Pokaz(r, s);
     };
+    // the sheets' exports: the spreadsheet hand-off of the sheet's kind
+    // (0 teachers, 2 rooms, as the sheets count) and the load bars
+    if (okna.Excel)
+        Tow.Excel = [&okna](int rodzaj) { okna.Excel->Pokaz(rodzaj); };
+    if (okna.Word)
+        Tow.Word = [&okna] { okna.Word->Pokaz(); };
     // the "Dyspozycja" columns of the record tables
     if (okna.Uczelnia) {
         okna.Uczelnia->Naucz->PokazDyspozycje = [this](int t) { PokazDyspozycje(Publikacja::kNauczyciel, t); };

@@ -130,6 +130,15 @@ TEST(Towarzysze, KeysOpenAndCloseTheirWindowsWhichFollowTheCursor)
     EXPECT_EQ(t.PlanNaucz->Arkusz().Encja(t.PlanNaucz->CellEdi1->Kurx()), nauczyciel);
     EXPECT_EQ(t.PlanSal->Arkusz().Encja(t.PlanSal->CellEdi1->Kurx()), sala);
     EXPECT_TRUE(p.E().Akcja(QStringLiteral("PlanNaucz"))->isChecked());
+    // the rooms' sheet hands its own kind to the spreadsheet wizard
+    EXPECT_TRUE(t.PlanSal->SpeedButton6->isEnabled());
+    QString wizard;
+    NaModalnym([&](QWidget* w) {
+        wizard = w->objectName();
+        w->close();
+    });
+    t.PlanSal->SpeedButton5->click();
+    EXPECT_EQ(wizard, QStringLiteral("ffexcel"));
 
     // the next group: the windows follow
     const int g2 = (g + 1) % p.M().Oddzialy.Ile();
