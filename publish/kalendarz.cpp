@@ -210,10 +210,9 @@ QString TEksportIcal::PowodOdmowyPrzedrostka() const
     return {};
 }
 
-void TEksportIcal::Zdarzenie(std::string& t, int c, int r, const std::string& podsumowanie,
+void TEksportIcal::Zdarzenie(std::string& t, int c, int r, const TCzasZajec& czas, const std::string& podsumowanie,
                              const QDateTime& teraz) const
 {
-    const TCzasZajec& czas = *czasy_[static_cast<std::size_t>(r)];
     const int s = m_.Dni.NaBezwzgledny(r - 1);
     t += "BEGIN:VEVENT\r\n";
     t += LiniaIcs("UID:" + TekstIcs(Cp1250NaUtf8(st_.Przedrostek)) + std::to_string(c) + "-" + std::to_string(s) +
@@ -236,9 +235,16 @@ std::string TEksportIcal::Ics(int c, const QDateTime& teraz) const
     t += StrefaIcs();
     for (int r = 1; r < g_.Ily(); ++r) {
         const std::string p = Podsumowanie(c, r);
-        if (p.empty() || static_cast<std::size_t>(r) >= czasy_.size() || !czasy_[static_cast<std::size_t>(r)])
+        if (p.empty())
             continue;
-        Zdarzenie(t, c, r, p, teraz);
+        // times read by Sprawdz, or read now for a single file
+        TCzasZajec czas;
+        QString blad;
+        if (static_cast<std::size_t>(r) < czasy_.size() && czasy_[static_cast<std::size_t>(r)])
+            czas = *czasy_[static_cast<std::size_t>(r)];
+        else if (!CzasZajec(r, czas, blad))
+            continue;
+        Zdarzenie(t, c, r, czas, p, teraz);
     }
     t += "END:VCALENDAR\r\n";
     return t;

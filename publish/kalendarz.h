@@ -78,8 +78,8 @@ public:
     // Why the file prefix cannot be used; empty when it can.
     QString PowodOdmowyPrzedrostka() const;
 
-    // The calendar of column c (UTF-8); the times of every row with an event
-    // must have been read (Sprawdz).
+    // The calendar of column c (UTF-8). A row whose times cannot be read
+    // gives no event: Sprawdz first to stop on it instead.
     std::string Ics(int c, const QDateTime& teraz) const;
     // The index page in the chosen encoding.
     std::string Indeks() const;
@@ -96,7 +96,8 @@ public:
 
 private:
     std::string Cel(int c) const;  // the index's href of column c
-    void Zdarzenie(std::string& t, int c, int r, const std::string& podsumowanie, const QDateTime& teraz) const;
+    void Zdarzenie(std::string& t, int c, int r, const TCzasZajec& czas, const std::string& podsumowanie,
+                  const QDateTime& teraz) const;
 
     const TModel& m_;
     const Celledi::TCellEdiModel& g_;
