@@ -61,6 +61,12 @@ void Ogranicz(TStanICalendar& st)
     st.LinkowWWierszu = std::clamp(st.LinkowWWierszu, 1, 20);
 }
 
+QDate DataWyboru(double zapisana, const QDate& dzis)
+{
+    const QDate d = DataZDni(zapisana);
+    return zapisana >= 1 && d.isValid() ? d : dzis;
+}
+
 std::optional<std::string> GodzinaIcs(std::string_view wejscie, bool plus45)
 {
     std::string t = Przytnij(wejscie);

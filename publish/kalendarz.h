@@ -40,6 +40,16 @@ inline constexpr int kMinutDoKonca = 45;  // a period without an end lasts this 
 
 // Every number of the dialog's block inside its control's range.
 void Ogranicz(TStanICalendar& st);
+// A date picker's stored date; a block that never held one (day 0, the
+// epoch) gives today.
+QDate DataWyboru(double zapisana, const QDate& dzis);
+
+// What the callers put into the title and the prefix: the teachers' sheet
+// and the plan editor.
+inline constexpr const char* kTytulNauczycieli = "Kalendarze nauczycieli";
+inline constexpr const char* kTytulOddzialow = "Kalendarze oddziałów";  // UTF-8
+inline constexpr const char* kPrzedrostekNauczycieli = "n";
+inline constexpr const char* kPrzedrostekOddzialow = "o";
 
 // The time of day in a label part ("8.15", "08:15", "8,15", "8:15:00"): the
 // last of ':', '.' or ',' separates hours from minutes; seconds may follow.

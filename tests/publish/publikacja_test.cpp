@@ -255,3 +255,41 @@ TEST(HtmlPublication, FailedFilesAreReportedTogetherAndLeaveWhatWasThere)
 }
 
 } // namespace
+
+namespace {
+
+#ifdef PLNTOOL
+// The developer tool drives the same writers with the plan file's settings.
+TEST(Plntool, PublishesPagesAndCalendarsOfTheSample)
+{
+#ifndef TABULON_PRZYKLAD
+    GTEST_SKIP() << "this build makes no sample plan";
+#else
+    Przyklad p;
+    ASSERT_TRUE(p.m);
+    const QString narzedzie = QString::fromUtf8(PLNTOOL);
+    const QString plan = QString::fromUtf8(TABULON_PRZYKLAD);
+    Folder f;
+    ASSERT_EQ(Uruchom(narzedzie, {"export", "html", plan, f.Plik("strony"), "--kind", "groups", "--encoding", "1"}), 0);
+    EXPECT_EQ(QDir(f.Plik("strony")).entryList(QDir::Files).size(), 13);
+    // the same bytes as the core with the plan file's settings
+    TStanPlHtml st = p.okna.PlHtml;
+    st.Kodowanie = 1;
+    TUstawieniaHtml pisarz;
+    TPublikacjaHtml pub(*p.zrodlo, kPublGrupy);
+    EXPECT_EQ(CzytajPlik(f.Plik("strony/o3.html")), pub.StronaPlanu(2, st, pisarz));
+
+    ASSERT_EQ(Uruchom(narzedzie, {"export", "html", plan, f.Plik("jeden"), "--kind", "rooms", "--one-file"}), 0);
+    EXPECT_EQ(QDir(f.Plik("jeden")).entryList(QDir::Files), QStringList{QStringLiteral("index.html")});
+
+    ASSERT_EQ(Uruchom(narzedzie, {"export", "ical", plan, f.Plik("kal"), "--kind", "teachers"}), 0);
+    EXPECT_EQ(QDir(f.Plik("kal")).entryList({QStringLiteral("n*.ics")}, QDir::Files).size(), p.m->Nauczyciele.Ile());
+    EXPECT_TRUE(QFileInfo::exists(f.Plik("kal/index.html")));
+
+    EXPECT_EQ(Uruchom(narzedzie, {"export", "ical", plan, f.Plik("x"), "--kind", "rooms"}), 64);
+    EXPECT_EQ(Uruchom(narzedzie, {"export", "html", plan, f.Plik("x"), "--encoding", "3"}), 64);
+#endif
+}
+#endif
+
+} // namespace
