@@ -18,6 +18,12 @@ class Tffmenu;
 class Tffplan;
 class Tffpllosa;
 class Tffwsad;
+class Tffhtml;
+class Tffplhtml;
+class Tfficalendar;
+namespace Publikacja {
+struct TZrodloPublikacji;
+}
 
 class TOknaPlanisty {
 public:
@@ -39,4 +45,13 @@ public:
     std::unique_ptr<Tffwsad> Wsad;
     std::unique_ptr<Tffkontrola> Kontrola;
     std::unique_ptr<Tffcsv> Csv;
+
+    // ---- publishing to the web ----
+    std::unique_ptr<Publikacja::TZrodloPublikacji> ZrodloPublikacji;
+    std::unique_ptr<Tffhtml> Html;
+    std::unique_ptr<Tffplhtml> PlHtml;
+    std::unique_ptr<Tfficalendar> Ical;
+
+private:
+    void UtworzPublikacje();
 };
