@@ -8,6 +8,7 @@
 #include "pomocnicze.h"
 #include "stanokien.h"
 #include "stronahtml.h"
+#include "zapisplikow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -314,11 +315,18 @@ TWynikZapisu TEksportIcal::Eksportuj(const QString& plikIndeksu, const QDateTime
     QString blad;
     if (!Sprawdz(blad))
         return TWynikZapisu::Porazka(blad);
+    // the first file that fails drops the batch: nothing on disk changes
     const QDir katalog = QFileInfo(plikIndeksu).absoluteDir();
+    TZapisPlikow pliki;
     for (int c = 1; c <= Kolumn(); ++c)
-        if (TWynikZapisu w = ZapiszPlik(katalog.filePath(NazwaPliku(c)), Ics(c, teraz)); !w)
+        if (TWynikZapisu w = pliki.Dodaj(katalog.filePath(NazwaPliku(c)), Ics(c, teraz)); !w)
             return w;
-    return ZapiszPlik(plikIndeksu, Indeks());
+    if (TWynikZapisu w = pliki.Dodaj(plikIndeksu, Indeks()); !w)
+        return w;
+    const QStringList bledy = pliki.Zatwierdz();
+    if (bledy.isEmpty())
+        return {};
+    return TWynikZapisu::Porazka(bledy.join(QLatin1Char('\n')));
 }
 
 } // namespace Publikacja

@@ -15,7 +15,8 @@
 // The labels of every row that holds an event are read before any file is
 // written, so a label that reads as no time stops the export with nothing
 // changed. The calendar files come first and the index page last, each
-// written whole: the index never links to a file that was not written.
+// written whole in one batch (zapisplikow.h): a failure changes no file, and
+// the index never links to a file that was not written.
 
 #include "zapisplik.h"
 

@@ -7,6 +7,7 @@
 #include "pomocnicze.h"
 #include "siatkiokien.h"
 #include "stanokien.h"
+#include "zapisplikow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -217,18 +218,19 @@ TWynikZapisu TPublikacjaHtml::Publikuj(const TStanPlHtml& st, TUstawieniaHtml& p
             QStringLiteral("Nazwa „%1” należy do jednej ze stron z planami; stronę główną trzeba nazwać inaczej.")
                 .arg(QFileInfo(plik).fileName()));
     KlepsydrKursor klepsydra;
-    if (TWynikZapisu w = ZapiszPlik(plik, StronaGlowna(st, pisarz)); !w)
+    TZapisPlikow pliki;
+    if (TWynikZapisu w = pliki.Dodaj(plik, StronaGlowna(st, pisarz)); !w)
         return w;
-    if (!st.OddzielnePliki)
-        return {};
-
-    const QDir katalog = QFileInfo(plik).absoluteDir();
     QStringList bledy;
-    for (int i = 0; i < Ile(); ++i) {
-        const QString strona = katalog.filePath(NazwaStronyPlanu(rodzaj_, i));
-        if (TWynikZapisu w = ZapiszPlik(strona, StronaPlanu(i, st, pisarz)); !w)
-            bledy << w.Komunikat;
+    if (st.OddzielnePliki) {
+        const QDir katalog = QFileInfo(plik).absoluteDir();
+        for (int i = 0; i < Ile(); ++i) {
+            const QString strona = katalog.filePath(NazwaStronyPlanu(rodzaj_, i));
+            if (TWynikZapisu w = pliki.Dodaj(strona, StronaPlanu(i, st, pisarz)); !w)
+                bledy << w.Komunikat;
+        }
     }
+    bledy += pliki.Zatwierdz();
     if (bledy.isEmpty())
         return {};
     if (bledy.size() == 1)

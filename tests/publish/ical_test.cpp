@@ -268,8 +268,8 @@ TEST(ICalendar, FailedFilesLeaveWhatWasThereAndTheIndexUnwritten)
     EXPECT_FALSE(w.Udany);
     EXPECT_TRUE(w.Komunikat.contains(f.Plik("n2.ics"))) << w.Komunikat.toStdString();
     EXPECT_EQ(CzytajPlik(f.Plik("index.html")), "stary indeks");
+    EXPECT_EQ(f.Zawartosc(), przed);
     QDir(f.dir.path()).rmdir(QStringLiteral("n2.ics"));
-    f.Zapisz("n1.ics", "stary kalendarz");
 
     ZLimitemRozmiaru(100, [&] {
         const TWynikZapisu d = k.Eksport().Eksportuj(f.Plik("index.html"), kTeraz);

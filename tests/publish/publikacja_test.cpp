@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace Publikacja;
 
 namespace {
@@ -291,5 +293,39 @@ TEST(Plntool, PublishesPagesAndCalendarsOfTheSample)
 #endif
 }
 #endif
+
+} // namespace
+
+namespace {
+
+// Pages go to a temporary file first: a new page still gets the rights a
+// new file gets (a web server must read it), an old page keeps its own.
+TEST(HtmlPublication, PagesGetTheRightsOfANewFileOrKeepTheOldOnes)
+{
+    Instytucja in(2, 3, 2, 2, 2, 1);
+    TPlan plan(in.m);
+    plan.Przelicz();
+    TStanOkien okna;
+    const TZrodloPublikacji z{in.m, plan, okna, {}};
+    TUstawieniaHtml pisarz;
+    TPublikacjaHtml pub(z, kPublGrupy);
+    Folder f;
+    f.Zapisz("o2.html", "stary plan");
+    ASSERT_TRUE(QFile::setPermissions(f.Plik("o2.html"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                              QFileDevice::ReadGroup));
+    const mode_t maska = ::umask(022);
+    const TWynikZapisu w = pub.Publikuj(Stan(true), pisarz, f.Plik("plan.html"));
+    ::umask(maska);
+    ASSERT_TRUE(w.Udany) << w.Komunikat.toStdString();
+    EXPECT_EQ(f.Pliki(), (QStringList{"o1.html", "o2.html", "plan.html"}));
+    const auto prawa = [&](const char* n) {
+        struct stat st {};
+        ::stat(QFile::encodeName(f.Plik(n)).constData(), &st);
+        return st.st_mode & 0777;
+    };
+    EXPECT_EQ(prawa("o1.html"), 0644u);
+    EXPECT_EQ(prawa("o2.html"), 0640u);
+    EXPECT_NE(CzytajPlik(f.Plik("o2.html")), "stary plan");
+}
 
 } // namespace
