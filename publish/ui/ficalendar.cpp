@@ -163,9 +163,12 @@ void Tfficalendar::NaKontrolki()
     Shape5->UstawKolor(s.KolorAktywny);
     Edit4->setValue(s.RozmiarLinkow);
     Edit5->setValue(s.LinkowWWierszu);
+    // a block that never held a date shows today, which is then what it holds
     const QDate dzis = QDate::currentDate();
-    DateTimePicker1->setDate(Publikacja::DataWyboru(s.PierwszyDzien, dzis));
-    DateTimePicker2->setDate(Publikacja::DataWyboru(s.OstatniDzien, dzis));
+    stan_.PierwszyDzien = DniOdEpoki(Publikacja::DataWyboru(s.PierwszyDzien, dzis));
+    stan_.OstatniDzien = DniOdEpoki(Publikacja::DataWyboru(s.OstatniDzien, dzis));
+    DateTimePicker1->setDate(DataZDni(s.PierwszyDzien));
+    DateTimePicker2->setDate(DataZDni(s.OstatniDzien));
     Edit2->setText(Cp1250NaQString(s.Przedrostek));
 }
 
@@ -211,9 +214,10 @@ void Tfficalendar::ZastosujStanOkna(const TStanOkien& st)
 bool Tfficalendar::Pokaz(const QString& tytul, const QString& przedrostek, const Celledi::TCellEdiModel& siatka)
 {
     siatka_ = &siatka;
+    // the caller's title and prefix are the dialog's, not a change of the plan
+    stan_.Tytul = TekstPola(tytul);
+    stan_.Przedrostek = TekstPola(przedrostek);
     NaKontrolki();
-    Edit1->setText(tytul);
-    Edit2->setText(przedrostek);
     const bool daty = m_.Dni.DatyWlaczone;
     Label14->setText(daty ? QStringLiteral("Zaznaczenie w Opcjach sugeruje, że masz plan długi z określonymi datami "
                                            "wszystkich zajęć.")

@@ -164,6 +164,8 @@ TEST(PublicationDialog, FailuresComeInOneMessageNamingTheFiles)
     Stanowisko s;
     Tffhtml pisarz;
     Tffplhtml d(s.zrodlo, pisarz);
+    int zmian = 0;
+    d.Zmieniono = [&] { ++zmian; };
     ASSERT_TRUE(QDir(s.folder.path()).mkdir(QStringLiteral("o2.html")));
     ASSERT_TRUE(QDir(s.folder.path()).mkdir(QStringLiteral("o3.html")));
     std::shared_ptr<QString> komunikat;
@@ -179,12 +181,16 @@ TEST(PublicationDialog, FailuresComeInOneMessageNamingTheFiles)
     EXPECT_TRUE(komunikat->contains(s.Plik("o2.html"))) << komunikat->toStdString();
     EXPECT_TRUE(komunikat->contains(s.Plik("o3.html")));
     EXPECT_EQ(*komunikat, d.OstatniBlad);
+    // publishing with the settings as they were changes nothing of the plan
+    EXPECT_EQ(zmian, 0);
 }
 
 TEST(CalendarDialog, PickersFollowThePlansDatesAndTheCallerNamesTheFiles)
 {
     Stanowisko s;
     Tfficalendar d(s.in.m);
+    int zmian = 0;
+    d.Zmieniono = [&] { ++zmian; };
     for (bool daty : {false, true}) {
         s.in.m.Dni.DatyWlaczone = daty;
         NaModalnym([&](QWidget*) {
@@ -201,6 +207,8 @@ TEST(CalendarDialog, PickersFollowThePlansDatesAndTheCallerNamesTheFiles)
         });
         EXPECT_FALSE(d.Pokaz(QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka));
     }
+    // opening and closing changes nothing of the plan
+    EXPECT_EQ(zmian, 0);
     s.in.m.Dni.DatyWlaczone = false;
 
     // written: a calendar per group and the index
