@@ -101,6 +101,69 @@ BENCHMARK(BM_WsadCalyTydzien)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// The variant list counting the candidates the generator scores: variants
+// handed to it as placeable, each of which has its rooms scored.
+class TListaLiczaca : public TListaWariantow {
+public:
+    bool DodajWariant(int ocena, int moment, int grupa, int przedmiot, int dlugosc, int powod, int flagi,
+                      int wstawien, int usuniec) override
+    {
+        kandydatow += powod == kPowodDozwolony ? 1 : 0;
+        return TListaWariantow::DodajWariant(ocena, moment, grupa, przedmiot, dlugosc, powod, flagi, wstawien,
+                                             usuniec);
+    }
+    long long kandydatow = 0;
+};
+
+// The whole week with rooms over one week of 5 x 14 slots at growing sizes,
+// rooms growing with the groups up to 250 at 400: how the batch scales, and
+// the time per candidate.
+constexpr int kDniSkali = 5;
+constexpr int kGodzinSkali = 14;
+constexpr int kSalPrzy400 = 250;
+
+void BM_WsadSkala(benchmark::State& state)
+{
+    const int grup = static_cast<int>(state.range(0));
+    TParametryInstytucji p;
+    p.Ziarno = 7200 + static_cast<std::uint64_t>(grup);
+    p.Grup = grup;
+    p.Dni = kDniSkali;
+    p.Godzin = kGodzinSkali;
+    p.Sal = (kSalPrzy400 * grup + Pojemnosc::kOddzialow - 1) / Pojemnosc::kOddzialow;
+    p.ZSalami = true;
+    auto st = std::make_unique<TStanowisko>();
+    TListaLiczaca lista;
+    lista.Podlacz(&st->plan);
+    st->plan.Lista = &lista;
+    st->plan.Odbiorca = &lista;
+    double czas = 0, udzial = 0;
+    std::uint64_t hash = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GenerujInstytucje(st->m, p);
+        st->kontrolki.UstawAuto(false);
+        st->Przygotuj(true);
+        lista.kandydatow = 0;
+        const auto t = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+        st->plan.WpiszWsad(251);
+        state.PauseTiming();
+        czas = Sekundy(t);
+        udzial = Udzial(*st);
+        hash = HashPlanu(st->m);
+        state.ResumeTiming();
+    }
+    state.counters["rooms"] = p.Sal;
+    state.counters["placed_share"] = udzial;
+    state.counters["candidates"] = static_cast<double>(lista.kandydatow);
+    state.counters["us_per_candidate"] = lista.kandydatow > 0 ? 1e6 * czas / static_cast<double>(lista.kandydatow) : 0;
+    char tekst[64];
+    std::snprintf(tekst, sizeof tekst, "hash=%016llx", static_cast<unsigned long long>(hash));
+    state.SetLabel(tekst);
+}
+BENCHMARK(BM_WsadSkala)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Rooms for every entry of a week placed without rooms.
 void BM_SaleCalyTydzien(benchmark::State& state)
 {

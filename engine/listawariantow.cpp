@@ -133,6 +133,12 @@ void TListaWariantow::DodajSale(int ocena, int sala, int powod, int flagi)
     ostatni.Sale.push_back(s);
 }
 
+void TListaWariantow::ZapowiedzSale(int ile)
+{
+    if (!warianty_.empty() && ile > 0)
+        warianty_.back().Sale.reserve(warianty_.back().Sale.size() + static_cast<std::size_t>(ile));
+}
+
 bool TListaWariantow::SortujWarianty(int tryb, bool wymus)
 {
     if (!wymus && (tryb == TrybWariantow || tryb == 5 || tryb == 7))

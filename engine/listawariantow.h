@@ -45,6 +45,10 @@ public:
                       int wstawien, int usuniec) override;
     void DodajSale(int ocena, int sala, int powod, int flagi) override;
     bool Zamkniety() const override { return StopNaPierwszym && Znaleziony; }
+    // Refusals are kept only with the "Auto" box unticked and their signal on.
+    bool PrzyjmiePowod(int powod) const override { return !AutoZaznaczone() && Sygnal(powod); }
+    // Room for the options at once rather than growing by steps.
+    void ZapowiedzSale(int ile) override;
 
     bool SortujWarianty(int tryb, bool wymus);
     bool SortujSale(int tryb, bool wymus);

@@ -13,4 +13,10 @@ public:
     virtual void DodajSale(int ocena, int sala, int powod, int flagi) = 0;
     // Nothing more will be taken (stop at the first choosable variant, and one is in).
     virtual bool Zamkniety() const = 0;
+    // Whether a record refused for this reason could be taken now; the
+    // generator leaves out what would only be dropped. A receiver that cannot
+    // tell takes every reason.
+    virtual bool PrzyjmiePowod(int powod) const { return true; }
+    // At most this many room options of the last variant follow.
+    virtual void ZapowiedzSale(int ile) {}
 };

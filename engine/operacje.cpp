@@ -55,11 +55,35 @@ bool OczkoIstnieje(const TPlan& p, int moment, int grupa)
 
 }  // namespace
 
+TPlan::TOperacja::TOperacja(TPlan& plan) : plan_(plan), otwarta_(plan.wOperacji_)
+{
+    if (!otwarta_)
+        plan_.indeksSal_.Uniewaznij();
+    plan_.wOperacji_ = true;
+}
+
+TPlan::TOperacja::~TOperacja()
+{
+    if (!otwarta_)
+        plan_.indeksSal_.Uniewaznij();
+    plan_.wOperacji_ = otwarta_;
+}
+
+int TPlan::Wybierz(int& moment, int& grupa, int& przedmiot, int& sala, int& dlugosc, int& flagi)
+{
+    const bool reczny = !AutoZaznaczone();
+    const int r = Lista->WybierzWariant(moment, grupa, przedmiot, sala, dlugosc, flagi);
+    if (reczny || !AutoZaznaczone())
+        indeksSal_.Uniewaznij();
+    return r;
+}
+
 int TPlan::WpiszWsad(int pozycja)
 {
     if (Wsad == nullptr || Lista == nullptr)
         return 0;
     OdbiorcaListy odbiorca(*this);
+    TOperacja operacja(*this);
     int wpisane = 0;
     Wsad->BudujMaske();
     int x = 0;
@@ -71,7 +95,7 @@ int TPlan::WpiszWsad(int pozycja)
         Lista->Zeruj(Auto != 0, false);
         GenerujWarianty(x, g, pozycja);
         int moment = 0, grupa = 0, przedmiot = 0, sala = 0, dlugosc = 0, flagi = 0;
-        const int r = Lista->WybierzWariant(moment, grupa, przedmiot, sala, dlugosc, flagi);
+        const int r = Wybierz(moment, grupa, przedmiot, sala, dlugosc, flagi);
         // Cancelling ends the batch; what it placed stays and is one undo step.
         if (r == -2)
             break;
@@ -95,6 +119,7 @@ int TPlan::WpiszSale(int pozycja)
         return 0;
     OdbiorcaListy odbiorca(*this);
     SaleWlaczone sale(m_);
+    TOperacja operacja(*this);
     int wpisane = 0;
     Wsad->BudujMaske();
     int x = 0;
@@ -117,7 +142,7 @@ int TPlan::WpiszSale(int pozycja)
             continue;
         OcenySal(it, x, g, s, 1, pozycja, true);
         int moment = 0, grupa = 0, przedmiot = 0, sala = 0, dlugosc = 0, flagi = 0;
-        const int r = Lista->WybierzWariant(moment, grupa, przedmiot, sala, dlugosc, flagi);
+        const int r = Wybierz(moment, grupa, przedmiot, sala, dlugosc, flagi);
         if (r == -2)
             break;
         if (r < 0)

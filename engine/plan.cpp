@@ -5,8 +5,6 @@
 #include "kontrolki.h"
 
 #include <algorithm>
-#include <climits>
-#include <numeric>
 
 namespace {
 
@@ -17,8 +15,6 @@ const std::array<short, Pojemnosc::kOddzialow> kSameGrupy = [] {
         a[static_cast<std::size_t>(i)] = static_cast<short>(i);
     return a;
 }();
-
-int Sufit(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
 
 } // namespace
 
@@ -83,232 +79,13 @@ int TPlan::DzienMomentu(int moment) const
     return dni.DzienMomentu[static_cast<std::size_t>(moment)];
 }
 
-// ---- rebuild -------------------------------------------------------------------
-
-void TPlan::Przelicz()
-{
-    const TDni& dni = m_.Dni;
-    T_ = std::min(dostep::IleNauczycieli(m_), Pojemnosc::kNauczycieli);
-    G_ = std::min(dostep::IleGrup(m_), Pojemnosc::kOddzialow);
-    S_ = std::min(dostep::IlePrzedmiotow(m_), Pojemnosc::kPrzedmiotow);
-    R_ = std::min(dostep::IleSal(m_), Pojemnosc::kSal);
-    D_ = dni.IleDni();
-    W_ = std::max(1, (D_ + 63) / 64);
-    const int N = dni.IleMomentow;
-    const std::size_t GS = static_cast<std::size_t>(G_) * static_cast<std::size_t>(S_);
-
-    ulozone_.assign(GS, 0);
-    dniUzyte_.assign(GS * static_cast<std::size_t>(W_), 0);
-    zespOd_.assign(GS, 0);
-    zespIle_.assign(GS, 0);
-    zespRozmiar_.assign(GS, 0);
-    saleDop_.assign(GS, 0);
-    zespPula_.clear();
-
-    grUlozone_.assign(static_cast<std::size_t>(G_), 0);
-    grGodziny_.assign(static_cast<std::size_t>(G_), 0);
-    grMaks_.assign(static_cast<std::size_t>(G_), 0);
-    grDzien_.assign(static_cast<std::size_t>(G_) * static_cast<std::size_t>(D_), 0);
-    grPrzedmioty_.resize(static_cast<std::size_t>(G_));
-    for (auto& l : grPrzedmioty_)
-        l.clear();
-
-    // Curriculum: hours of every group, the subjects each group has hours of.
-    sumaGodzin_ = 0;
-    for (int s = 0; s < S_; ++s) {
-        const TProgWiersz& w = m_.Przedmioty[s].Program;
-        const int n = std::min(w.Ile(), G_);
-        for (int g = 0; g < n; ++g) {
-            const int h = w.Oczko(g).Godziny;
-            if (h > 0) {
-                grGodziny_[static_cast<std::size_t>(g)] += h;
-                grPrzedmioty_[static_cast<std::size_t>(g)].push_back(static_cast<short>(s));
-            }
-        }
-    }
-    for (int g = 0; g < G_; ++g)
-        sumaGodzin_ += grGodziny_[static_cast<std::size_t>(g)];
-
-    // Teams: the first team of s holding g gives g's team groups.
-    std::vector<int> pierwszy(static_cast<std::size_t>(G_));
-    for (int s = 0; s < S_; ++s) {
-        const TGrupaZesp& zesp = m_.Przedmioty[s].Zespoly;
-        const bool zespoly = zesp.Ile() > 0;
-        if (zespoly) {
-            std::fill(pierwszy.begin(), pierwszy.end(), -1);
-            for (int z = zesp.Ile(); z-- > 0;) {
-                for (short c : zesp[z].Grupy)
-                    if (c >= 0 && c < G_)
-                        pierwszy[static_cast<std::size_t>(c)] = z;
-            }
-        }
-        for (int g = 0; g < G_; ++g) {
-            const std::size_t i = Idx(g, s);
-            const int od = static_cast<int>(zespPula_.size());
-            zespPula_.push_back(static_cast<short>(g));
-            if (zespoly && pierwszy[static_cast<std::size_t>(g)] >= 0) {
-                for (short c : zesp[pierwszy[static_cast<std::size_t>(g)]].Grupy) {
-                    if (c < 0 || c >= G_ || c == g)
-                        continue;
-                    if (std::find(zespPula_.begin() + od, zespPula_.end(), c) == zespPula_.end())
-                        zespPula_.push_back(c);
-                }
-            }
-            zespOd_[i] = od;
-            zespIle_[i] = static_cast<short>(static_cast<int>(zespPula_.size()) - od);
-            // Sizes from a file are any 32-bit values: the sum saturates.
-            long long suma = 0;
-            for (int k = od; k < static_cast<int>(zespPula_.size()); ++k) {
-                const int l = dostep::Liczebnosc(m_, zespPula_[static_cast<std::size_t>(k)]);
-                if (l == 0) {
-                    suma = 0;
-                    break;
-                }
-                suma += l;
-            }
-            zespRozmiar_[i] = static_cast<int>(std::clamp<long long>(suma, INT_MIN, INT_MAX));
-        }
-    }
-
-    // Groups: one pass over each subjects table.
-    int zajete = 0;
-    for (int g = 0; g < G_; ++g) {
-        const TDysp& P = m_.Oddzialy[g].Przedmioty;
-        const int n = std::min(P.Ile(), N);
-        int ulozoneG = 0;
-        for (int x = 0; x < n; ++x) {
-            const auto w = P.Wpisy(x);
-            if (w.empty())
-                continue;
-            const int d = dni.DzienMomentu[static_cast<std::size_t>(x)];
-            ++grDzien_[static_cast<std::size_t>(g) * static_cast<std::size_t>(D_) + static_cast<std::size_t>(d)];
-            ulozoneG += static_cast<int>(w.size());
-            for (short s : w) {
-                if (s < 0 || s >= S_)
-                    continue;
-                const std::size_t i = Idx(g, s);
-                ++ulozone_[i];
-                dniUzyte_[i * static_cast<std::size_t>(W_) + static_cast<std::size_t>(d / 64)] |= std::uint64_t{1}
-                                                                                                    << (d % 64);
-            }
-        }
-        grUlozone_[static_cast<std::size_t>(g)] = ulozoneG;
-        zajete += ulozoneG;
-        int wolne = P.IleDniWolnych(dni);
-        if (wolne == 0)
-            wolne = 1;
-        grMaks_[static_cast<std::size_t>(g)] = Sufit(grGodziny_[static_cast<std::size_t>(g)], wolne);
-    }
-    pozostale_ = sumaGodzin_ - zajete;
-
-    // Teachers.
-    nOkienka_.assign(static_cast<std::size_t>(T_), 0);
-    nUlozone_.assign(static_cast<std::size_t>(T_), 0);
-    nMaks_.assign(static_cast<std::size_t>(T_), 0);
-    nDzien_.assign(static_cast<std::size_t>(T_) * static_cast<std::size_t>(D_), 0);
-    {
-        std::vector<int> wszystkie = m_.Prog.GodzinyNauczycieli(m_, false);
-        std::vector<int> zespolowo = m_.Prog.GodzinyNauczycieli(m_, true);
-        nGodziny_.assign(wszystkie.begin(), wszystkie.begin() + std::min<std::ptrdiff_t>(T_, wszystkie.size()));
-        nGodziny_.resize(static_cast<std::size_t>(T_), 0);
-        for (int t = 0; t < T_; ++t) {
-            const TDysp& Dt = m_.Nauczyciele[t].Dysp;
-            int okienka = 0, ulozone = 0;
-            for (int d = 0; d < D_; ++d) {
-                const int ile = dni.IleGodzinDnia(d);
-                if (ile == 0)
-                    continue;
-                const int od = dni.PierwszyMomentDnia[static_cast<std::size_t>(d)];
-                const int koniec = std::min(od + ile, Dt.Ile());
-                int zaj = 0, bieg = 0;
-                bool byl = false;
-                for (int x = od; x < koniec; ++x) {
-                    const int e = Dt.IleWpisow(x);
-                    if (e > 0) {
-                        ++zaj;
-                        ulozone += e;
-                        if (byl)
-                            okienka += bieg;
-                        bieg = 0;
-                        byl = true;
-                    } else if (byl) {
-                        ++bieg;
-                    }
-                }
-                nDzien_[static_cast<std::size_t>(t) * static_cast<std::size_t>(D_) + static_cast<std::size_t>(d)] =
-                    zaj;
-            }
-            nOkienka_[static_cast<std::size_t>(t)] = okienka;
-            nUlozone_[static_cast<std::size_t>(t)] = ulozone;
-            int wolne = Dt.IleDniWolnych(dni);
-            if (wolne == 0)
-                wolne = 1;
-            const int H = t < static_cast<int>(zespolowo.size()) ? zespolowo[static_cast<std::size_t>(t)] : 0;
-            nMaks_[static_cast<std::size_t>(t)] = Sufit(H, wolne);
-        }
-    }
-
-    // Room permissions. An entity named as owner by some room is admitted only
-    // by the rooms naming it; one named by no room is admitted by every room.
-    saleNauczyciela_.assign(static_cast<std::size_t>(T_), {});
-    saleGrupy_.assign(static_cast<std::size_t>(G_), {});
-    salePrzedmiotu_.assign(static_cast<std::size_t>(S_), {});
-    {
-        std::vector<char> wlN(static_cast<std::size_t>(T_), 0), wlG(static_cast<std::size_t>(G_), 0),
-            wlS(static_cast<std::size_t>(S_), 0);
-        for (int r = 0; r < R_; ++r) {
-            for (int k = 0; k < 3; ++k) {
-                const int rodzaj = dostep::RodzajWlasciciela(m_, r, k);
-                const int i = dostep::Wlasciciel(m_, r, k);
-                if (rodzaj == 0 && i >= 0 && i < T_) {
-                    saleNauczyciela_[static_cast<std::size_t>(i)].set(static_cast<std::size_t>(r));
-                    wlN[static_cast<std::size_t>(i)] = 1;
-                } else if (rodzaj == 1 && i >= 0 && i < G_) {
-                    saleGrupy_[static_cast<std::size_t>(i)].set(static_cast<std::size_t>(r));
-                    wlG[static_cast<std::size_t>(i)] = 1;
-                } else if (rodzaj == 2 && i >= 0 && i < S_) {
-                    salePrzedmiotu_[static_cast<std::size_t>(i)].set(static_cast<std::size_t>(r));
-                    wlS[static_cast<std::size_t>(i)] = 1;
-                }
-            }
-        }
-        std::bitset<250> wszystkie;
-        for (int r = 0; r < R_; ++r)
-            wszystkie.set(static_cast<std::size_t>(r));
-        for (int t = 0; t < T_; ++t)
-            if (!wlN[static_cast<std::size_t>(t)])
-                saleNauczyciela_[static_cast<std::size_t>(t)] = wszystkie;
-        for (int g = 0; g < G_; ++g)
-            if (!wlG[static_cast<std::size_t>(g)])
-                saleGrupy_[static_cast<std::size_t>(g)] = wszystkie;
-        for (int s = 0; s < S_; ++s)
-            if (!wlS[static_cast<std::size_t>(s)])
-                salePrzedmiotu_[static_cast<std::size_t>(s)] = wszystkie;
-    }
-
-    // Rooms admitted by the curriculum cells with hours and a valid teacher.
-    najwiecejSal_ = 0;
-    for (int s = 0; s < S_; ++s) {
-        const TProgWiersz& w = m_.Przedmioty[s].Program;
-        const int n = std::min(w.Ile(), G_);
-        for (int g = 0; g < n; ++g) {
-            const TOczkoProg& c = w.Oczko(g);
-            if (c.Godziny == 0 || c.Nauczyciel < 0 || c.Nauczyciel >= T_)
-                continue;
-            const int v = IleSal(c.Nauczyciel, g, s);
-            saleDop_[Idx(g, s)] = v;
-            najwiecejSal_ = std::max(najwiecejSal_, v);
-        }
-    }
-}
-
 // ---- lookups -------------------------------------------------------------------
 
 std::span<const short> TPlan::GrupyZespolu(int g, int s) const
 {
     if (WGS(g, s)) {
         const std::size_t i = Idx(g, s);
-        return {zespPula_.data() + zespOd_[i], static_cast<std::size_t>(zespIle_[i])};
+        return {zespPula_.data() + gs_[i].zespOd, static_cast<std::size_t>(gs_[i].zespIle)};
     }
     if (g >= 0 && g < Pojemnosc::kOddzialow && g < m_.Oddzialy.Ile())
         return {kSameGrupy.data() + g, 1};
@@ -318,24 +95,24 @@ std::span<const short> TPlan::GrupyZespolu(int g, int s) const
 int TPlan::RozmiarZespolu(int g, int s) const
 {
     if (WGS(g, s))
-        return zespRozmiar_[Idx(g, s)];
+        return gs_[Idx(g, s)].zespRozmiar;
     return g >= 0 && g < m_.Oddzialy.Ile() ? dostep::Liczebnosc(m_, g) : 0;
 }
 
-int TPlan::Ulozone(int g, int s) const { return WGS(g, s) ? ulozone_[Idx(g, s)] : 0; }
+int TPlan::Ulozone(int g, int s) const { return WGS(g, s) ? gs_[Idx(g, s)].ulozone : 0; }
 
 bool TPlan::DzienUzyty(int g, int s, int d) const
 {
     if (!WGS(g, s) || !WD(d))
         return false;
-    return (dniUzyte_[Idx(g, s) * static_cast<std::size_t>(W_) + static_cast<std::size_t>(d / 64)] >> (d % 64)) & 1u;
+    return (SlowoDni(Idx(g, s), d) >> (d % 64)) & 1u;
 }
 
 void TPlan::UstawDzienUzyty(int g, int s, int d, bool v)
 {
     if (!WGS(g, s) || !WD(d))
         return;
-    auto& slowo = dniUzyte_[Idx(g, s) * static_cast<std::size_t>(W_) + static_cast<std::size_t>(d / 64)];
+    auto& slowo = SlowoDni(Idx(g, s), d);
     const std::uint64_t bit = std::uint64_t{1} << (d % 64);
     slowo = v ? (slowo | bit) : (slowo & ~bit);
 }
@@ -344,11 +121,10 @@ bool TPlan::SalaDopuszcza(int rodzaj, int r, int i) const
 {
     if (!WR(r))
         return false;
-    const auto ur = static_cast<std::size_t>(r);
     switch (rodzaj) {
-    case 0: return WT(i) && saleNauczyciela_[static_cast<std::size_t>(i)][ur];
-    case 1: return WG(i) && saleGrupy_[static_cast<std::size_t>(i)][ur];
-    case 2: return WS(i) && salePrzedmiotu_[static_cast<std::size_t>(i)][ur];
+    case 0: return WT(i) && saleNauczyciela_[static_cast<std::size_t>(i)].Ma(r);
+    case 1: return WG(i) && saleGrupy_[static_cast<std::size_t>(i)].Ma(r);
+    case 2: return WS(i) && salePrzedmiotu_[static_cast<std::size_t>(i)].Ma(r);
     default: return false;
     }
 }
@@ -356,7 +132,7 @@ bool TPlan::SalaDopuszcza(int rodzaj, int r, int i) const
 void TPlan::UstawSaleDopuszczone(int g, int s, int v)
 {
     if (WGS(g, s))
-        saleDop_[Idx(g, s)] = v;
+        gs_[Idx(g, s)].saleDop = v;
 }
 void TPlan::UstawGrupaDzien(int g, int d, int v)
 {
@@ -373,9 +149,9 @@ int TPlan::IleSal(int t, int g, int s) const
 {
     if (!WT(t) || !WG(g) || !WS(s))
         return 0;
-    return static_cast<int>((saleNauczyciela_[static_cast<std::size_t>(t)] & saleGrupy_[static_cast<std::size_t>(g)] &
-                             salePrzedmiotu_[static_cast<std::size_t>(s)])
-                                .count());
+    return (saleNauczyciela_[static_cast<std::size_t>(t)] & saleGrupy_[static_cast<std::size_t>(g)] &
+            salePrzedmiotu_[static_cast<std::size_t>(s)])
+        .Ile();
 }
 
 int TPlan::Nauczyciel(int g, int s) const
@@ -478,12 +254,13 @@ void TPlan::WstawWpis(int moment, int t, int g, int s, int r, int i)
     if (TDysp* Ds = DyspSali(r)) {
         Ds->DodajWpis(moment, static_cast<short>(g));
         Ds->UstawWersje(moment, v);
+        indeksSal_.PoZmianie(r, moment, true);
     }
     --pozostale_;
     if (WG(g))
         ++grUlozone_[static_cast<std::size_t>(g)];
     if (WGS(g, s)) {
-        ++ulozone_[Idx(g, s)];
+        ++gs_[Idx(g, s)].ulozone;
         UstawDzienUzyty(g, s, DzienMomentu(moment), true);
     }
     PrzeliczDzienGrupy(g, moment);
@@ -520,12 +297,13 @@ void TPlan::UsunWpis(int moment, int t, int g, int s, int r, int i)
     if (TDysp* Ds = DyspSali(r)) {
         Ds->UsunWartosc(moment, static_cast<short>(g));
         Ds->UstawWersje(moment, v);
+        indeksSal_.PoZmianie(r, moment, Ds->Zajety(moment));
     }
     ++pozostale_;
     if (WG(g))
         --grUlozone_[static_cast<std::size_t>(g)];
     if (WGS(g, u)) {
-        --ulozone_[Idx(g, u)];
+        --gs_[Idx(g, u)].ulozone;
         // The day bit follows what is left of the subject in that day.
         int od = 0, koniec = 0;
         m_.Dni.ZakresDnia(moment, od, koniec);
@@ -547,6 +325,7 @@ void TPlan::UstawSaleWpisu(int moment, int g, int r, int i)
     if (TDysp* Ds = DyspSali(r)) {
         Ds->DodajWpis(moment, static_cast<short>(g));
         Ds->UstawWersje(moment, v);
+        indeksSal_.PoZmianie(r, moment, true);
         Sr->UstawWpis(moment, i, static_cast<short>(r));
     } else {
         Sr->UstawWpis(moment, i, kBrakIndeksu);
@@ -568,6 +347,7 @@ void TPlan::UsunSaleWpisu(int moment, int g, int r, int i)
     if (TDysp* Ds = DyspSali(r)) {
         Ds->UsunWartosc(moment, static_cast<short>(g));
         Ds->UstawWersje(moment, v);
+        indeksSal_.PoZmianie(r, moment, Ds->Zajety(moment));
     }
 }
 
@@ -583,9 +363,11 @@ void TPlan::ZamienSaleWpisu(int moment, int g, int nowa, int stara, int i)
     if (TDysp* Dr = DyspSali(nowa)) {
         Dr->UsunWartosc(moment, static_cast<short>(g));
         Dr->UstawWersje(moment, v);
+        indeksSal_.PoZmianie(nowa, moment, Dr->Zajety(moment));
     }
     if (Dq) {
         Dq->DodajWpis(moment, static_cast<short>(g));
         Dq->UstawWersje(moment, v);
+        indeksSal_.PoZmianie(stara, moment, true);
     }
 }

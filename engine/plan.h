@@ -9,11 +9,12 @@
 // direct index; the tables are sized at a rebuild and refilled in place by
 // the next one.
 
+#include "indekssal.h"
 #include "planiterator.h"
 #include "wektor.h"
+#include "zbiorsal.h"
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -56,6 +57,15 @@ enum TPowod : int {
     kPowodDozwolony = 100,
 };
 constexpr int kPowodow = 23;
+// The reasons a room option can be refused with, and those the gap, ban and
+// other-cell checks of a lesson record.
+constexpr std::array<int, 8> kPowodySal = {kPowodZablokowane,    kPowodZakazSali,      kPowodSalaNauczyciela,
+                                           kPowodSalaGrupy,      kPowodSalaPrzedmiotu, kPowodSalaPozaWsadem,
+                                           kPowodInnaSala,       kPowodOdbierzeSale};
+constexpr std::array<int, 7> kPowodyIteratora = {
+    kPowodOkienkoWpisywanejGrupy,         kPowodOkienkoKasowanejGrupy, kPowodOkienkoWpisywanegoNauczyciela,
+    kPowodOkienkoKasowanegoNauczyciela,   kPowodZakazGrupy,            kPowodZakazNauczyciela,
+    kPowodZmieniInneOczko};
 
 // Warning flags of a variant.
 enum TFlagaWariantu : int {
@@ -106,6 +116,22 @@ public:
     // Rebuilds every table from the data model.
     void Przelicz();
 
+    // The span of one batch operation. The room index is read afresh at its
+    // start and dropped at its end; in between only the cell edits change the
+    // room tables. Scoring outside any operation reads the index afresh each
+    // time, so a caller that scores many cells in a row opens one of these.
+    class TOperacja {
+    public:
+        explicit TOperacja(TPlan& plan);
+        ~TOperacja();
+        TOperacja(const TOperacja&) = delete;
+        TOperacja& operator=(const TOperacja&) = delete;
+
+    private:
+        TPlan& plan_;
+        bool otwarta_;  // inside another operation already
+    };
+
     // ---- wiring (set by the owner; null means the headless default) ----
     TListaWariantow* Lista = nullptr;       // the variant list of the batch operations
     IOdbiorcaWariantow* Odbiorca = nullptr; // where the generator sends records (normally the list)
@@ -147,7 +173,7 @@ public:
     int UlozoneNauczyciela(int t) const { return WT(t) ? nUlozone_[t] : 0; }
     int MaksDziennyNauczyciela(int t) const { return WT(t) ? nMaks_[t] : 0; }
     int NauczycielDzien(int t, int d) const { return WT(t) && WD(d) ? nDzien_[t * D_ + d] : 0; }
-    int SaleDopuszczone(int g, int s) const { return WGS(g, s) ? saleDop_[Idx(g, s)] : 0; }
+    int SaleDopuszczone(int g, int s) const { return WGS(g, s) ? gs_[Idx(g, s)].saleDop : 0; }
     int NajwiecejSal() const { return najwiecejSal_; }
     int SumaGodzin() const { return sumaGodzin_; }
     int PozostaleGodziny() const { return pozostale_; }
@@ -163,7 +189,7 @@ public:
     void UstawUlozoneNauczyciela(int t, int v) { if (WT(t)) nUlozone_[static_cast<std::size_t>(t)] = v; }
     void UstawGodzinyGrupy(int g, int v) { if (WG(g)) grGodziny_[static_cast<std::size_t>(g)] = v; }
     void UstawUlozoneGrupy(int g, int v) { if (WG(g)) grUlozone_[static_cast<std::size_t>(g)] = v; }
-    void UstawUlozone(int g, int s, int v) { if (WGS(g, s)) ulozone_[Idx(g, s)] = v; }
+    void UstawUlozone(int g, int s, int v) { if (WGS(g, s)) gs_[Idx(g, s)].ulozone = v; }
     void UstawDzienUzyty(int g, int s, int d, bool v);
 
     // Rooms whose three permission sets admit the teacher, the group and the subject.
@@ -234,10 +260,20 @@ private:
     bool WR(int r) const { return r >= 0 && r < R_; }
     bool WD(int d) const { return d >= 0 && d < D_; }
     bool WGS(int g, int s) const { return WG(g) && WS(s); }
+    // Place of (g, s) in the (g, s) tables: g's row, at the subject's column.
     std::size_t Idx(int g, int s) const
     {
-        return static_cast<std::size_t>(g) * static_cast<std::size_t>(S_) + static_cast<std::size_t>(s);
+        const std::size_t wiersz = static_cast<std::size_t>(g) * static_cast<std::size_t>(S_);
+        return wiersz + static_cast<std::size_t>(kolumnaGS_[wiersz + static_cast<std::size_t>(s)]);
     }
+    // The passes of Przelicz, in their order.
+    void PrzeliczRozmiary();
+    void PrzeliczProgram();
+    void PrzeliczZespoly();
+    void PrzeliczGrupy();
+    void PrzeliczNauczycieli();
+    void PrzeliczUprawnieniaSal();
+    void PrzeliczSaleDopuszczone();
     void PrzeliczDzienGrupy(int g, int moment);
     void PrzeliczDzienNauczyciela(int t, int moment);
     int WersjaWpisu() const;
@@ -249,18 +285,42 @@ private:
     void DodajSale(int ocena, int sala, int powod, int flagi);
     int TerminGrupy(int moment, int d, int dlugosc, int s, std::span<const short> zespol, int& flagi);
     int TerminNauczycieli(int d, int dlugosc, int& flagi);
+    // Room options: the records of one room, all rooms in turn, or only the
+    // rooms that can score when no refusal would be kept.
+    void OcenSale(TPlanIterator& it, int r, int g, int s, bool zSal);
+    // Whether the receiver would keep a record of any of these reasons.
+    bool PowodyWidoczne(std::span<const int> powody) const;
+    void OcenySalWybrane(TPlanIterator& it, int g, int s, int ileSal, bool zSal);
+    // The list's choice; a choice by hand may have shown windows, so the room
+    // index is read afresh after it.
+    int Wybierz(int& moment, int& grupa, int& przedmiot, int& sala, int& dlugosc, int& flagi);
 
     TModel& m_;
     int G_ = 0, S_ = 0, T_ = 0, R_ = 0, D_ = 0, W_ = 1;
 
-    // (g, s) tables, index g * S_ + s
-    std::vector<int> zespOd_;         // start of the team groups in zespPula_
-    std::vector<short> zespIle_;      // their number
+    // (g, s) tables, index g * S_ + s. What the generator reads of one
+    // curriculum cell lies together: one cache line serves a candidate.
+    struct TKomorkaGS {
+        int ulozone = 0;
+        int zespOd = 0;  // start of the team groups in zespPula_
+        int zespRozmiar = 0;
+        int saleDop = 0;
+        short zespIle = 0;  // their number
+        std::uint64_t dni = 0;  // days used 0..63
+    };
+    std::vector<TKomorkaGS> gs_;
+    // Column of each subject in a group's row of gs_: the subjects the group
+    // has hours of come first, so that what a cell's candidates read lies in
+    // a few lines at the head of the row rather than across all of it.
+    std::vector<short> kolumnaGS_;
+    std::vector<std::uint64_t> dniDalej_;  // days used from 64 on: W_ - 1 words per (g, s)
     std::vector<short> zespPula_;
-    std::vector<int> zespRozmiar_;
-    std::vector<int> ulozone_;
-    std::vector<std::uint64_t> dniUzyte_;  // W_ words per (g, s)
-    std::vector<int> saleDop_;
+    std::size_t IdxDniDalej(std::size_t i, int d) const
+    {
+        return i * static_cast<std::size_t>(W_ - 1) + static_cast<std::size_t>(d / 64 - 1);
+    }
+    std::uint64_t& SlowoDni(std::size_t i, int d) { return d < 64 ? gs_[i].dni : dniDalej_[IdxDniDalej(i, d)]; }
+    std::uint64_t SlowoDni(std::size_t i, int d) const { return d < 64 ? gs_[i].dni : dniDalej_[IdxDniDalej(i, d)]; }
 
     // per group
     std::vector<int> grUlozone_, grGodziny_, grMaks_, grDzien_;
@@ -269,7 +329,10 @@ private:
     std::vector<int> nOkienka_, nGodziny_, nUlozone_, nMaks_, nDzien_;
 
     // room permissions, transposed: the rooms admitting each entity
-    std::vector<std::bitset<250>> saleNauczyciela_, saleGrupy_, salePrzedmiotu_;
+    std::vector<TZbiorSal> saleNauczyciela_, saleGrupy_, salePrzedmiotu_;
+    // The rooms in use, banned, in the batch... of the current operation.
+    TIndeksSal indeksSal_;
+    bool wOperacji_ = false;
 
     int najwiecejSal_ = 0;
     int sumaGodzin_ = 0;

@@ -118,6 +118,12 @@ int TPlan::PoliczOczka(int moment, int dlugosc, std::span<const short> grupy) co
     return Wsad ? Wsad->PoliczOczka(moment, dlugosc, grupy) : 0;
 }
 
+bool TPlan::PowodyWidoczne(std::span<const int> powody) const
+{
+    return Odbiorca != nullptr &&
+           std::any_of(powody.begin(), powody.end(), [this](int p) { return Odbiorca->PrzyjmiePowod(p); });
+}
+
 bool TPlan::Dodaj(int ocena, int moment, int g, int s, int dlugosc, int powod, int flagi, int wstawien, int usuniec)
 {
     return Odbiorca && Odbiorca->DodajWariant(ocena, moment, g, s, dlugosc, powod, flagi, wstawien, usuniec);
@@ -142,6 +148,11 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
     const bool tylkoZGodzinami = AutoZaznaczone();
     const std::vector<short>& zGodzinami = grPrzedmioty_[static_cast<std::size_t>(g)];
     const int ile = tylkoZGodzinami ? static_cast<int>(zGodzinami.size()) : S_;
+    // With auto on a length that the bans or the other cells stop or flag is
+    // dropped whatever its gaps; when none of the refusals the two checks
+    // record would be kept either, the cheap check runs before the gap
+    // simulation and spares it.
+    const bool zakazyNajpierw = autoWl && !PowodyWidoczne(kPowodyIteratora);
 
     for (int i = 0; i < ile; ++i) {
         if (Odbiorca && Odbiorca->Zamkniety())
@@ -217,12 +228,22 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
                 continue;
             if (Blokady(it_, s) == -2)
                 continue;
-            const int v3 = Okienka(it_, moment, g, s, L, f);
-            if (v3 == -2)
-                continue;
-            const int v4 = Zakazy(it_, s, f);
-            if (v4 == -2)
-                continue;
+            int v3 = 0, v4 = 0;
+            if (zakazyNajpierw) {
+                v4 = Zakazy(it_, s, f);
+                if (v4 == -2 || f != 0)
+                    continue;
+                v3 = Okienka(it_, moment, g, s, L, f);
+                if (v3 == -2)
+                    continue;
+            } else {
+                v3 = Okienka(it_, moment, g, s, L, f);
+                if (v3 == -2)
+                    continue;
+                v4 = Zakazy(it_, s, f);
+                if (v4 == -2)
+                    continue;
+            }
             if (autoWl && f != 0)
                 continue;
             const int V = v1 + (v3 != -1 ? v3 : 0) + (v4 != -1 ? v4 : 0);
@@ -396,19 +417,7 @@ namespace {
 // Gaps of a day from its per-period entry counts.
 int OkienkaZ(const int* ile, int n)
 {
-    int wynik = 0, bieg = 0;
-    bool byl = false;
-    for (int k = 0; k < n; ++k) {
-        if (ile[k] > 0) {
-            if (byl)
-                wynik += bieg;
-            bieg = 0;
-            byl = true;
-        } else if (byl) {
-            ++bieg;
-        }
-    }
-    return wynik;
+    return OkienkaZakresu(0, n, [ile](int k) { return ile[k] > 0; });
 }
 
 } // namespace
@@ -434,13 +443,15 @@ int TPlan::Okienka(TPlanIterator& it, int moment, int g, int s, int dlugosc, int
         for (auto& b : byty)
             if (b.grupa == grupa && b.indeks == indeks)
                 return b;
-        TByt b{grupa, static_cast<short>(indeks), wstawiany, 0, {}};
-        const TDysp* D = grupa ? DyspPrzedmiotow(indeks) : DyspNauczyciela(indeks);
-        for (int k = 0; k < n; ++k)
-            b.ile[static_cast<std::size_t>(k)] = D ? D->IleWpisow(od + k) : 0;
+        TByt& b = byty.emplace_back();  // counts all 0
+        b.grupa = grupa;
+        b.indeks = static_cast<short>(indeks);
+        b.wstawiany = wstawiany;
+        if (const TDysp* D = grupa ? DyspPrzedmiotow(indeks) : DyspNauczyciela(indeks))
+            for (int k = 0; k < n; ++k)
+                b.ile[static_cast<std::size_t>(k)] = D->IleWpisow(od + k);
         b.przed = OkienkaZ(b.ile.data(), n);
-        byty.push_back(b);
-        return byty.back();
+        return b;
     };
 
     // Groups and teachers in the order first met: removals, then insertions.
@@ -575,122 +586,4 @@ int TPlan::Zakazy(TPlanIterator& it, int s, int& flagi)
         return -1;
     }
     return suma;
-}
-
-// ---- room options --------------------------------------------------------------------
-
-void TPlan::OcenySal(TPlanIterator& it, int moment, int g, int s, int dlugosc, int pozycja, bool zSal)
-{
-    const int R = std::min(m_.Sale.Ile(), R_);
-    for (int r = 0; r < R; ++r) {
-        int flagi = 0;
-        const int ocena = OcenaSali(it, r, g, s, flagi, zSal);
-        if (ocena < 0)
-            continue;
-        if (Auto && flagi != 0)
-            continue;
-        DodajSale(ocena, r, kPowodDozwolony, flagi);
-    }
-    (void)moment;
-    (void)dlugosc;
-    (void)pozycja;
-}
-
-int TPlan::OcenaSali(TPlanIterator& it, int r, int g, int s, int& flagi, bool zSal)
-{
-    const auto& wst = it.Wstawienia();
-    // 1. Giving rooms: nothing to do where every entry holds this room.
-    if (zSal) {
-        bool wszystkie = true;
-        for (const auto& p : wst) {
-            const int x = it.Moment() + p.Offset;
-            const TDysp* Sr = DyspSal(p.Grupa);
-            if (Sr && p.Wpis < Sr->IleWpisow(x) && Sr->Wpis(x, p.Wpis) != r) {
-                wszystkie = false;
-                break;
-            }
-        }
-        if (wszystkie)
-            return -2;
-    }
-    // 2. The batch.
-    if (!WBatchuSala(r)) {
-        DodajSale(-1, r, kPowodSalaPozaWsadem, 0);
-        return -2;
-    }
-    // 3. The curriculum's room, or the room's permissions.
-    int ocena = 0;
-    auto premia = [&](int rodzaj, int indeks) {
-        for (int k = 0; k < 3; ++k)
-            if (dostep::RodzajWlasciciela(m_, r, k) == rodzaj && dostep::Wlasciciel(m_, r, k) == indeks)
-                return 3 - k;
-        return 0;
-    };
-    const int sala = dostep::Oczko(m_, g, s).Sala;
-    if (sala >= 0 && sala < m_.Sale.Ile()) {
-        if (r != sala) {
-            DodajSale(-1, r, kPowodInnaSala, 0);
-            return -2;
-        }
-        ocena = 10;
-    } else {
-        for (const auto& p : wst) {
-            if (!SalaDopuszcza(1, r, p.Grupa)) {
-                DodajSale(-1, r, kPowodSalaGrupy, 0);
-                return -2;
-            }
-            ocena += premia(1, p.Grupa);
-            const int t = Nauczyciel(p.Grupa, s);
-            if (t != kBrakIndeksu) {
-                if (!SalaDopuszcza(0, r, t)) {
-                    DodajSale(-1, r, kPowodSalaNauczyciela, 0);
-                    return -2;
-                }
-                ocena += premia(0, t);
-            }
-        }
-        if (!SalaDopuszcza(2, r, s)) {
-            DodajSale(-1, r, kPowodSalaPrzedmiotu, 0);
-            return -2;
-        }
-        ocena += premia(2, s);
-    }
-    // 4. Occupancy.
-    const TDysp* Ds = DyspSali(r);
-    bool zajeta = false;
-    for (const auto& p : wst) {
-        const int x = it.Moment() + p.Offset;
-        if (Ds->Znacznik(x)) {
-            DodajSale(-1, r, kPowodZakazSali, 0);
-            return -2;
-        }
-        if (!Ds->Zajety(x))
-            continue;
-        if (NieOdbierajSal()) {
-            DodajSale(-1, r, kPowodOdbierzeSale, 0);
-            return -2;
-        }
-        for (short h2 : Ds->Wpisy(x))
-            if (Zablokowane(h2, x)) {
-                DodajSale(-1, r, kPowodZablokowane, 0);
-                return -2;
-            }
-        zajeta = true;
-    }
-    if (zajeta)
-        flagi |= kFlagaSalaZajeta;
-    else
-        ocena += static_cast<int>(wst.size());
-    // 5. Capacity.
-    const int N = RozmiarZespolu(g, s);
-    const int K = dostep::Pojemnosc(m_, r);
-    if (N > 0 && K > 0) {
-        if (K < N)
-            flagi |= kFlagaSalaZaMala;
-        else if (K - N <= 5)
-            ocena += 10;
-        else if (K - N <= 10)
-            ocena += 5;
-    }
-    return ocena;
 }

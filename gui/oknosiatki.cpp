@@ -85,3 +85,20 @@ void TOknoSiatki::ZastosujOczekujacy()
         CellEdi1->ZastosujUklad(uklad_);
     PoZastosowaniu(uklad);
 }
+
+QString TOknoSiatki::Drukuj(const QString& tytul)
+{
+    const QString wynik = DrukujSiatke(sesja_, *CellEdi1, tytul);
+    CellEdi1->setFocus();
+    return wynik;
+}
+
+bool TOknoSiatki::OpcjeKraty(const TUprawnieniaWygladu& u, bool zaznaczZmiane)
+{
+    return ::OpcjeKraty(sesja_, *CellEdi1, u, zaznaczZmiane);
+}
+
+void TOknoSiatki::WygladZRogu(const TUprawnieniaWygladu& u, bool zaznaczZmiane)
+{
+    ::WygladZRogu(sesja_, *CellEdi1, u, zaznaczZmiane);
+}

@@ -58,6 +58,16 @@ public:
 
     Celledi::TCellEdi* CellEdi1;
 
+    // ---- the dialogs every grid window offers (see uslugi.h) ----
+    // Prints CellEdi1 through the print dialog, then gives the grid the
+    // focus; returns the title as left in the dialog.
+    QString Drukuj(const QString& tytul = kTytulWydruku);
+    // The appearance dialog on CellEdi1 with the caller's permissions; with
+    // `zaznaczZmiane` a change marks the plan modified. True on a change.
+    bool OpcjeKraty(const TUprawnieniaWygladu& u, bool zaznaczZmiane);
+    // The grid's corner opens the appearance dialog as OpcjeKraty above.
+    void WygladZRogu(const TUprawnieniaWygladu& u, bool zaznaczZmiane);
+
 protected:
     // The window's own fields, put into the store before a save. Called
     // also while a record waits; a window whose fields wait with it leaves

@@ -14,6 +14,7 @@
 #include "plik.h"
 #include "stanokien.h"
 #include "stanokna.h"
+#include "uslugi.h"
 #include "wsad.h"
 
 #include <vector>
@@ -48,6 +49,9 @@ public:
     TMiniEdi MiniEdi;
     // The plan editor once it exists; it sets and clears this itself.
     IEdytorPlanu* Edytor = nullptr;
+    // The print, appearance and pick-list dialogs, set by the wiring at
+    // start-up (none in a test that builds a window alone).
+    TUslugiOkien Uslugi;
 
     // The windows whose state travels in the plan file.
     void Zarejestruj(IStanOkna* okno) { rejestr_.Zarejestruj(okno); }

@@ -344,36 +344,13 @@ int TDysp::IleDniWolnych(const TDni& dni) const
     return wynik;
 }
 
-namespace {
-
-template <class Zajety>
-int Okienka(int od, int koniec, Zajety zajety)
-{
-    int wynik = 0, licznik = 0;
-    bool bylZajety = false;
-    for (int m = od; m < koniec; ++m) {
-        if (zajety(m)) {
-            if (bylZajety) {
-                wynik += licznik;
-                licznik = 0;
-            } else {
-                bylZajety = true;
-            }
-        } else if (bylZajety) {
-            ++licznik;
-        }
-    }
-    return wynik;
-}
-
-} // namespace
-
 int TDysp::OkienkaDnia(const TDni& dni, int moment, int n) const
 {
     int pierwszy = 0, koniec = 0;
     dni.ZakresDnia(moment, pierwszy, koniec);
     koniec = std::min(koniec + n, Ile());
-    return Okienka(std::max(pierwszy, 0), koniec, [this](int m) { return poz_[static_cast<std::size_t>(m)].ile > 0; });
+    return OkienkaZakresu(std::max(pierwszy, 0), koniec,
+                          [this](int m) { return poz_[static_cast<std::size_t>(m)].ile > 0; });
 }
 
 int TDysp::SumaOkienek(const TDni& dni) const
@@ -385,7 +362,7 @@ int TDysp::SumaOkienek(const TDni& dni) const
             continue;
         const int pierwszy = dni.PierwszyMomentDnia[static_cast<std::size_t>(d)];
         const int koniec = std::min(pierwszy + ile, Ile());
-        suma += Okienka(pierwszy, koniec, [this](int m) { return poz_[static_cast<std::size_t>(m)].ile > 0; });
+        suma += OkienkaZakresu(pierwszy, koniec, [this](int m) { return poz_[static_cast<std::size_t>(m)].ile > 0; });
     }
     return suma;
 }

@@ -30,6 +30,27 @@ struct TModel;
 // The most entries one position can hold (a file with more is refused).
 constexpr int kMaksWpisowPozycji = 65535;
 
+// Gaps of a run of slots, such as one day: the free slots lying between its
+// first and its last occupied one. zajety(x) tells whether slot x of
+// [od, koniec) is occupied. Every count of gaps (the slot tables, the
+// engine's counters and its gap check) is this one.
+template <class Zajety>
+int OkienkaZakresu(int od, int koniec, Zajety zajety)
+{
+    int wynik = 0, wolne = 0;
+    bool bylZajety = false;
+    for (int x = od; x < koniec; ++x) {
+        if (zajety(x)) {
+            wynik += wolne;
+            wolne = 0;
+            bylZajety = true;
+        } else if (bylZajety) {
+            ++wolne;
+        }
+    }
+    return wynik;
+}
+
 class TPozycjaDysp {
 public:
     std::uint8_t Znacznik = 0;  // non-zero: the slot is banned

@@ -10,25 +10,15 @@ namespace {
 // without touching the table.
 int OkienkaZWstawionym(const TDysp& d, int pierwszy, int koniec, int wstawiony)
 {
-    bool bylZajety = false;
-    int puste = 0, wynik = 0;
-    auto krok = [&](bool zajety) {
-        if (!zajety) {
-            if (bylZajety)
-                ++puste;
-        } else if (bylZajety) {
-            wynik += puste;
-            puste = 0;
-        } else {
-            bylZajety = true;
-        }
-    };
-    for (int s = pierwszy; s < koniec; ++s) {
+    const bool wewnatrz = wstawiony >= pierwszy && wstawiony < koniec;
+    if (!wewnatrz)
+        return OkienkaZakresu(pierwszy, koniec, [&](int s) { return d.Zajety(s); });
+    // One slot longer: the empty one at `wstawiony`, the later ones shifted.
+    return OkienkaZakresu(pierwszy, koniec + 1, [&](int s) {
         if (s == wstawiony)
-            krok(false);
-        krok(d.Zajety(s));
-    }
-    return wynik;
+            return false;
+        return d.Zajety(s < wstawiony ? s : s - 1);
+    });
 }
 
 void PokazCalyTydzien(TModel& m)

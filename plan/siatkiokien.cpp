@@ -1,7 +1,9 @@
 #include "siatkiokien.h"
 
 #include "celledimodel.h"
+#include "model.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -177,6 +179,7 @@ std::optional<TFormaSiatki> FormaSiatki(int b)
         return f;
     case kOknoListaA:
         f.Ilx = 1;
+        f.Ily = 1;
         f.SzerInfo = 30;
         f.DefaultSzerIo = 100;
         return f;
@@ -289,4 +292,22 @@ TStanOkien::TStanOkien()
     };
     for (const auto& [blok, uklad] : siatki)
         *uklad = UkladOkna(blok);
+}
+
+void RozmiaryEdytora(TCellEdiModel& g, const TModel& m, int stalychKolumn, int stalychWierszy)
+{
+    g.UstawIlx(m.Oddzialy.Ile() + 1);
+    g.UstawIly(m.Dni.WidoczneMomenty + 1);
+    g.UstawFixedCols(std::min(stalychKolumn, g.ColCount() - 1));
+    g.UstawFixedRows(std::min(stalychWierszy, g.RowCount() - 1));
+}
+
+TUkladSiatki UkladEdytora(const TModel& m, const TUkladSiatki& zapisany)
+{
+    TCellEdiModel g;
+    UstawSiatkeOkna(kOknoPlan, g);
+    if (zapisany.rok != 0)
+        g.ZastosujUklad(zapisany);
+    RozmiaryEdytora(g, m, std::max(1, g.FixedCols()), std::max(1, g.FixedRows()));
+    return g.DajUklad();
 }

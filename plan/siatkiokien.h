@@ -27,3 +27,15 @@ void UstawSiatkeOkna(int b, Celledi::TCellEdiModel& g);
 // The layout record of a fresh grid set up so; for a block without a grid,
 // the record of a fresh grid.
 TUkladSiatki UkladOkna(int b);
+
+struct TModel;
+
+// The plan editor's grid sized for the plan: a column per group and a row
+// per shown slot after the headers, the fixed columns and rows kept within
+// the grid (`stalychKolumn`, `stalychWierszy`: what the form or the applied
+// record gave, at least 1).
+void RozmiaryEdytora(Celledi::TCellEdiModel& g, const TModel& m, int stalychKolumn, int stalychWierszy);
+// The editor's layout record for the plan as the editor saves it once shown:
+// the record `zapisany` applied when a file brought one (rok != 0), else the
+// form's, then sized for the plan.
+TUkladSiatki UkladEdytora(const TModel& m, const TUkladSiatki& zapisany);

@@ -3,6 +3,7 @@
 #include "apanel.h"
 #include "celledi.h"
 #include "flistac.h"
+#include "fpomoc.h"
 #include "legenda.h"
 #include "listawariantow.h"
 #include "listywariantow.h"
@@ -20,12 +21,18 @@ using namespace Celledi;
 
 Tfflistab* fflistab = nullptr;
 
+namespace {
+
+constexpr int kKontekstPomocy = 650;
+
+} // namespace
 
 Tfflistab::Tfflistab(TSesja& sesja, QWidget* parent)
     : QDialog(parent), TOknoSiatki(sesja, *this, kOknoListaB), jedyne_(fflistab, this)
 {
     setObjectName(QStringLiteral("fflistab"));
     setWindowTitle(QString::fromUtf8("Lista wariantów dozwolonych i zabronionych."));
+    UstawKontekstPomocy(this, kKontekstPomocy);
     setModal(true);
 
     auto* uklad = new QVBoxLayout(this);
@@ -115,7 +122,9 @@ Tfflistab::Tfflistab(TSesja& sesja, QWidget* parent)
             Dodaj();
     };
     // The grid appearance dialog is not part of the program yet.
-    g.OnLeftTopAkcja = [](TCellEdiModel*, int, TShiftState) {};
+    // the corner: the appearance dialog, sizes in percent; the look is
+    // no change of the plan
+    WygladZRogu({.Procentowo = true}, false);
 
     resize(szer, 360);
     sesja_.Plan.Wybor = this;

@@ -3,8 +3,13 @@
 #include "blad.h"
 #include "celledi.h"
 #include "fcsv.h"
+#include "fdruk.h"
 #include "fhtml.h"
 #include "ficalendar.h"
+#include "fintro.h"
+#include "flistaa.h"
+#include "fopcje.h"
+#include "forsam.h"
 #include "fplhtml.h"
 #include "fkontrol.h"
 #include "flistab.h"
@@ -16,21 +21,49 @@
 #include "sesja.h"
 #include "ufplan.h"
 
+#include "fnalozenieograniczen.h"
+#include "fpomoc.h"
+#include "fsynchro.h"
+#include "pomoc.h"
+
 TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_unique<Tffpllosa>(sesja))
 {
     UstawKursorKlepsydry(&Klepsydra);
     Menu = std::make_unique<Tffmenu>(sesja, *Pllosa);
     Blad = std::make_unique<Tffpl_err>();
     UstawUjscieBledow(Blad.get());
+    ListaA = std::make_unique<Tfflistaa>(sesja);
     ListaB = std::make_unique<Tfflistab>(sesja);
     ListaC = std::make_unique<Tfflistac>(sesja);
     Edytor = std::make_unique<Tffplan>(sesja);
     Wsad = std::make_unique<Tffwsad>(sesja.Model, sesja.Wsad);
     Kontrola = std::make_unique<Tffkontrola>(sesja.Model, sesja.Plan);
     Csv = std::make_unique<Tffcsv>(sesja.Model, Kontrola.get());
+    Orsam = std::make_unique<Tfforsam>();
+    Druk = std::make_unique<Tffdruk>(Menu->Drukarka());
+    Intro = std::make_unique<Tffintro>();
+    Opcje = std::make_unique<Tffopcje>();
+    sesja.Uslugi = {Druk.get(), Opcje.get(), ListaA.get()};
+    Pllosa->UstawIntro(Intro.get());
 
     // what each window opens of the others
     Edytor->UstawOkno(TPolecenieEdytora::Wsad, [this] { return Wsad->Pokaz(); });
+    Edytor->UstawOkno(TPolecenieEdytora::Druk, [this] {
+        Edytor->Drukuj();
+        return true;
+    });
+    // the editor marks the plan modified itself when the look changed
+    Edytor->UstawOkno(TPolecenieEdytora::OpcjeKraty, [this] {
+        return Edytor->OpcjeKraty({.StaleKolumny = true, .StaleWiersze = true}, false);
+    });
+    Menu->UstawOkno(TPolecenieMenu::Info, [this] {
+        Pllosa->PokazPomoc(true, false);
+        return true;
+    });
+    Menu->UstawOkno(TPolecenieMenu::Internet, [this] {
+        Orsam->exec();
+        return true;
+    });
     Menu->UstawOkno(TPolecenieMenu::Kontrola, [this] {
         Kontrola->Pokaz();
         Menu->UstawPostep(-1, -1);
@@ -46,6 +79,41 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
         Menu->UstawPostep(-1, -1);
         Menu->ZamknijOknaZalezne(4);
     };
+
+    // ---- help, a new plan from an existing one, constraints from another plan ----
+    Pomoc = std::make_unique<Tffpomoc>();
+    Menu->UstawOkno(TPolecenieMenu::SpisTresci, [] { return OtworzPomoc(kKontekstSpisuTresci); });
+    Synchro = std::make_unique<Tffsynchro>(sesja);
+    Synchro->WybierzPlik = [this] { return Pllosa->WybierzPlikOdczytu(); };
+    Synchro->Uslugi.ZapytajOZapis = [this] { return Menu->ZapytajOZapis(); };
+    Synchro->Uslugi.CzytajPlan = [this](const QString& plik) {
+        // a snapshot-free read: the undo ring starts anew with the plan
+        if (!Pllosa->CzytajPlan(plik, 2, false))
+            return false;
+        Menu->ZamknijOkna();
+        // the plan about to be stripped is neither the file it came from nor
+        // the one open before: a plain save must ask for a name
+        Pllosa->NazwaZapisu.clear();
+        Menu->UstawStatus(QString());
+        return true;
+    };
+    Synchro->Uslugi.ZapiszPlanJako = [this] { return Pllosa->ZapiszPlanJako(); };
+    // the engine's tables follow the plan read and stripped, saved or not
+    Menu->UstawOkno(TPolecenieMenu::NowyWOparciu, [this] {
+        const bool utworzono = Synchro->Utworz();
+        Sesja.Plan.Przelicz();
+        return utworzono;
+    });
+    Nalozenie = std::make_unique<Tffnalozenieograniczen>(sesja);
+    Nalozenie->ZapiszPodNowaNazwa = [this] { return Menu->MenuZapisJakoClick(); };
+    Nalozenie->ZapiszPlanJako = [this] { return Pllosa->ZapiszPlanJako(); };
+    Menu->UstawOkno(TPolecenieMenu::NalozenieOgraniczen, [this] {
+        if (!Nalozenie->Pokaz())
+            return false;
+        Sesja.Plan.Przelicz();
+        return true;
+    });
+
     UtworzPublikacje();
     Menu->OdswiezDostepnosc();
 }
@@ -72,19 +140,36 @@ void TOknaPlanisty::UtworzPublikacje()
 
 TOknaPlanisty::~TOknaPlanisty()
 {
+    Edytor->UstawOkno(TPolecenieEdytora::Internet, nullptr);
+    Edytor->UstawOkno(TPolecenieEdytora::Ical, nullptr);
     Sesja.Wyrejestruj(Ical.get());
     Sesja.Wyrejestruj(PlHtml.get());
     Ical.reset();
     PlHtml.reset();
     Html.reset();
+    for (TPolecenieMenu p : {TPolecenieMenu::SpisTresci, TPolecenieMenu::NowyWOparciu,
+                             TPolecenieMenu::NalozenieOgraniczen})
+        Menu->UstawOkno(p, nullptr);
+    Nalozenie.reset();
+    Synchro.reset();
+    Menu->UstawOkno(TPolecenieMenu::Info, nullptr);
+    Menu->UstawOkno(TPolecenieMenu::Internet, nullptr);
+    Pllosa->UstawIntro(nullptr);
+    Sesja.Uslugi = {};
+    Opcje.reset();
+    Intro.reset();
+    Druk.reset();
+    Orsam.reset();
     Csv.reset();
     Kontrola.reset();
     Wsad.reset();
     Edytor.reset();
     ListaC.reset();
     ListaB.reset();
+    ListaA.reset();
     UstawUjscieBledow(nullptr);
     Blad.reset();
     Menu.reset();
+    Pomoc.reset();
     UstawKursorKlepsydry(nullptr);
 }

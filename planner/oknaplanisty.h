@@ -11,12 +11,20 @@
 
 class TSesja;
 class Tffcsv;
+class Tffdruk;
+class Tffintro;
+class Tfflistaa;
+class Tffopcje;
+class Tfforsam;
 class Tffkontrola;
 class Tfflistab;
 class Tfflistac;
 class Tffmenu;
+class Tffnalozenieograniczen;
 class Tffplan;
 class Tffpllosa;
+class Tffpomoc;
+class Tffsynchro;
 class Tffwsad;
 class Tffhtml;
 class Tffplhtml;
@@ -37,14 +45,23 @@ public:
     TSesja& Sesja;
     std::unique_ptr<Tffpllosa> Pllosa;
     TKlepsydraOkien Klepsydra;
+    // ---- help and the tools that start from another plan ----
+    std::unique_ptr<Tffpomoc> Pomoc;
+    std::unique_ptr<Tffsynchro> Synchro;
+    std::unique_ptr<Tffnalozenieograniczen> Nalozenie;
     std::unique_ptr<Tffmenu> Menu;
     std::unique_ptr<Tffpl_err> Blad;
+    std::unique_ptr<Tfflistaa> ListaA;
     std::unique_ptr<Tfflistab> ListaB;
     std::unique_ptr<Tfflistac> ListaC;
     std::unique_ptr<Tffplan> Edytor;
     std::unique_ptr<Tffwsad> Wsad;
     std::unique_ptr<Tffkontrola> Kontrola;
     std::unique_ptr<Tffcsv> Csv;
+    std::unique_ptr<Tfforsam> Orsam;
+    std::unique_ptr<Tffdruk> Druk;
+    std::unique_ptr<Tffintro> Intro;
+    std::unique_ptr<Tffopcje> Opcje;
 
     // ---- publishing to the web ----
     std::unique_ptr<Publikacja::TZrodloPublikacji> ZrodloPublikacji;

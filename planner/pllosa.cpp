@@ -1,5 +1,6 @@
 #include "pllosa.h"
 
+#include "fintro.h"
 #include "pliki.h"
 #include "plik.h"
 #include "sesja.h"
@@ -121,6 +122,14 @@ bool Tffpllosa::ZapiszPlanJako()
     return true;
 }
 
+QString Tffpllosa::WybierzPlikOdczytu()
+{
+    const QString nazwa = WybierzPlik(false);
+    if (!nazwa.isEmpty())
+        NazwaOdczytu = nazwa;
+    return nazwa;
+}
+
 bool Tffpllosa::WczytajStan(const std::filesystem::path& plik)
 {
     TKursorPlanu k;
@@ -148,7 +157,7 @@ bool Tffpllosa::CzytajKonfiguracje(TKonfiguracja& k)
     if (!::CzytajKonfiguracje(PlikKonfiguracji(), k))
         return false;
     if (k.WiecejNiePokazujOdczytane)
-        WiecejNiePokazuj = k.WiecejNiePokazuj;
+        UstawWiecejNiePokazuj(k.WiecejNiePokazuj);
     NazwaOdczytu = PlikStartowy(sesja_.Model.Prog.Parametry, k.OstatniPlan);
     return true;
 }
@@ -157,12 +166,36 @@ bool Tffpllosa::ZapiszKonfiguracje()
 {
     TKonfiguracja k;
     k.OstatniPlan = NazwaZapisu;
-    k.WiecejNiePokazuj = WiecejNiePokazuj;
+    k.WiecejNiePokazuj = WiecejNiePokazuj();
     return ::ZapiszKonfiguracje(PlikKonfiguracji(), k);
 }
 
 void Tffpllosa::PokazPomoc(bool wymus, bool pierwszyRaz)
 {
-    (void)wymus;
-    (void)pierwszyRaz;
+    if (!intro_)
+        return;
+    constexpr TColor kTloPrzewodnika = 0x00FFE6E6;
+    intro_->PokazPlik(0, sesja_.Model.Prog.Parametry.FolderProgramu + QStringLiteral("Tabulon.rtf"), wymus, true,
+                      pierwszyRaz, kTloPrzewodnika);
+}
+
+bool Tffpllosa::WiecejNiePokazuj() const
+{
+    return intro_ ? intro_->WiecejNiePokazuj() : wiecejNiePokazuj_;
+}
+
+void Tffpllosa::UstawWiecejNiePokazuj(bool v)
+{
+    wiecejNiePokazuj_ = v;
+    if (intro_)
+        intro_->UstawWiecejNiePokazuj(v);
+}
+
+void Tffpllosa::UstawIntro(Tffintro* intro)
+{
+    if (intro_ && !intro)
+        wiecejNiePokazuj_ = intro_->WiecejNiePokazuj();
+    intro_ = intro;
+    if (intro_)
+        intro_->UstawWiecejNiePokazuj(wiecejNiePokazuj_);
 }

@@ -13,6 +13,7 @@
 class TSesja;
 class QFileDialog;
 class QWidget;
+class Tffintro;
 
 class Tffpllosa : public QObject, public Tforundointerface {
     Q_OBJECT
@@ -32,6 +33,10 @@ public:
     // "Zapis pliku z rozkładem lekcji": on success the name is shown and
     // becomes the save name. False on cancel or failure.
     bool ZapiszPlanJako();
+    // The open dialog alone ("Odczyt pliku planu lekcji"), for a tool that
+    // reads the file itself; the name chosen becomes the open dialog's file.
+    // Empty when cancelled.
+    QString WybierzPlikOdczytu();
 
     // The undo store's target.
     bool WczytajStan(const std::filesystem::path& plik) override;
@@ -43,10 +48,17 @@ public:
     bool ZapiszKonfiguracje();
     QString PlikKonfiguracji() const;
 
-    // The guide text; its window is not part of this program yet, so only
-    // its "Więcej nie pokazuj ..." state is kept for the settings file.
+    // The guide text "Tabulon.rtf" of the program folder in the guide
+    // window (once a run at the start unless its box is ticked; `wymus`
+    // shows it all the same).
     void PokazPomoc(bool wymus, bool pierwszyRaz);
-    bool WiecejNiePokazuj = false;
+    // The guide's "Więcej nie pokazuj ..." box, which the settings file
+    // keeps: the window's own box once the window is there.
+    bool WiecejNiePokazuj() const;
+    void UstawWiecejNiePokazuj(bool v);
+    // The guide window (none in a test that builds no windows); setting it
+    // hands it the box's state.
+    void UstawIntro(Tffintro* intro);
 
     // The save name (the save dialog's file) and the open dialog's file.
     QString NazwaZapisu;
@@ -63,6 +75,8 @@ private:
     QString WybierzPlik(bool zapis);
 
     TSesja& sesja_;
+    Tffintro* intro_ = nullptr;
+    bool wiecejNiePokazuj_ = false;
 };
 
 extern Tffpllosa* ffpllosa;

@@ -3,8 +3,10 @@
 #include "blad.h"
 #include "celledi.h"
 #include "cp1250.h"
+#include "fpomoc.h"
 #include "menu.h"
 #include "poleceniaplanu.h"
+#include "siatkiokien.h"
 #include "polozenie.h"
 #include "znacznik.h"
 
@@ -29,6 +31,7 @@ Tffplan* ffplan = nullptr;
 
 namespace {
 
+constexpr int kKontekstPomocy = 600;
 constexpr TColor kPanelAuto = 0x00A9BEFC;
 constexpr TColor kPanelBezAuto = 0x00C6DFC6;
 
@@ -83,6 +86,7 @@ Tffplan::Tffplan(TSesja& sesja, QWidget* parent)
 {
     setObjectName(QStringLiteral("ffplan"));
     setWindowTitle(QStringLiteral("Plan"));
+    UstawKontekstPomocy(this, kKontekstPomocy);
     Zbuduj();
     sesja_.Edytor = this;
     sesja_.Plan.Kontrolki = this;
@@ -493,11 +497,7 @@ void Tffplan::Pokaz()
 
 void Tffplan::UstawRozmiary()
 {
-    TCellEdi& g = *CellEdi1;
-    g.UstawIlx(sesja_.Model.Oddzialy.Ile() + 1);
-    g.UstawIly(sesja_.Model.Dni.WidoczneMomenty + 1);
-    g.UstawFixedCols(std::min(fixedCols_, g.ColCount() - 1));
-    g.UstawFixedRows(std::min(fixedRows_, g.RowCount() - 1));
+    RozmiaryEdytora(*CellEdi1, sesja_.Model, fixedCols_, fixedRows_);
 }
 
 void Tffplan::Przebuduj()

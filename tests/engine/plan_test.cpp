@@ -285,15 +285,20 @@ TEST(PlanEntries, RoomsOfEntries)
 }
 
 // Random cell edits over a generated institution keep the model equal to a
-// fresh rebuild.
+// fresh rebuild; a calendar of 130 days keeps days used beyond the first 64.
 TEST(PlanEntries, EditsEqualARebuild)
 {
-    for (std::uint64_t ziarno : {3u, 4u}) {
+    struct Tydzien {
+        std::uint64_t ziarno;
+        int dni, godzin;
+    };
+    for (const Tydzien& t : {Tydzien{3, 4, 6}, Tydzien{4, 4, 6}, Tydzien{5, 130, 2}}) {
+        const std::uint64_t ziarno = t.ziarno;
         TParametryInstytucji p;
         p.Ziarno = ziarno;
         p.Grup = 12;
-        p.Dni = 4;
-        p.Godzin = 6;
+        p.Dni = t.dni;
+        p.Godzin = t.godzin;
         TModel m;
         GenerujInstytucje(m, p);
         TPlan plan(m);
@@ -316,5 +321,14 @@ TEST(PlanEntries, EditsEqualARebuild)
         TPlan swiezy(m);
         swiezy.Przelicz();
         OczekujRowne(plan, swiezy);
+        // Days used as the slot tables have them.
+        for (int g = 0; g < plan.IleGrup(); ++g)
+            for (int s = 0; s < plan.IlePrzedmiotow(); ++s)
+                for (int d = 0; d < plan.IleDni(); ++d) {
+                    bool jest = false;
+                    for (int h = 0; h < t.godzin; ++h)
+                        jest = jest || m.Oddzialy[g].Przedmioty.Zawiera(m.Dni.NrGodziny(d, h), static_cast<short>(s));
+                    ASSERT_EQ(plan.DzienUzyty(g, s, d), jest) << g << "," << s << " day " << d;
+                }
     }
 }

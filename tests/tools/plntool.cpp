@@ -50,6 +50,7 @@
 #include "plan.h"
 #include "plik.h"
 #include "publikacjahtml.h"
+#include "siatkiokien.h"
 #include "rtfpaski.h"
 #include "wsad.h"
 #include "xmleksport.h"
@@ -203,6 +204,8 @@ int Place(const std::vector<const char*>& a)
     const double sekundy = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const int ulozonych = doUlozenia - plan.PozostaleGodziny();
     kontrolki.UstawAuto(false);  // restores the options
+    // the editor's grid as the planner saves it after placing there
+    p.okna.Plan.Ramka.Uklad = UkladEdytora(m, p.okna.Plan.Ramka.Uklad);
 
     if (!ZapiszPlan(m, p.okna, NazwaZBajtow(a[1])))
         return Komunikaty();

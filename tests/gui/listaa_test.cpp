@@ -1,0 +1,94 @@
+// The pick list window: what it shows while the user types, and every way
+// out of it (Enter, a click on the cursor row with any button, Esc).
+
+#include "celledi.h"
+#include "flistaa.h"
+#include "modalne.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using Celledi::TCellEdi;
+
+namespace {
+
+struct Lista : ::testing::Test {
+    TSesja sesja;
+    std::unique_ptr<Tfflistaa> l;
+
+    void SetUp() override
+    {
+        for (const char* n : {"Kos", "kra", "Lis"}) {
+            const int i = sesja.Model.Oddzialy.Ile();
+            sesja.Model.Oddzialy.Dodaj(sesja.Model, i);
+            sesja.Model.Oddzialy[i].Nazwa = n;
+        }
+        l = std::make_unique<Tfflistaa>(sesja);
+        sesja.Uslugi.Lista = l.get();
+    }
+    std::vector<TPozycjaMenu> Grupy() const { return {{0, 10, 0}, {1, 11, 1}, {2, 12, 2}}; }
+    QString Tekst(int y)
+    {
+        TTekstOczka a;
+        l->CellEdi1->OnOczko(l->CellEdi1, 0, y, a);
+        return a.DajTekst(0);
+    }
+};
+
+} // namespace
+
+TEST_F(Lista, EnterChoosesTheCursorRowOfTheNarrowedList)
+{
+    NaModalnym([this](QWidget*) {
+        EXPECT_EQ(l->CellEdi1->Ily(), 2);
+        EXPECT_EQ(l->Label1->text(), QStringLiteral("2"));
+        EXPECT_EQ(l->Label2->text(), QStringLiteral("k"));
+        QTest::keyClick(l->CellEdi1, Qt::Key_O);
+        EXPECT_EQ(l->CellEdi1->Ily(), 1);
+        EXPECT_EQ(Tekst(0), QStringLiteral("Kos"));
+        QTest::keyClick(l->CellEdi1, Qt::Key_Return);
+    });
+    l->CellEdi1->UstawKursor(0, 0);
+    EXPECT_EQ(Wybierz(sesja, kListaOddzialow, Grupy(), u'k'), 10);
+}
+
+TEST_F(Lista, AFilterThatMatchesNothingShowsOneDottedRowAndEnterGivesNoChoice)
+{
+    NaModalnym([this](QWidget*) {
+        QTest::keyClick(l->CellEdi1, Qt::Key_Z);
+        EXPECT_EQ(l->CellEdi1->Ily(), 1);
+        EXPECT_EQ(l->Label1->text(), QStringLiteral("0"));
+        EXPECT_EQ(Tekst(0), QStringLiteral("....."));
+        QTest::keyClick(l->CellEdi1, Qt::Key_Return);
+    });
+    EXPECT_EQ(Wybierz(sesja, kListaOddzialow, Grupy()), -1);
+    // opened with a letter nothing starts with, the list does not even show
+    EXPECT_EQ(Wybierz(sesja, kListaOddzialow, Grupy(), u'z'), -1);
+    EXPECT_EQ(Wybierz(sesja, kListaOddzialow, {}), -1);
+}
+
+TEST_F(Lista, ARightClickOnTheCursorRowChoosesIt)
+{
+    NaModalnym([this](QWidget*) {
+        TCellEdi& g = *l->CellEdi1;
+        g.UstawKursor(0, 2);
+        const QRect r = g.CellRectQ(1, 3);
+        QTest::mouseClick(g.viewport(), Qt::RightButton, {}, r.center());
+    });
+    EXPECT_EQ(Wybierz(sesja, kListaOddzialow, Grupy()), 12);
+}
+
+TEST_F(Lista, EscAndTheCloseButtonGiveNoChoice)
+{
+    NaModalnym([this](QWidget*) { QTest::keyClick(l->CellEdi1, Qt::Key_Escape); });
+    EXPECT_EQ(Wybierz(sesja, kListaOddzialow, Grupy()), -1);
+    NaModalnym([this](QWidget*) { l->SpeedButton2->click(); });
+    EXPECT_EQ(Wybierz(sesja, kListaOddzialow, Grupy()), -1);
+    NaModalnym([this](QWidget*) {
+        l->CellEdi1->UstawKursor(0, 1);
+        l->SpeedButton1->click();
+    });
+    EXPECT_EQ(Wybierz(sesja, kListaOddzialow, Grupy()), 11);
+}

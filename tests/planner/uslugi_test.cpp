@@ -1,0 +1,241 @@
+// The shared dialogs as the planner wires them: the plan editor printed to a
+// PDF file, its grid's look kept in the plan file, the variant list's corner,
+// and the guide text at the start and on "&Info" with its settings byte.
+
+#include "pomocnicze.h"
+
+#include "celledi.h"
+#include "fdruk.h"
+#include "fintro.h"
+#include "flistab.h"
+#include "fopcje.h"
+#include "oknaplanisty.h"
+#include "plik.h"
+#include "ufplan.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+QString Uruchom(const QString& program, const QStringList& argumenty)
+{
+    QProcess p;
+    p.start(program, argumenty);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// What a cell of the editor shows in its height: the first line.
+QString PierwszaLinia(const TTekstOczka& a)
+{
+    return a.DajTekst(0).section(QLatin1Char('\n'), 0, 0).simplified();
+}
+
+// The planner's windows over a session in a folder of its own.
+struct TPlanistaUslug {
+    QTemporaryDir Folder;
+    TSesja sesja;
+    std::unique_ptr<TOknaPlanisty> okna;
+    int przewodnikow = 0;
+
+    explicit TPlanistaUslug(bool zPrzewodnikiem = false)
+    {
+        WyczyscRejestrBledow();
+        const QString f = Folder.path() + QLatin1Char('/');
+        sesja.Model.Prog.Parametry.UstawFoldery(f, f, f);
+        if (zPrzewodnikiem)
+            EXPECT_TRUE(QFile::copy(QStringLiteral(TABULON_ZRODLA "/apps/przewodniki/Tabulon.rtf"),
+                                    f + QStringLiteral("Tabulon.rtf")));
+        okna = std::make_unique<TOknaPlanisty>(sesja);
+        okna->Intro->PokazModalnie = [this] { ++przewodnikow; };
+    }
+    ~TPlanistaUslug()
+    {
+        ZatrzymajObserwatory();
+        sesja.Model.Prog.Zmieniony = false;
+        okna.reset();
+    }
+    QString Sciezka(const QString& nazwa) const { return Folder.path() + QLatin1Char('/') + nazwa; }
+    void OtworzPrzyklad()
+    {
+        const QString plan = Sciezka(QStringLiteral("przyklad.pln"));
+        ASSERT_TRUE(QFile::copy(PlikPrzykladu(), plan));
+        ASSERT_TRUE(okna->Pllosa->CzytajPlan(plan, 2, false));
+        okna->Menu->MenuPlanClick();
+        ASSERT_TRUE(okna->Edytor->isVisible());
+    }
+};
+
+} // namespace
+
+TEST(Uslugi, ThePlanEditorOfTheSamplePlanPrintsToPdf)
+{
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    TPlanistaUslug p;
+    p.OtworzPrzyklad();
+    Tffplan& e = *p.okna->Edytor;
+    Tffdruk& d = *p.okna->Druk;
+    QPrinter& drukarka = d.Drukarka();
+    const QString pdf = p.Sciezka(QStringLiteral("plan.pdf"));
+    drukarka.setOutputFormat(QPrinter::PdfFormat);
+    drukarka.setOutputFileName(pdf);
+
+    // the editor's command reaches the dialog; Enter prints every page
+    int stron = 0;
+    QString etykieta;
+    NaModalnym([&](QWidget* w) {
+        ASSERT_EQ(w, &d);
+        EXPECT_EQ(d.Edit1->text(), QStringLiteral("Orsam"));
+        stron = d.IleStron();
+        etykieta = d.Label2->text();
+        QTest::keyClick(&d, Qt::Key_Return);
+    });
+    e.Akcja(QStringLiteral("Drukuj1"))->trigger();
+    ASSERT_GT(stron, 0);
+    EXPECT_EQ(etykieta, Tffdruk::TekstStron(stron));
+    EXPECT_FALSE(d.ZadanieOtwarte());
+
+    const QString info = Uruchom(QStandardPaths::findExecutable("pdfinfo"), {pdf});
+    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(info);
+    ASSERT_TRUE(m.hasMatch()) << info.toStdString();
+    EXPECT_EQ(m.captured(1).toInt(), stron);
+
+    // the group names and the lessons of the first day, as the editor shows them
+    // in drawing order: a long text clipped by its cell overlaps the next
+    const QString tekst = Uruchom(QStandardPaths::findExecutable("pdftotext"), {"-raw", pdf, "-"}).simplified();
+    const TModel& m_ = p.sesja.Model;
+    const TOpisStrony pierwsza = e.CellEdi1->OpisStrony(0);
+    int grup = 0, lekcji = 0;
+    for (int x = 1; x <= pierwsza.kolumna2 - 1 && x <= m_.Oddzialy.Ile(); ++x) {
+        TTekstOczka a;
+        e.CellEdi1->OnOczko(e.CellEdi1, x, 0, a);
+        const QString nazwa = PierwszaLinia(a);
+        ASSERT_FALSE(nazwa.isEmpty());
+        EXPECT_TRUE(tekst.contains(nazwa)) << nazwa.toStdString();
+        ++grup;
+        for (int y = 1; y <= m_.Dni.IleGodzinDnia(m_.Dni.DzienZGodzinami(0, false)); ++y) {
+            TTekstOczka c;
+            e.CellEdi1->OnOczko(e.CellEdi1, x, y, c);
+            const QString lekcja = PierwszaLinia(c);
+            if (lekcja.isEmpty() || lekcja == QStringLiteral("....."))
+                continue;
+            EXPECT_TRUE(tekst.contains(lekcja)) << lekcja.toStdString();
+            ++lekcji;
+        }
+    }
+    EXPECT_GT(grup, 1);
+    EXPECT_GT(lekcji, 3);
+}
+
+TEST(Uslugi, TheEditorsLookTravelsInThePlanFileAndMarksThePlanOnlyWhenChanged)
+{
+    TPlanistaUslug p;
+    p.OtworzPrzyklad();
+    p.sesja.Model.Prog.Zmieniony = false;
+    Tffplan& e = *p.okna->Edytor;
+    Tffopcje& o = *p.okna->Opcje;
+
+    NaModalnym([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    e.CellEdi1->OnLeftTopAkcja(e.CellEdi1, 1, 0);
+    EXPECT_FALSE(p.sesja.Zmieniony());
+
+    NaModalnym([&](QWidget* w) {
+        ASSERT_EQ(w, &o);
+        EXPECT_TRUE(o.UpDown5->isEnabled());
+        EXPECT_TRUE(o.UpDown6->isEnabled());
+        o.UpDown4->setValue(52);
+        o.UpDown5->setValue(1);
+        o.UpDown7->setValue(12);
+        o.Button4->click();
+    });
+    e.CellEdi1->OnLeftTopAkcja(e.CellEdi1, 1, 0);
+    EXPECT_TRUE(p.sesja.Zmieniony());
+    const TUkladSiatki uklad = e.CellEdi1->DajUklad();
+    EXPECT_EQ(e.CellEdi1->DefaultWysIo(), 52);
+
+    const QString plan = p.Sciezka(QStringLiteral("wyglad.pln"));
+    ASSERT_TRUE(p.okna->Pllosa->ZapiszPlan(plan, false));
+    TModel m;
+    TStanOkien st;
+    ASSERT_TRUE(CzytajPlan(m, st, plan, 2, nullptr));
+    EXPECT_EQ(st.Plan.Ramka.Uklad, uklad);
+    EXPECT_EQ(st.Plan.Ramka.Uklad.FixedCols, 1);
+}
+
+TEST(Uslugi, TheVariantListsCornerOpensTheLookInPercentWithoutMarkingThePlan)
+{
+    TPlanistaUslug p;
+    Tfflistab& l = *p.okna->ListaB;
+    Tffopcje& o = *p.okna->Opcje;
+    l.CellEdi1->UstawSzerIo(0, 40);
+    NaModalnym([&](QWidget*) {
+        EXPECT_EQ(o.UpDown3->value(), 100);
+        EXPECT_FALSE(o.UpDown5->isEnabled());
+        o.UpDown3->setValue(150);
+        o.Button4->click();
+    });
+    l.CellEdi1->OnLeftTopAkcja(l.CellEdi1, 1, 0);
+    EXPECT_EQ(l.CellEdi1->SzerIo(0), 60);
+    EXPECT_FALSE(p.sesja.Zmieniony());
+}
+
+TEST(Uslugi, TheGuideShowsAtTheFirstActivationAndOnInfo)
+{
+    TPlanistaUslug p(true);
+    Tffmenu& menu = *p.okna->Menu;
+    menu.show();
+    QApplication::setActiveWindow(&menu);
+    QTest::qWait(20);
+    EXPECT_EQ(p.przewodnikow, 1);
+    // activations later in the run show nothing
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&menu);
+    QTest::qWait(20);
+    EXPECT_EQ(p.przewodnikow, 1);
+    menu.Akcja(TPolecenieMenu::Info)->trigger();
+    EXPECT_EQ(p.przewodnikow, 2);
+    EXPECT_TRUE(p.okna->Intro->Tekst->document()->toPlainText().contains(QStringLiteral("Plan Zajęć")));
+    // the box ticked in the window goes into the settings file
+    p.okna->Intro->UstawWiecejNiePokazuj(true);
+    menu.Akcja(TPolecenieMenu::Info)->trigger();
+    EXPECT_EQ(p.przewodnikow, 3);
+    EXPECT_TRUE(p.okna->Pllosa->WiecejNiePokazuj());
+    ASSERT_TRUE(p.okna->Pllosa->ZapiszKonfiguracje());
+    TKonfiguracja k;
+    ASSERT_TRUE(CzytajKonfiguracje(p.okna->Pllosa->PlikKonfiguracji(), k));
+    EXPECT_TRUE(k.WiecejNiePokazujOdczytane);
+    EXPECT_TRUE(k.WiecejNiePokazuj);
+    menu.hide();
+}
+
+TEST(Uslugi, WithTheBoxTickedTheStartShowsNothingAndAShortSettingsFileKeepsTheBox)
+{
+    TPlanistaUslug p(true);
+    Tffpllosa& pl = *p.okna->Pllosa;
+    pl.UstawWiecejNiePokazuj(true);
+    pl.PokazPomoc(false, true);
+    EXPECT_EQ(p.przewodnikow, 0);
+    pl.PokazPomoc(true, false);
+    EXPECT_EQ(p.przewodnikow, 1);
+
+    // 'h' and an empty name: the box's byte is not there
+    QFile f(pl.PlikKonfiguracji());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("h\0\0\0\0", 5));
+    f.close();
+    TKonfiguracja k;
+    ASSERT_TRUE(pl.CzytajKonfiguracje(k));
+    EXPECT_TRUE(pl.WiecejNiePokazuj());
+    pl.PokazPomoc(false, true);
+    EXPECT_EQ(p.przewodnikow, 1);
+}
