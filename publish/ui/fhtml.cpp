@@ -1,6 +1,7 @@
 #include "fhtml.h"
 
 #include "cp1250.h"
+#include "fpomoc.h"
 #include "polaeksportu.h"
 
 #include <QCheckBox>
@@ -55,7 +56,7 @@ Tffhtml::Tffhtml(QWidget* rodzic) : QDialog(rodzic)
 {
     setObjectName(QStringLiteral("ffhtml"));
     setWindowTitle(QStringLiteral("Tworzenie strony internetowej"));
-    setProperty("KontekstPomocy", kKontekstPomocy);
+    UstawKontekstPomocy(this, kKontekstPomocy);
     ustawienia_.Przed = Publikacja::TekstDatyPublikacji(QDate::currentDate());
     Zbuduj();
     NaKontrolki();

@@ -3,6 +3,7 @@
 #include "blad.h"
 #include "cp1250.h"
 #include "dni.h"
+#include "fpomoc.h"
 #include "kalendarz.h"
 #include "model.h"
 #include "polaeksportu.h"
@@ -72,7 +73,7 @@ Tfficalendar::Tfficalendar(const TModel& model, QWidget* rodzic) : QDialog(rodzi
 {
     setObjectName(QStringLiteral("fficalendar"));
     setWindowTitle(QStringLiteral("Kalendarz"));
-    setProperty("KontekstPomocy", kKontekstPomocy);
+    UstawKontekstPomocy(this, kKontekstPomocy);
     Zbuduj();
     NaKontrolki();
     fficalendar = this;
@@ -163,12 +164,9 @@ void Tfficalendar::NaKontrolki()
     Shape5->UstawKolor(s.KolorAktywny);
     Edit4->setValue(s.RozmiarLinkow);
     Edit5->setValue(s.LinkowWWierszu);
-    // a block that never held a date shows today, which is then what it holds
     const QDate dzis = QDate::currentDate();
-    stan_.PierwszyDzien = DniOdEpoki(Publikacja::DataWyboru(s.PierwszyDzien, dzis));
-    stan_.OstatniDzien = DniOdEpoki(Publikacja::DataWyboru(s.OstatniDzien, dzis));
-    DateTimePicker1->setDate(DataZDni(s.PierwszyDzien));
-    DateTimePicker2->setDate(DataZDni(s.OstatniDzien));
+    DateTimePicker1->setDate(Publikacja::DataWyboru(s.PierwszyDzien, dzis));
+    DateTimePicker2->setDate(Publikacja::DataWyboru(s.OstatniDzien, dzis));
     Edit2->setText(Cp1250NaQString(s.Przedrostek));
 }
 
@@ -185,8 +183,15 @@ void Tfficalendar::ZKontrolek()
     s.KolorAktywny = Shape5->Kolor();
     s.RozmiarLinkow = Edit4->value();
     s.LinkowWWierszu = Edit5->value();
-    s.PierwszyDzien = DniOdEpoki(DateTimePicker1->date());
-    s.OstatniDzien = DniOdEpoki(DateTimePicker2->date());
+    // a block that never held a date shows today and keeps holding none
+    // until the user picks one, so an untouched dialog writes the block a
+    // plan made without windows has
+    const QDate dzis = QDate::currentDate();
+    const auto data = [&](const QDateEdit* pole, double zapisana) {
+        return zapisana < 1 && pole->date() == dzis ? zapisana : DniOdEpoki(pole->date());
+    };
+    s.PierwszyDzien = data(DateTimePicker1, stan_.PierwszyDzien);
+    s.OstatniDzien = data(DateTimePicker2, stan_.OstatniDzien);
     s.Przedrostek = TekstPola(Edit2->text());
     if (s == stan_)
         return;
@@ -241,7 +246,11 @@ bool Tfficalendar::Button1Click()
                                     QStringLiteral("Pliki html (*.html)"), QStringLiteral("html"));
     if (plik.isEmpty())
         return false;
-    Publikacja::TEksportIcal eksport(m_, *siatka_, stan_);
+    // the dates as the pickers show them
+    TStanICalendar st = stan_;
+    st.PierwszyDzien = DniOdEpoki(DateTimePicker1->date());
+    st.OstatniDzien = DniOdEpoki(DateTimePicker2->date());
+    Publikacja::TEksportIcal eksport(m_, *siatka_, st);
     const TWynikZapisu w = eksport.Eksportuj(plik, QDateTime::currentDateTimeUtc());
     OstatniBlad = w.Komunikat;
     if (!w) {

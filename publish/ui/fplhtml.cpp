@@ -2,6 +2,7 @@
 
 #include "cp1250.h"
 #include "fhtml.h"
+#include "fpomoc.h"
 #include "polaeksportu.h"
 
 #include <QCheckBox>
@@ -79,8 +80,8 @@ Tffplhtml::Tffplhtml(const Publikacja::TZrodloPublikacji& zrodlo, Tffhtml& pisar
 {
     setObjectName(QStringLiteral("ffplhtml"));
     setWindowTitle(QStringLiteral("Eksport do formatu HTML (pliki internetowe)"));
-    setProperty("KontekstPomocy", kKontekstPomocy);
-    stan_.Przed = Publikacja::TekstDatyPublikacji(QDate::currentDate());
+    UstawKontekstPomocy(this, kKontekstPomocy);
+    przedDomyslne_ = Publikacja::TekstDatyPublikacji(QDate::currentDate());
     Zbuduj();
     NaKontrolki();
     ffplhtml = this;
@@ -178,7 +179,8 @@ void Tffplhtml::NaKontrolki()
     Shape5->UstawKolor(s.KolorAktywny);
     Edit4->setValue(s.RozmiarMenu);
     Edit5->setValue(s.LinkowWWierszu);
-    Memo2->setPlainText(TekstDoPola(s.Przed));
+    // the form's own text gives way to the date of publication
+    Memo2->setPlainText(TekstDoPola(s.Przed == TStanPlHtml().Przed ? przedDomyslne_ : s.Przed));
     CheckBox1->setChecked(s.Krata);
     CheckBox3->setChecked(s.StalyRozmiar);
     Edit2->setValue(s.Margines);
@@ -200,6 +202,10 @@ void Tffplhtml::ZKontrolek()
     s.RozmiarMenu = Edit4->value();
     s.LinkowWWierszu = Edit5->value();
     s.Przed = TekstPola(Memo2);
+    // the date shown in place of the form's text is not the user's: the
+    // block keeps the form's, as a plan made without windows has it
+    if (s.Przed == przedDomyslne_ && stan_.Przed == TStanPlHtml().Przed)
+        s.Przed = stan_.Przed;
     s.Krata = CheckBox1->isChecked();
     s.StalyRozmiar = CheckBox3->isChecked();
     s.Margines = Edit2->value();
@@ -244,8 +250,10 @@ bool Tffplhtml::Button1Click()
     const QString plik = ZapiszJako(this, windowTitle(), QStringLiteral("Pliki HTML (*.html)"), QStringLiteral("html"));
     if (plik.isEmpty())
         return false;
+    TStanPlHtml st = stan_;
+    st.Przed = TekstPola(Memo2);
     Publikacja::TPublikacjaHtml publikacja(zrodlo_, rodzaj_);
-    const TWynikZapisu w = publikacja.Publikuj(stan_, pisarz_.Ustawienia(), plik);
+    const TWynikZapisu w = publikacja.Publikuj(st, pisarz_.Ustawienia(), plik);
     OstatniBlad = w.Komunikat;
     if (!w)
         QMessageBox::warning(this, windowTitle(), w.Komunikat);

@@ -86,6 +86,7 @@ private:
     const Publikacja::TZrodloPublikacji& zrodlo_;
     Tffhtml& pisarz_;
     TStanPlHtml stan_;
+    std::string przedDomyslne_;  // "Data publikacji: " + today, Windows-1250
     int rodzaj_ = Publikacja::kPublGrupy;
     int ile_ = 0;
     bool opublikowano_ = false;

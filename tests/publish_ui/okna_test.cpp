@@ -138,6 +138,12 @@ TEST(PublicationDialog, PublishesTheKindAndLeavesItsTablesInTheWritersDialog)
               (QStringList{"o1.html", "o2.html", "o3.html", "plan.html"}));
     EXPECT_NE(Czytaj(plik).find(">Łódź &amp; &lt;B&gt;</a></td></tr>\r\n"), std::string::npos);
     EXPECT_GT(zmian, 0);
+    // the tables carry the date of publication, which the block does not
+    // keep while the user leaves it as shown
+    EXPECT_NE(Czytaj(s.Plik("o1.html")).find("Data publikacji: "), std::string::npos);
+    TStanOkien nietkniety;
+    d.ZapiszStanOkna(nietkniety);
+    EXPECT_EQ(nietkniety.PlHtml.Przed, TStanPlHtml().Przed);
     // the writer's dialog opens with what the publication used
     EXPECT_EQ(pisarz.Ustawienia().Kodowanie, 1);
     EXPECT_EQ(pisarz.Ustawienia().Margines, 3);
