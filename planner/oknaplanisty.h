@@ -31,6 +31,12 @@ class Tffsynchro;
 class Tffwsad;
 struct TOknaSilnika;
 struct TOknaUczelni;
+class Tffhtml;
+class Tffplhtml;
+class Tfficalendar;
+namespace Publikacja {
+struct TZrodloPublikacji;
+}
 
 class TOknaPlanisty {
 public:
@@ -72,6 +78,13 @@ public:
     // the record tables, days and hours, teams
     std::unique_ptr<TOknaUczelni> Uczelnia;
 
+    // ---- publishing to the web ----
+    std::unique_ptr<Publikacja::TZrodloPublikacji> ZrodloPublikacji;
+    std::unique_ptr<Tffhtml> Html;
+    std::unique_ptr<Tffplhtml> PlHtml;
+    std::unique_ptr<Tfficalendar> Ical;
+
 private:
     void UtworzEksporty();
+    void UtworzPublikacje();
 };
