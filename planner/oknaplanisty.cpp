@@ -12,6 +12,7 @@
 #include "flistac.h"
 #include "fwsad.h"
 #include "menu.h"
+#include "okna_program.h"
 #include "pllosa.h"
 #include "sesja.h"
 #include "ufplan.h"
@@ -69,11 +70,13 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
         Menu->UstawPostep(-1, -1);
         Menu->ZamknijOknaZalezne(4);
     };
+    Program = std::make_unique<TOknaProgramu>(*this);
     Menu->OdswiezDostepnosc();
 }
 
 TOknaPlanisty::~TOknaPlanisty()
 {
+    Program.reset();
     Menu->UstawOkno(TPolecenieMenu::Info, nullptr);
     Menu->UstawOkno(TPolecenieMenu::Internet, nullptr);
     Pllosa->UstawIntro(nullptr);

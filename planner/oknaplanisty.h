@@ -23,6 +23,7 @@ class Tffmenu;
 class Tffplan;
 class Tffpllosa;
 class Tffwsad;
+class TOknaProgramu;
 
 class TOknaPlanisty {
 public:
@@ -49,4 +50,5 @@ public:
     std::unique_ptr<Tffdruk> Druk;
     std::unique_ptr<Tffintro> Intro;
     std::unique_ptr<Tffopcje> Opcje;
+    std::unique_ptr<TOknaProgramu> Program;
 };
