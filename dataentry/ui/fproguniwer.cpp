@@ -60,6 +60,7 @@ Tffproguniwer::Tffproguniwer(TSesja& sesja, TBlokOkna blok, const QString& nazwa
     SpeedButton4 = PrzyciskPanelu(P_gorny, "SpeedButton4", QStringLiteral("Zamknij"), QStringLiteral("X"));
     for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
         przyciski_->addWidget(b);
+    przyciski_->addStretch(1);
     SpeedButton2->setEnabled(false);
     connect(SpeedButton2, &QToolButton::clicked, this, [this] {
         if (informacja_)
@@ -109,6 +110,12 @@ Tffproguniwer::Tffproguniwer(TSesja& sesja, TBlokOkna blok, const QString& nazwa
 }
 
 Tffproguniwer::~Tffproguniwer() = default;
+
+void Tffproguniwer::DodajDoPanelu(QWidget* w)
+{
+    // before the stretch that keeps the panel's controls at its left
+    przyciski_->insertWidget(przyciski_->count() - 1, w);
+}
 
 void Tffproguniwer::UstawInformacje(std::function<void()> f)
 {

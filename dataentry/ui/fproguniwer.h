@@ -56,8 +56,8 @@ protected:
     // The whole grid when the cell's group shares a team (its team's cells
     // changed too), else the column.
     void OdswiezPoZmianie(int g, int s);
-    // Where a derived window puts its own controls, after the buttons.
-    QHBoxLayout* Przyciski() const { return przyciski_; }
+    // A derived window's own control on the panel, after the buttons.
+    void DodajDoPanelu(QWidget* w);
 
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
     void PoZastosowaniu(bool uklad) override;

@@ -42,8 +42,8 @@ Tffprzydz::Tffprzydz(TSesja& sesja, QWidget* parent)
                                   QString::fromUtf8("ΣG"));
     SpeedButton6 = PrzyciskPanelu(P_gorny, "SpeedButton6", QStringLiteral("Podsumowanie - nauczyciele"),
                                   QString::fromUtf8("ΣN"));
-    Przyciski()->addWidget(SpeedButton5);
-    Przyciski()->addWidget(SpeedButton6);
+    DodajDoPanelu(SpeedButton5);
+    DodajDoPanelu(SpeedButton6);
 
     RadioGroup1 = new QGroupBox(QStringLiteral("Wpisuj"), P_gorny);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
@@ -59,8 +59,7 @@ Tffprzydz::Tffprzydz(TSesja& sesja, QWidget* parent)
         connect(r, &QRadioButton::clicked, this, [this] { CellEdi1->setFocus(); });
     }
     elementy_[0]->setChecked(true);
-    Przyciski()->addWidget(RadioGroup1);
-    Przyciski()->addStretch(1);
+    DodajDoPanelu(RadioGroup1);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
