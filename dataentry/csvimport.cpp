@@ -319,9 +319,11 @@ void TImport::Zespoly(const TOrCsvReader& r)
         const TWektor<short>& czlonkowie = zespoly.Zespoly.back().Grupy;
         for (int c = 1; c < komorek; ++c) {
             int g = 0;
-            // a group repeated in a team is one member: so the team stays
-            // within the groups, and within what a plan file holds
-            if (r.GetCellInt(i, c, g) && IndeksWZakresie(g, ileG) && !czlonkowie.Zawiera(static_cast<short>(g)))
+            // a group repeated in a team is one member, and a group already
+            // in a team of the subject joins no other: so the team stays
+            // within the groups and within what a plan file holds, and the
+            // hours and teacher spread over a team reach every member alike
+            if (r.GetCellInt(i, c, g) && IndeksWZakresie(g, ileG) && zespoly.ZespolGrupy(static_cast<short>(g)) < 0)
                 zespoly.DodajDoOstatniego(static_cast<short>(g));
         }
         const int przed = zespoly.Ile();

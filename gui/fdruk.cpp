@@ -2,6 +2,7 @@
 
 #include "blad.h"
 #include "celledi.h"
+#include "fpomoc.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -32,6 +33,7 @@ using Celledi::TCellEdi;
 
 namespace {
 
+constexpr int kKontekstPomocy = 40;
 constexpr int kBokPodgladu = 400;      // the preview is at most 400 x 400
 constexpr int kLewaPodgladu = 302;     // where the preview area starts
 constexpr int kGoraPodgladu = 35;
@@ -106,6 +108,7 @@ Tffdruk::Tffdruk(QPrinter& drukarka, QWidget* parent) : QDialog(parent), drukark
     ffdruk = this;
     setObjectName(QStringLiteral("ffdruk"));
     setWindowTitle(QStringLiteral("Orsam 05"));
+    UstawKontekstPomocy(this, kKontekstPomocy);
     setModal(true);
     UstawieniaDrukarki = [this](QPrinter& p) {
         QPrintDialog d(&p, this);

@@ -1,6 +1,8 @@
 #include "fintro.h"
 
+#include "fpomoc.h"
 #include "kontakt.h"
+#include "pomoc.h"
 #include "przycisk.h"
 #include "rysowanie.h"
 #include "strumien.h"
@@ -80,6 +82,8 @@ Tffintro::Tffintro(QWidget* parent) : QDialog(parent)
     ffintro = this;
     setObjectName(QStringLiteral("ffintro"));
     setWindowTitle(QStringLiteral(" Info"));
+    // the guide has no page of its own: F1 opens the table of contents
+    UstawKontekstPomocy(this, kKontekstSpisuTresci);
     // a tool window without caption buttons
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);

@@ -2,6 +2,7 @@
 
 #include "celledi.h"
 #include "cp1250.h"
+#include "fpomoc.h"
 #include "pomocnicze.h"
 
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ Tfflistaa::Tfflistaa(TSesja& sesja, QWidget* parent) : QDialog(parent), TOknoSia
     fflistaa = this;
     setObjectName(QStringLiteral("fflistaa"));
     setWindowTitle(QStringLiteral(" Wybierz"));
-    setProperty("KontekstPomocy", kPomocListy);
+    UstawKontekstPomocy(this, kPomocListy);
     setModal(true);
     Zbuduj();
 }

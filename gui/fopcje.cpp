@@ -2,6 +2,7 @@
 
 #include "celledi.h"
 #include "cp1250.h"
+#include "fpomoc.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -33,6 +34,7 @@ using Celledi::TCellEdi;
 
 namespace {
 
+constexpr int kKontekstPomocy = 60;
 constexpr int kMinMargines = 1, kMaksMargines = 300;
 constexpr int kMinOczko = 10, kMaksOczko = 300;
 constexpr int kProcentPelny = 100;
@@ -133,6 +135,7 @@ Tffopcje::Tffopcje(QWidget* parent) : QDialog(parent)
     ffopcje = this;
     setObjectName(QStringLiteral("ffopcje"));
     setWindowTitle(QStringLiteral("Wygląd tabeli"));
+    UstawKontekstPomocy(this, kKontekstPomocy);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setModal(true);
     WybierzCzcionke = [this](TCzcionka& f, const std::function<void(const TCzcionka&)>& z) {

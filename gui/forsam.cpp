@@ -1,6 +1,8 @@
 #include "forsam.h"
 
+#include "fpomoc.h"
 #include "kontakt.h"
+#include "pomoc.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -14,6 +16,8 @@ Tfforsam::Tfforsam(QWidget* parent) : QDialog(parent)
     fforsam = this;
     setObjectName(QStringLiteral("fforsam"));
     setWindowTitle(QStringLiteral("Orsam 05"));
+    // the about box has no page of its own: F1 opens the table of contents
+    UstawKontekstPomocy(this, kKontekstSpisuTresci);
     setModal(true);
     auto* l = new QVBoxLayout(this);
     QString tekst = QStringLiteral("<h3>Plan Zajęć %1</h3>").arg(kRokProgramu);

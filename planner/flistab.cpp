@@ -3,6 +3,7 @@
 #include "apanel.h"
 #include "celledi.h"
 #include "flistac.h"
+#include "fpomoc.h"
 #include "legenda.h"
 #include "listawariantow.h"
 #include "listywariantow.h"
@@ -20,12 +21,18 @@ using namespace Celledi;
 
 Tfflistab* fflistab = nullptr;
 
+namespace {
+
+constexpr int kKontekstPomocy = 650;
+
+} // namespace
 
 Tfflistab::Tfflistab(TSesja& sesja, QWidget* parent)
     : QDialog(parent), TOknoSiatki(sesja, *this, kOknoListaB), jedyne_(fflistab, this)
 {
     setObjectName(QStringLiteral("fflistab"));
     setWindowTitle(QString::fromUtf8("Lista wariantów dozwolonych i zabronionych."));
+    UstawKontekstPomocy(this, kKontekstPomocy);
     setModal(true);
 
     auto* uklad = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "apanel.h"
 #include "celledi.h"
 #include "flistab.h"
+#include "fpomoc.h"
 #include "legenda.h"
 #include "listawariantow.h"
 #include "listywariantow.h"
@@ -20,6 +21,7 @@ Tfflistac* fflistac = nullptr;
 
 namespace {
 
+constexpr int kKontekstPomocy = 650;
 constexpr int kPrzelacznikSal = 2;  // "Po przedmiocie wpisz salę"
 
 } // namespace
@@ -30,6 +32,7 @@ Tfflistac::Tfflistac(TSesja& sesja, QWidget* parent)
 {
     setObjectName(QStringLiteral("fflistac"));
     setWindowTitle(QStringLiteral("Sale do wariantu"));
+    UstawKontekstPomocy(this, kKontekstPomocy);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(2, 2, 2, 2);

@@ -1,10 +1,12 @@
 #include "menu.h"
 
 #include "blad.h"
+#include "fpomoc.h"
 #include "kontrola.h"
 #include "pl_err.h"
 #include "pllosa.h"
 #include "polozenie.h"
+#include "pomoc.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,6 +61,7 @@ Tffmenu::Tffmenu(TSesja& sesja, Tffpllosa& pllosa, QWidget* parent)
     ffmenu = this;
     setObjectName(QStringLiteral("ffmenu"));
     setWindowTitle(QStringLiteral("Plan Zajęć"));
+    UstawKontekstPomocy(this, kKontekstSpisuTresci);
     sesja_.Plan.Postep = this;
     sesja_.Zarejestruj(this);
     pllosa_.Wlasciciel = this;

@@ -17,6 +17,11 @@
 #include "sesja.h"
 #include "ufplan.h"
 
+#include "fnalozenieograniczen.h"
+#include "fpomoc.h"
+#include "fsynchro.h"
+#include "pomoc.h"
+
 TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_unique<Tffpllosa>(sesja))
 {
     UstawKursorKlepsydry(&Klepsydra);
@@ -70,6 +75,41 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
         Menu->UstawPostep(-1, -1);
         Menu->ZamknijOknaZalezne(4);
     };
+
+    // ---- help, a new plan from an existing one, constraints from another plan ----
+    Pomoc = std::make_unique<Tffpomoc>();
+    Menu->UstawOkno(TPolecenieMenu::SpisTresci, [] { return OtworzPomoc(kKontekstSpisuTresci); });
+    Synchro = std::make_unique<Tffsynchro>(sesja);
+    Synchro->WybierzPlik = [this] { return Pllosa->WybierzPlikOdczytu(); };
+    Synchro->Uslugi.ZapytajOZapis = [this] { return Menu->ZapytajOZapis(); };
+    Synchro->Uslugi.CzytajPlan = [this](const QString& plik) {
+        // a snapshot-free read: the undo ring starts anew with the plan
+        if (!Pllosa->CzytajPlan(plik, 2, false))
+            return false;
+        Menu->ZamknijOkna();
+        // the plan about to be stripped is neither the file it came from nor
+        // the one open before: a plain save must ask for a name
+        Pllosa->NazwaZapisu.clear();
+        Menu->UstawStatus(QString());
+        return true;
+    };
+    Synchro->Uslugi.ZapiszPlanJako = [this] { return Pllosa->ZapiszPlanJako(); };
+    // the engine's tables follow the plan read and stripped, saved or not
+    Menu->UstawOkno(TPolecenieMenu::NowyWOparciu, [this] {
+        const bool utworzono = Synchro->Utworz();
+        Sesja.Plan.Przelicz();
+        return utworzono;
+    });
+    Nalozenie = std::make_unique<Tffnalozenieograniczen>(sesja);
+    Nalozenie->ZapiszPodNowaNazwa = [this] { return Menu->MenuZapisJakoClick(); };
+    Nalozenie->ZapiszPlanJako = [this] { return Pllosa->ZapiszPlanJako(); };
+    Menu->UstawOkno(TPolecenieMenu::NalozenieOgraniczen, [this] {
+        if (!Nalozenie->Pokaz())
+            return false;
+        Sesja.Plan.Przelicz();
+        return true;
+    });
+
     Program = std::make_unique<TOknaProgramu>(*this);
     Menu->OdswiezDostepnosc();
 }
@@ -77,6 +117,11 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
 TOknaPlanisty::~TOknaPlanisty()
 {
     Program.reset();
+    for (TPolecenieMenu p : {TPolecenieMenu::SpisTresci, TPolecenieMenu::NowyWOparciu,
+                             TPolecenieMenu::NalozenieOgraniczen})
+        Menu->UstawOkno(p, nullptr);
+    Nalozenie.reset();
+    Synchro.reset();
     Menu->UstawOkno(TPolecenieMenu::Info, nullptr);
     Menu->UstawOkno(TPolecenieMenu::Internet, nullptr);
     Pllosa->UstawIntro(nullptr);
@@ -95,5 +140,6 @@ TOknaPlanisty::~TOknaPlanisty()
     UstawUjscieBledow(nullptr);
     Blad.reset();
     Menu.reset();
+    Pomoc.reset();
     UstawKursorKlepsydry(nullptr);
 }

@@ -20,8 +20,11 @@ class Tffkontrola;
 class Tfflistab;
 class Tfflistac;
 class Tffmenu;
+class Tffnalozenieograniczen;
 class Tffplan;
 class Tffpllosa;
+class Tffpomoc;
+class Tffsynchro;
 class Tffwsad;
 class TOknaProgramu;
 
@@ -37,6 +40,10 @@ public:
     TSesja& Sesja;
     std::unique_ptr<Tffpllosa> Pllosa;
     TKlepsydraOkien Klepsydra;
+    // ---- help and the tools that start from another plan ----
+    std::unique_ptr<Tffpomoc> Pomoc;
+    std::unique_ptr<Tffsynchro> Synchro;
+    std::unique_ptr<Tffnalozenieograniczen> Nalozenie;
     std::unique_ptr<Tffmenu> Menu;
     std::unique_ptr<Tffpl_err> Blad;
     std::unique_ptr<Tfflistaa> ListaA;

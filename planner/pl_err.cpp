@@ -1,6 +1,7 @@
 #include "pl_err.h"
 
 #include "cp1250.h"
+#include "fpomoc.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -41,8 +42,7 @@ Tffpl_err::Tffpl_err(QWidget* parent)
     przyciskPomocy_->setObjectName(QStringLiteral("SpeedButton1"));
     przyciskPomocy_->setToolTip(QStringLiteral("Skomentuj"));
     przyciskPomocy_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    // there is no help file to open at the message's page
-    przyciskPomocy_->setEnabled(false);
+    connect(przyciskPomocy_, &QToolButton::clicked, this, [this] { OtworzPomoc(pomoc_); });
 
     przyciskZamknij_ = new QToolButton(this);
     przyciskZamknij_->setObjectName(QStringLiteral("SpeedButton2"));
@@ -77,6 +77,8 @@ QString Tffpl_err::Tekst() const
 void Tffpl_err::Pokaz(int kod)
 {
     pomoc_ = ::KontekstPomocy(kod);
+    // F1 here opens the page of the message, like the button
+    UstawKontekstPomocy(this, pomoc_);
     tekst_->setText(Cp1250NaQString(TekstKomunikatu(kod)));
     ++pokazanych_;
     if (isVisible())

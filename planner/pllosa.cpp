@@ -122,6 +122,14 @@ bool Tffpllosa::ZapiszPlanJako()
     return true;
 }
 
+QString Tffpllosa::WybierzPlikOdczytu()
+{
+    const QString nazwa = WybierzPlik(false);
+    if (!nazwa.isEmpty())
+        NazwaOdczytu = nazwa;
+    return nazwa;
+}
+
 bool Tffpllosa::WczytajStan(const std::filesystem::path& plik)
 {
     TKursorPlanu k;

@@ -33,6 +33,10 @@ public:
     // "Zapis pliku z rozkładem lekcji": on success the name is shown and
     // becomes the save name. False on cancel or failure.
     bool ZapiszPlanJako();
+    // The open dialog alone ("Odczyt pliku planu lekcji"), for a tool that
+    // reads the file itself; the name chosen becomes the open dialog's file.
+    // Empty when cancelled.
+    QString WybierzPlikOdczytu();
 
     // The undo store's target.
     bool WczytajStan(const std::filesystem::path& plik) override;

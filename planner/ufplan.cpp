@@ -3,6 +3,7 @@
 #include "blad.h"
 #include "celledi.h"
 #include "cp1250.h"
+#include "fpomoc.h"
 #include "menu.h"
 #include "poleceniaplanu.h"
 #include "siatkiokien.h"
@@ -30,6 +31,7 @@ Tffplan* ffplan = nullptr;
 
 namespace {
 
+constexpr int kKontekstPomocy = 600;
 constexpr TColor kPanelAuto = 0x00A9BEFC;
 constexpr TColor kPanelBezAuto = 0x00C6DFC6;
 
@@ -84,6 +86,7 @@ Tffplan::Tffplan(TSesja& sesja, QWidget* parent)
 {
     setObjectName(QStringLiteral("ffplan"));
     setWindowTitle(QStringLiteral("Plan"));
+    UstawKontekstPomocy(this, kKontekstPomocy);
     Zbuduj();
     sesja_.Edytor = this;
     sesja_.Plan.Kontrolki = this;

@@ -1,7 +1,9 @@
 #include "fcsv.h"
 
 #include "fkontrol.h"
+#include "fpomoc.h"
 #include "model.h"
+#include "pomoc.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -32,6 +34,8 @@ Tffcsv::Tffcsv(TModel& model, Tffkontrola* kontrola, QWidget* parent)
 {
     setObjectName(QStringLiteral("ffcsv"));
     setWindowTitle(QStringLiteral("Import danych z rodziny plików csv"));
+    // the import has no page of its own: F1 opens the table of contents, which tells of it
+    UstawKontekstPomocy(this, kKontekstSpisuTresci);
 
     Label1 = Etykieta(this, 1, QStringLiteral("1."));
     Label2 = Etykieta(this, 2, QStringLiteral("Zapisz dotychczasową pracę, bo w wyniku niniejszego importu ją stracisz!"));

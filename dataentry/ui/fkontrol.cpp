@@ -2,6 +2,7 @@
 
 #include "celledi.h"
 #include "cp1250.h"
+#include "fpomoc.h"
 #include "model.h"
 #include "plan.h"
 #include "rysowanie.h"
@@ -24,6 +25,7 @@ Tffkontrola* ffkontrola = nullptr;
 
 namespace {
 
+constexpr int kKontekstKontroli = 300;
 // A rounded rectangle of one colour: the legend's shapes.
 class TKsztaltLegendy : public QFrame {
 public:
@@ -56,7 +58,7 @@ Tffkontrola::Tffkontrola(TModel& model, TPlan& plan, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinMaxButtonsHint);
     setModal(true);
-    setProperty("KontekstPomocy", 300);
+    UstawKontekstPomocy(this, kKontekstKontroli);
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -2,6 +2,7 @@
 
 #include "celledi.h"
 #include "cp1250.h"
+#include "fpomoc.h"
 #include "model.h"
 #include "wsad.h"
 
@@ -22,6 +23,7 @@ Tffpodwsad* ffpodwsad = nullptr;
 
 namespace {
 
+constexpr int kKontekstWsadu = 630;
 constexpr TColor kKolorZaznaczenia = 0x00FF0000;  // blue
 
 QToolButton* SpeedButton(QWidget* rodzic, const char* nazwa, const QString& podpowiedz)
@@ -55,7 +57,7 @@ Tffpodwsad::Tffpodwsad(const TModel& model, QWidget* parent) : QDialog(parent), 
     setObjectName(QStringLiteral("ffpodwsad"));
     setWindowTitle(QStringLiteral("Wsad cd ..."));  // each list names its kind when shown
     setModal(true);
-    setProperty("KontekstPomocy", 630);
+    UstawKontekstPomocy(this, kKontekstWsadu);
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -256,7 +258,7 @@ Tffwsad::Tffwsad(const TModel& model, TWsad& wsad, QWidget* parent)
     setObjectName(QStringLiteral("ffwsad"));
     setWindowTitle(QStringLiteral("Wsad"));
     setModal(true);
-    setProperty("KontekstPomocy", 630);
+    UstawKontekstPomocy(this, kKontekstWsadu);
 
     podwsad_ = new Tffpodwsad(model, this);
 

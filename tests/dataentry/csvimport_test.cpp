@@ -426,6 +426,34 @@ TEST_F(CsvImport, TeamsNamingNoSuchGroupOrSubject)
     EXPECT_EQ(m.Przedmioty[22].Zespoly.Ile(), 1);
 }
 
+TEST_F(CsvImport, AGroupJoinsOneTeamOfASubjectAndHoursAndTeacherReachEveryMember)
+{
+    // group 2 is named by two teams of subject 0: the second leaves it out;
+    // overlapping teams spread hours and a teacher to part of a team, and the
+    // plan file would read back otherwise
+    TModel m;
+    const auto w = ImportujZPamieci({{"grupy.csv", "a\nb\nc\nd\ne\nf\n"},
+                                     {"nauczyciele.csv", "n0\nn1\n"},
+                                     {"przedmioty.csv", "p0\n"},
+                                     {"zespoly.csv", "0,1,2\n0,0,2,5\n"},
+                                     {"program_nauczania.csv", "3,0,0,0,0,3\n"},
+                                     {"przydzial_czynnosci.csv", "0,1,1,1,1,0\n"}},
+                                    m);
+    ASSERT_TRUE(w.Udany());
+    ASSERT_EQ(m.Przedmioty[0].Zespoly.Ile(), 2);
+    EXPECT_EQ(m.Przedmioty[0].Zespoly[0].Grupy.Elementy(), (std::vector<short>{1, 2}));
+    EXPECT_EQ(m.Przedmioty[0].Zespoly[1].Grupy.Elementy(), (std::vector<short>{0, 5}));
+    for (int g = 0; g < 6; ++g) {
+        const TOczkoProg& o = m.Przedmioty[0].Program.Oczko(g);
+        EXPECT_TRUE(o.Godziny > 0 || o.Nauczyciel == kBrakIndeksu) << "group " << g;
+    }
+    const std::string bajty = BajtyPlanu(m, TStanOkien{});
+    auto odczytany = std::make_unique<TModel>();
+    TStanOkien okna;
+    ASSERT_TRUE(CzytajPlanZBajtow(*odczytany, okna, bajty));
+    EXPECT_EQ(Sekcje(*odczytany), Sekcje(m));
+}
+
 TEST_F(CsvImport, TeamRowsBuildTeamsOfTheirSubject)
 {
     TModel m;
@@ -465,8 +493,10 @@ TEST_F(CsvImport, WhatTheImportBuildsThePlanFileHolds)
     const Przypadek przypadki[] = {
         {"65,536 member cells", {{"grupy.csv", grupy}, {"przedmioty.csv", "a\nb\n"}, {"zespoly.csv", czlonkowie}}, 1,
          400, 0},
-        {"65,536 team lines", {{"grupy.csv", grupy}, {"przedmioty.csv", "a\nb\n"}, {"zespoly.csv", zespoly}},
-         kMaksZespolow, 2, 1},
+        // a group joins one team of a subject: the pairs {0,1}, {2,3}, ...
+        // take every group, and the lines after them bring nothing
+        {"65,536 team lines", {{"grupy.csv", grupy}, {"przedmioty.csv", "a\nb\n"}, {"zespoly.csv", zespoly}}, 200,
+         2, 0},
         {"names of 300 bytes",
          {{"dni_i_godziny.csv", dluga + "\n"},
           {"grupy.csv", dluga + ",3\n"},

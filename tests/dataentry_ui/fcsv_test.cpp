@@ -1,3 +1,4 @@
+#include "danecsv.h"
 #include "fcsv.h"
 
 #include "blad.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-QString Folder(const char* nazwa) { return QStringLiteral(TABULON_TEST_DATA "/") + QString::fromLatin1(nazwa); }
+QString Folder(const char* nazwa) { return FolderCsvTestu(nazwa); }
 
 // Every stored part of the model an import may touch, as the plan file holds it.
 std::string Sekcje(const TModel& m)

@@ -1,6 +1,7 @@
 // A plan written without windows (the developer tool) and the same plan made
 // in the planner carry the same window blocks: the store starts from each
 // window's own grid, and the editor's grid is sized for the plan alike.
+#include "danecsv.h"
 #include "blad.h"
 #include "celledi.h"
 #include "fcsv.h"
@@ -47,7 +48,7 @@ TEST(PlanBezOkien, TheToolsSampleAndThePlannersOwnAgreeInEveryWindowBlock)
         // the sample faculty imported and placed as the tool does it: every
         // group and shown slot, then rooms over the same area
         okna.Menu->Akcja(TPolecenieMenu::ImportCsv)->trigger();
-        okna.Csv->Folder = QStringLiteral(TABULON_TEST_DATA "/csv");
+        okna.Csv->Folder = FolderCsvTestu("csv");
         ASSERT_TRUE(okna.Csv->Importuj().Udany());
         okna.Csv->close();
         okna.Menu->MenuPlanClick();

@@ -4,9 +4,12 @@
 // requests, with every modal window answered at random. Afterwards the
 // engine's counters equal a fresh rebuild and the plan saves and reads back
 // to the same timetable.
+#include "danecsv.h"
 #include "celledi.h"
 #include "fcsv.h"
 #include "fkontrol.h"
+#include "fnalozenieograniczen.h"
+#include "fsynchro.h"
 #include "flistab.h"
 #include "flistac.h"
 #include "fwsad.h"
@@ -45,7 +48,7 @@ namespace {
 
 QString DaneTestow(const char* folder)
 {
-    return QStringLiteral(TABULON_TEST_DATA "/") + QString::fromLatin1(folder);
+    return FolderCsvTestu(folder);
 }
 
 // The sample faculty on a smaller week (three days of five hours) and with
@@ -254,6 +257,40 @@ private:
                 wybrany->click();
             else
                 d->reject();
+            return;
+        }
+        if (auto* d = qobject_cast<Tffsynchro*>(w)) {
+            // a box now and then, else a button; the file dialogs that follow are answered above
+            const int r = Los(6);
+            if (r < 2) {
+                QCheckBox* b = d->Pola[static_cast<std::size_t>(Los(kPolNowegoPlanu))];
+                if (b->isEnabled())
+                    b->click();
+                return;
+            }
+            QAbstractButton* b[] = {d->Button1, d->Button2, d->Button3};
+            QAbstractButton* wybrany = r == 5 ? nullptr : b[r - 2];
+            if (wybrany && wybrany->isEnabled())
+                wybrany->click();
+            else
+                d->close();
+            return;
+        }
+        if (auto* d = qobject_cast<Tffnalozenieograniczen*>(w)) {
+            const int r = Los(8);
+            if (r == 0) {
+                QCheckBox* b = d->Pola[static_cast<std::size_t>(Los(kPolOgraniczen))];
+                if (b->isEnabled())
+                    b->click();
+                return;
+            }
+            QAbstractButton* b[] = {d->Button1, d->Button1, d->Button2, d->Button2, d->Button3, d->Button4,
+                                    d->Button5};
+            QAbstractButton* wybrany = b[r - 1];
+            if (wybrany->isEnabled())
+                wybrany->click();
+            else
+                d->close();
             return;
         }
         if (auto* d = qobject_cast<QDialog*>(w)) {
@@ -565,7 +602,8 @@ private:
             "MenuZapis",  "ImportujdanezpikwCSV1",       "MenuPlan",   "MenuPlan",      "MenuPlan",
             "MenuPlan",   "MenuPlan",                    "MenuPlan",   "MenuPlan",      "MenuDruk",
             "Kontolapoprawnoci1", "MenuNauczyciele",     "MenuPrzydz", "MenuDni",       "Info1",
-            "csv",        "csv",                         "csv",
+            "csv",        "csv",                         "csv",        "Nowywoparciuoistniejcyplan1",
+            "NalozenieOgraniczen",
         };
         const QString k = QString::fromLatin1(komendy[Los(std::size(komendy))]);
         if (k == QLatin1String("csv")) {

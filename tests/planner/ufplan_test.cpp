@@ -1,7 +1,7 @@
 // The plan editor on screen: placing and deleting through the engine by
 // keys, undo and redo, the "Auto" box, the cell marks, zoom, the companion
 // windows and the window block.
-#include "../engine/instytucja.h"
+#include "instytucja.h"
 
 #include "celledi.h"
 #include "flistab.h"

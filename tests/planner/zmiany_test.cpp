@@ -1,6 +1,7 @@
 // The modified flag over every command that changes the plan: each sets it,
 // closing then asks, and a save clears it. The windows are built by the
 // program's own wiring over a copy of the sample plan.
+#include "danecsv.h"
 #include "blad.h"
 #include "celledi.h"
 #include "fcsv.h"
@@ -150,7 +151,7 @@ const TZmiana kZmiany[] = {
     {"CSV import",
      [](TPlanistaZmian& p) {
          p.Okna->Menu->Akcja(TPolecenieMenu::ImportCsv)->trigger();
-         p.Okna->Csv->Folder = QStringLiteral(TABULON_TEST_DATA "/csv");
+         p.Okna->Csv->Folder = FolderCsvTestu("csv");
          p.Okna->Csv->Importuj();
      }},
     {"data-check repair",

@@ -1,10 +1,13 @@
-// A picture of the planner on the sample plan: the main window and the plan
-// editor with its placed lessons, taken from a real X server (Xvfb) and kept
-// in the build folder for a person to look at. Nothing is compared by pixels.
+// Pictures of the planner: the main window and the plan editor with its
+// placed lessons on the sample plan, its windows on a fresh import, the plan
+// tools and the help window, taken from a real X server (Xvfb) and kept in
+// the build folder for a person to look at. Nothing is compared by pixels.
 
+#include "danecsv.h"
 #include "pomocnicze.h"
 
 #include "celledi.h"
+#include "dni.h"
 #include "fcsv.h"
 #include "fkontrol.h"
 #include "flistab.h"
@@ -12,9 +15,15 @@
 #include "oknaplanisty.h"
 #include "sesja.h"
 #include "flistac.h"
+#include "fnalozenieograniczen.h"
+#include "fpomoc.h"
+#include "fsynchro.h"
+#include "plik.h"
+#include "pomoc.h"
 #include "ufplan.h"
 
 #include <QAction>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
@@ -178,7 +187,7 @@ TEST(Zrzut, TheWindowsOnTheSampleAndOnAFreshImport)
         okna.Menu->move(0, 0);
         okna.Menu->show();
         okna.Menu->Akcja(TPolecenieMenu::ImportCsv)->trigger();
-        okna.Csv->Folder = QStringLiteral(TABULON_TEST_DATA "/csv");
+        okna.Csv->Folder = FolderCsvTestu("csv");
         ASSERT_TRUE(okna.Csv->Importuj().Udany());
         Zapisz(okna.Csv.get(), QStringLiteral("import-csv"));
         okna.Csv->close();
@@ -186,4 +195,50 @@ TEST(Zrzut, TheWindowsOnTheSampleAndOnAFreshImport)
         ZatrzymajObserwatory();
         sesja.Model.Prog.Zmieniony = false;
     }
+}
+
+// The two tools that start from another plan and the help window, as the
+// wiring makes them: the new-plan dialog with a file chosen, the constraints
+// dialog after a read of a dated plan, the help window on its table of
+// contents.
+TEST(Zrzut, TheToolDialogsAndTheHelpWindow)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        GTEST_SKIP() << "taken under Xvfb only";
+    QTemporaryDir katalog;
+    TSesja sesja;
+    const QString f = katalog.path() + QLatin1Char('/');
+    sesja.Model.Prog.Parametry.UstawFoldery(f, f, f);
+    TOknaPlanisty okna(sesja);
+    okna.Pomoc->UstawFolder(QStringLiteral(TABULON_POMOC));
+
+    Tffsynchro& s = *okna.Synchro;
+    s.WybierzPlik = [] { return PlikPrzykladu(); };
+    s.Button1Click();
+    s.show();
+    Zapisz(&s, QStringLiteral("nowy-plan"));
+    s.hide();
+
+    // a dated week on both sides: the plan's own, read back as the other plan
+    TDni& dni = sesja.Model.Dni;
+    dni.DatyWlaczone = true;
+    dni.DataPoczatkowa = DniOdEpoki(QDate(2024, 1, 1));
+    dni.Przelicz();
+    const QString inny = f + QStringLiteral("inny.pln");
+    ASSERT_TRUE(ZapiszPlan(sesja.Model, TStanOkien{}, inny));
+    Tffnalozenieograniczen& n = *okna.Nalozenie;
+    NaModalnym([&](QWidget* w) {
+        n.Odczytaj(inny);
+        EXPECT_TRUE(n.Button2->isEnabled());
+        Zapisz(w, QStringLiteral("ograniczenia"));
+        w->close();
+    });
+    n.Pokaz();
+
+    OtworzPomoc(kKontekstSpisuTresci);
+    okna.Pomoc->resize(760, 600);
+    Zapisz(okna.Pomoc.get(), QStringLiteral("pomoc"));
+    okna.Pomoc->hide();
+    ZatrzymajObserwatory();
+    sesja.Model.Prog.Zmieniony = false;
 }

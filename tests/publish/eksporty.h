@@ -3,7 +3,7 @@
 // into the group, teacher and room tables alike, the sample plan with
 // awkward names, and the external checkers run on written files.
 
-#include "../engine/instytucja.h"
+#include "instytucja.h"
 
 #include "cp1250.h"
 #include "model.h"

@@ -2,7 +2,7 @@
 // A small institution with an engine wired as the planner wires it ("Auto"
 // ticked, so the engine chooses without asking), for the builders' tests.
 
-#include "../engine/instytucja.h"
+#include "instytucja.h"
 
 #include "celledimodel.h"
 #include "kontrolki.h"
