@@ -3,6 +3,7 @@
 #include "apanel.h"
 #include "celledi.h"
 #include "cp1250.h"
+#include "fpomoc.h"
 #include "model.h"
 
 #include <QCheckBox>
@@ -21,6 +22,7 @@ namespace {
 constexpr int kSzerokosc = 403;
 constexpr int kWysokosc = 149;
 constexpr int kWysokoscPanelu = 41;
+constexpr int kKontekstPomocy = 910;
 } // namespace
 
 Tffmprzydzuniwer::Tffmprzydzuniwer(TSesja& sesja, TBlokOkna blok, TMikroprzydzial::TRodzaj rodzaj,
@@ -29,6 +31,7 @@ Tffmprzydzuniwer::Tffmprzydzuniwer(TSesja& sesja, TBlokOkna blok, TMikroprzydzia
 {
     setObjectName(nazwa);
     setWindowTitle(tytul);
+    UstawKontekstPomocy(this, kKontekstPomocy);
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);

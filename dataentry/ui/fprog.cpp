@@ -15,7 +15,7 @@ constexpr int kZmianaGodzin = 5;
 } // namespace
 
 Tffprog::Tffprog(TSesja& sesja, QWidget* parent)
-    : Tffproguniwer(sesja, kOknoProg, QStringLiteral("ffprog"), QStringLiteral("Program nauczania"), parent),
+    : Tffproguniwer(sesja, kOknoProg, QStringLiteral("ffprog"), QStringLiteral("Program nauczania"), 170, parent),
       jedyne_(ffprog, this)
 {
     CellEdi1->OnAkcjaEdit = [this](TCellEdiModel*, int x, int y, std::uint16_t& k, int przycisk) {

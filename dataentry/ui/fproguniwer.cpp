@@ -3,6 +3,7 @@
 #include "apanel.h"
 #include "celledi.h"
 #include "cp1250.h"
+#include "fpomoc.h"
 #include "model.h"
 #include "pomocnicze.h"
 
@@ -37,11 +38,12 @@ QToolButton* PrzyciskPanelu(QWidget* rodzic, const char* nazwa, const QString& p
 }
 
 Tffproguniwer::Tffproguniwer(TSesja& sesja, TBlokOkna blok, const QString& nazwa, const QString& tytul,
-                             QWidget* parent)
+                             int kontekstPomocy, QWidget* parent)
     : QWidget(parent, Qt::Window), TOknoSiatki(sesja, *this, blok)
 {
     setObjectName(nazwa);
     setWindowTitle(tytul);
+    UstawKontekstPomocy(this, kontekstPomocy);
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);

@@ -25,7 +25,7 @@ class TAPanel;
 class Tffproguniwer : public QWidget, public TOknoSiatki {
     Q_OBJECT
 public:
-    Tffproguniwer(TSesja& sesja, TBlokOkna blok, const QString& nazwa, const QString& tytul,
+    Tffproguniwer(TSesja& sesja, TBlokOkna blok, const QString& nazwa, const QString& tytul, int kontekstPomocy,
                   QWidget* parent = nullptr);
     ~Tffproguniwer() override;
 

@@ -33,7 +33,8 @@ const char* const kElementy[] = {"nauczycieli", "sale", "początki", "zakończen
 } // namespace
 
 Tffprzydz::Tffprzydz(TSesja& sesja, QWidget* parent)
-    : Tffproguniwer(sesja, kOknoPrzydz, QStringLiteral("ffprzydz"), QString::fromUtf8("Przydział Czynności"), parent),
+    : Tffproguniwer(sesja, kOknoPrzydz, QStringLiteral("ffprzydz"), QString::fromUtf8("Przydział Czynności"), 190,
+                    parent),
       jedyne_(ffprzydz, this)
 {
     SpeedButton1->setToolTip(QString::fromUtf8("Powtórz ostatnią akcję (także klawisz +)"));

@@ -2,6 +2,7 @@
 
 #include "celledi.h"
 #include "cp1250.h"
+#include "fpomoc.h"
 #include "model.h"
 #include "plan.h"
 
@@ -22,6 +23,7 @@ namespace {
 constexpr int kSzerokosc = 532;
 constexpr int kWysokosc = 325;
 constexpr int kWysokoscPanelu = 42;
+constexpr int kKontekstPomocy = 195;
 const char* const kFiltry[] = {"Wszyscy", "Z brakami", "Zrealizowani"};
 } // namespace
 
@@ -30,6 +32,7 @@ Tffprzydzpodsum::Tffprzydzpodsum(TSesja& sesja, QWidget* parent)
 {
     setObjectName(QStringLiteral("ffprzydzpodsum"));
     setWindowTitle(QString::fromUtf8("Przydziały - podsumowanie"));
+    UstawKontekstPomocy(this, kKontekstPomocy);
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);

@@ -18,7 +18,7 @@ constexpr TColor kCzarny = 0x00000000;
 
 Tffspos::Tffspos(TSesja& sesja, QWidget* parent)
     : Tffproguniwer(sesja, kOknoSpos, QStringLiteral("ffspos"), QString::fromUtf8("Sposób realizacji przedmiotu"),
-                    parent),
+                    180, parent),
       jedyne_(ffspos, this)
 {
     // block lengths are not copied out of this grid

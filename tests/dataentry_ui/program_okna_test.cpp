@@ -11,6 +11,7 @@
 #include "apanel.h"
 #include "blad.h"
 #include "celledi.h"
+#include "fpomoc.h"
 #include "instytucja.h"
 #include "modele.h"
 #include "plik.h"
@@ -123,6 +124,7 @@ TEST(OknoProgramu, TypedHoursGoToTheWholeTeamTheFloorIsThePlacedLessonsAndKind5C
     EXPECT_TRUE(okno.isVisible());
     EXPECT_EQ(ffprog, &okno);
     EXPECT_EQ(okno.objectName(), QStringLiteral("ffprog"));
+    EXPECT_EQ(KontekstPomocyOkna(&okno), 170);
 
     // a left click on 1b's cell gives the whole team 3 hours
     Kliknij(g, 1, 0, Qt::LeftButton);
