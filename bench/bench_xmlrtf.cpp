@@ -1,7 +1,10 @@
-// The XML export and the RTF load bars of a 400-group plan, each against
-// writing the same bytes raw in the same run: "x_surowo" is the export's time
-// over the time of writing its bytes whole through the temporary file and
-// rename; "s" is the export's own time per run (the goal is under a second).
+// The XML export, the RTF load bars and the spreadsheet hand-off of a
+// 400-group plan, each against writing the same bytes raw in the same run:
+// "x_surowo" is the export's time over the time of writing its bytes whole
+// through the temporary file and rename; "s" is the export's own time per run
+// (the goal is under a second). The hand-off writes no file: its time is
+// building the clipboard's text, its bytes that text in UTF-8.
+#include "arkuszkalk.h"
 #include "generator.h"
 #include "rtfpaski.h"
 #include "xmleksport.h"
@@ -130,7 +133,28 @@ void BM_EksportRtf(benchmark::State& st)
     Liczniki(st, eksport, surowo, bajty.size());
 }
 
+// Argument: the source ("Plany dla"), with the wizard's defaults.
+void BM_OpisArkusza(benchmark::State& st)
+{
+    TPlanEksportu& p = Plan();
+    const TStanOkien okna;
+    TStanExcela u;
+    u.Zrodlo = static_cast<int>(st.range(0));
+    const QByteArray bajty = OpisDlaArkusza(*p.m, *p.plan, {}, okna, u).toUtf8();
+    const QString surowy = p.Plik("surowy.txt");
+    const std::string_view widok(bajty.constData(), static_cast<std::size_t>(bajty.size()));
+    double eksport = 0, surowo = 0;
+    for (auto _ : st) {
+        surowo += Czas([&] { benchmark::DoNotOptimize(ZapiszPlik(surowy, widok).Udany); });
+        eksport += Czas([&] { benchmark::DoNotOptimize(OpisDlaArkusza(*p.m, *p.plan, {}, okna, u).size()); });
+    }
+    Liczniki(st, eksport, surowo, static_cast<std::size_t>(bajty.size()));
+}
+
 } // namespace
 
+BENCHMARK(BM_OpisArkusza)
+    ->DenseRange(kExcelNauczyciele, kExcelMikroSal)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EksportXml)->Arg(kXmlGrupy)->Arg(kXmlNauczyciele)->Arg(kXmlSale)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EksportRtf)->Arg(kRtfNauczyciele)->Arg(kRtfGrupy)->Arg(kRtfSale)->Unit(benchmark::kMillisecond);

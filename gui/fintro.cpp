@@ -49,7 +49,7 @@ Qt::Alignment Wyrownanie(int w)
 
 } // namespace
 
-void NaDokument(const TDokumentRtf& rtf, QTextDocument& dok)
+void NaDokument(const TTekstRtf& rtf, QTextDocument& dok)
 {
     dok.clear();
     QTextCursor k(&dok);
@@ -206,7 +206,7 @@ bool Tffintro::PokazPlik(int wpis, const QString& plik, bool wymus, bool zPolem,
     if (!f.open(QIODevice::ReadOnly) || f.size() > kMaksRozmiarPliku)
         return false;
     const QByteArray dane = f.read(kMaksRozmiarPliku);
-    TDokumentRtf rtf;
+    TTekstRtf rtf;
     if (!CzytajRtf(std::string_view(dane.constData(), static_cast<std::size_t>(dane.size())), rtf))
         return false;
     NaDokument(rtf, *Tekst->document());

@@ -22,7 +22,7 @@ class TStrumienOdczytu;
 class TStrumienZapisu;
 
 // The guide's text as a rich-text document of the view.
-void NaDokument(const TDokumentRtf& rtf, QTextDocument& dok);
+void NaDokument(const TTekstRtf& rtf, QTextDocument& dok);
 
 class Tffintro : public QDialog {
     Q_OBJECT

@@ -22,7 +22,7 @@ struct TStan {
 
 class TCzytnik {
 public:
-    TCzytnik(std::string_view d, TDokumentRtf& dok) : d_(d), dok_(dok) {}
+    TCzytnik(std::string_view d, TTekstRtf& dok) : d_(d), dok_(dok) {}
 
     bool Czytaj()
     {
@@ -237,7 +237,7 @@ private:
     }
 
     std::string_view d_;
-    TDokumentRtf& dok_;
+    TTekstRtf& dok_;
     std::size_t p_ = 0;
     TStan s_;
     std::vector<TStan> stos_;
@@ -256,7 +256,7 @@ QString TAkapitRtf::Tekst() const
     return t;
 }
 
-QString TDokumentRtf::Tekst() const
+QString TTekstRtf::Tekst() const
 {
     QString t;
     for (const TAkapitRtf& a : Akapity)
@@ -264,7 +264,7 @@ QString TDokumentRtf::Tekst() const
     return t;
 }
 
-bool CzytajRtf(std::string_view dane, TDokumentRtf& dok)
+bool CzytajRtf(std::string_view dane, TTekstRtf& dok)
 {
     dok = {};
     TCzytnik c(dane, dok);

@@ -29,7 +29,7 @@ struct TAkapitRtf {
     QString Tekst() const;
 };
 
-struct TDokumentRtf {
+struct TTekstRtf {
     // 0x00BBGGRR per entry; an entry left empty (the usual first one) means
     // the automatic colour and is kept as -1.
     std::vector<std::int64_t> Kolory;
@@ -39,4 +39,4 @@ struct TDokumentRtf {
 };
 
 // False (and `dok` emptied) for what is not RTF or is cut off.
-bool CzytajRtf(std::string_view dane, TDokumentRtf& dok);
+bool CzytajRtf(std::string_view dane, TTekstRtf& dok);

@@ -87,14 +87,6 @@ public:
     TDeskryptor(const TDeskryptor&) = delete;
     TDeskryptor& operator=(const TDeskryptor&) = delete;
     int Fd() const { return fd_; }
-    // Closes now and tells whether the close went well (a late write error of
-    // a network file system shows here).
-    bool Zamknij()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
 
 private:
     int fd_;
@@ -130,11 +122,11 @@ QByteArray KoniecDowiazan(QByteArray sciezka)
     Odmowa("too many symbolic links");
 }
 
-void PiszWszystko(int fd, const std::string& dane)
+void PiszWszystko(int fd, const char* dane, std::size_t ile)
 {
     std::size_t zapisane = 0;
-    while (zapisane < dane.size()) {
-        const ssize_t n = ::write(fd, dane.data() + zapisane, dane.size() - zapisane);
+    while (zapisane < ile) {
+        const ssize_t n = ::write(fd, dane + zapisane, ile - zapisane);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -268,47 +260,91 @@ std::string WczytajPlik(const QString& nazwaPliku, std::int64_t limit)
 
 void ZapiszPlikBezpiecznie(const QString& nazwaPliku, const std::string& dane)
 {
+    TZapisBezpieczny z(nazwaPliku);
+    z.Otworz();
+    z.Pisz(dane.data(), dane.size());
+    z.Zatwierdz();
+}
+
+TZapisBezpieczny::TZapisBezpieczny(QString nazwaPliku) : nazwa_(std::move(nazwaPliku)) {}
+
+TZapisBezpieczny::~TZapisBezpieczny() { Porzuc(); }
+
+void TZapisBezpieczny::Porzuc()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!tymczasowy_.isEmpty())
+        ::unlink(tymczasowy_.constData());
+    tymczasowy_.clear();
+}
+
+void TZapisBezpieczny::Otworz()
+{
+    Porzuc();
     errno = 0;
-    if (nazwaPliku.isEmpty())
+    if (nazwa_.isEmpty())
         throw EStrumien("no file name");
-    const QByteArray cel = KoniecDowiazan(BajtyNazwy(nazwaPliku));
+    cel_ = KoniecDowiazan(BajtyNazwy(nazwa_));
     struct stat st {};
-    const bool istnieje = ::stat(cel.constData(), &st) == 0;
-    if (!istnieje && errno != ENOENT)
+    istnial_ = ::stat(cel_.constData(), &st) == 0;
+    if (!istnial_ && errno != ENOENT)
         Odmowa("cannot create file");
     // A pipe or a device would be replaced by a plain file and the write
     // reported as done, while whatever reads it never gets a byte.
-    if (istnieje && !S_ISREG(st.st_mode))
+    if (istnial_ && !S_ISREG(st.st_mode))
         throw EStrumien("not a regular file");
-    if (istnieje && ::access(cel.constData(), W_OK) != 0)
+    if (istnial_ && ::access(cel_.constData(), W_OK) != 0)
         Odmowa("file is not writable");
+    tryb_ = istnial_ ? (st.st_mode & 07777) : 0;
 
     // The temporary file lies beside the target, on the same file system.
-    QByteArray tymczasowy;
-    int fd = -1;
     constexpr int kProb = 100;
-    for (int proba = 0; proba < kProb && fd < 0; ++proba) {
-        tymczasowy = cel + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        fd = ::open(tymczasowy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-        if (fd < 0 && errno != EEXIST)
+    for (int proba = 0; proba < kProb && fd_ < 0; ++proba) {
+        const QByteArray nazwa = cel_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd_ = ::open(nazwa.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd_ >= 0)
+            tymczasowy_ = nazwa;
+        else if (errno != EEXIST)
             break;
     }
-    if (fd < 0)
+    if (fd_ < 0)
         Odmowa("cannot create file");
-    TDeskryptor plik(fd);
+    // the file keeps the permissions it had
+    if (istnial_)
+        ::fchmod(fd_, tryb_);
+}
+
+void TZapisBezpieczny::Pisz(const char* dane, std::size_t ile)
+{
+    if (fd_ < 0)
+        throw EStrumien("file not open");
     try {
-        // the file keeps the permissions it had
-        if (istnieje)
-            ::fchmod(fd, st.st_mode & 07777);
-        PiszWszystko(fd, dane);
-        if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
-            Odmowa("write failed");
-        if (!plik.Zamknij())
-            Odmowa("write failed");
-        if (::rename(tymczasowy.constData(), cel.constData()) != 0)
-            Odmowa("cannot replace file");
+        PiszWszystko(fd_, dane, ile);
     } catch (...) {
-        ::unlink(tymczasowy.constData());
+        Porzuc();
+        throw;
+    }
+}
+
+void TZapisBezpieczny::Zatwierdz()
+{
+    if (fd_ < 0)
+        throw EStrumien("file not open");
+    try {
+        if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS)
+            Odmowa("write failed");
+        const int fd = fd_;
+        fd_ = -1;
+        // a late write error of a network file system shows at the close
+        if (::close(fd) != 0)
+            Odmowa("write failed");
+        if (::rename(tymczasowy_.constData(), cel_.constData()) != 0)
+            Odmowa("cannot replace file");
+        tymczasowy_.clear();
+    } catch (...) {
+        Porzuc();
         throw;
     }
 }

@@ -59,3 +59,30 @@ bool IstniejeWpis(const QString& nazwaPliku);
 // Writes a whole file through a temporary file renamed over the target when
 // complete; throws EStrumien and leaves the target as it was on failure.
 void ZapiszPlikBezpiecznie(const QString& nazwaPliku, const std::string& dane);
+
+// The same for a file written piece by piece (an export of hundreds of
+// megabytes is never held whole): Otworz makes the temporary file beside the
+// target, Pisz appends, Zatwierdz puts it in the target's place. Each throws
+// EStrumien on failure; a writer destroyed before Zatwierdz removes its
+// temporary file and leaves the target as it was.
+class TZapisBezpieczny {
+public:
+    explicit TZapisBezpieczny(QString nazwaPliku);
+    ~TZapisBezpieczny();
+    TZapisBezpieczny(const TZapisBezpieczny&) = delete;
+    TZapisBezpieczny& operator=(const TZapisBezpieczny&) = delete;
+
+    void Otworz();
+    void Pisz(const char* dane, std::size_t ile);
+    void Zatwierdz();
+
+private:
+    void Porzuc();
+
+    QString nazwa_;
+    QByteArray cel_;          // the target, symbolic links followed
+    QByteArray tymczasowy_;   // empty while none exists
+    int fd_ = -1;
+    bool istnial_ = false;
+    unsigned tryb_ = 0;       // the target's permissions, kept
+};

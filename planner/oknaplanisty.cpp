@@ -1,12 +1,16 @@
 #include "oknaplanisty.h"
 
 #include "blad.h"
+#include "celledi.h"
 #include "fcsv.h"
 #include "fdruk.h"
 #include "fintro.h"
 #include "flistaa.h"
 #include "fopcje.h"
 #include "forsam.h"
+#include "fexcel.h"
+#include "finnewydruki.h"
+#include "fplxml.h"
 #include "fkontrol.h"
 #include "flistab.h"
 #include "flistac.h"
@@ -110,13 +114,38 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
         return true;
     });
 
+    // ---- the XML export, the load bars and the spreadsheet hand-off ----
+    UtworzEksporty();
     Program = std::make_unique<TOknaProgramu>(*this);
     Menu->OdswiezDostepnosc();
+}
+
+// ---- the XML export, the load bars and the spreadsheet hand-off ----
+void TOknaPlanisty::UtworzEksporty()
+{
+    Xml = std::make_unique<Tffplxml>(Sesja);
+    Word = std::make_unique<Tffinnewydruki>(Sesja);
+    Excel = std::make_unique<Tffexcel>(Sesja);
+    const auto widok = [this] { return Edytor->Widok(); };
+    Xml->Widok = widok;
+    Word->Widok = widok;
+    Excel->Widok = widok;
+    Word->PlikPlanu = [this] { return Pllosa->NazwaZapisu; };
+    // the editor's own grid while it is on screen; else the core lays one out
+    Excel->SiatkaZrodla = [this](int zrodlo) -> Celledi::TCellEdiModel* {
+        return zrodlo == kExcelGrupy && Edytor->Widoczny() ? Edytor->CellEdi1 : nullptr;
+    };
+    Edytor->UstawOkno(TPolecenieEdytora::Xml, [this] { return Xml->Pokaz(); });
+    Edytor->UstawOkno(TPolecenieEdytora::Word, [this] { return Word->Pokaz(); });
+    Edytor->UstawOkno(TPolecenieEdytora::Excel, [this] { return Excel->Pokaz(kExcelGrupy); });
 }
 
 TOknaPlanisty::~TOknaPlanisty()
 {
     Program.reset();
+    Excel.reset();
+    Word.reset();
+    Xml.reset();
     for (TPolecenieMenu p : {TPolecenieMenu::SpisTresci, TPolecenieMenu::NowyWOparciu,
                              TPolecenieMenu::NalozenieOgraniczen})
         Menu->UstawOkno(p, nullptr);

@@ -16,6 +16,9 @@ class Tffintro;
 class Tfflistaa;
 class Tffopcje;
 class Tfforsam;
+class Tffexcel;
+class Tffinnewydruki;
+class Tffplxml;
 class Tffkontrola;
 class Tfflistab;
 class Tfflistac;
@@ -58,4 +61,11 @@ public:
     std::unique_ptr<Tffintro> Intro;
     std::unique_ptr<Tffopcje> Opcje;
     std::unique_ptr<TOknaProgramu> Program;
+    // the exports of the plan editor (and later of the sheets)
+    std::unique_ptr<Tffplxml> Xml;
+    std::unique_ptr<Tffinnewydruki> Word;
+    std::unique_ptr<Tffexcel> Excel;
+
+private:
+    void UtworzEksporty();
 };

@@ -1,7 +1,10 @@
 #include "zapisplik.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
+#include "pliki.h"
+
+#include <array>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -9,12 +12,26 @@ namespace {
 // to matter beside the plan itself.
 constexpr std::size_t kRozmiarBufora = 1 << 20;
 
-QString Powod(const QFileDevice& f)
+// The file layer's reason in the user's words; the system's own explanation
+// (after ": ") follows as it is.
+QString Powod(const EStrumien& e)
 {
-    QString p = f.errorString();
-    while (p.endsWith(QLatin1Char('.')))
-        p.chop(1);
-    return p.isEmpty() ? QStringLiteral("błąd zapisu") : p;
+    static constexpr std::array<std::pair<const char*, const char*>, 7> kPowody{{
+        {"no file name", "nie podano nazwy pliku"},
+        {"not a regular file", "to nie jest zwykły plik"},
+        {"file is not writable", "plik jest tylko do odczytu"},
+        {"cannot create file", "nie można utworzyć pliku"},
+        {"cannot replace file", "nie można zastąpić pliku"},
+        {"write failed", "błąd zapisu"},
+        {"too many symbolic links", "zbyt wiele dowiązań symbolicznych"},
+    }};
+    const std::string tekst = e.what();
+    for (const auto& [en, pl] : kPowody) {
+        const std::size_t n = std::strlen(en);
+        if (tekst.compare(0, n, en) == 0)
+            return QString::fromUtf8(pl) + QString::fromLocal8Bit(tekst.substr(n));
+    }
+    return QString::fromLocal8Bit(tekst);
 }
 
 } // namespace
@@ -26,28 +43,20 @@ QString KomunikatZapisu(const QString& nazwa, const QString& powod)
 
 TZapisPliku::TZapisPliku(QString nazwa) : nazwa_(std::move(nazwa)) {}
 
-TZapisPliku::~TZapisPliku()
-{
-    if (plik_ && plik_->isOpen())
-        plik_->cancelWriting();
-}
+// the temporary file goes with the writer
+TZapisPliku::~TZapisPliku() = default;
 
 TWynikZapisu TZapisPliku::Otworz()
 {
-    if (nazwa_.isEmpty())
-        return TWynikZapisu::Porazka(KomunikatZapisu(nazwa_, QStringLiteral("nie podano nazwy pliku")));
-    const QFileInfo info(nazwa_);
-    // Replacing a folder, a pipe or a device by a file is never what the user meant.
-    if (info.exists() && !info.isFile())
-        return TWynikZapisu::Porazka(KomunikatZapisu(nazwa_, QStringLiteral("to nie jest zwykły plik")));
-    plik_ = std::make_unique<QSaveFile>(nazwa_);
-    if (!plik_->open(QIODevice::WriteOnly)) {
-        const QString powod = Powod(*plik_);
+    plik_ = std::make_unique<TZapisBezpieczny>(nazwa_);
+    blad_.clear();
+    try {
+        plik_->Otworz();
+    } catch (const EStrumien& e) {
         plik_.reset();
-        return TWynikZapisu::Porazka(KomunikatZapisu(nazwa_, powod));
+        return TWynikZapisu::Porazka(KomunikatZapisu(nazwa_, Powod(e)));
     }
     bufor_.reserve(kRozmiarBufora);
-    blad_.clear();
     return {};
 }
 
@@ -55,9 +64,11 @@ bool TZapisPliku::Oproznij()
 {
     if (!blad_.isEmpty() || !plik_)
         return false;
-    const auto n = static_cast<qint64>(bufor_.size());
-    if (n > 0 && plik_->write(bufor_.data(), n) != n) {
-        blad_ = Powod(*plik_);
+    try {
+        plik_->Pisz(bufor_.data(), bufor_.size());
+    } catch (const EStrumien& e) {
+        blad_ = Powod(e);
+        plik_.reset();
         return false;
     }
     bufor_.clear();
@@ -75,23 +86,19 @@ void TZapisPliku::Pisz(std::string_view s)
 
 TWynikZapisu TZapisPliku::Zakoncz()
 {
+    if (!blad_.isEmpty())
+        return TWynikZapisu::Porazka(KomunikatZapisu(nazwa_, blad_));
     if (!plik_)
         return TWynikZapisu::Porazka(KomunikatZapisu(nazwa_, QStringLiteral("plik nie został otwarty")));
-    // A write the device took only in part (a full disk, a file-size limit)
-    // may show only at the flush, and commit() would still rename the short
-    // file over the target: check before committing.
-    if (Oproznij() && (!plik_->flush() || plik_->error() != QFileDevice::NoError))
-        blad_ = Powod(*plik_);
-    if (!blad_.isEmpty()) {
-        plik_->cancelWriting();
-        plik_.reset();
+    if (!Oproznij())
         return TWynikZapisu::Porazka(KomunikatZapisu(nazwa_, blad_));
+    try {
+        plik_->Zatwierdz();
+    } catch (const EStrumien& e) {
+        plik_.reset();
+        return TWynikZapisu::Porazka(KomunikatZapisu(nazwa_, Powod(e)));
     }
-    const bool ok = plik_->commit();
-    const QString powod = ok ? QString() : Powod(*plik_);
     plik_.reset();
-    if (!ok)
-        return TWynikZapisu::Porazka(KomunikatZapisu(nazwa_, powod));
     return {};
 }
 

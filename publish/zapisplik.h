@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-class QSaveFile;
+class TZapisBezpieczny;
 
 // The outcome of an export.
 struct TWynikZapisu {
@@ -42,9 +42,12 @@ public:
     std::string Tekst;
 };
 
-// One file written whole. Open first; then write; Zakoncz commits. A writer
-// destroyed without Zakoncz (an exception, an early return) leaves the target
-// untouched and no temporary file behind.
+// One file written whole, with the checks of every file the system writes
+// (pliki.h): a pipe, a device or a folder in the target's place is refused,
+// a symbolic link is followed, the file keeps its permissions, and a name
+// that is not UTF-8 keeps its bytes. Open first; then write; Zakoncz
+// commits. A writer destroyed without Zakoncz (an exception, an early
+// return) leaves the target untouched and no temporary file behind.
 class TZapisPliku : public TStrumienEksportu {
 public:
     explicit TZapisPliku(QString nazwa);
@@ -66,7 +69,7 @@ private:
     bool Oproznij();
 
     QString nazwa_;
-    std::unique_ptr<QSaveFile> plik_;
+    std::unique_ptr<TZapisBezpieczny> plik_;
     std::string bufor_;
     QString blad_;
 };

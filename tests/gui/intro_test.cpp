@@ -125,7 +125,7 @@ TEST(IntroPliki, TheShippedGuidesRead)
         QFile f(QStringLiteral(TABULON_TEST_DATA "/../../apps/przewodniki/") + QString::fromLatin1(nazwa));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nazwa;
         const QByteArray d = f.readAll();
-        TDokumentRtf rtf;
+        TTekstRtf rtf;
         ASSERT_TRUE(CzytajRtf(std::string_view(d.constData(), static_cast<std::size_t>(d.size())), rtf)) << nazwa;
         EXPECT_TRUE(rtf.Tekst().contains(QStringLiteral("przewodnik"))) << nazwa;
         EXPECT_GT(rtf.Akapity.size(), 4u);

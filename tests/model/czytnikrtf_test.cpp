@@ -4,9 +4,9 @@
 
 namespace {
 
-TDokumentRtf Czytaj(std::string_view s)
+TTekstRtf Czytaj(std::string_view s)
 {
-    TDokumentRtf d;
+    TTekstRtf d;
     EXPECT_TRUE(CzytajRtf(s, d)) << s;
     return d;
 }
@@ -24,7 +24,7 @@ TEST(CzytnikRtf, GuideWithPolishLettersParagraphsAndBold)
         "\\pard Zacznij od \\b menu Dane\\b0 : dni, nauczyciele, sale.\\par\r\n"
         "Cudzys\\u322?\\'f3w \\{nie\\} ma.\\par\r\n"
         "}";
-    const TDokumentRtf d = Czytaj(rtf);
+    const TTekstRtf d = Czytaj(rtf);
     EXPECT_EQ(d.Tekst(), QStringLiteral("Plan Zajęć\nZacznij od menu Dane: dni, nauczyciele, sale.\nCudzysłów {nie} ma.\n"));
     ASSERT_EQ(d.Akapity.size(), 3u);
     EXPECT_EQ(d.Akapity[0].Wyrownanie, 1);
@@ -66,7 +66,7 @@ TEST(CzytnikRtf, WhatIsNotRtfOrIsCutOffIsRefused)
 {
     for (const char* zle : {"", "Plan zajęć", "{\\rtf1 niedomknięte", "{\\rtf1 \\'4", "{\\rtf1 \\'zz}",
                             "{\\rtf1 \\bardzodlugieslowosterujacektorenieistniejewrtf}"}) {
-        TDokumentRtf d;
+        TTekstRtf d;
         d.Akapity.emplace_back();
         EXPECT_FALSE(CzytajRtf(zle, d)) << zle;
         EXPECT_TRUE(d.Akapity.empty());

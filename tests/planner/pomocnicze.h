@@ -4,6 +4,7 @@
 // sample plan, and helpers that answer modal windows from inside their loops.
 
 #include "blad.h"
+#include "modalne.h"
 #include "menu.h"
 #include "pllosa.h"
 #include "sesja.h"
@@ -23,45 +24,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-// Watchers still waiting; a test's leftovers must not answer the next test.
-inline std::vector<QPointer<QTimer>>& Obserwatory()
-{
-    static std::vector<QPointer<QTimer>> o;
-    return o;
-}
-inline void ZatrzymajObserwatory()
-{
-    for (auto& t : Obserwatory())
-        if (t) {
-            t->stop();
-            t->deleteLater();
-        }
-    Obserwatory().clear();
-}
-
-// Runs `akcja` on the next modal window that comes up, from inside its loop.
-inline void NaModalnym(std::function<void(QWidget*)> akcja, int ms = 5000)
-{
-    auto* t = new QTimer;
-    Obserwatory().push_back(t);
-    t->setInterval(5);
-    auto zegar = std::make_shared<QElapsedTimer>();
-    zegar->start();
-    QObject::connect(t, &QTimer::timeout, [t, akcja, zegar, ms] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w->isVisible()) {
-            t->stop();
-            t->deleteLater();
-            akcja(w);
-        } else if (zegar->elapsed() > ms) {
-            t->stop();
-            t->deleteLater();
-            ADD_FAILURE() << "no modal window came up";
-        }
-    });
-    t->start();
-}
 
 // Answers the next message box with `przycisk`; its caption, text and
 // object name are left where given.

@@ -18,6 +18,13 @@
 //   plntool export rtf FILE OUT [--kind teachers|groups|rooms]
 //                              [--hours always|runs|first|never] [--all]
 //                              the load bars with the dialog's defaults
+//   plntool export sheet FILE OUT [--source teachers|groups|rooms|
+//                              micro-teachers|micro-groups|micro-rooms]
+//                              [--style 0..3] [--margins L,T] [--gaps H,V]
+//                              [--all] [--keep-empty] [--no-days]
+//                              [--no-borders]
+//                              the spreadsheet hand-off's clipboard text,
+//                              in UTF-8, with the wizard's stored settings
 //
 // Messages go to stderr in UTF-8 with their numbers; a refused plan file
 // adds the reason, with the part of the file and the offset where reading
@@ -38,6 +45,7 @@
 #include "listawariantow.h"
 #include "plan.h"
 #include "plik.h"
+#include "arkuszkalk.h"
 #include "siatkiokien.h"
 #include "rtfpaski.h"
 #include "wsad.h"
@@ -304,7 +312,7 @@ int EksportXml(const std::vector<const char*>& a)
     }
     const TWidokPlanu w = WidokPlanu(p.okna.Plan);
     const bool odmowa = !PowodOdmowyXml(*p.m, w, u).isEmpty();
-    return WynikEksportu(EksportujXml(*p.m, w, u, QString::fromLocal8Bit(a[1])), odmowa);
+    return WynikEksportu(EksportujXml(*p.m, w, u, NazwaZBajtow(a[1])), odmowa);
 }
 
 int EksportRtf(const std::vector<const char*>& a)
@@ -329,7 +337,63 @@ int EksportRtf(const std::vector<const char*>& a)
     plan.Przelicz();
     const TWidokPlanu w = WidokPlanu(p.okna.Plan);
     const TDokumentRtf d = ZbudujPaskiObciazen(*p.m, u, BudowniczyOczekRtf(u.PlanyDla, *p.m, plan, w));
-    return WynikEksportu(ZapiszRtf(d, QString::fromLocal8Bit(a[1])), false);
+    return WynikEksportu(ZapiszRtf(d, NazwaZBajtow(a[1])), false);
+}
+
+// "A,B" into two numbers.
+bool Para(const char* tekst, std::int32_t& a, std::int32_t& b)
+{
+    const QStringList czesci = QString::fromUtf8(tekst).split(QLatin1Char(','));
+    bool ok1 = false, ok2 = false;
+    if (czesci.size() == 2) {
+        a = czesci[0].toInt(&ok1);
+        b = czesci[1].toInt(&ok2);
+    }
+    return ok1 && ok2;
+}
+
+bool OpcjaArkusza(const std::vector<const char*>& a, std::size_t& i, TStanExcela& u)
+{
+    const bool dalej = i + 1 < a.size();
+    const auto jest = [&](const char* nazwa) { return std::strcmp(a[i], nazwa) == 0; };
+    static const std::initializer_list<const char*> kZrodla = {"teachers",       "groups",       "rooms",
+                                                               "micro-teachers", "micro-groups", "micro-rooms"};
+    if (jest("--all"))
+        u.TylkoUzywane = false;
+    else if (jest("--keep-empty"))
+        u.PomijajPuste = false;
+    else if (jest("--no-days"))
+        u.Dni = false;
+    else if (jest("--no-borders"))
+        u.Obwodki = false;
+    else if (jest("--source") && dalej && Wybor(a[i + 1], kZrodla) >= 0)
+        u.Zrodlo = Wybor(a[++i], kZrodla);
+    else if (jest("--style") && dalej && Wybor(a[i + 1], {"0", "1", "2", "3"}) >= 0)
+        u.Styl = Wybor(a[++i], {"0", "1", "2", "3"});
+    else if (jest("--margins") && dalej && Para(a[i + 1], u.MarginesLewy, u.MarginesGorny))
+        ++i;
+    else if (jest("--gaps") && dalej && Para(a[i + 1], u.OdstepPoziomy, u.OdstepPionowy))
+        ++i;
+    else
+        return false;
+    return true;
+}
+
+int EksportArkusza(const std::vector<const char*>& a)
+{
+    Plan p;
+    if (!Czytaj(a[0], p))
+        return Komunikaty();
+    TStanExcela u = p.okna.Excel;
+    for (std::size_t i = 2; i < a.size(); ++i)
+        if (!OpcjaArkusza(a, i, u))
+            return kZleWywolanie;
+    TPlan plan(*p.m);
+    plan.Przelicz();
+    const QByteArray tekst = OpisDlaArkusza(*p.m, plan, WidokPlanu(p.okna.Plan), p.okna, u).toUtf8();
+    return WynikEksportu(
+        ZapiszPlik(NazwaZBajtow(a[1]), std::string_view(tekst.constData(), static_cast<std::size_t>(tekst.size()))),
+        false);
 }
 
 int Export(const std::vector<const char*>& a)
@@ -341,6 +405,8 @@ int Export(const std::vector<const char*>& a)
         return EksportXml(reszta);
     if (std::strcmp(a[0], "rtf") == 0)
         return EksportRtf(reszta);
+    if (std::strcmp(a[0], "sheet") == 0)
+        return EksportArkusza(reszta);
     return kZleWywolanie;
 }
 
@@ -358,7 +424,9 @@ const Polecenie kPolecenia[] = {
     {"check", "check FILE [--repair OUT]", Check},
     {"export", "export xml FILE OUT [--kind groups|teachers|rooms] [--encoding iso|utf8|win] [--skip|--no-skip] "
                "[--fields NAME,...]\n  plntool export rtf FILE OUT [--kind teachers|groups|rooms] "
-               "[--hours always|runs|first|never] [--all]",
+               "[--hours always|runs|first|never] [--all]\n  plntool export sheet FILE OUT "
+               "[--source teachers|groups|rooms|micro-teachers|micro-groups|micro-rooms] [--style 0..3] "
+               "[--margins L,T] [--gaps H,V] [--all] [--keep-empty] [--no-days] [--no-borders]",
      Export},
 };
 

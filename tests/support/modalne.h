@@ -1,18 +1,40 @@
 #pragma once
-// Runs an action on the next modal window, from inside its loop.
+// Answering modal windows from inside their loops, for the window tests: an
+// action runs on the next modal window that comes up; watchers a test left
+// waiting are stopped before the next test, so they answer nothing of it.
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+// Watchers still waiting; a test's leftovers must not answer the next test.
+inline std::vector<QPointer<QTimer>>& Obserwatory()
+{
+    static std::vector<QPointer<QTimer>> o;
+    return o;
+}
+inline void ZatrzymajObserwatory()
+{
+    for (auto& t : Obserwatory())
+        if (t) {
+            t->stop();
+            t->deleteLater();
+        }
+    Obserwatory().clear();
+}
+
+// Runs `akcja` on the next modal window that comes up, from inside its loop.
 inline void NaModalnym(std::function<void(QWidget*)> akcja, int ms = 5000)
 {
     auto* t = new QTimer;
+    Obserwatory().push_back(t);
     t->setInterval(5);
     auto zegar = std::make_shared<QElapsedTimer>();
     zegar->start();

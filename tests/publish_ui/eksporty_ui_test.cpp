@@ -1,0 +1,358 @@
+// The export dialogs as a user drives them: what they hand to the clipboard
+// and write equals what the core builds, their settings go back where the
+// plan keeps them, and every refusal or failure is said once.
+#include "instytucja.h"
+
+#include "arkuszkalk.h"
+#include "celledimodel.h"
+#include "cp1250.h"
+#include "fexcel.h"
+#include "finnewydruki.h"
+#include "fplxml.h"
+#include "sesja.h"
+#include "wyboreksportu.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+// Runs `akcja` on the next modal window, from inside its loop.
+void NaModalnym(std::function<void(QWidget*)> akcja)
+{
+    auto* t = new QTimer;
+    t->setInterval(5);
+    auto zegar = std::make_shared<QElapsedTimer>();
+    zegar->start();
+    QObject::connect(t, &QTimer::timeout, [t, akcja, zegar] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w->isVisible()) {
+            t->stop();
+            t->deleteLater();
+            akcja(w);
+        } else if (zegar->elapsed() > 5000) {
+            t->stop();
+            t->deleteLater();
+            ADD_FAILURE() << "no modal window came up";
+        }
+    });
+    t->start();
+}
+
+// Closes the next message box and keeps its text.
+std::shared_ptr<QString> ZamknijKomunikat()
+{
+    auto tekst = std::make_shared<QString>();
+    NaModalnym([tekst](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) {
+            ADD_FAILURE() << "expected a message box, got " << w->metaObject()->className();
+            w->close();
+            return;
+        }
+        *tekst = box->text();
+        box->accept();
+    });
+    return tekst;
+}
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+std::string Czytaj(const QString& plik)
+{
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll().toStdString();
+}
+
+// A session over two days of four periods, two groups, two teachers, three
+// subjects and two rooms, with two entries, in a folder of its own.
+struct Stanowisko {
+    QTemporaryDir folder;
+    TSesja sesja;
+
+    Stanowisko()
+    {
+        Instytucja in(2, 4, 2, 2, 3, 2);
+        for (auto& d : in.m.Dni.Dni)
+            for (std::size_t h = 0; h < d.Godziny.size(); ++h)
+                d.Godziny[h].Etykieta = std::to_string(8 + h) + ":00";
+        in.Lekcja(0, 0, 2, 0);
+        in.Lekcja(1, 2, 1, 1);
+        sesja.Model = in.m;
+        Wpisz(0, 1, 0, 0);
+        Wpisz(1, 5, 2, 1);
+        sesja.Model.Prog.Parametry.FolderProgramu = folder.path() + QLatin1Char('/');
+        sesja.Model.Prog.Zmieniony = false;
+        sesja.Plan.Przelicz();
+    }
+    void Wpisz(int g, int s, int przedmiot, int sala)
+    {
+        TModel& m = sesja.Model;
+        m.Oddzialy[g].Przedmioty.DodajWpis(s, static_cast<short>(przedmiot));
+        m.Oddzialy[g].Sale.DodajWpis(s, static_cast<short>(sala));
+        m.Nauczyciele[m.Prog.Nauczyciel(m, g, przedmiot)].Dysp.DodajWpis(s, static_cast<short>(g));
+        m.Sale[sala].Dysp.DodajWpis(s, static_cast<short>(g));
+    }
+    QString Plik(const char* n) const { return folder.filePath(QString::fromUtf8(n)); }
+};
+
+// ---- the spreadsheet wizard ----
+
+TEST(SheetWizard, TheClipboardGetsTheCoresTextForEverySource)
+{
+    Stanowisko s;
+    Tffexcel okno(s.sesja);
+    for (int zrodlo = 0; zrodlo < kZrodelExcela; ++zrodlo) {
+        okno.RadioGroup2->Przycisk(zrodlo)->click();
+        okno.Button1->click();
+        TStanExcela u = okno.Ustawienia();
+        ASSERT_EQ(u.Zrodlo, zrodlo);
+        const QString rdzen = OpisDlaArkusza(s.sesja.Model, s.sesja.Plan, {}, s.sesja.Okna, u);
+        EXPECT_EQ(QApplication::clipboard()->text(), rdzen) << zrodlo;
+        EXPECT_TRUE(rdzen.endsWith(QStringLiteral("KONIEC")));
+    }
+    // a grid on screen is described as it is
+    Celledi::TCellEdiModel ekran;
+    ekran.UstawIlx(1);
+    ekran.UstawIly(1);
+    ekran.OnOczko = [](Celledi::TCellEdiModel*, int, int, TTekstOczka& a) { a.UstawTekst(0, U("na ekranie")); };
+    okno.SiatkaZrodla = [&](int z) -> Celledi::TCellEdiModel* { return z == kExcelGrupy ? &ekran : nullptr; };
+    okno.RadioGroup2->Przycisk(kExcelGrupy)->click();
+    okno.Button1->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(U("0\t\r4\t4\t\r")));
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(U("na ekranie\t")));
+}
+
+TEST(SheetWizard, SettingsComeFromTheBlockAndGoBackOnClosing)
+{
+    Stanowisko s;
+    s.sesja.Okna.Excel.Zrodlo = kExcelMikroSal;
+    s.sesja.Okna.Excel.OdstepPoziomy = 7;
+    s.sesja.Okna.Excel.MarginesGorny = 123456;  // a damaged file
+    Tffexcel okno(s.sesja);
+    NaModalnym([&](QWidget* w) {
+        EXPECT_EQ(w, &okno);
+        // the editor's command selects its own grid
+        EXPECT_EQ(okno.RadioGroup2->Indeks(), kExcelGrupy);
+        EXPECT_EQ(okno.UpDown3->value(), 7);
+        EXPECT_EQ(okno.UpDown2->value(), kMaksMarginesuExcela);
+        EXPECT_TRUE(okno.CheckBox2->isEnabled());
+        EXPECT_FALSE(okno.CheckBox4->isEnabled());
+        okno.UpDown1->setValue(25);
+        okno.CheckBox3->setChecked(false);
+        okno.RadioGroup1->Przycisk(2)->click();
+        okno.Button3->click();
+    });
+    EXPECT_TRUE(okno.Pokaz(kExcelGrupy));
+    const TStanExcela& st = s.sesja.Okna.Excel;
+    EXPECT_EQ(st.Zrodlo, kExcelGrupy);
+    EXPECT_EQ(st.MarginesLewy, 25);
+    EXPECT_EQ(st.Styl, 2);
+    EXPECT_FALSE(st.Obwodki);
+    EXPECT_EQ(st.MarginesGorny, kMaksMarginesuExcela);
+    // a window's settings are no change of the plan
+    EXPECT_FALSE(s.sesja.Zmieniony());
+}
+
+TEST(SheetWizard, TheWorkbookOfTheProgramFolderOrAClearMessage)
+{
+    Stanowisko s;
+    Tffexcel okno(s.sesja);
+    QString otwarty;
+    okno.OtworzPlik = [&](const QString& p) {
+        otwarty = p;
+        return true;
+    };
+    const auto brak = ZamknijKomunikat();
+    EXPECT_FALSE(okno.OtworzExcela());
+    EXPECT_TRUE(brak->contains(U("PlanDoExcela.xls"))) << brak->toStdString();
+    EXPECT_TRUE(otwarty.isEmpty());
+
+    QFile f(s.Plik("PlanDoExcela.xls"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    okno.Button2->click();
+    EXPECT_EQ(otwarty, s.Plik("PlanDoExcela.xls"));
+
+    // no program for it
+    okno.OtworzPlik = [](const QString&) { return false; };
+    const auto bez = ZamknijKomunikat();
+    EXPECT_FALSE(okno.OtworzExcela());
+    EXPECT_TRUE(bez->contains(U("Nie udało się otworzyć")));
+}
+
+// ---- the XML dialog ----
+
+TEST(XmlDialog, NoFieldTickedIsRefusedAndWritesNothing)
+{
+    Stanowisko s;
+    Tffplxml okno(s.sesja);
+    for (QCheckBox* c : okno.Pola)
+        c->setChecked(false);
+    bool pytal = false;
+    okno.WybierzPlik = [&] {
+        pytal = true;
+        return s.Plik("plan.xml");
+    };
+    const auto komunikat = ZamknijKomunikat();
+    okno.Button1->click();
+    EXPECT_FALSE(komunikat->isEmpty());
+    EXPECT_FALSE(pytal);
+    EXPECT_FALSE(QFile::exists(s.Plik("plan.xml")));
+}
+
+TEST(XmlDialog, WritesTheCoresFileAndKeepsTheSettingsInThePlan)
+{
+    Stanowisko s;
+    Tffplxml okno(s.sesja);
+    okno.WybierzPlik = [&] { return s.Plik("plan.xml"); };
+    NaModalnym([&](QWidget*) {
+        // the week has no dates: no year, month or day
+        EXPECT_FALSE(okno.Pola[kXmlRok]->isEnabled());
+        EXPECT_TRUE(okno.Pola[kXmlGodz]->isEnabled());
+        // the form's ticks in a plan that never stored any
+        EXPECT_TRUE(okno.Pola[kXmlSala]->isChecked());
+        okno.RadioGroup2->Przycisk(kXmlNauczyciele)->click();
+        okno.RadioGroup1->Przycisk(1)->click();
+        okno.Teksty[1]->setText(U("Informatyka – studia"));
+        okno.Button1->click();
+        okno.Button2->click();
+    });
+    okno.Pokaz();
+    const TUstawieniaXml u = UstawieniaXml(s.sesja.Model.Opcje, s.sesja.Okna.PlXml);
+    EXPECT_EQ(u.PlanDla, kXmlNauczyciele);
+    EXPECT_EQ(u.Kodowanie, 1);
+    EXPECT_EQ(u.Teksty[1], QStringNaCp1250(U("Informatyka – studia")));
+    EXPECT_TRUE(s.sesja.Zmieniony());
+    TStrumienTekstu t;
+    PiszXml(s.sesja.Model, {}, u, t);
+    EXPECT_EQ(Czytaj(s.Plik("plan.xml")), t.Tekst);
+}
+
+TEST(XmlDialog, ClosingWithoutAChangeLeavesThePlanUnmodified)
+{
+    Stanowisko s;
+    const auto przed = s.sesja.Model.Opcje.XmlPrzelaczniki;
+    Tffplxml okno(s.sesja);
+    NaModalnym([&](QWidget*) { okno.Button2->click(); });
+    okno.Pokaz();
+    EXPECT_FALSE(s.sesja.Zmieniony());
+    EXPECT_EQ(s.sesja.Model.Opcje.XmlPrzelaczniki, przed);
+}
+
+TEST(XmlDialog, AFailedWriteIsShownOnceAndTheOldFileStays)
+{
+    Stanowisko s;
+    Tffplxml okno(s.sesja);
+    const auto komunikat = ZamknijKomunikat();
+    const TWynikZapisu w = okno.Utworz(s.folder.path());
+    EXPECT_FALSE(w.Udany);
+    EXPECT_EQ(*komunikat, w.Komunikat);
+}
+
+// ---- the load bars ----
+
+TEST(LoadBars, GeneratesBesideThePlanFileAndShowsTheRuns)
+{
+    Stanowisko s;
+    Tffinnewydruki okno(s.sesja);
+    okno.PlikPlanu = [&] { return s.Plik("plan.pln"); };
+    okno.Button2->click();
+    const QString plik = s.Plik("plany.rtf");
+    ASSERT_TRUE(QFile::exists(plik));
+    const TUstawieniaRtf u = okno.Ustawienia();
+    EXPECT_EQ(Czytaj(plik), ZbudujPaskiObciazen(s.sesja.Model, u,
+                                                BudowniczyOczekRtf(u.PlanyDla, s.sesja.Model, s.sesja.Plan, {}))
+                                .Rtf());
+    const QString podglad = okno.RichEdit1->toPlainText();
+    EXPECT_TRUE(podglad.contains(U("T0"))) << podglad.toStdString();
+    EXPECT_TRUE(podglad.contains(U("Poniedziałek, 9:00: [G0"))) << podglad.toStdString();
+
+    QString otwarty;
+    okno.OtworzPlik = [&](const QString& p) {
+        otwarty = p;
+        return true;
+    };
+    okno.Button3->click();
+    EXPECT_EQ(otwarty, plik);
+}
+
+TEST(LoadBars, AReadOnlyFolderGivesAMessageAndTheTextStays)
+{
+    Stanowisko s;
+    QTemporaryDir zamkniety;
+    ::chmod(zamkniety.path().toUtf8().constData(), 0500);
+    // root writes anywhere: a folder of the kernel's own stands in for it
+    const QString folder = ::geteuid() == 0 ? QStringLiteral("/proc") : zamkniety.path();
+    Tffinnewydruki okno(s.sesja);
+    okno.PlikPlanu = [&] { return folder + QStringLiteral("/plan.pln"); };
+    const auto komunikat = ZamknijKomunikat();
+    EXPECT_FALSE(okno.Generuj().Udany);
+    EXPECT_TRUE(komunikat->contains(folder + QStringLiteral("/plany.rtf"))) << komunikat->toStdString();
+    EXPECT_TRUE(okno.RichEdit1->toPlainText().contains(U("T0")));
+    ::chmod(zamkniety.path().toUtf8().constData(), 0700);
+}
+
+TEST(LoadBars, EditingBeforeGeneratingSaysWhatToDo)
+{
+    Stanowisko s;
+    Tffinnewydruki okno(s.sesja);
+    okno.PlikPlanu = [&] { return s.Plik("plan.pln"); };
+    bool otwarto = false;
+    okno.OtworzPlik = [&](const QString&) { return otwarto = true; };
+    const auto komunikat = ZamknijKomunikat();
+    EXPECT_FALSE(okno.Edycja());
+    EXPECT_TRUE(komunikat->contains(U("Generuj")));
+    EXPECT_FALSE(otwarto);
+}
+
+} // namespace
+
+namespace {
+
+// Each dialog at the size its layout asks for: every control within the
+// window. With TABULON_ZRZUTY set the pictures go into that folder.
+TEST(ExportDialogs, EveryControlFitsTheWindow)
+{
+    Stanowisko s;
+    Tffexcel excel(s.sesja);
+    Tffplxml xml(s.sesja);
+    Tffinnewydruki word(s.sesja);
+    const std::pair<QDialog*, const char*> okna[] = {{&excel, "excel"}, {&xml, "xml"}, {&word, "word"}};
+    for (const auto& [okno, nazwa] : okna) {
+        okno->show();
+        QApplication::processEvents();
+        const QRect wnetrze = okno->rect();
+        for (QWidget* w : okno->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->parentWidget() != okno)
+                continue;
+            const QRect r = w->geometry();
+            EXPECT_TRUE(wnetrze.contains(r)) << nazwa << " " << w->objectName().toStdString();
+            EXPECT_GE(r.width(), w->minimumSizeHint().width()) << nazwa << " " << w->objectName().toStdString();
+        }
+        const QByteArray folder = qgetenv("TABULON_ZRZUTY");
+        if (!folder.isEmpty())
+            okno->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/%1.png").arg(QLatin1String(nazwa)));
+        okno->hide();
+    }
+}
+
+} // namespace
