@@ -21,6 +21,7 @@
 #include "menu.h"
 #include "okna_silnika.h"
 #include "okna_uczelni.h"
+#include "okna_program.h"
 #include "pllosa.h"
 #include "publikacjahtml.h"
 #include "sesja.h"
@@ -124,6 +125,7 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
     Silnik = std::make_unique<TOknaSilnika>(*this);
     Uczelnia = std::make_unique<TOknaUczelni>(*this);
     UtworzPublikacje();
+    Program = std::make_unique<TOknaProgramu>(*this);
     Menu->OdswiezDostepnosc();
 }
 
@@ -169,6 +171,7 @@ void TOknaPlanisty::UtworzPublikacje()
 
 TOknaPlanisty::~TOknaPlanisty()
 {
+    Program.reset();
     Edytor->UstawOkno(TPolecenieEdytora::Internet, nullptr);
     Edytor->UstawOkno(TPolecenieEdytora::Ical, nullptr);
     Sesja.Wyrejestruj(Ical.get());

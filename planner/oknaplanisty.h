@@ -37,6 +37,7 @@ class Tfficalendar;
 namespace Publikacja {
 struct TZrodloPublikacji;
 }
+class TOknaProgramu;
 
 class TOknaPlanisty {
 public:
@@ -67,6 +68,7 @@ public:
     std::unique_ptr<Tffdruk> Druk;
     std::unique_ptr<Tffintro> Intro;
     std::unique_ptr<Tffopcje> Opcje;
+    std::unique_ptr<TOknaProgramu> Program;
     // the exports of the plan editor (and later of the sheets)
     std::unique_ptr<Tffplxml> Xml;
     std::unique_ptr<Tffinnewydruki> Word;
