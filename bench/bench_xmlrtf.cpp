@@ -1,16 +1,21 @@
-// The XML export, the RTF load bars and the spreadsheet hand-off of a
-// 400-group plan, each against writing the same bytes raw in the same run:
-// "x_surowo" is the export's time over the time of writing its bytes whole
-// through the temporary file and rename; "s" is the export's own time per run
-// (the goal is under a second). The hand-off writes no file: its time is
-// building the clipboard's text, its bytes that text in UTF-8.
+// The XML export, the RTF load bars, the spreadsheet hand-off and the HTML
+// publication of a 400-group plan, each against writing the same bytes raw in
+// the same run: "x_surowo" is the export's time over the time of writing its
+// bytes whole through the temporary file and rename; "s" is the export's own
+// time per run (the goal is under a second for each export, under two for the
+// whole publication). The hand-off writes no file: its time is building the
+// clipboard's text, its bytes that text in UTF-8.
 #include "arkuszkalk.h"
 #include "generator.h"
+#include "publikacjahtml.h"
+#include "stanokien.h"
 #include "rtfpaski.h"
 #include "xmleksport.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
 #include <memory>
@@ -151,10 +156,67 @@ void BM_OpisArkusza(benchmark::State& st)
     Liczniki(st, eksport, surowo, static_cast<std::size_t>(bajty.size()));
 }
 
+// Every group, teacher and room published, each plan in a page of its own
+// (argument 1) or all of a kind in the main page (0), against writing the
+// same pages raw (straight into each file, without the temporary file, the
+// rename and the one flush of the disk that keep a publication whole).
+void BM_PublikacjaHtml(benchmark::State& st)
+{
+    using namespace Publikacja;
+    TPlanEksportu& p = Plan();
+    const TStanOkien okna;
+    const TZrodloPublikacji z{*p.m, *p.plan, okna, {}};
+    TStanPlHtml ustawienia;
+    ustawienia.OddzielnePliki = st.range(0) != 0;
+    ustawienia.Kodowanie = 1;
+    const QDir katalog(p.katalog.path());
+    katalog.mkpath(QStringLiteral("www"));
+    katalog.mkpath(QStringLiteral("surowo"));
+
+    // the bytes of every page, for the raw baseline
+    std::vector<std::pair<QString, std::string>> strony;
+    TUstawieniaHtml pisarz;
+    for (int rodzaj : {kPublNauczyciele, kPublGrupy, kPublSale}) {
+        TPublikacjaHtml pub(z, rodzaj);
+        const QString glowna = QStringLiteral("surowo/plan%1.html").arg(rodzaj);
+        strony.emplace_back(katalog.filePath(glowna), pub.StronaGlowna(ustawienia, pisarz));
+        if (ustawienia.OddzielnePliki)
+            for (int i = 0; i < pub.Ile(); ++i)
+                strony.emplace_back(katalog.filePath(QStringLiteral("surowo/") + NazwaStronyPlanu(rodzaj, i)),
+                                    pub.StronaPlanu(i, ustawienia, pisarz));
+    }
+    std::size_t bajtow = 0;
+    for (const auto& s : strony)
+        bajtow += s.second.size();
+
+    double eksport = 0, surowo = 0;
+    for (auto _ : st) {
+        // raw: each page straight into its file, no temporary file, no flush
+        surowo += Czas([&] {
+            for (const auto& [nazwa, bajty] : strony) {
+                QFile f(nazwa);
+                benchmark::DoNotOptimize(f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                                         f.write(bajty.data(), static_cast<qint64>(bajty.size())) ==
+                                             static_cast<qint64>(bajty.size()));
+            }
+        });
+        eksport += Czas([&] {
+            for (int rodzaj : {kPublNauczyciele, kPublGrupy, kPublSale}) {
+                TPublikacjaHtml pub(z, rodzaj);
+                if (!pub.Publikuj(ustawienia, pisarz, katalog.filePath(QStringLiteral("www/plan%1.html").arg(rodzaj))))
+                    st.SkipWithError("the publication failed");
+            }
+        });
+    }
+    Liczniki(st, eksport, surowo, bajtow);
+    st.counters["plikow"] = static_cast<double>(strony.size());
+}
+
 } // namespace
 
 BENCHMARK(BM_OpisArkusza)
     ->DenseRange(kExcelNauczyciele, kExcelMikroSal)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PublikacjaHtml)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EksportXml)->Arg(kXmlGrupy)->Arg(kXmlNauczyciele)->Arg(kXmlSale)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EksportRtf)->Arg(kRtfNauczyciele)->Arg(kRtfGrupy)->Arg(kRtfSale)->Unit(benchmark::kMillisecond);

@@ -330,6 +330,8 @@ TStanOkien::TStanOkien()
     };
     for (const auto& [blok, uklad] : siatki)
         *uklad = UkladOkna(blok);
+    // the assignment views start on top of the other windows
+    MPrzydzOddz.NaWierzchu = MPrzydzNaucz.NaWierzchu = true;
 }
 
 void RozmiaryEdytora(TCellEdiModel& g, const TModel& m, int stalychKolumn, int stalychWierszy)

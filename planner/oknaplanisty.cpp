@@ -4,6 +4,8 @@
 #include "celledi.h"
 #include "fcsv.h"
 #include "fdruk.h"
+#include "fhtml.h"
+#include "ficalendar.h"
 #include "fintro.h"
 #include "flistaa.h"
 #include "fopcje.h"
@@ -11,6 +13,7 @@
 #include "fexcel.h"
 #include "finnewydruki.h"
 #include "fplxml.h"
+#include "fplhtml.h"
 #include "fkontrol.h"
 #include "flistab.h"
 #include "flistac.h"
@@ -18,8 +21,10 @@
 #include "menu.h"
 #include "okna_silnika.h"
 #include "okna_uczelni.h"
+#include "okna_program.h"
 #include "oknatowarzyszace.h"
 #include "pllosa.h"
+#include "publikacjahtml.h"
 #include "sesja.h"
 #include "ufplan.h"
 
@@ -120,6 +125,8 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
     UtworzEksporty();
     Silnik = std::make_unique<TOknaSilnika>(*this);
     Uczelnia = std::make_unique<TOknaUczelni>(*this);
+    UtworzPublikacje();
+    Program = std::make_unique<TOknaProgramu>(*this);
     Towarzysze = std::make_unique<TOknaTowarzyszace>(*this);
     Menu->OdswiezDostepnosc();
 }
@@ -144,9 +151,37 @@ void TOknaPlanisty::UtworzEksporty()
     Edytor->UstawOkno(TPolecenieEdytora::Excel, [this] { return Excel->Pokaz(kExcelGrupy); });
 }
 
+// The HTML page of a grid, the publication of every plan of a kind and the
+// calendar files: their dialogs' settings travel in the plan file (the
+// publication's and the calendars'), the editor opens the two for the groups.
+void TOknaPlanisty::UtworzPublikacje()
+{
+    ZrodloPublikacji = std::make_unique<Publikacja::TZrodloPublikacji>(
+        Publikacja::TZrodloPublikacji{Sesja.Model, Sesja.Plan, Sesja.Okna, [this] { return Edytor->Widok(); }});
+    Html = std::make_unique<Tffhtml>();
+    PlHtml = std::make_unique<Tffplhtml>(*ZrodloPublikacji, *Html);
+    Ical = std::make_unique<Tfficalendar>(Sesja.Model);
+    for (IStanOkna* okno : std::initializer_list<IStanOkna*>{PlHtml.get(), Ical.get()})
+        Sesja.Zarejestruj(okno);
+    PlHtml->Zmieniono = [this] { Sesja.Zmieniono(); };
+    Ical->Zmieniono = [this] { Sesja.Zmieniono(); };
+    Edytor->UstawOkno(TPolecenieEdytora::Internet, [this] { return PlHtml->Pokaz(Publikacja::kPublGrupy); });
+    Edytor->UstawOkno(TPolecenieEdytora::Ical, [this] {
+        return Ical->Pokaz(QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), *Edytor->CellEdi1);
+    });
+}
+
 TOknaPlanisty::~TOknaPlanisty()
 {
     Towarzysze.reset();
+    Program.reset();
+    Edytor->UstawOkno(TPolecenieEdytora::Internet, nullptr);
+    Edytor->UstawOkno(TPolecenieEdytora::Ical, nullptr);
+    Sesja.Wyrejestruj(Ical.get());
+    Sesja.Wyrejestruj(PlHtml.get());
+    Ical.reset();
+    PlHtml.reset();
+    Html.reset();
     Uczelnia.reset();
     Silnik.reset();
     Excel.reset();

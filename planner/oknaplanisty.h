@@ -31,6 +31,13 @@ class Tffsynchro;
 class Tffwsad;
 struct TOknaSilnika;
 struct TOknaUczelni;
+class Tffhtml;
+class Tffplhtml;
+class Tfficalendar;
+namespace Publikacja {
+struct TZrodloPublikacji;
+}
+class TOknaProgramu;
 class TOknaTowarzyszace;
 
 class TOknaPlanisty {
@@ -62,6 +69,7 @@ public:
     std::unique_ptr<Tffdruk> Druk;
     std::unique_ptr<Tffintro> Intro;
     std::unique_ptr<Tffopcje> Opcje;
+    std::unique_ptr<TOknaProgramu> Program;
     // the exports of the plan editor (and later of the sheets)
     std::unique_ptr<Tffplxml> Xml;
     std::unique_ptr<Tffinnewydruki> Word;
@@ -73,10 +81,17 @@ public:
     // the record tables, days and hours, teams
     std::unique_ptr<TOknaUczelni> Uczelnia;
 
+    // ---- publishing to the web ----
+    std::unique_ptr<Publikacja::TZrodloPublikacji> ZrodloPublikacji;
+    std::unique_ptr<Tffhtml> Html;
+    std::unique_ptr<Tffplhtml> PlHtml;
+    std::unique_ptr<Tfficalendar> Ical;
+
     // the plan editor's companion windows: sheets, micro-plans, free rooms,
     // cell entries, progress, info panel, retouch editor
     std::unique_ptr<TOknaTowarzyszace> Towarzysze;
 
 private:
     void UtworzEksporty();
+    void UtworzPublikacje();
 };

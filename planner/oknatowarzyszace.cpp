@@ -8,6 +8,10 @@
 #include "flistac.h"
 #include "flupa.h"
 #include "fexcel.h"
+#include "fhtml.h"
+#include "ficalendar.h"
+#include "fmprzydz.h"
+#include "fplhtml.h"
 #include "finnewydruki.h"
 #include "fkonc.h"
 #include "fnaucz.h"
@@ -17,6 +21,7 @@
 #include "fwolsale.h"
 #include "fwsad.h"
 #include "fzaawans.h"
+#include "okna_program.h"
 #include "okna_silnika.h"
 #include "okna_uczelni.h"
 #include "oknaplanisty.h"
@@ -153,6 +158,28 @@ TOknaTowarzyszace::TOknaTowarzyszace(TOknaPlanisty& okna) : okna_(okna)
         Tow.Excel = [&okna](int rodzaj) { okna.Excel->Pokaz(rodzaj); };
     if (okna.Word)
         Tow.Word = [&okna] { okna.Word->Pokaz(); };
+    // publishing: every plan of a kind, a sheet's calendars, one micro-plan's page
+    if (okna.PlHtml)
+        Tow.Internet = [&okna](int rodzaj) { okna.PlHtml->Pokaz(rodzaj); };
+    if (okna.Ical)
+        Tow.Ical = [&okna](Celledi::TCellEdi& siatka, const QString& tytul, const QString& przedrostek) {
+            okna.Ical->Pokaz(tytul, przedrostek, siatka);
+        };
+    if (okna.Html)
+        Tow.Html = [&okna](Celledi::TCellEdi& siatka, const QString& tytul) {
+            okna.Html->Pokaz(siatka, tytul, tytul, false);
+        };
+    // the assignment views (the progress window's right click, the variant
+    // list's teacher) and "Informacja" of the curriculum matrices
+    if (okna.Program) {
+        auto obce = [](Tffmprzydzuniwer& w) {
+            return TOknoObce{[&w](int osoba, bool zespolowo) { w.Pokaz(osoba, zespolowo, kBrakIndeksu, kBrakIndeksu); },
+                             [&w] { w.close(); }, [&w] { return w.isVisible(); }};
+        };
+        Tow.MprzydzOddz = obce(*okna.Program->MprzydzOddz);
+        Tow.MprzydzNaucz = obce(*okna.Program->MprzydzNaucz);
+        okna.Program->UstawInformacje([this] { PokazZaawansowanie(); });
+    }
     // the "Dyspozycja" columns of the record tables
     if (okna.Uczelnia) {
         okna.Uczelnia->Naucz->PokazDyspozycje = [this](int t) { PokazDyspozycje(Publikacja::kNauczyciel, t); };
@@ -174,6 +201,8 @@ TOknaTowarzyszace::TOknaTowarzyszace(TOknaPlanisty& okna) : okna_(okna)
 
 TOknaTowarzyszace::~TOknaTowarzyszace()
 {
+    if (okna_.Program)
+        okna_.Program->UstawInformacje(nullptr);
     if (okna_.Silnik && okna_.Silnik->Konc) {
         Tffkonc& k = *okna_.Silnik->Konc;
         k.PokazDostepnoscGrupy = nullptr;

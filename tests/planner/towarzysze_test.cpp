@@ -19,7 +19,9 @@
 #include "oknaplanisty.h"
 #include "okna_uczelni.h"
 #include "oknatowarzyszace.h"
+#include "fmprzydz.h"
 #include "fnaucz.h"
+#include "okna_program.h"
 #include "fsale.h"
 #include "plik.h"
 #include "zapisplanu.h"
@@ -279,14 +281,20 @@ TEST(Towarzysze, TheProgressWindowOpensFromTheEditorAndTheBatchWindow)
 {
     TPlanista p;
     p.OtworzPrzyklad();
-    bool bylo = false;
+    bool bylo = false, widok = false;
+    Tffmprzydznaucz& przydzial = *p.okna->Program->MprzydzNaucz;
     NaModalnym([&](QWidget* w) {
         bylo = w == p.T().Zaawans.get();
         EXPECT_TRUE(p.T().Zaawans->Label4->text().startsWith(QStringLiteral("Wpisano: ")));
+        // a right click on a teacher opens the teacher's assignment view
+        p.T().Zaawans->Klik(true, 0, 2);
+        widok = przydzial.isVisible();
         QTest::keyClick(w, Qt::Key_Escape);
     });
     p.E().Akcja(QStringLiteral("Info1"))->trigger();
     EXPECT_TRUE(bylo);
+    EXPECT_TRUE(widok);
+    EXPECT_FALSE(przydzial.isVisible()) << "the window it opened closes with it";
 }
 
 TEST(Towarzysze, EveryBlockRoundTripsAndAnOlderFileLeavesTheWindowsAsTheyWere)

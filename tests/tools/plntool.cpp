@@ -41,6 +41,14 @@
 //                              [--no-borders]
 //                              the spreadsheet hand-off's clipboard text,
 //                              in UTF-8, with the wizard's stored settings
+//   plntool export html FILE OUTDIR [--kind teachers|groups|rooms]
+//                              [--encoding 0|1|2] [--one-file]
+//                              the HTML publication ("index.html" and the
+//                              plan pages) with the dialog's stored settings
+//   plntool export ical FILE OUTDIR [--kind teachers|groups] [--encoding 0|1|2]
+//                              a calendar file per teacher (the teachers'
+//                              sheet) or group (the plan editor) and
+//                              "index.html", with the stored settings
 //
 // Messages go to stderr in UTF-8 with their numbers; a refused plan file
 // adds the reason, with the part of the file and the offset where reading
@@ -54,7 +62,10 @@
 #include "blad.h"
 #include "cp1250.h"
 #include "csvimport.h"
+#include "arkusz.h"
+#include "celledimodel.h"
 #include "hashplanu.h"
+#include "kalendarz.h"
 #include "kontrola.h"
 #include "kontrolki.h"
 #include "pliki.h"
@@ -65,11 +76,14 @@
 #include "plik.h"
 #include "arkuszkalk.h"
 #include "zapisplanu.h"
+#include "publikacjahtml.h"
 #include "siatkiokien.h"
 #include "rtfpaski.h"
 #include "wsad.h"
 #include "xmleksport.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QString>
 #include <chrono>
 #include <cinttypes>
@@ -576,6 +590,96 @@ int EksportArkusza(const std::vector<const char*>& a)
         false);
 }
 
+// The options of the web exports: the kind (0 teachers, 1 groups, 2 rooms;
+// `rodzajow` of them allowed), the encoding and the one-file switch.
+bool OpcjeWeb(const std::vector<const char*>& a, int rodzajow, int& rodzaj, int& kodowanie, bool* jedenPlik)
+{
+    for (std::size_t i = 2; i < a.size(); ++i) {
+        const bool dalej = i + 1 < a.size();
+        const int r = dalej ? Wybor(a[i + 1], {"teachers", "groups", "rooms"}) : -1;
+        const int k = dalej ? Wybor(a[i + 1], {"0", "1", "2"}) : -1;
+        if (std::strcmp(a[i], "--kind") == 0 && r >= 0 && r < rodzajow)
+            rodzaj = r, ++i;
+        else if (std::strcmp(a[i], "--encoding") == 0 && k >= 0)
+            kodowanie = k, ++i;
+        else if (jedenPlik && std::strcmp(a[i], "--one-file") == 0)
+            *jedenPlik = true;
+        else
+            return false;
+    }
+    return true;
+}
+
+QString Katalog(const char* nazwa)
+{
+    const QString k = QString::fromLocal8Bit(nazwa);
+    QDir().mkpath(k);
+    return QDir(k).filePath(QStringLiteral("index.html"));
+}
+
+int EksportHtml(const std::vector<const char*>& a)
+{
+    Plan p;
+    if (!Czytaj(a[0], p))
+        return Komunikaty();
+    TStanPlHtml st = p.okna.PlHtml;
+    int rodzaj = Publikacja::kPublGrupy;
+    bool jedenPlik = false;
+    if (!OpcjeWeb(a, 3, rodzaj, st.Kodowanie, &jedenPlik))
+        return kZleWywolanie;
+    if (jedenPlik)
+        st.OddzielnePliki = false;
+    TPlan plan(*p.m);
+    plan.Przelicz();
+    const TWidokPlanu w = WidokPlanu(p.okna.Plan);
+    const Publikacja::TZrodloPublikacji z{*p.m, plan, p.okna, [w] { return w; }};
+    Publikacja::TPublikacjaHtml pub(z, rodzaj);
+    Publikacja::TUstawieniaHtml pisarz;
+    return WynikEksportu(pub.Publikuj(st, pisarz, Katalog(a[1])), false);
+}
+
+int EksportIcal(const std::vector<const char*>& a)
+{
+    Plan p;
+    if (!Czytaj(a[0], p))
+        return Komunikaty();
+    TStanICalendar st = p.okna.ICalendar;
+    int rodzaj = Publikacja::kPublGrupy;
+    if (!OpcjeWeb(a, 2, rodzaj, st.Kodowanie, nullptr))
+        return kZleWywolanie;
+    const QDate dzis = QDate::currentDate();
+    st.PierwszyDzien = DniOdEpoki(Publikacja::DataWyboru(st.PierwszyDzien, dzis));
+    st.OstatniDzien = DniOdEpoki(Publikacja::DataWyboru(st.OstatniDzien, dzis));
+    TPlan plan(*p.m);
+    plan.Przelicz();
+    const TWidokPlanu w = WidokPlanu(p.okna.Plan);
+    Celledi::TCellEdiModel g;
+    // the grid of the window that opens the dialog for the kind
+    Publikacja::TArkusz arkusz(*p.m, plan, Publikacja::TArkusz::TRodzaj::Nauczyciele);
+    const TKoloryTabel kolory;
+    if (rodzaj == Publikacja::kPublNauczyciele) {
+        st.Tytul = Utf8NaCp1250(Publikacja::kTytulNauczycieli);
+        st.Przedrostek = Publikacja::kPrzedrostekNauczycieli;
+        arkusz.Widok = &w;
+        arkusz.Ukryj = p.okna.PlanNaucz.Ukryj;
+        arkusz.UstawDomyslne(g);
+        arkusz.Podlacz(g);
+        arkusz.Pokaz(g, 0, 0);
+    } else {
+        st.Tytul = Utf8NaCp1250(Publikacja::kTytulOddzialow);
+        st.Przedrostek = Publikacja::kPrzedrostekOddzialow;
+        g.UstawIlx(p.m->Oddzialy.Ile() + 1);
+        g.UstawIly(p.m->Dni.WidoczneMomenty + 1);
+        g.OnOczko = [&](Celledi::TCellEdiModel*, int x, int y, TTekstOczka& c) {
+            OczkoPlanu(*p.m, plan, w, kolory, x, y, c);
+        };
+    }
+    Publikacja::TEksportIcal e(*p.m, g, st);
+    QString blad;
+    const bool odmowa = !e.PowodOdmowyPrzedrostka().isEmpty() || !e.Sprawdz(blad);
+    return WynikEksportu(e.Eksportuj(Katalog(a[1]), QDateTime::currentDateTimeUtc()), odmowa);
+}
+
 int Export(const std::vector<const char*>& a)
 {
     if (a.size() < 3)
@@ -587,6 +691,10 @@ int Export(const std::vector<const char*>& a)
         return EksportRtf(reszta);
     if (std::strcmp(a[0], "sheet") == 0)
         return EksportArkusza(reszta);
+    if (std::strcmp(a[0], "html") == 0)
+        return EksportHtml(reszta);
+    if (std::strcmp(a[0], "ical") == 0)
+        return EksportIcal(reszta);
     return kZleWywolanie;
 }
 
@@ -609,7 +717,10 @@ const Polecenie kPolecenia[] = {
                "[--fields NAME,...]\n  plntool export rtf FILE OUT [--kind teachers|groups|rooms] "
                "[--hours always|runs|first|never] [--all]\n  plntool export sheet FILE OUT "
                "[--source teachers|groups|rooms|micro-teachers|micro-groups|micro-rooms] [--style 0..3] "
-               "[--margins L,T] [--gaps H,V] [--all] [--keep-empty] [--no-days] [--no-borders]",
+               "[--margins L,T] [--gaps H,V] [--all] [--keep-empty] [--no-days] [--no-borders]"
+               "\n  plntool export html FILE OUTDIR "
+               "[--kind teachers|groups|rooms] [--encoding 0|1|2] [--one-file]\n  plntool export ical FILE OUTDIR "
+               "[--kind teachers|groups] [--encoding 0|1|2]",
      Export},
 };
 

@@ -1,0 +1,47 @@
+#include "fprog.h"
+
+#include "celledi.h"
+#include "model.h"
+
+#include <QToolButton>
+
+using namespace Celledi;
+
+Tffprog* ffprog = nullptr;
+
+namespace {
+// What the hours decide: the realisation modes, the assignment, the plan.
+constexpr int kZmianaGodzin = 5;
+} // namespace
+
+Tffprog::Tffprog(TSesja& sesja, QWidget* parent)
+    : Tffproguniwer(sesja, kOknoProg, QStringLiteral("ffprog"), QStringLiteral("Program nauczania"), 170, parent),
+      jedyne_(ffprog, this)
+{
+    CellEdi1->OnAkcjaEdit = [this](TCellEdiModel*, int x, int y, std::uint16_t& k, int przycisk) {
+        CellEdi1AkcjaEdit(x, y, k, przycisk);
+    };
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+}
+
+Tffprog::~Tffprog() = default;
+
+void Tffprog::OpiszOczko(int g, int s, TTekstOczka& a) { OpiszGodziny(sesja_.Model, g, s, a); }
+
+void Tffprog::CellEdi1AkcjaEdit(int x, int y, std::uint16_t& klawisz, int przycisk)
+{
+    TModel& m = sesja_.Model;
+    if (!EdytujGodziny(m, sesja_.MiniEdi, CellEdi1, x, y, klawisz, przycisk))
+        return;
+    PoZmianie(kZmianaGodzin);
+    OdswiezPoZmianie(x, y);
+}
+
+void Tffprog::SpeedButton1Click()
+{
+    if (!KopiujGodzinyZPoprzedniej(sesja_.Model, CellEdi1->Kurx()))
+        return;
+    PoZmianie(kZmianaGodzin);
+    CellEdi1->OdswiezAll();
+    CellEdi1->setFocus();
+}

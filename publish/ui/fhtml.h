@@ -1,0 +1,78 @@
+#pragma once
+// "Tworzenie strony internetowej": the HTML page of any grid. The window
+// that shows a grid opens it with Pokaz; "Utwórz plik HTML" asks for the
+// file and writes the page (publish/stronahtml.h).
+//
+// The dialog's controls are the one settings object of the HTML writer:
+// the publication (fplhtml.h) writes its tables through Ustawienia(), so the
+// dialog opens with the values of the last run, whoever made it. The dialog
+// keeps no block in the plan file; its settings last for the run.
+//
+// Lifetimes: created once at start-up, lives until exit; the grid given to
+// Pokaz must outlive the modal run.
+
+#include "stronahtml.h"
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
+
+namespace Celledi {
+class TCellEdiModel;
+}
+
+namespace PublikacjaUi {
+class TKodowanie;
+class TKsztaltKoloru;
+}
+
+class Tffhtml : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tffhtml(QWidget* rodzic = nullptr);
+    ~Tffhtml() override;
+
+    // Page mode for `siatka`: title and introduction into their fields,
+    // the hints hidden when asked; shown modally. Nothing is written until
+    // "Utwórz plik HTML".
+    void Pokaz(const Celledi::TCellEdiModel& siatka, const QString& tytul, const QString& wstep, bool ukryjPodpowiedzi);
+
+    // The writer's settings; what a caller puts here the dialog shows next.
+    Publikacja::TUstawieniaHtml& Ustawienia();
+
+    // "Utwórz plik HTML": asks for the file and writes; a failure is shown
+    // naming the file. Returns whether a page was written.
+    bool Button3Click();
+
+    // The message of the last failed write (empty after a success).
+    QString OstatniBlad;
+
+    QLineEdit* Edit1;
+    QPlainTextEdit* Memo1;
+    PublikacjaUi::TKsztaltKoloru* Shape1;
+    PublikacjaUi::TKsztaltKoloru* Shape2;
+    QSpinBox* Edit3;
+    PublikacjaUi::TKodowanie* RadioGroup1;
+    QPlainTextEdit* Memo2;
+    QCheckBox* CheckBox1;
+    QCheckBox* CheckBox3;
+    QSpinBox* Edit2;
+    QPlainTextEdit* Memo3;
+    QLabel* Label9;
+    QLabel* Label14;
+
+private:
+    void Zbuduj();
+    void NaKontrolki();
+    void ZKontrolek();
+
+    Publikacja::TUstawieniaHtml ustawienia_;
+    const Celledi::TCellEdiModel* siatka_ = nullptr;
+};
+
+extern Tffhtml* ffhtml;

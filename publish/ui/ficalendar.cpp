@@ -1,0 +1,264 @@
+#include "ficalendar.h"
+
+#include "blad.h"
+#include "cp1250.h"
+#include "dni.h"
+#include "fpomoc.h"
+#include "kalendarz.h"
+#include "model.h"
+#include "polaeksportu.h"
+#include "stronahtml.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace PublikacjaUi;
+
+Tfficalendar* fficalendar = nullptr;
+
+namespace {
+
+constexpr int kKontekstPomocy = 80;
+constexpr int kKomunikatKalendarzy = 34;
+constexpr int kWysokoscNotatki = 48;
+
+QSpinBox* Liczba(const char* nazwa, int od, int doWart, QWidget* rodzic)
+{
+    auto* s = new QSpinBox(rodzic);
+    s->setObjectName(QString::fromLatin1(nazwa));
+    s->setRange(od, doWart);
+    return s;
+}
+
+QDateEdit* Data(const char* nazwa, QWidget* rodzic)
+{
+    auto* d = new QDateEdit(rodzic);
+    d->setObjectName(QString::fromLatin1(nazwa));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    return d;
+}
+
+QLabel* Podpowiedz(const QString& tekst, QWidget* rodzic)
+{
+    auto* l = new QLabel(tekst, rodzic);
+    l->setWordWrap(true);
+    return l;
+}
+
+QHBoxLayout* Wiersz(std::initializer_list<std::pair<const char*, QWidget*>> pola, QWidget* rodzic)
+{
+    auto* l = new QHBoxLayout;
+    for (const auto& [etykieta, w] : pola) {
+        l->addWidget(new QLabel(QString::fromUtf8(etykieta), rodzic));
+        l->addWidget(w);
+        l->addSpacing(8);
+    }
+    l->addStretch();
+    return l;
+}
+
+} // namespace
+
+Tfficalendar::Tfficalendar(const TModel& model, QWidget* rodzic) : QDialog(rodzic), m_(model)
+{
+    setObjectName(QStringLiteral("fficalendar"));
+    setWindowTitle(QStringLiteral("Kalendarz"));
+    UstawKontekstPomocy(this, kKontekstPomocy);
+    Zbuduj();
+    NaKontrolki();
+    fficalendar = this;
+}
+
+Tfficalendar::~Tfficalendar()
+{
+    if (fficalendar == this)
+        fficalendar = nullptr;
+}
+
+void Tfficalendar::Zbuduj()
+{
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setTabChangesFocus(true);
+    Memo1->setFixedHeight(kWysokoscNotatki);
+    Shape1 = new TKsztaltKoloru(QStringLiteral("Shape1"), this);
+    Shape2 = new TKsztaltKoloru(QStringLiteral("Shape2"), this);
+    Edit3 = Liczba("Edit3", Publikacja::kMinRozmiaruCzcionki, Publikacja::kMaksRozmiaruCzcionki, this);
+    RadioGroup1 = new TKodowanie(this);
+    Shape4 = new TKsztaltKoloru(QStringLiteral("Shape4"), this);
+    Shape5 = new TKsztaltKoloru(QStringLiteral("Shape5"), this);
+    Edit4 = Liczba("Edit4", Publikacja::kMinRozmiaruCzcionki, Publikacja::kMaksRozmiaruCzcionki, this);
+    Edit5 = Liczba("Edit5", 1, 20, this);
+    DateTimePicker1 = Data("DateTimePicker1", this);
+    DateTimePicker2 = Data("DateTimePicker2", this);
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Label14 = Podpowiedz({}, this);
+    Label14->setObjectName(QStringLiteral("Label14"));
+
+    auto* strona = new QFormLayout;
+    strona->addRow(QStringLiteral("Tytuł"), Edit1);
+    strona->addRow(QStringLiteral("Wstęp"), Memo1);
+    strona->addRow(Wiersz({{"Kolor", Shape1}, {"Kolor czcionki", Shape2}, {"Rozmiar czcionki", Edit3}}, this));
+    strona->addRow(RadioGroup1);
+
+    auto* menu = new QGroupBox(QStringLiteral("Menu"), this);
+    auto* lm = new QVBoxLayout(menu);
+    lm->addLayout(Wiersz({{"Kolor", Shape4}, {"Kolor aktywny", Shape5}}, menu));
+    lm->addLayout(Wiersz({{"Rozmiar czcionki", Edit4}, {"Ile kolumn", Edit5}}, menu));
+
+    auto* daty = new QFormLayout;
+    daty->addRow(Label14);
+    daty->addRow(QStringLiteral("Pierwszy dzień planu"), DateTimePicker1);
+    daty->addRow(QStringLiteral("Ostatni dzień planu"), DateTimePicker2);
+    daty->addRow(QStringLiteral("Nazwa pliku - kalendarza"), Edit2);
+
+    auto* przyciski = new QHBoxLayout;
+    auto* utworz = Przycisk(QStringLiteral("Utwórz plik"), "Button1", this);
+    utworz->setToolTip(QStringLiteral("Utwórz plik kalendarza \"ics\""));
+    auto* zamknij = Przycisk(QStringLiteral("Zamknij"), "Button2", this);
+    przyciski->addStretch();
+    przyciski->addWidget(utworz);
+    przyciski->addWidget(zamknij);
+    connect(utworz, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(zamknij, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Podpowiedz(QStringLiteral("Generacja strony HTML (do umieszczenia w Internecie), prowadzącej do "
+                                           "poszczególnych plików kalendarzy."),
+                            this));
+    l->addLayout(strona);
+    l->addWidget(menu);
+    l->addLayout(daty);
+    l->addWidget(Podpowiedz(QStringLiteral("W wyniku generacji we wskazanym miejscu na dysku pojawi się jeden plik "
+                                           "HTML i rodzina plików - kalendarzy *.ics. Całość należy wysłać na "
+                                           "serwer internetowy szkoły."),
+                            this));
+    l->addLayout(przyciski);
+    setMinimumWidth(540);
+}
+
+void Tfficalendar::NaKontrolki()
+{
+    Publikacja::Ogranicz(stan_);
+    const TStanICalendar& s = stan_;
+    Edit1->setText(Cp1250NaQString(s.Tytul));
+    Memo1->setPlainText(TekstDoPola(s.Wstep));
+    Shape1->UstawKolor(s.KolorStrony);
+    Shape2->UstawKolor(s.KolorCzcionki);
+    Edit3->setValue(s.RozmiarCzcionki);
+    RadioGroup1->UstawWybor(s.Kodowanie);
+    Shape4->UstawKolor(s.KolorLinku);
+    Shape5->UstawKolor(s.KolorAktywny);
+    Edit4->setValue(s.RozmiarLinkow);
+    Edit5->setValue(s.LinkowWWierszu);
+    const QDate dzis = QDate::currentDate();
+    DateTimePicker1->setDate(Publikacja::DataWyboru(s.PierwszyDzien, dzis));
+    DateTimePicker2->setDate(Publikacja::DataWyboru(s.OstatniDzien, dzis));
+    Edit2->setText(Cp1250NaQString(s.Przedrostek));
+}
+
+void Tfficalendar::ZKontrolek()
+{
+    TStanICalendar s = stan_;
+    s.Tytul = TekstPola(Edit1->text());
+    s.Wstep = TekstPola(Memo1);
+    s.KolorStrony = Shape1->Kolor();
+    s.KolorCzcionki = Shape2->Kolor();
+    s.RozmiarCzcionki = Edit3->value();
+    s.Kodowanie = RadioGroup1->Wybor();
+    s.KolorLinku = Shape4->Kolor();
+    s.KolorAktywny = Shape5->Kolor();
+    s.RozmiarLinkow = Edit4->value();
+    s.LinkowWWierszu = Edit5->value();
+    // a block that never held a date shows today and keeps holding none
+    // until the user picks one, so an untouched dialog writes the block a
+    // plan made without windows has
+    const QDate dzis = QDate::currentDate();
+    const auto data = [&](const QDateEdit* pole, double zapisana) {
+        return zapisana < 1 && pole->date() == dzis ? zapisana : DniOdEpoki(pole->date());
+    };
+    s.PierwszyDzien = data(DateTimePicker1, stan_.PierwszyDzien);
+    s.OstatniDzien = data(DateTimePicker2, stan_.OstatniDzien);
+    s.Przedrostek = TekstPola(Edit2->text());
+    if (s == stan_)
+        return;
+    stan_ = s;
+    if (Zmieniono)
+        Zmieniono();
+}
+
+const TStanICalendar& Tfficalendar::Stan()
+{
+    ZKontrolek();
+    return stan_;
+}
+
+void Tfficalendar::ZapiszStanOkna(TStanOkien& st) { st.ICalendar = Stan(); }
+
+void Tfficalendar::ZastosujStanOkna(const TStanOkien& st)
+{
+    if (!st.Odczytane[kOknoICalendar])
+        return;
+    stan_ = st.ICalendar;
+    NaKontrolki();
+}
+
+bool Tfficalendar::Pokaz(const QString& tytul, const QString& przedrostek, const Celledi::TCellEdiModel& siatka)
+{
+    siatka_ = &siatka;
+    // the caller's title and prefix are the dialog's, not a change of the plan
+    stan_.Tytul = TekstPola(tytul);
+    stan_.Przedrostek = TekstPola(przedrostek);
+    NaKontrolki();
+    const bool daty = m_.Dni.DatyWlaczone;
+    Label14->setText(daty ? QStringLiteral("Zaznaczenie w Opcjach sugeruje, że masz plan długi z określonymi datami "
+                                           "wszystkich zajęć.")
+                          : QStringLiteral("Zaznaczenie w Opcjach sugeruje, że masz plan powtarzalny. Określ datę "
+                                           "pierwszych i ostatnich zajęć."));
+    DateTimePicker1->setEnabled(!daty);
+    DateTimePicker2->setEnabled(!daty);
+    zapisano_ = false;
+    exec();
+    ZKontrolek();
+    siatka_ = nullptr;
+    return zapisano_;
+}
+
+bool Tfficalendar::Button1Click()
+{
+    ZKontrolek();
+    if (!siatka_)
+        return false;
+    const QString plik = ZapiszJako(this, QStringLiteral("Zapis stronki html i rodziny plików - kalendarzy."),
+                                    QStringLiteral("Pliki html (*.html)"), QStringLiteral("html"));
+    if (plik.isEmpty())
+        return false;
+    // the dates as the pickers show them
+    TStanICalendar st = stan_;
+    st.PierwszyDzien = DniOdEpoki(DateTimePicker1->date());
+    st.OstatniDzien = DniOdEpoki(DateTimePicker2->date());
+    Publikacja::TEksportIcal eksport(m_, *siatka_, st);
+    const TWynikZapisu w = eksport.Eksportuj(plik, QDateTime::currentDateTimeUtc());
+    OstatniBlad = w.Komunikat;
+    if (!w) {
+        if (!w.Komunikat.isEmpty())
+            QMessageBox::information(this, windowTitle(), w.Komunikat);
+        EOrsamError komunikat(kKomunikatKalendarzy);
+        return false;
+    }
+    zapisano_ = true;
+    return true;
+}

@@ -1,0 +1,95 @@
+#pragma once
+// "Eksport do formatu HTML (pliki internetowe)": every plan of all teachers,
+// groups or rooms as a family of web pages (publish/publikacjahtml.h). The
+// plan editor's "Plan do Internetu" opens it for the groups, the teachers'
+// and rooms' sheets for their kinds, the viewer's button for the groups.
+//
+// Entry: Pokaz(kind) with 0 teachers, 1 groups, 2 rooms; the plans come
+// from the source given at construction (the plan, its working model, the
+// window states whose availability-window grids are used, and the plan
+// editor's view). The tables go through the one-grid writer's dialog,
+// which then shows what the publication used.
+//
+// The planner registers the dialog with the session: its settings travel
+// in the plan file's block (IStanOkna). The viewer's build registers
+// nothing and keeps them for the run.
+//
+// Lifetimes: the source and the writer's dialog outlive this dialog.
+
+#include "publikacjahtml.h"
+#include "stanokien.h"
+#include "stanokna.h"
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
+class Tffhtml;
+
+namespace PublikacjaUi {
+class TKodowanie;
+class TKsztaltKoloru;
+}
+
+class Tffplhtml : public QDialog, public IStanOkna {
+    Q_OBJECT
+public:
+    Tffplhtml(const Publikacja::TZrodloPublikacji& zrodlo, Tffhtml& pisarz, QWidget* rodzic = nullptr);
+    ~Tffplhtml() override;
+
+    // Stores the kind and the number of its entities and shows the dialog
+    // modally. Returns whether anything was published.
+    bool Pokaz(int rodzaj);
+
+    // "Utwórz plik HTML": asks for the main page's file and publishes;
+    // failures are shown together, naming the files.
+    bool Button1Click();
+
+    // Called after the settings changed (the planner marks the plan modified).
+    std::function<void()> Zmieniono;
+
+    // The dialog's block.
+    void ZapiszStanOkna(TStanOkien& st) override;
+    void ZastosujStanOkna(const TStanOkien& st) override;
+    const TStanPlHtml& Stan();
+
+    int Rodzaj() const { return rodzaj_; }
+    int IleEncji() const { return ile_; }
+    QString OstatniBlad;
+
+    QLineEdit* Edit1;
+    QPlainTextEdit* Memo1;
+    PublikacjaUi::TKsztaltKoloru* Shape1;
+    PublikacjaUi::TKsztaltKoloru* Shape2;
+    QSpinBox* Edit3;
+    QCheckBox* CheckBox2;
+    PublikacjaUi::TKodowanie* RadioGroup1;
+    PublikacjaUi::TKsztaltKoloru* Shape4;
+    PublikacjaUi::TKsztaltKoloru* Shape5;
+    QSpinBox* Edit4;
+    QSpinBox* Edit5;
+    QPlainTextEdit* Memo2;
+    QCheckBox* CheckBox1;
+    QCheckBox* CheckBox3;
+    QSpinBox* Edit2;
+    QPlainTextEdit* Memo3;
+
+private:
+    void Zbuduj();
+    void NaKontrolki();
+    void ZKontrolek();
+
+    const Publikacja::TZrodloPublikacji& zrodlo_;
+    Tffhtml& pisarz_;
+    TStanPlHtml stan_;
+    std::string przedDomyslne_;  // "Data publikacji: " + today, Windows-1250
+    int rodzaj_ = Publikacja::kPublGrupy;
+    int ile_ = 0;
+    bool opublikowano_ = false;
+};
+
+extern Tffplhtml* ffplhtml;

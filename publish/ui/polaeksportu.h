@@ -1,0 +1,65 @@
+#pragma once
+// Controls the web export dialogs share: a colour square that opens the
+// colour dialog on a click, the "Kodowanie" choice, the conversions between
+// the controls' Unicode text with LF line breaks and the exporters'
+// Windows-1250 text with CR LF, and the save-file question.
+
+#include "tekstoczka.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QString>
+#include <string>
+
+class QButtonGroup;
+class QDialog;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace PublikacjaUi {
+
+// "Shape": a square filled with a stored colour (system colours shown in
+// their classic value and kept as stored until the user picks another).
+class TKsztaltKoloru : public QFrame {
+    Q_OBJECT
+public:
+    TKsztaltKoloru(const QString& nazwa, QWidget* rodzic = nullptr);
+    TColor Kolor() const { return kolor_; }
+    void UstawKolor(TColor k);
+
+signals:
+    void Zmieniony();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    TColor kolor_ = 0;
+};
+
+// "Kodowanie": 0 "ISO-8859-2", 1 "UTF-8", 2 "Windows".
+class TKodowanie : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TKodowanie(QWidget* rodzic = nullptr);
+    int Wybor() const;
+    void UstawWybor(int i);
+
+private:
+    QButtonGroup* grupa_;
+};
+
+// Windows-1250 text with CR LF, from a control's text with LF.
+std::string TekstPola(const QString& tekst);
+std::string TekstPola(const QPlainTextEdit* pole);
+// The other way.
+QString TekstDoPola(const std::string& cp1250);
+
+// A push button that Enter in a text field does not press.
+QPushButton* Przycisk(const QString& tekst, const char* nazwa, QWidget* rodzic);
+
+// The save-file question with the form's title, filter ("Pliki HTML" and
+// "*.html") and default suffix; empty when cancelled.
+QString ZapiszJako(QWidget* rodzic, const QString& tytul, const QString& filtr, const QString& przyrostek);
+
+} // namespace PublikacjaUi

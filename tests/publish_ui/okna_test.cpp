@@ -1,0 +1,259 @@
+// The web export dialogs: what they show, what they write, how they report.
+#include "modalne.h"
+
+#include "blad.h"
+#include "celledimodel.h"
+#include "cp1250.h"
+#include "fhtml.h"
+#include "ficalendar.h"
+#include "fplhtml.h"
+#include "instytucja.h"
+#include "kalendarz.h"
+#include "oczkoplanu.h"
+#include "plan.h"
+#include "polaeksportu.h"
+#include "publikacjahtml.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Publikacja;
+
+namespace {
+
+std::string Czytaj(const QString& plik)
+{
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll().toStdString();
+}
+
+// Two days of three periods, three groups with a lesson each, the plan
+// editor's grid over them.
+struct Stanowisko {
+    Instytucja in{2, 3, 3, 2, 2, 1};
+    TStanOkien okna;
+    TPlan plan{in.m};
+    TZrodloPublikacji zrodlo{in.m, plan, okna, {}};
+    Celledi::TCellEdiModel siatka;
+    TWidokPlanu widok;
+    TKoloryTabel kolory;
+    QTemporaryDir folder;
+
+    Stanowisko()
+    {
+        for (auto& d : in.m.Dni.Dni)
+            for (std::size_t h = 0; h < d.Godziny.size(); ++h)
+                d.Godziny[h].Etykieta = std::to_string(8 + h) + ".00-" + std::to_string(8 + h) + ".45";
+        for (int g = 0; g < 3; ++g) {
+            in.Lekcja(g, 0, 1, 0);
+            in.m.Oddzialy[g].Przedmioty.DodajWpis(g, 0);
+            in.m.Oddzialy[g].Sale.DodajWpis(g, 0);
+            in.m.Nauczyciele[0].Dysp.DodajWpis(g, static_cast<short>(g));
+            in.m.Sale[0].Dysp.DodajWpis(g, static_cast<short>(g));
+        }
+        in.m.Oddzialy[1].Nazwa = Utf8NaCp1250("Łódź & <B>");
+        plan.Przelicz();
+        siatka.UstawIlx(in.m.Oddzialy.Ile() + 1);
+        siatka.UstawIly(in.m.Dni.WidoczneMomenty + 1);
+        siatka.OnOczko = [this](Celledi::TCellEdiModel*, int x, int y, TTekstOczka& a) {
+            OczkoPlanu(in.m, plan, widok, kolory, x, y, a);
+        };
+        WyczyscRejestrBledow();
+    }
+    QString Plik(const char* n) const { return folder.filePath(QString::fromUtf8(n)); }
+};
+
+// A picture of a dialog for a person to look at, kept in the build folder.
+void Zrzut(QWidget* w, const char* nazwa)
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../zrzuty");
+    QDir().mkpath(folder);
+    w->resize(w->sizeHint());
+    EXPECT_TRUE(w->grab().save(folder + QLatin1Char('/') + QString::fromLatin1(nazwa)));
+}
+
+TEST(HtmlDialog, WritesThePageOfTheGridWithTheTypedTextsInCrLf)
+{
+    Stanowisko s;
+    Tffhtml d;
+    const QString plik = s.Plik("strona.html");
+    bool zapisano = false;
+    NaModalnym([&](QWidget* w) {
+        ASSERT_EQ(w, &d);
+        EXPECT_EQ(d.Edit1->text(), QStringLiteral("Plan grupy"));
+        EXPECT_FALSE(d.Label9->isVisible());
+        EXPECT_TRUE(d.Memo2->toPlainText().startsWith(QStringLiteral("Data publikacji: ")));
+        // Enter in a text field writes nothing and keeps the dialog open
+        QTest::keyClick(d.Edit1, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        d.Memo2->setPlainText(QStringLiteral("pierwsza\ndruga"));
+        d.Edit2->setValue(4);
+        Zrzut(&d, "fhtml.png");
+        WybierzPlik(plik, &d);
+        zapisano = d.Button3Click();
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    d.Pokaz(s.siatka, QStringLiteral("Plan grupy"), QStringLiteral("<b>Wstęp</b>"), true);
+    ASSERT_TRUE(zapisano) << d.OstatniBlad.toStdString();
+    EXPECT_FALSE(d.isVisible());
+    const std::string t = Czytaj(plik);
+    EXPECT_EQ(t, StronaHtml(s.siatka, d.Ustawienia()));
+    EXPECT_NE(t.find("pierwsza\r\ndruga<br>\r\n"), std::string::npos);
+    EXPECT_NE(t.find("cellpadding=\"4\""), std::string::npos);
+    EXPECT_NE(t.find("<b>Wst\xEAp</b><br>\r\n"), std::string::npos);  // markup as typed, in ISO-8859-2
+}
+
+TEST(PublicationDialog, PublishesTheKindAndLeavesItsTablesInTheWritersDialog)
+{
+    Stanowisko s;
+    Tffhtml pisarz;
+    Tffplhtml d(s.zrodlo, pisarz);
+    int zmian = 0;
+    d.Zmieniono = [&] { ++zmian; };
+    const QString plik = s.Plik("plan.html");
+    NaModalnym([&](QWidget* w) {
+        ASSERT_EQ(w, &d);
+        EXPECT_EQ(d.Rodzaj(), kPublGrupy);
+        EXPECT_EQ(d.IleEncji(), 3);
+        d.Edit5->setValue(2);
+        d.RadioGroup1->UstawWybor(1);
+        d.Edit2->setValue(3);
+        Zrzut(&d, "fplhtml.png");
+        WybierzPlik(plik, &d);
+        EXPECT_TRUE(d.Button1Click()) << d.OstatniBlad.toStdString();
+        d.reject();
+    });
+    EXPECT_TRUE(d.Pokaz(kPublGrupy));
+    EXPECT_EQ(QDir(s.folder.path()).entryList(QDir::Files),
+              (QStringList{"o1.html", "o2.html", "o3.html", "plan.html"}));
+    EXPECT_NE(Czytaj(plik).find(">Łódź &amp; &lt;B&gt;</a></td></tr>\r\n"), std::string::npos);
+    EXPECT_GT(zmian, 0);
+    // the tables carry the date of publication, which the block does not
+    // keep while the user leaves it as shown
+    EXPECT_NE(Czytaj(s.Plik("o1.html")).find("Data publikacji: "), std::string::npos);
+    TStanOkien nietkniety;
+    d.ZapiszStanOkna(nietkniety);
+    EXPECT_EQ(nietkniety.PlHtml.Przed, TStanPlHtml().Przed);
+    // the writer's dialog opens with what the publication used
+    EXPECT_EQ(pisarz.Ustawienia().Kodowanie, 1);
+    EXPECT_EQ(pisarz.Ustawienia().Margines, 3);
+
+    // the block: read values (clamped), written as the controls hold them
+    TStanOkien st;
+    st.PlHtml.LinkowWWierszu = 0;
+    st.PlHtml.Tytul = Utf8NaCp1250("Plany zajęć");
+    st.PlHtml.Przed = "a\r\nb";
+    st.Odczytane[kOknoPlHtml] = true;
+    d.ZastosujStanOkna(st);
+    EXPECT_EQ(d.Edit5->value(), 1);
+    EXPECT_EQ(d.Edit1->text(), QStringLiteral("Plany zajęć"));
+    EXPECT_EQ(d.Memo2->toPlainText(), QStringLiteral("a\nb"));
+    TStanOkien zapis;
+    d.ZapiszStanOkna(zapis);
+    EXPECT_EQ(zapis.PlHtml.Tytul, st.PlHtml.Tytul);
+    EXPECT_EQ(zapis.PlHtml.Przed, "a\r\nb");
+    EXPECT_EQ(zapis.PlHtml.LinkowWWierszu, 1);
+}
+
+TEST(PublicationDialog, FailuresComeInOneMessageNamingTheFiles)
+{
+    Stanowisko s;
+    Tffhtml pisarz;
+    Tffplhtml d(s.zrodlo, pisarz);
+    int zmian = 0;
+    d.Zmieniono = [&] { ++zmian; };
+    ASSERT_TRUE(QDir(s.folder.path()).mkdir(QStringLiteral("o2.html")));
+    ASSERT_TRUE(QDir(s.folder.path()).mkdir(QStringLiteral("o3.html")));
+    std::shared_ptr<QString> komunikat;
+    NaModalnym([&](QWidget*) {
+        WybierzPlik(s.Plik("plan.html"), &d);
+        // the message box comes after the file dialog
+        QTimer::singleShot(0, [&] { komunikat = ZamknijKomunikat(&d); });
+        EXPECT_FALSE(d.Button1Click());
+        d.reject();
+    });
+    d.Pokaz(kPublGrupy);
+    ASSERT_TRUE(komunikat);
+    EXPECT_TRUE(komunikat->contains(s.Plik("o2.html"))) << komunikat->toStdString();
+    EXPECT_TRUE(komunikat->contains(s.Plik("o3.html")));
+    EXPECT_EQ(*komunikat, d.OstatniBlad);
+    // publishing with the settings as they were changes nothing of the plan
+    EXPECT_EQ(zmian, 0);
+}
+
+TEST(CalendarDialog, PickersFollowThePlansDatesAndTheCallerNamesTheFiles)
+{
+    Stanowisko s;
+    Tfficalendar d(s.in.m);
+    int zmian = 0;
+    d.Zmieniono = [&] { ++zmian; };
+    for (bool daty : {false, true}) {
+        s.in.m.Dni.DatyWlaczone = daty;
+        NaModalnym([&](QWidget*) {
+            EXPECT_EQ(d.DateTimePicker1->isEnabled(), !daty);
+            EXPECT_EQ(d.DateTimePicker2->isEnabled(), !daty);
+            EXPECT_TRUE(d.Label14->text().contains(daty ? QStringLiteral("plan długi") : QStringLiteral("powtarzalny")));
+            EXPECT_EQ(d.Edit1->text(), QStringLiteral("Kalendarze oddziałów"));
+            EXPECT_EQ(d.Edit2->text(), QStringLiteral("o"));
+            if (!daty)
+                Zrzut(&d, "ficalendar.png");
+            QTest::keyClick(d.Edit2, Qt::Key_Return);
+            EXPECT_TRUE(d.isVisible());
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(d.Pokaz(QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka));
+    }
+    // opening and closing changes nothing of the plan
+    EXPECT_EQ(zmian, 0);
+    s.in.m.Dni.DatyWlaczone = false;
+
+    // written: a calendar per group and the index
+    d.DateTimePicker1->setDate(QDate(2025, 10, 6));
+    NaModalnym([&](QWidget*) {
+        d.DateTimePicker1->setDate(QDate(2025, 10, 6));
+        d.DateTimePicker2->setDate(QDate(2026, 1, 30));
+        WybierzPlik(s.Plik("kalendarze.html"), &d);
+        EXPECT_TRUE(d.Button1Click()) << d.OstatniBlad.toStdString();
+        d.reject();
+    });
+    EXPECT_TRUE(d.Pokaz(QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka));
+    EXPECT_EQ(QDir(s.folder.path()).entryList(QDir::Files),
+              (QStringList{"kalendarze.html", "o1.ics", "o2.ics", "o3.ics"}));
+    EXPECT_NE(Czytaj(s.Plik("o1.ics")).find("DTSTART;TZID=Europe/Warsaw:20251006T080000"), std::string::npos);
+    TStanOkien zapis;
+    d.ZapiszStanOkna(zapis);
+    EXPECT_EQ(DataZDni(zapis.ICalendar.OstatniDzien), QDate(2026, 1, 30));
+    EXPECT_EQ(zapis.ICalendar.Przedrostek, "o");
+}
+
+TEST(CalendarDialog, ABadLabelShowsTheDayAndTheLabelThenMessage34)
+{
+    Stanowisko s;
+    s.in.m.Dni.Dni[0].Godziny[1].Etykieta = "dziewiąta";
+    Tfficalendar d(s.in.m);
+    std::shared_ptr<QString> komunikat;
+    NaModalnym([&](QWidget*) {
+        WybierzPlik(s.Plik("kalendarze.html"), &d);
+        QTimer::singleShot(0, [&] { komunikat = ZamknijKomunikat(&d); });
+        EXPECT_FALSE(d.Button1Click());
+        d.reject();
+    });
+    EXPECT_FALSE(d.Pokaz(QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka));
+    ASSERT_TRUE(komunikat);
+    EXPECT_TRUE(komunikat->startsWith(QStringLiteral("Niewłaściwy format godziny: Poniedziałek")))
+        << komunikat->toStdString();
+    EXPECT_EQ(ZarejestrowaneBledy(), std::vector<int>{34});
+    EXPECT_TRUE(QDir(s.folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+} // namespace
