@@ -8,7 +8,7 @@
 #include "blad.h"
 #include "celledi.h"
 #include "kontrolki.h"
-#include "modalne.h"
+#include "dialogi.h"
 #include "sesja.h"
 #include "towarzysze.h"
 

@@ -1,5 +1,5 @@
 // The web export dialogs: what they show, what they write, how they report.
-#include "modalne.h"
+#include "dialogi.h"
 
 #include "blad.h"
 #include "celledimodel.h"

@@ -30,17 +30,19 @@ inline void ZatrzymajObserwatory()
     Obserwatory().clear();
 }
 
-// Runs `akcja` on the next modal window that comes up, from inside its loop.
-inline void NaModalnym(std::function<void(QWidget*)> akcja, int ms = 5000)
+// Runs `akcja` on the next modal window other than `pomin` that comes up,
+// from inside its loop.
+inline void NaModalnym(std::function<void(QWidget*)> akcja, QWidget* pomin, int ms = 5000)
 {
     auto* t = new QTimer;
     Obserwatory().push_back(t);
     t->setInterval(5);
     auto zegar = std::make_shared<QElapsedTimer>();
     zegar->start();
-    QObject::connect(t, &QTimer::timeout, [t, akcja, zegar, ms] {
+    QPointer<QWidget> bez(pomin);
+    QObject::connect(t, &QTimer::timeout, [t, akcja, zegar, ms, bez, pomin] {
         QWidget* w = QApplication::activeModalWidget();
-        if (w && w->isVisible()) {
+        if (w && w->isVisible() && (pomin == nullptr || w != bez.data())) {
             t->stop();
             t->deleteLater();
             akcja(w);
@@ -51,4 +53,10 @@ inline void NaModalnym(std::function<void(QWidget*)> akcja, int ms = 5000)
         }
     });
     t->start();
+}
+
+// Runs `akcja` on the next modal window that comes up, from inside its loop.
+inline void NaModalnym(std::function<void(QWidget*)> akcja, int ms = 5000)
+{
+    NaModalnym(std::move(akcja), nullptr, ms);
 }

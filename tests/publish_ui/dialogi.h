@@ -1,6 +1,8 @@
 #pragma once
-// Answering the export dialogs' modal windows from inside their loops: the
-// dialog itself, the file dialog and the message boxes.
+// Answering the export dialogs' file dialogs and message boxes from inside
+// their loops.
+
+#include "modalne.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,29 +15,6 @@
 
 #include <functional>
 #include <memory>
-
-// Runs `akcja` on the next modal window other than `pomin` that comes up.
-inline void NaModalnym(std::function<void(QWidget*)> akcja, QWidget* pomin = nullptr, int ms = 5000)
-{
-    auto* t = new QTimer;
-    t->setInterval(5);
-    auto zegar = std::make_shared<QElapsedTimer>();
-    zegar->start();
-    QPointer<QWidget> bez(pomin);
-    QObject::connect(t, &QTimer::timeout, [t, akcja, zegar, ms, bez, pomin] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w->isVisible() && (pomin == nullptr || w != bez.data())) {
-            t->stop();
-            t->deleteLater();
-            akcja(w);
-        } else if (zegar->elapsed() > ms) {
-            t->stop();
-            t->deleteLater();
-            ADD_FAILURE() << "no modal window came up";
-        }
-    });
-    t->start();
-}
 
 // Picks `plik` in the next file dialog; its title comes back.
 inline std::shared_ptr<QString> WybierzPlik(const QString& plik, QWidget* nad)
