@@ -15,7 +15,6 @@
 #include "ufplan.h"
 
 #include <QCheckBox>
-#include <QInputDialog>
 #include <QToolButton>
 
 #include <algorithm>
@@ -41,17 +40,6 @@ struct TOknaSilnika::TDogrywkaPomocnicza : IOknoPomocnicze {
     void Zamknij() override { konc.Zamknij(); }
     Tffkonc& konc;
 };
-
-int IleDodacZastepczo(int ile, int limit, int domyslnie)
-{
-    const int najwiecej = limit - ile;
-    if (najwiecej <= 0)
-        return 0;
-    bool ok = false;
-    const int n = QInputDialog::getInt(nullptr, QStringLiteral("Ile dodać?"), QStringLiteral("Ile dodać?"),
-                                       std::clamp(domyslnie, 1, najwiecej), 1, najwiecej, 1, &ok);
-    return ok ? n : 0;
-}
 
 TOknaSilnika::TOknaSilnika(TOknaPlanisty& okna) : Okna(okna)
 {
@@ -79,7 +67,6 @@ TOknaSilnika::TOknaSilnika(TOknaPlanisty& okna) : Okna(okna)
     };
 
     Automat->PokazWsad = [&okna] { return okna.Wsad->Pokaz(); };
-    Automat->IleDodac = IleDodacZastepczo;
     Automat->ZapiszPlan = [&okna] { return okna.Pllosa->ZapiszPlan(okna.Pllosa->NazwaZapisu, false); };
     Automat->OdswiezPlan = [&edytor] {
         if (edytor.isVisible())

@@ -3,6 +3,8 @@
 #include "blad.h"
 #include "celledi.h"
 #include "fcsv.h"
+#include "fdodaj.h"
+#include "fautomat.h"
 #include "fdruk.h"
 #include "fhtml.h"
 #include "ficalendar.h"
@@ -127,6 +129,11 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
     Uczelnia = std::make_unique<TOknaUczelni>(*this);
     UtworzPublikacje();
     Program = std::make_unique<TOknaProgramu>(*this);
+    // the automat's "Dodaj" asks for the count in the record tables' add-count dialog
+    // (nothing more fits: no question)
+    Silnik->Automat->IleDodac = [this](int ile, int limit, int domyslnie) {
+        return ile >= limit ? 0 : Uczelnia->Dodaj->IleDodac(ile, limit, domyslnie);
+    };
     Towarzysze = std::make_unique<TOknaTowarzyszace>(*this);
     Menu->OdswiezDostepnosc();
 }

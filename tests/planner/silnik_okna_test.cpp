@@ -6,6 +6,7 @@
 
 #include "celledi.h"
 #include "fautomat.h"
+#include "fdodaj.h"
 #include "fkonc.h"
 #include "fnajlepsze.h"
 #include "fplopcjenew.h"
@@ -21,6 +22,7 @@
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -157,6 +159,21 @@ TEST(OknoAutomatu, AddingStopsAtAHundredRunsAndPastingFollowsTheFlags)
     a.CellEdi1->UstawIly(kMaksPrzebiegow);
     a.Dodaj();  // no question: nothing more fits
     EXPECT_EQ(u.M().Automat.Ile(), kMaksPrzebiegow);
+
+    // below the limit the record tables' add-count dialog asks how many
+    u.M().Automat.Przebiegi.resize(97);
+    a.CellEdi1->UstawIly(97);
+    bool zapytano = false;
+    NaModalnym([&](QWidget* w) {
+        auto* d = qobject_cast<Tffdodaj*>(w);
+        ASSERT_NE(d, nullptr) << w->metaObject()->className();
+        zapytano = true;
+        d->Edit1->setText(QStringLiteral("5"));
+        d->SpeedButton1->click();
+    });
+    a.Dodaj();
+    EXPECT_TRUE(zapytano);
+    EXPECT_EQ(u.M().Automat.Ile(), kMaksPrzebiegow);  // 5 asked, 3 fit
 
     u.M().Automat.Przebiegi.resize(3);
     a.CellEdi1->UstawIly(3);
