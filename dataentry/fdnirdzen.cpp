@@ -90,7 +90,9 @@ std::vector<int> DodajGodziny(TModel& m, const std::vector<std::pair<int, int>>&
 {
     const bool grupy = SprawdzajOkienkaGrup(m);
     std::vector<int> dni;
-    for (const auto& [d, h] : komorki) {
+    for (const auto& komorka : komorki) {
+        // plain names: a lambda cannot capture a structured binding everywhere yet
+        const int d = komorka.first, h = komorka.second;
         if (!IndeksWZakresie(d, m.Dni.IleDni()))
             continue;
         if (Sprobuj([&] { DodajGodzine(m, d, h, grupy); }) && (dni.empty() || dni.back() != d))

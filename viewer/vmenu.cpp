@@ -180,7 +180,8 @@ void Tfvmenu::ZbudujPolecenia()
         p.Obsluga(z, [this, z] { Przelacz(z); });
     grupaKolorow_ = new QActionGroup(this);
     grupaKolorow_->setExclusive(true);
-    for (const auto& [z, kolor] : kKolory) {
+    for (const auto& para : kKolory) {
+        const P z = std::get<0>(para);  // a lambda cannot capture a structured binding everywhere yet
         grupaKolorow_->addAction(p.Akcja(z));
         p.Obsluga(z, [this, z] { Kolor(z); });
     }
