@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
@@ -146,6 +147,26 @@ bool OtworzPomoc(int kontekst)
     return true;
 }
 
+namespace {
+
+// F1 that reaches the window itself as a plain key (its shortcut waits for
+// the window to be the active one, which a window just shown may not be yet).
+class TKlawiszPomocy : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1 &&
+            static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier) {
+            OtworzPomoc(KontekstPomocyOkna(static_cast<QWidget*>(o)));
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
+} // namespace
+
 void UstawKontekstPomocy(QWidget* okno, int kontekst)
 {
     okno->setProperty(kWlasnoscKontekstu, kontekst);
@@ -155,6 +176,7 @@ void UstawKontekstPomocy(QWidget* okno, int kontekst)
     skrot->setObjectName(QString::fromLatin1(kNazwaSkrotu));
     skrot->setContext(Qt::WindowShortcut);
     QObject::connect(skrot, &QShortcut::activated, okno, [okno] { OtworzPomoc(KontekstPomocyOkna(okno)); });
+    okno->installEventFilter(new TKlawiszPomocy(skrot));
 }
 
 int KontekstPomocyOkna(const QWidget* okno)

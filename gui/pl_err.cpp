@@ -95,8 +95,13 @@ void Tffpl_err::Pokaz(int kod)
 
 void Tffpl_err::keyPressEvent(QKeyEvent* e)
 {
-    // any key closes the window
     e->accept();
+    // F1 opens the page of the message even when it arrives as a plain key
+    // (the window's shortcut needs the window active); any other key closes
+    if (e->key() == Qt::Key_F1) {
+        OtworzPomoc(pomoc_);
+        return;
+    }
     accept();
 }
 
