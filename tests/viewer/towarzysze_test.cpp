@@ -98,29 +98,33 @@ TEST(TowarzyszePrzegladarki, TheGroupsWeekIsDrawnByTheViewersCellBuilder)
     TPrzegladarkaZPlanem s;
     ASSERT_GE(s.Zajety, 0);
     auto& menu = s.Menu();
-    // condensed: the viewer's cells differ from the editor's
+    // the editor's cells would carry the "*" of a subject's last lesson
+    s.M().Opcje.EksponujOstatnie = 1;
     menu.Akcja(TPolecenieVmenu::Skondensowana)->trigger();
     menu.UstawKursor(0, s.Zajety);
     menu.Przycisk(TPolecenieVmenu::OknoOddz)->click();
     auto& mp = s.Okna->DyspOddz->Mikroplan();
-    const int moment = s.M().Dni.NaBezwzgledny(s.Zajety);
-    int porownanych = 0;
-    for (int x = 0; x < s.Okna->DyspOddz->CellEdi1->Ilx(); ++x)
-        for (int y = 0; y < s.Okna->DyspOddz->CellEdi1->Ily(); ++y)
-            if (mp.Moment(x, y) == moment) {
-                TTekstOczka okna, widoku;
-                mp.Oczko(x, y, okna);
-                menu.tekst_oczka(widoku, 0, moment);
-                ASSERT_EQ(okna.IlePodoczek(), widoku.IlePodoczek());
-                for (int k = 0; k < okna.IlePodoczek(); ++k) {
-                    EXPECT_EQ(okna.Podoczka[static_cast<std::size_t>(k)].Tekst,
-                              widoku.Podoczka[static_cast<std::size_t>(k)].Tekst);
-                    EXPECT_EQ(okna.Podoczka[static_cast<std::size_t>(k)].Kolor,
-                              widoku.Podoczka[static_cast<std::size_t>(k)].Kolor);
-                }
-                ++porownanych;
+    const Celledi::TCellEdi& siatka = *s.Okna->DyspOddz->CellEdi1;
+    int zajetych = 0;
+    for (int x = 0; x < siatka.Ilx(); ++x)
+        for (int y = 0; y < siatka.Ily(); ++y) {
+            const int moment = mp.Moment(x, y);
+            if (moment < 0)
+                continue;
+            TTekstOczka okna, widoku;
+            mp.Oczko(x, y, okna);
+            menu.tekst_oczka(widoku, 0, moment);
+            ASSERT_EQ(okna.IlePodoczek(), widoku.IlePodoczek());
+            for (int k = 0; k < okna.IlePodoczek(); ++k) {
+                const auto& a = okna.Podoczka[static_cast<std::size_t>(k)];
+                const auto& b = widoku.Podoczka[static_cast<std::size_t>(k)];
+                EXPECT_EQ(a.Tekst.toStdString(), b.Tekst.toStdString()) << "slot " << moment;
+                EXPECT_EQ(a.Kolor, b.Kolor) << "slot " << moment;
+                EXPECT_FALSE(a.Tekst.contains(QLatin1Char('*')));
             }
-    EXPECT_EQ(porownanych, 1);
+            zajetych += s.M().Oddzialy[0].Przedmioty.IleWpisow(moment) > 0;
+        }
+    EXPECT_GT(zajetych, 0);
 }
 
 TEST(TowarzyszePrzegladarki, BansAndRetouchesChangeNothing)
