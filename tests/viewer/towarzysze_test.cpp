@@ -9,10 +9,13 @@
 #include "farkusz.h"
 #include "fdyspuniwer.h"
 #include "fplhtml.h"
+#include "konfiguracjaprzegladarki.h"
 #include "publikacjahtml.h"
+#include "siatkiokien.h"
 #include "zapisplanu.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -183,4 +186,29 @@ TEST(TowarzyszePrzegladarki, PublishingWritesEveryGroupsPage)
     jest.sort();
     EXPECT_EQ(jest, oczekiwane);
     EXPECT_FALSE(s.Sesja->Zmieniony());
+}
+
+TEST(TowarzyszePrzegladarki, TheirStatesComeFromAndGoToTheSettingsFile)
+{
+    TKonfiguracjaPrzegladarki k;
+    {
+        TStanowiskoPrzegladarki s({QStringLiteral(TABULON_PRZYKLAD)});
+        k.Menu.Uklad = UkladPrzegladarki();
+        k.PlanSal.Ukryj = true;
+        k.DyspOddz.NaWierzchu = false;
+        ASSERT_TRUE(ZapiszKonfiguracjePrzegladarki(s.Konfiguracja(), k, 104));
+        auto& menu = s.Menu();
+        menu.show();
+        menu.Przycisk(TPolecenieVmenu::PlanSal)->click();
+        menu.Przycisk(TPolecenieVmenu::OknoOddz)->click();
+        EXPECT_TRUE(s.Okna->PlanSal->CheckBox1->isChecked());
+        EXPECT_FALSE(s.Okna->DyspOddz->CheckBox1->isChecked());
+        s.Okna->PlanSal->CheckBox1->setChecked(false);
+        s.Okna->DyspOddz->CheckBox1->setChecked(true);
+        menu.close();
+        k = {};
+        ASSERT_TRUE(CzytajKonfiguracjePrzegladarki(s.Konfiguracja(), k));
+    }
+    EXPECT_FALSE(k.PlanSal.Ukryj);
+    EXPECT_TRUE(k.DyspOddz.NaWierzchu);
 }
