@@ -292,6 +292,13 @@ void TMikroplan::Oczko(int x, int y, TTekstOczka& a) const
     switch (rodzaj_) {
     case TRodzaj::Nauczyciel: WypelnijOczkoNauczyciela(m_, p_, W(), a, e, s); break;
     case TRodzaj::Sala: WypelnijOczkoSali(m_, p_, W(), a, e, s); break;
+    case TRodzaj::Grupa:
+        if (OczkoGrupy) {
+            OczkoGrupy(a, e, s);
+            break;
+        }
+        WypelnijOczko(m_, p_, W(), a, e, s);
+        break;
     default: WypelnijOczko(m_, p_, W(), a, e, s); break;
     }
 }

@@ -17,6 +17,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     // ---- settings ----
     const TWidokPlanu* Widok = nullptr;  // the editor's "&Co widać?"; null = its defaults
     bool Zablokuj = false;               // "Zablokuj tą treść"
+    // The group's cells built by the window the micro-plan follows (the
+    // viewer draws them as its own grid does); empty: the editor's builder.
+    std::function<void(TTekstOczka& a, int grupa, int moment)> OczkoGrupy;
 
     // ---- the grid ----
     // The form's sizes: info column 30, info row 26, columns 70, rows 13.

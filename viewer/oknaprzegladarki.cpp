@@ -1,13 +1,41 @@
 #include "oknaprzegladarki.h"
 
 #include "blad.h"
+#include "celledi.h"
+#include "farkusz.h"
 #include "fdruk.h"
+#include "fdyspuniwer.h"
+#include "fhtml.h"
 #include "fintro.h"
 #include "fopcje.h"
 #include "forsam.h"
+#include "fplhtml.h"
+#include "oknapomocnicze.h"
+#include "publikacjahtml.h"
 #include "sesja.h"
 #include "vlosa.h"
 #include "vmenu.h"
+
+namespace {
+
+// A companion window as the main window sees it: shown with the two numbers
+// of its kind, closed when its button goes up.
+class TPomocnik : public IOknoPomocnicze {
+public:
+    TPomocnik(QWidget& okno, std::function<void(int, int)> pokaz) : okno_(okno), pokaz_(std::move(pokaz)) {}
+    void Pokaz(int a, int b) override { pokaz_(a, b); }
+    void Zamknij() override
+    {
+        if (okno_.isVisible())
+            okno_.close();
+    }
+
+private:
+    QWidget& okno_;
+    std::function<void(int, int)> pokaz_;
+};
+
+} // namespace
 
 TOknaPrzegladarki::TOknaPrzegladarki(TSesja& sesja) : Sesja(sesja)
 {
@@ -27,10 +55,87 @@ TOknaPrzegladarki::TOknaPrzegladarki(TSesja& sesja) : Sesja(sesja)
     Losa->Intro = Intro.get();
     Menu->UstawLosa(Losa.get());
     Menu->UstawOknoOrsam([this] { Orsam->exec(); });
+    UtworzTowarzyszy();
+    UtworzPublikacje();
+}
+
+// The availability windows and the plan sheets over the main window: its
+// view, its cell builder for the group's week, its cursor and its buttons.
+void TOknaPrzegladarki::UtworzTowarzyszy()
+{
+    Tfvmenu& menu = *Menu;
+    Tow.TylkoDoOdczytu = true;
+    Tow.Widok = &menu.Widok();
+    Tow.OczkoGrupy = [&menu](TTekstOczka& a, int g, int s) { menu.tekst_oczka(a, g, s); };
+    Tow.EdytorWidoczny = [&menu] { return menu.isVisible(); };
+    Tow.Skok = [&menu](int x, int y, int) { menu.UstawKursor(x, y); };
+    Tow.Zwolnij = [&menu](int rodzaj) { menu.OknoZamkniete(rodzaj); };
+    Tow.OdswiezEdytor = [&menu](int x, int y) {
+        if (x < 0)
+            menu.CellEdi1->OdswiezAll();
+        else
+            menu.CellEdi1->OdswiezCell(x, y);
+    };
+
+    DyspSala = std::make_unique<Tffdyspsala>(Sesja, Tow);
+    Tow.DyspSala = DyspSala.get();
+    DyspOddz = std::make_unique<Tffdyspoddz>(Sesja, Tow);
+    Tow.DyspOddz = DyspOddz.get();
+    DyspNaucz = std::make_unique<Tffdyspnaucz>(Sesja, Tow);
+    Tow.DyspNaucz = DyspNaucz.get();
+    PlanNaucz = std::make_unique<Tffplannaucz>(Sesja, Tow);
+    Tow.PlanNaucz = PlanNaucz.get();
+    PlanSal = std::make_unique<Tffplansal>(Sesja, Tow);
+    Tow.PlanSal = PlanSal.get();
+
+    const std::array<std::pair<QWidget*, std::function<void(int, int)>>, kPrzyciskowTowarzyszacych> okna{{
+        {DyspNaucz.get(), [this](int t, int s) { DyspNaucz->Pokaz(t, s); }},
+        {DyspOddz.get(), [this](int g, int s) { DyspOddz->Pokaz(g, s); }},
+        {DyspSala.get(), [this](int r, int s) { DyspSala->Pokaz(r, s); }},
+        {PlanNaucz.get(), [this](int s, int t) { PlanNaucz->Pokaz(s, t); }},
+        {PlanSal.get(), [this](int s, int r) { PlanSal->Pokaz(s, r); }},
+    }};
+    for (std::size_t i = 0; i < okna.size(); ++i) {
+        pomocnicze_[i] = std::make_unique<TPomocnik>(*okna[i].first, okna[i].second);
+        menu.UstawOknoPomocnicze(kRodzajePrzyciskow[i], pomocnicze_[i].get());
+    }
+}
+
+// "Publikuj w Internecie": every student group's plan as web pages. The
+// dialog's settings last for the run: the viewer writes no plan file.
+void TOknaPrzegladarki::UtworzPublikacje()
+{
+    ZrodloPublikacji = std::make_unique<Publikacja::TZrodloPublikacji>(
+        Publikacja::TZrodloPublikacji{Sesja.Model, Sesja.Plan, Sesja.Okna, [this] { return Menu->Widok(); }});
+    Html = std::make_unique<Tffhtml>();
+    PlHtml = std::make_unique<Tffplhtml>(*ZrodloPublikacji, *Html);
+    Menu->UstawPublikacje([this] { PlHtml->Pokaz(Publikacja::kPublGrupy); });
+    // the sheets publish their own kinds, a micro-plan its own page
+    Tow.Internet = [this](int rodzaj) { PlHtml->Pokaz(rodzaj); };
+    Tow.Html = [this](Celledi::TCellEdi& siatka, const QString& tytul) { Html->Pokaz(siatka, tytul, tytul, false); };
+}
+
+void TOknaPrzegladarki::UsunTowarzyszy()
+{
+    Menu->UstawPublikacje(nullptr);
+    for (std::size_t i = 0; i < pomocnicze_.size(); ++i)
+        Menu->UstawOknoPomocnicze(kRodzajePrzyciskow[i], nullptr);
+    Tow = {};
+    PlHtml.reset();
+    Html.reset();
+    ZrodloPublikacji.reset();
+    PlanSal.reset();
+    PlanNaucz.reset();
+    DyspNaucz.reset();
+    DyspOddz.reset();
+    DyspSala.reset();
+    for (auto& p : pomocnicze_)
+        p.reset();
 }
 
 TOknaPrzegladarki::~TOknaPrzegladarki()
 {
+    UsunTowarzyszy();
     Menu->UstawOknoOrsam(nullptr);
     Menu->UstawLosa(nullptr);
     Sesja.Uslugi = {};

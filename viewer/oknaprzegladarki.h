@@ -4,14 +4,16 @@
 // dialog, guide window, appearance dialog), wired to each other and freed in
 // reverse order. The program and the window tests build through it.
 //
-// Still to come here, as their windows join the program: the teachers' and
-// rooms' plan sheets and the three availability windows (registered with
-// Tfvmenu::UstawOknoPomocnicze under kinds 7, 8, 3, 2 and 4, releasing their
-// buttons through Tfvmenu::OknoZamkniete), and the HTML publication of the
-// student groups (Tfvmenu::UstawPublikacje).
+// The companion windows shared with the planner (the three availability
+// windows and the two plan sheets) follow the main window's cursor as its
+// kinds 3, 2, 4, 7 and 8, read-only: nothing here bans a slot or retouches a
+// cell. The main window publishes the student groups' plans (kind 1).
 
 #include "pl_err.h"
+#include "towarzysze.h"
+#include "vmenu.h"
 
+#include <array>
 #include <memory>
 
 class TSesja;
@@ -21,6 +23,17 @@ class Tffopcje;
 class Tfforsam;
 class Tfvlosa;
 class Tfvmenu;
+class Tffdyspnaucz;
+class Tffdyspoddz;
+class Tffdyspsala;
+class Tffplannaucz;
+class Tffplansal;
+class Tffhtml;
+class Tffplhtml;
+class IOknoPomocnicze;
+namespace Publikacja {
+struct TZrodloPublikacji;
+}
 
 class TOknaPrzegladarki {
 public:
@@ -40,4 +53,22 @@ public:
     std::unique_ptr<Tffdruk> Druk;
     std::unique_ptr<Tffintro> Intro;
     std::unique_ptr<Tffopcje> Opcje;
+
+    // ---- the companion windows and the publication ----
+    TTowarzysze Tow;
+    std::unique_ptr<Tffdyspsala> DyspSala;
+    std::unique_ptr<Tffdyspoddz> DyspOddz;
+    std::unique_ptr<Tffdyspnaucz> DyspNaucz;
+    std::unique_ptr<Tffplannaucz> PlanNaucz;
+    std::unique_ptr<Tffplansal> PlanSal;
+    std::unique_ptr<Publikacja::TZrodloPublikacji> ZrodloPublikacji;
+    std::unique_ptr<Tffhtml> Html;
+    std::unique_ptr<Tffplhtml> PlHtml;
+
+private:
+    void UtworzTowarzyszy();
+    void UtworzPublikacje();
+    void UsunTowarzyszy();
+
+    std::array<std::unique_ptr<IOknoPomocnicze>, kPrzyciskowTowarzyszacych> pomocnicze_;
 };

@@ -154,7 +154,8 @@ void TOknoArkusza::UstawDostepnosc()
     SpeedButton6->setEnabled(static_cast<bool>(tow_.Word));
     if (SpeedButton18)
         SpeedButton18->setEnabled(static_cast<bool>(tow_.Ical));
-    SpeedButton4->setEnabled(tow_.Retusz != nullptr);
+    SpeedButton4->setEnabled(tow_.Retusz != nullptr && !tow_.TylkoDoOdczytu);
+    SpeedButton7->setEnabled(!tow_.TylkoDoOdczytu);
 }
 
 void TOknoArkusza::Pokaz(int moment, int encja)
@@ -176,6 +177,8 @@ void TOknoArkusza::Odswiez(const Publikacja::TZmienione& z)
 
 void TOknoArkusza::ZakazWpisu()
 {
+    if (tow_.TylkoDoOdczytu)
+        return;
     const auto z = ark_.PrzelaczZakazy(CellEdi1->Kurx(), CellEdi1->Kury(), CellEdi1->Selection());
     Odswiez(z);
     if (!z.empty())
@@ -187,7 +190,7 @@ void TOknoArkusza::Retuszuj()
     int encja = 0, moment = 0;
     std::string tekst;
     TColor kolor = 0;
-    if (!tow_.Retusz || !ark_.PropozycjaRetuszu(CellEdi1->Kurx(), CellEdi1->Kury(), encja, moment, tekst, kolor))
+    if (tow_.TylkoDoOdczytu || !tow_.Retusz || !ark_.PropozycjaRetuszu(CellEdi1->Kurx(), CellEdi1->Kury(), encja, moment, tekst, kolor))
         return;
     if (!tow_.Retusz->EdytujRetusz(ark_.RodzajRetuszu(), encja, tekst, kolor, moment))
         return;

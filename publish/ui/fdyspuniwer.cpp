@@ -143,13 +143,14 @@ void Tffdyspuniwer::UstawPodpis()
     if (!Dogrywka())
         setWindowTitle(mp_.Podpis(tow_.EdytorPokazany()));
     const bool zwiazany = mp_.Zwiazany();
-    SpeedButton1->setEnabled(zwiazany);
+    SpeedButton1->setEnabled(zwiazany && !tow_.TylkoDoOdczytu);
     SpeedButton2->setEnabled(zwiazany);
 }
 
 void Tffdyspuniwer::Pokaz(int encja, int moment, bool pokaz)
 {
     mp_.Zablokuj = CheckBox2 && CheckBox2->isChecked();
+    mp_.OczkoGrupy = tow_.OczkoGrupy;
     mp_.Pokaz(*CellEdi1, encja, moment);
     PoPowiazaniu(moment);
     if (!pokaz)
@@ -192,6 +193,8 @@ void Tffdyspuniwer::Odswiez(const Publikacja::TZmienione& z)
 
 void Tffdyspuniwer::ZakazWpisu()
 {
+    if (tow_.TylkoDoOdczytu)
+        return;
     const auto z = mp_.PrzelaczZakazy(CellEdi1->Kurx(), CellEdi1->Kury(), CellEdi1->Selection());
     Odswiez(z);
     if (!z.empty())
@@ -203,7 +206,7 @@ void Tffdyspuniwer::Retuszuj()
     int moment = 0;
     std::string tekst;
     TColor kolor = 0;
-    if (Dogrywka() || !tow_.Retusz || !mp_.PropozycjaRetuszu(CellEdi1->Kurx(), CellEdi1->Kury(), moment, tekst, kolor))
+    if (Dogrywka() || tow_.TylkoDoOdczytu || !tow_.Retusz || !mp_.PropozycjaRetuszu(CellEdi1->Kurx(), CellEdi1->Kury(), moment, tekst, kolor))
         return;
     if (!tow_.Retusz->EdytujRetusz(mp_.RodzajRetuszu(), Encja(), tekst, kolor, moment))
         return;
@@ -269,7 +272,7 @@ void Tffdyspuniwer::closeEvent(QCloseEvent* e)
 void Tffdyspuniwer::showEvent(QShowEvent* e)
 {
     SpeedButton4->setEnabled(static_cast<bool>(tow_.Html));
-    SpeedButton5->setEnabled(tow_.Retusz != nullptr);
+    SpeedButton5->setEnabled(tow_.Retusz != nullptr && !tow_.TylkoDoOdczytu);
     QDialog::showEvent(e);
 }
 

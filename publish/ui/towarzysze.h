@@ -56,6 +56,11 @@ struct TOknoObce {
 struct TTowarzysze {
     // ---- the editor ----
     const TWidokPlanu* Widok = nullptr;  // null: the defaults of "&Co widać?"
+    // The viewer's windows only look: no bans, no retouches.
+    bool TylkoDoOdczytu = false;
+    // The group's cells as the followed window builds them; empty: the
+    // editor's builder.
+    std::function<void(TTekstOczka& a, int grupa, int moment)> OczkoGrupy;
     std::function<bool()> EdytorWidoczny;
     // Moves the editor's cursor to data cell (x, y) on behalf of companion
     // `wywolujacy`, which the refresh that follows leaves alone.

@@ -187,7 +187,11 @@ TEST(OknoPrzegladarki, CompanionButtonsFollowTheCursorAndReleaseWhenTheirWindowC
     menu.show();
     QToolButton* nauczyciel = menu.Przycisk(TPolecenieVmenu::OknoNaucz);
     QToolButton* sale = menu.Przycisk(TPolecenieVmenu::PlanSal);
-    EXPECT_FALSE(nauczyciel->isEnabled()) << "no window yet";
+    // the wiring's windows stand aside for recording ones; a withdrawn
+    // window leaves its button disabled
+    ASSERT_TRUE(nauczyciel->isEnabled());
+    menu.UstawOknoPomocnicze(3, nullptr);
+    EXPECT_FALSE(nauczyciel->isEnabled());
     EXPECT_EQ(menu.Przycisk(TPolecenieVmenu::OknoSal)->toolTip(), QStringLiteral("Info o wolnych salach"));
     TTowarzysz oknoNauczyciela, planSal;
     menu.UstawOknoPomocnicze(3, &oknoNauczyciela);

@@ -4,12 +4,15 @@
 #include "stanowisko.h"
 
 #include "celledi.h"
+#include "farkusz.h"
+#include "fdyspuniwer.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 TEST(ZrzutPrzegladarki, TheViewerOnTheSamplePlanShowsItsGroupColumns)
@@ -35,5 +38,30 @@ TEST(ZrzutPrzegladarki, TheViewerOnTheSamplePlanShowsItsGroupColumns)
     for (int x = 0; x < okno.width(); x += 2)
         kolory.insert(okno.pixel(x, y));
     EXPECT_GT(kolory.size(), 3);
+
+    // the companions over a busy cell, read-only: their edit buttons greyed
+    const TModel& m = s.M();
+    for (int y = 0; y < m.Dni.WidoczneMomenty; ++y)
+        if (m.Oddzialy[0].Przedmioty.IleWpisow(m.Dni.NaBezwzgledny(y)) > 0) {
+            menu.UstawKursor(0, y);
+            break;
+        }
+    struct TTowarzysz {
+        TPolecenieVmenu polecenie;
+        QWidget* okno;
+        const char* plik;
+    };
+    const TTowarzysz towarzysze[] = {
+        {TPolecenieVmenu::OknoOddz, s.Okna->DyspOddz.get(), "przegladarka_oddzial.png"},
+        {TPolecenieVmenu::OknoNaucz, s.Okna->DyspNaucz.get(), "przegladarka_nauczyciel.png"},
+        {TPolecenieVmenu::PlanSal, s.Okna->PlanSal.get(), "przegladarka_plan_sal.png"},
+    };
+    for (const auto& [polecenie, okno, plik] : towarzysze) {
+        menu.Przycisk(polecenie)->click();
+        ASSERT_TRUE(okno->isVisible());
+        QTest::qWait(300);
+        EXPECT_TRUE(okno->grab().toImage().save(folder + QLatin1Char('/') + QLatin1String(plik)));
+        menu.Przycisk(polecenie)->click();
+    }
     menu.close();
 }
