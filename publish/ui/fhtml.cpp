@@ -25,31 +25,6 @@ namespace {
 constexpr int kKontekstPomocy = 70;
 constexpr int kWysokoscNotatki = 54;
 
-QPlainTextEdit* Notatka(const char* nazwa, QWidget* rodzic)
-{
-    auto* m = new QPlainTextEdit(rodzic);
-    m->setObjectName(QString::fromLatin1(nazwa));
-    m->setTabChangesFocus(true);
-    m->setFixedHeight(kWysokoscNotatki);
-    return m;
-}
-
-QSpinBox* Liczba(const char* nazwa, int od, int doWart, QWidget* rodzic)
-{
-    auto* s = new QSpinBox(rodzic);
-    s->setObjectName(QString::fromLatin1(nazwa));
-    s->setRange(od, doWart);
-    return s;
-}
-
-QLabel* Podpowiedz(const char* nazwa, const QString& tekst, QWidget* rodzic)
-{
-    auto* l = new QLabel(tekst, rodzic);
-    l->setObjectName(QString::fromLatin1(nazwa));
-    l->setWordWrap(true);
-    return l;
-}
-
 } // namespace
 
 Tffhtml::Tffhtml(QWidget* rodzic) : QDialog(rodzic)
@@ -73,18 +48,18 @@ void Tffhtml::Zbuduj()
 {
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Memo1 = Notatka("Memo1", this);
+    Memo1 = Notatka("Memo1", kWysokoscNotatki, this);
     Shape1 = new TKsztaltKoloru(QStringLiteral("Shape1"), this);
     Shape2 = new TKsztaltKoloru(QStringLiteral("Shape2"), this);
     Edit3 = Liczba("Edit3", Publikacja::kMinRozmiaruCzcionki, Publikacja::kMaksRozmiaruCzcionki, this);
     RadioGroup1 = new TKodowanie(this);
-    Memo2 = Notatka("Memo2", this);
+    Memo2 = Notatka("Memo2", kWysokoscNotatki, this);
     CheckBox1 = new QCheckBox(QStringLiteral("Pokazuj kratę tabeli"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox3 = new QCheckBox(QStringLiteral("Wymuszaj rozmiar kraty (przycinaj treść w oczkach)"), this);
     CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
     Edit2 = Liczba("Edit2", 0, Publikacja::kMaksMarginesu, this);
-    Memo3 = Notatka("Memo3", this);
+    Memo3 = Notatka("Memo3", kWysokoscNotatki, this);
     Label9 = Podpowiedz("Label9",
                         QStringLiteral("Przed generacją pliku ustal wygląd tabel (kolory, rozmiary), widoczny okres w "
                                        "Opcjach i ustalenia w menu Co Widać."),

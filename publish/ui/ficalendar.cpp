@@ -31,14 +31,6 @@ constexpr int kKontekstPomocy = 80;
 constexpr int kKomunikatKalendarzy = 34;
 constexpr int kWysokoscNotatki = 48;
 
-QSpinBox* Liczba(const char* nazwa, int od, int doWart, QWidget* rodzic)
-{
-    auto* s = new QSpinBox(rodzic);
-    s->setObjectName(QString::fromLatin1(nazwa));
-    s->setRange(od, doWart);
-    return s;
-}
-
 QDateEdit* Data(const char* nazwa, QWidget* rodzic)
 {
     auto* d = new QDateEdit(rodzic);
@@ -46,25 +38,6 @@ QDateEdit* Data(const char* nazwa, QWidget* rodzic)
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     return d;
-}
-
-QLabel* Podpowiedz(const QString& tekst, QWidget* rodzic)
-{
-    auto* l = new QLabel(tekst, rodzic);
-    l->setWordWrap(true);
-    return l;
-}
-
-QHBoxLayout* Wiersz(std::initializer_list<std::pair<const char*, QWidget*>> pola, QWidget* rodzic)
-{
-    auto* l = new QHBoxLayout;
-    for (const auto& [etykieta, w] : pola) {
-        l->addWidget(new QLabel(QString::fromUtf8(etykieta), rodzic));
-        l->addWidget(w);
-        l->addSpacing(8);
-    }
-    l->addStretch();
-    return l;
 }
 
 } // namespace

@@ -27,50 +27,11 @@ namespace {
 constexpr int kKontekstPomocy = 70;
 constexpr int kWysokoscNotatki = 48;
 
-QPlainTextEdit* Notatka(const char* nazwa, QWidget* rodzic)
-{
-    auto* m = new QPlainTextEdit(rodzic);
-    m->setObjectName(QString::fromLatin1(nazwa));
-    m->setTabChangesFocus(true);
-    m->setFixedHeight(kWysokoscNotatki);
-    return m;
-}
-
-QSpinBox* Liczba(const char* nazwa, int od, int doWart, QWidget* rodzic)
-{
-    auto* s = new QSpinBox(rodzic);
-    s->setObjectName(QString::fromLatin1(nazwa));
-    s->setRange(od, doWart);
-    return s;
-}
-
 QCheckBox* Pole(const QString& tekst, const char* nazwa, QWidget* rodzic)
 {
     auto* c = new QCheckBox(tekst, rodzic);
     c->setObjectName(QString::fromLatin1(nazwa));
     return c;
-}
-
-QLabel* Podpowiedz(const char* nazwa, const QString& tekst, QWidget* rodzic)
-{
-    auto* l = new QLabel(tekst, rodzic);
-    l->setObjectName(QString::fromLatin1(nazwa));
-    l->setWordWrap(true);
-    return l;
-}
-
-// A row of labelled controls.
-QHBoxLayout* Wiersz(std::initializer_list<std::pair<const char*, QWidget*>> pola, QWidget* rodzic)
-{
-    auto* l = new QHBoxLayout;
-    for (const auto& [etykieta, w] : pola) {
-        if (etykieta)
-            l->addWidget(new QLabel(QString::fromUtf8(etykieta), rodzic));
-        l->addWidget(w);
-        l->addSpacing(8);
-    }
-    l->addStretch();
-    return l;
 }
 
 } // namespace
@@ -97,7 +58,7 @@ void Tffplhtml::Zbuduj()
 {
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Memo1 = Notatka("Memo1", this);
+    Memo1 = Notatka("Memo1", kWysokoscNotatki, this);
     Shape1 = new TKsztaltKoloru(QStringLiteral("Shape1"), this);
     Shape2 = new TKsztaltKoloru(QStringLiteral("Shape2"), this);
     Edit3 = Liczba("Edit3", Publikacja::kMinRozmiaruCzcionki, Publikacja::kMaksRozmiaruCzcionki, this);
@@ -107,11 +68,11 @@ void Tffplhtml::Zbuduj()
     Shape5 = new TKsztaltKoloru(QStringLiteral("Shape5"), this);
     Edit4 = Liczba("Edit4", Publikacja::kMinRozmiaruCzcionki, Publikacja::kMaksRozmiaruCzcionki, this);
     Edit5 = Liczba("Edit5", Publikacja::kMinLinkow, Publikacja::kMaksLinkow, this);
-    Memo2 = Notatka("Memo2", this);
+    Memo2 = Notatka("Memo2", kWysokoscNotatki, this);
     CheckBox1 = Pole(QStringLiteral("Pokazuj kratę tabeli"), "CheckBox1", this);
     CheckBox3 = Pole(QStringLiteral("Wymuszaj rozmiar kraty (przycinaj treść w oczkach)"), "CheckBox3", this);
     Edit2 = Liczba("Edit2", 0, Publikacja::kMaksMarginesu, this);
-    Memo3 = Notatka("Memo3", this);
+    Memo3 = Notatka("Memo3", kWysokoscNotatki, this);
 
     auto* strona = new QFormLayout;
     strona->addRow(QStringLiteral("Tytuł"), Edit1);

@@ -1,5 +1,9 @@
 #include "polaeksportu.h"
 
+#include <QSpinBox>
+
+#include <QLabel>
+
 #include "cp1250.h"
 #include "rysowanie.h"
 
@@ -104,6 +108,50 @@ QString ZapiszJako(QWidget* rodzic, const QString& tytul, const QString& filtr, 
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
     return d.selectedFiles().front();
+}
+
+QPlainTextEdit* Notatka(const char* nazwa, int wysokosc, QWidget* rodzic)
+{
+    auto* m = new QPlainTextEdit(rodzic);
+    m->setObjectName(QString::fromLatin1(nazwa));
+    m->setTabChangesFocus(true);
+    m->setFixedHeight(wysokosc);
+    return m;
+}
+
+QSpinBox* Liczba(const char* nazwa, int od, int doWart, QWidget* rodzic)
+{
+    auto* s = new QSpinBox(rodzic);
+    s->setObjectName(QString::fromLatin1(nazwa));
+    s->setRange(od, doWart);
+    return s;
+}
+
+QLabel* Podpowiedz(const QString& tekst, QWidget* rodzic)
+{
+    auto* l = new QLabel(tekst, rodzic);
+    l->setWordWrap(true);
+    return l;
+}
+
+QLabel* Podpowiedz(const char* nazwa, const QString& tekst, QWidget* rodzic)
+{
+    QLabel* l = Podpowiedz(tekst, rodzic);
+    l->setObjectName(QString::fromLatin1(nazwa));
+    return l;
+}
+
+QHBoxLayout* Wiersz(std::initializer_list<std::pair<const char*, QWidget*>> pola, QWidget* rodzic)
+{
+    auto* l = new QHBoxLayout;
+    for (const auto& [etykieta, w] : pola) {
+        if (etykieta)
+            l->addWidget(new QLabel(QString::fromUtf8(etykieta), rodzic));
+        l->addWidget(w);
+        l->addSpacing(8);
+    }
+    l->addStretch();
+    return l;
 }
 
 } // namespace PublikacjaUi

@@ -11,10 +11,16 @@
 #include <QString>
 #include <string>
 
+#include <initializer_list>
+#include <utility>
+
 class QButtonGroup;
 class QDialog;
+class QHBoxLayout;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace PublikacjaUi {
 
@@ -61,5 +67,14 @@ QPushButton* Przycisk(const QString& tekst, const char* nazwa, QWidget* rodzic);
 // The save-file question with the form's title, filter ("Pliki HTML" and
 // "*.html") and default suffix; empty when cancelled.
 QString ZapiszJako(QWidget* rodzic, const QString& tytul, const QString& filtr, const QString& przyrostek);
+
+// Small controls of the dialogs' forms: a note of a fixed height, a number
+// box with its range, a wrapped hint (named or not), and a row of labelled
+// controls (a null label puts the control alone) ending in a stretch.
+QPlainTextEdit* Notatka(const char* nazwa, int wysokosc, QWidget* rodzic);
+QSpinBox* Liczba(const char* nazwa, int od, int doWart, QWidget* rodzic);
+QLabel* Podpowiedz(const char* nazwa, const QString& tekst, QWidget* rodzic);
+QLabel* Podpowiedz(const QString& tekst, QWidget* rodzic);
+QHBoxLayout* Wiersz(std::initializer_list<std::pair<const char*, QWidget*>> pola, QWidget* rodzic);
 
 } // namespace PublikacjaUi
