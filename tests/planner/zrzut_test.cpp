@@ -52,23 +52,28 @@ TEST(Zrzut, ThePlannerOnTheSamplePlan)
 {
     if (QGuiApplication::platformName() != QStringLiteral("xcb"))
         GTEST_SKIP() << "taken under Xvfb only";
-    TStanowiskoOkna s;
-    const QString plan = s.Sciezka(QStringLiteral("przyklad.pln"));
+    // the program's own windows, wired as it wires them
+    QTemporaryDir katalog;
+    TSesja sesja;
+    WyczyscRejestrBledow();
+    const QString f = katalog.path() + QLatin1Char('/');
+    sesja.Model.Prog.Parametry.UstawFoldery(f, f, f);
+    const QString plan = f + QStringLiteral("przyklad.pln");
     ASSERT_TRUE(QFile::copy(PlikPrzykladu(), plan));
-    s.M().Prog.Parametry.CzytajLinieKomend({plan}, QString());
-    Tfflistab listab(*s.Sesja);
-    Tfflistac listac(*s.Sesja);
-    Tffplan edytor(*s.Sesja);
-    s.Menu->OdswiezDostepnosc();
+    QFile::setPermissions(plan, QFile::ReadOwner | QFile::WriteOwner);
+    sesja.Model.Prog.Parametry.CzytajLinieKomend({plan}, QString());
+    TOknaPlanisty okna(sesja);
+    Tffmenu& menu = *okna.Menu;
+    Tffplan& edytor = *okna.Edytor;
 
-    s.Menu->move(0, 0);
-    s.Menu->show();
-    ASSERT_EQ(s.Menu->TekstStatusu(), plan);
-    s.Menu->MenuPlanClick();
+    menu.move(0, 0);
+    menu.show();
+    ASSERT_EQ(menu.TekstStatusu(), plan);
+    menu.MenuPlanClick();
     ASSERT_TRUE(edytor.isVisible());
     EXPECT_TRUE(ZarejestrowaneBledy().empty());
-    ASSERT_GT(s.M().Prog.SumaZajetych(s.M(), false), 0);
-    edytor.setGeometry(s.Menu->frameGeometry().right() + 10, 0, 1250, 950);
+    ASSERT_GT(sesja.Model.Prog.SumaZajetych(sesja.Model, false), 0);
+    edytor.setGeometry(menu.frameGeometry().right() + 10, 0, 1250, 950);
     QTest::qWait(800);
 
     const QString folder = QStringLiteral(TABULON_ZRZUTY);
@@ -81,7 +86,8 @@ TEST(Zrzut, ThePlannerOnTheSamplePlan)
     // something was drawn: a grid with coloured lessons, not a blank screen
     EXPECT_GT(IleKolorow(ekran), 20);
     EXPECT_GT(IleKolorow(okno), 10);
-    s.M().Prog.Zmieniony = false;
+    ZatrzymajObserwatory();
+    sesja.Model.Prog.Zmieniony = false;
     edytor.close();
 }
 
