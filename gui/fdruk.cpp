@@ -105,7 +105,6 @@ QCheckBox* Pole(QWidget* rodzic, const char* nazwa, const QString& tekst, bool z
 
 Tffdruk::Tffdruk(QPrinter& drukarka, QWidget* parent) : QDialog(parent), drukarka_(drukarka)
 {
-    ffdruk = this;
     setObjectName(QStringLiteral("ffdruk"));
     setWindowTitle(QStringLiteral("Orsam 05"));
     UstawKontekstPomocy(this, kKontekstPomocy);
@@ -128,8 +127,6 @@ Tffdruk::Tffdruk(QPrinter& drukarka, QWidget* parent) : QDialog(parent), drukark
 Tffdruk::~Tffdruk()
 {
     PrzerwijZadanie();
-    if (ffdruk == this)
-        ffdruk = nullptr;
 }
 
 void Tffdruk::Zbuduj()

@@ -12,6 +12,7 @@
 // Drukuj = Przygotuj, the modal loop; tests drive the controls and the
 // handlers between Przygotuj and the end without the loop.
 
+#include "oknosiatki.h"
 #include "celledi.h"
 #include "uslugi.h"
 
@@ -31,6 +32,10 @@ class QPainter;
 class QPrinter;
 class QPushButton;
 class QSpinBox;
+
+// the window's single object
+class Tffdruk;
+extern Tffdruk* ffdruk;
 
 class Tffdruk : public QDialog, public IDrukSiatek {
     Q_OBJECT
@@ -131,6 +136,8 @@ private:
     int pokazanaStrona_ = 0;
     int zajetaWysokosc_ = 0;
     bool ladowanie_ = false;
+
+    // the single window object points here while the window lives
+    TJedyneOkno<Tffdruk> jedyne_{ffdruk, this};
 };
 
-extern Tffdruk* ffdruk;

@@ -79,7 +79,6 @@ void NaDokument(const TTekstRtf& rtf, QTextDocument& dok)
 
 Tffintro::Tffintro(QWidget* parent) : QDialog(parent)
 {
-    ffintro = this;
     setObjectName(QStringLiteral("ffintro"));
     setWindowTitle(QStringLiteral(" Info"));
     // the guide has no page of its own: F1 opens the table of contents
@@ -128,11 +127,7 @@ Tffintro::Tffintro(QWidget* parent) : QDialog(parent)
     Rozmiesc();
 }
 
-Tffintro::~Tffintro()
-{
-    if (ffintro == this)
-        ffintro = nullptr;
-}
+Tffintro::~Tffintro() = default;
 
 void Tffintro::Rozmiesc()
 {

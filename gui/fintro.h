@@ -5,6 +5,7 @@
 // asks. The box's state travels in the settings file as one byte. A file
 // that is missing or damaged shows nothing and says nothing.
 
+#include "oknosiatki.h"
 #include "czytnikrtf.h"
 #include "tekstoczka.h"
 
@@ -23,6 +24,10 @@ class TStrumienZapisu;
 
 // The guide's text as a rich-text document of the view.
 void NaDokument(const TTekstRtf& rtf, QTextDocument& dok);
+
+// the window's single object
+class Tffintro;
+extern Tffintro* ffintro;
 
 class Tffintro : public QDialog {
     Q_OBJECT
@@ -65,6 +70,8 @@ private:
 
     int wpis_ = 0;
     bool nieWyswietlone_ = true;
+
+    // the single window object points here while the window lives
+    TJedyneOkno<Tffintro> jedyne_{ffintro, this};
 };
 
-extern Tffintro* ffintro;

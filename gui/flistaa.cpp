@@ -27,7 +27,6 @@ constexpr std::uint16_t kEnter = 13, kEsc = 27;
 
 Tfflistaa::Tfflistaa(TSesja& sesja, QWidget* parent) : QDialog(parent), TOknoSiatki(sesja, *this, kOknoListaA)
 {
-    fflistaa = this;
     setObjectName(QStringLiteral("fflistaa"));
     setWindowTitle(QStringLiteral(" Wybierz"));
     UstawKontekstPomocy(this, kPomocListy);
@@ -35,11 +34,7 @@ Tfflistaa::Tfflistaa(TSesja& sesja, QWidget* parent) : QDialog(parent), TOknoSia
     Zbuduj();
 }
 
-Tfflistaa::~Tfflistaa()
-{
-    if (fflistaa == this)
-        fflistaa = nullptr;
-}
+Tfflistaa::~Tfflistaa() = default;
 
 void Tfflistaa::Zbuduj()
 {

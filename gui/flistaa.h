@@ -16,6 +16,10 @@
 class QLabel;
 class QToolButton;
 
+// the window's single object
+class Tfflistaa;
+extern Tfflistaa* fflistaa;
+
 class Tfflistaa : public QDialog, public TOknoSiatki, public IListaWyboru {
     Q_OBJECT
 public:
@@ -49,6 +53,8 @@ private:
 
     TListaWyboru lista_;
     bool anulowano_ = false;
+
+    // the single window object points here while the window lives
+    TJedyneOkno<Tfflistaa> jedyne_{fflistaa, this};
 };
 
-extern Tfflistaa* fflistaa;

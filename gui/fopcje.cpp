@@ -132,7 +132,6 @@ TCzcionka ZQFont(const QFont& q, const TCzcionka& stara)
 
 Tffopcje::Tffopcje(QWidget* parent) : QDialog(parent)
 {
-    ffopcje = this;
     setObjectName(QStringLiteral("ffopcje"));
     setWindowTitle(QStringLiteral("Wygląd tabeli"));
     UstawKontekstPomocy(this, kKontekstPomocy);
@@ -152,11 +151,7 @@ Tffopcje::Tffopcje(QWidget* parent) : QDialog(parent)
     Zbuduj();
 }
 
-Tffopcje::~Tffopcje()
-{
-    if (ffopcje == this)
-        ffopcje = nullptr;
-}
+Tffopcje::~Tffopcje() = default;
 
 void Tffopcje::Zbuduj()
 {

@@ -8,6 +8,7 @@
 // between Otworz and Zakoncz without the loop. The grid must outlive the
 // dialog's use of it (the dialog forgets a grid that is destroyed).
 
+#include "oknosiatki.h"
 #include "strumien.h"
 #include "celledi.h"
 #include "uslugi.h"
@@ -26,6 +27,10 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class QFrame;
+
+// the window's single object
+class Tffopcje;
+extern Tffopcje* ffopcje;
 
 class Tffopcje : public QDialog, public IWygladSiatek {
     Q_OBJECT
@@ -92,6 +97,8 @@ private:
     TCzcionka czcionkaTabeli_, czcionkaNaglowka_, czcionkaKursora_;
     // percent mode: the sizes of the moment of opening
     std::vector<int> szerokosci_, wysokosci_;
+
+    // the single window object points here while the window lives
+    TJedyneOkno<Tffopcje> jedyne_{ffopcje, this};
 };
 
-extern Tffopcje* ffopcje;

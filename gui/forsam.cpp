@@ -15,7 +15,6 @@ Tfforsam::Tfforsam(QWidget* parent) : Tfforsam(QStringLiteral("Plan Zajęć"), p
 
 Tfforsam::Tfforsam(const QString& program, QWidget* parent) : QDialog(parent)
 {
-    fforsam = this;
     setObjectName(QStringLiteral("fforsam"));
     setWindowTitle(QStringLiteral("Orsam 05"));
     // the about box has no page of its own: F1 opens the table of contents
@@ -38,8 +37,4 @@ Tfforsam::Tfforsam(const QString& program, QWidget* parent) : QDialog(parent)
     l->addWidget(przyciski);
 }
 
-Tfforsam::~Tfforsam()
-{
-    if (fforsam == this)
-        fforsam = nullptr;
-}
+Tfforsam::~Tfforsam() = default;

@@ -3,9 +3,14 @@
 // details. Esc closes it. The planner calls itself "Plan Zajęć", the viewer
 // "Przeglądarka Planów".
 
+#include "oknosiatki.h"
 #include <QDialog>
 
 class QLabel;
+
+// the window's single object
+class Tfforsam;
+extern Tfforsam* fforsam;
 
 class Tfforsam : public QDialog {
     Q_OBJECT
@@ -15,6 +20,9 @@ public:
     ~Tfforsam() override;
 
     QLabel* Opis = nullptr;
+
+private:
+    // the single window object points here while the window lives
+    TJedyneOkno<Tfforsam> jedyne_{fforsam, this};
 };
 
-extern Tfforsam* fforsam;

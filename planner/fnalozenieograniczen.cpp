@@ -54,7 +54,6 @@ QDateEdit* Data(QWidget* rodzic, const char* nazwa)
 
 Tffnalozenieograniczen::Tffnalozenieograniczen(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_(sesja)
 {
-    ffnalozenieograniczen = this;
     setObjectName(QStringLiteral("ffnalozenieograniczen"));
     setWindowTitle(QStringLiteral("Nałożenie ograniczeń z innego planu"));
     UstawKontekstPomocy(this, kKontekstPomocy);
@@ -125,11 +124,7 @@ Tffnalozenieograniczen::Tffnalozenieograniczen(TSesja& sesja, QWidget* parent) :
     PokazZakres();
 }
 
-Tffnalozenieograniczen::~Tffnalozenieograniczen()
-{
-    if (ffnalozenieograniczen == this)
-        ffnalozenieograniczen = nullptr;
-}
+Tffnalozenieograniczen::~Tffnalozenieograniczen() = default;
 
 void Tffnalozenieograniczen::ZbudujPola(QGroupBox* grupa)
 {

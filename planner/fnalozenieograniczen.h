@@ -7,6 +7,7 @@
 // boxes. The second model lives from the showing of the dialog to its
 // closing.
 
+#include "oknosiatki.h"
 #include "ograniczenia.h"
 
 #include <QDialog>
@@ -21,6 +22,10 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class TSesja;
+
+// the window's single object
+class Tffnalozenieograniczen;
+extern Tffnalozenieograniczen* ffnalozenieograniczen;
 
 class Tffnalozenieograniczen : public QDialog {
     Q_OBJECT
@@ -68,6 +73,8 @@ private:
     std::unique_ptr<TNalozenieOgraniczen> nalozenie_;
     QGroupBox* krok3_;
     QGroupBox* krok4_;
+
+    // the single window object points here while the window lives
+    TJedyneOkno<Tffnalozenieograniczen> jedyne_{ffnalozenieograniczen, this};
 };
 
-extern Tffnalozenieograniczen* ffnalozenieograniczen;

@@ -50,7 +50,6 @@ bool Wciete(int pole)
 
 Tffsynchro::Tffsynchro(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_(sesja)
 {
-    ffsynchro = this;
     setObjectName(QStringLiteral("ffsynchro"));
     setWindowTitle(QStringLiteral("Nowy plan w oparciu o istniejący"));
     UstawKontekstPomocy(this, kKontekstPomocy);
@@ -98,11 +97,7 @@ Tffsynchro::Tffsynchro(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_
     PokazZaleznosci();
 }
 
-Tffsynchro::~Tffsynchro()
-{
-    if (ffsynchro == this)
-        ffsynchro = nullptr;
-}
+Tffsynchro::~Tffsynchro() = default;
 
 void Tffsynchro::ZbudujPola(QGroupBox* grupa)
 {

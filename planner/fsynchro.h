@@ -8,6 +8,7 @@
 // Closing the dialog by its title bar or Esc cancels, like "Anuluj": the
 // destructive steps run only after "Utwórz".
 
+#include "oknosiatki.h"
 #include "nowyplan.h"
 
 #include <QDialog>
@@ -20,6 +21,10 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class TSesja;
+
+// the window's single object
+class Tffsynchro;
+extern Tffsynchro* ffsynchro;
 
 class Tffsynchro : public QDialog {
     Q_OBJECT
@@ -65,6 +70,8 @@ private:
     QString plik_;
     QGroupBox* krok2_;
     QGroupBox* krok3_;
+
+    // the single window object points here while the window lives
+    TJedyneOkno<Tffsynchro> jedyne_{ffsynchro, this};
 };
 
-extern Tffsynchro* ffsynchro;

@@ -35,14 +35,9 @@ Tffhtml::Tffhtml(QWidget* rodzic) : QDialog(rodzic)
     ustawienia_.Przed = Publikacja::TekstDatyPublikacji(QDate::currentDate());
     Zbuduj();
     NaKontrolki();
-    ffhtml = this;
 }
 
-Tffhtml::~Tffhtml()
-{
-    if (ffhtml == this)
-        ffhtml = nullptr;
-}
+Tffhtml::~Tffhtml() = default;
 
 void Tffhtml::Zbuduj()
 {

@@ -11,6 +11,7 @@
 // Lifetimes: created once at start-up, lives until exit; the grid given to
 // Pokaz must outlive the modal run.
 
+#include "oknosiatki.h"
 #include "stronahtml.h"
 
 #include <QDialog>
@@ -30,6 +31,10 @@ namespace PublikacjaUi {
 class TKodowanie;
 class TKsztaltKoloru;
 }
+
+// the window's single object
+class Tffhtml;
+extern Tffhtml* ffhtml;
 
 class Tffhtml : public QDialog {
     Q_OBJECT
@@ -73,6 +78,8 @@ private:
 
     Publikacja::TUstawieniaHtml ustawienia_;
     const Celledi::TCellEdiModel* siatka_ = nullptr;
+
+    // the single window object points here while the window lives
+    TJedyneOkno<Tffhtml> jedyne_{ffhtml, this};
 };
 
-extern Tffhtml* ffhtml;

@@ -49,14 +49,9 @@ Tfficalendar::Tfficalendar(const TModel& model, QWidget* rodzic) : QDialog(rodzi
     UstawKontekstPomocy(this, kKontekstPomocy);
     Zbuduj();
     NaKontrolki();
-    fficalendar = this;
 }
 
-Tfficalendar::~Tfficalendar()
-{
-    if (fficalendar == this)
-        fficalendar = nullptr;
-}
+Tfficalendar::~Tfficalendar() = default;
 
 void Tfficalendar::Zbuduj()
 {

@@ -12,6 +12,7 @@
 // The planner registers the dialog with the session: its settings travel
 // in the plan file's block (IStanOkna).
 
+#include "oknosiatki.h"
 #include "stanokien.h"
 #include "stanokna.h"
 
@@ -33,6 +34,10 @@ namespace PublikacjaUi {
 class TKodowanie;
 class TKsztaltKoloru;
 }
+
+// the window's single object
+class Tfficalendar;
+extern Tfficalendar* fficalendar;
 
 class Tfficalendar : public QDialog, public IStanOkna {
     Q_OBJECT
@@ -82,6 +87,8 @@ private:
     TStanICalendar stan_;
     const Celledi::TCellEdiModel* siatka_ = nullptr;
     bool zapisano_ = false;
+
+    // the single window object points here while the window lives
+    TJedyneOkno<Tfficalendar> jedyne_{fficalendar, this};
 };
 
-extern Tfficalendar* fficalendar;

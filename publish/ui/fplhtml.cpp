@@ -45,14 +45,9 @@ Tffplhtml::Tffplhtml(const Publikacja::TZrodloPublikacji& zrodlo, Tffhtml& pisar
     przedDomyslne_ = Publikacja::TekstDatyPublikacji(QDate::currentDate());
     Zbuduj();
     NaKontrolki();
-    ffplhtml = this;
 }
 
-Tffplhtml::~Tffplhtml()
-{
-    if (ffplhtml == this)
-        ffplhtml = nullptr;
-}
+Tffplhtml::~Tffplhtml() = default;
 
 void Tffplhtml::Zbuduj()
 {

@@ -16,6 +16,7 @@
 //
 // Lifetimes: the source and the writer's dialog outlive this dialog.
 
+#include "oknosiatki.h"
 #include "publikacjahtml.h"
 #include "stanokien.h"
 #include "stanokna.h"
@@ -34,6 +35,10 @@ namespace PublikacjaUi {
 class TKodowanie;
 class TKsztaltKoloru;
 }
+
+// the window's single object
+class Tffplhtml;
+extern Tffplhtml* ffplhtml;
 
 class Tffplhtml : public QDialog, public IStanOkna {
     Q_OBJECT
@@ -90,6 +95,8 @@ private:
     int rodzaj_ = Publikacja::kPublGrupy;
     int ile_ = 0;
     bool opublikowano_ = false;
+
+    // the single window object points here while the window lives
+    TJedyneOkno<Tffplhtml> jedyne_{ffplhtml, this};
 };
 
-extern Tffplhtml* ffplhtml;
