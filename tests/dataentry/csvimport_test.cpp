@@ -7,6 +7,7 @@
 #include "model.h"
 #include "parametry.h"
 #include "plik.h"
+#include "sekcje.h"
 #include "zapisplanu.h"
 
 #include "rura.h"
@@ -24,21 +25,6 @@ namespace {
 
 
 QString Folder(const char* nazwa) { return FolderCsvTestu(nazwa); }
-
-// Every stored part of the model the import may touch, as the plan file
-// holds it: equal bytes mean an unchanged plan.
-std::string Sekcje(const TModel& m)
-{
-    TStrumienZapisu s;
-    m.Opcje.Zapisz(s);
-    m.Dni.Zapisz(s);
-    m.Nauczyciele.Zapisz(s);
-    m.Sale.Zapisz(s);
-    m.Oddzialy.Zapisz(s);
-    m.Przedmioty.Zapisz(s);
-    m.Automat.Zapisz(s);
-    return s.Dane();
-}
 
 std::string W1250(const char* utf8) { return Utf8NaCp1250(utf8); }
 

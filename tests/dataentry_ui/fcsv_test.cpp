@@ -5,6 +5,7 @@
 #include "fkontrol.h"
 #include "model.h"
 #include "plan.h"
+#include "sekcje.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,20 +22,6 @@
 namespace {
 
 QString Folder(const char* nazwa) { return FolderCsvTestu(nazwa); }
-
-// Every stored part of the model an import may touch, as the plan file holds it.
-std::string Sekcje(const TModel& m)
-{
-    TStrumienZapisu s;
-    m.Opcje.Zapisz(s);
-    m.Dni.Zapisz(s);
-    m.Nauczyciele.Zapisz(s);
-    m.Sale.Zapisz(s);
-    m.Oddzialy.Zapisz(s);
-    m.Przedmioty.Zapisz(s);
-    m.Automat.Zapisz(s);
-    return s.Dane();
-}
 
 std::vector<std::string> Etykiety(const Tffcsv& w)
 {

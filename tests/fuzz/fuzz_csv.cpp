@@ -6,6 +6,7 @@
 #include "blad.h"
 #include "csvimport.h"
 #include "model.h"
+#include "sekcje.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -17,17 +18,6 @@
 #include <string>
 
 namespace {
-
-std::string Sekcje(const TModel& m)
-{
-    TStrumienZapisu s;
-    m.Dni.Zapisz(s);
-    m.Nauczyciele.Zapisz(s);
-    m.Sale.Zapisz(s);
-    m.Oddzialy.Zapisz(s);
-    m.Przedmioty.Zapisz(s);
-    return s.Dane();
-}
 
 void Sprawdz(bool warunek)
 {

@@ -2,6 +2,7 @@
 
 #include "blad.h"
 #include "model.h"
+#include "sekcje.h"
 
 #include <gtest/gtest.h>
 
@@ -39,19 +40,6 @@ void Poloz(TModel& m, int g, int p, int n, int r, int s)
         m.Nauczyciele[n].Dysp.DodajWpis(s, static_cast<short>(g));
     if (r >= 0 && r < m.Sale.Ile())
         m.Sale[r].Dysp.DodajWpis(s, static_cast<short>(g));
-}
-
-// Every data section of the model as written.
-std::string Sekcje(const TModel& m)
-{
-    TStrumienZapisu z;
-    m.Dni.Zapisz(z);
-    m.Nauczyciele.Zapisz(z);
-    m.Oddzialy.Zapisz(z);
-    m.Sale.Zapisz(z);
-    m.Przedmioty.Zapisz(z);
-    m.Automat.Zapisz(z);
-    return z.Dane();
 }
 
 // Runs the change and expects message `kod` with nothing changed.

@@ -20,6 +20,7 @@
 #include "fzesp.h"
 #include "okna_uczelni.h"
 #include "oknaplanisty.h"
+#include "sekcje.h"
 #include "zmianydni.h"
 
 #include <QKeyEvent>
@@ -131,16 +132,3 @@ inline std::shared_ptr<std::vector<int>> OdpowiedzLista(int id)
     return oferowane;
 }
 
-// The stored sections of the plan: equal bytes mean the same data.
-inline std::string Sekcje(const TModel& m)
-{
-    TStrumienZapisu s;
-    m.Opcje.Zapisz(s);
-    m.Dni.Zapisz(s);
-    m.Nauczyciele.Zapisz(s);
-    m.Sale.Zapisz(s);
-    m.Oddzialy.Zapisz(s);
-    m.Przedmioty.Zapisz(s);
-    m.Automat.Zapisz(s);
-    return s.Dane();
-}

@@ -3,6 +3,7 @@
 // byte buffers and a small institution.
 
 #include "model.h"
+#include "sekcje.h"
 
 #include <functional>
 #include <string>
@@ -44,18 +45,6 @@ struct TBajty {
     TBajty& i32(long long v) { for (int i = 0; i < 4; ++i) u8(static_cast<int>(v >> (8 * i))); return *this; }
     TBajty& str(const std::string& s) { u8(static_cast<int>(s.size())); b += s; return *this; }
 };
-
-// The four resource sections and the saved runs, as the plan file holds them.
-inline std::string Sekcje(const TModel& m)
-{
-    return Zapisane([&](TStrumienZapisu& s) {
-        m.Nauczyciele.Zapisz(s);
-        m.Oddzialy.Zapisz(s);
-        m.Sale.Zapisz(s);
-        m.Przedmioty.Zapisz(s);
-        m.Automat.Zapisz(s);
-    });
-}
 
 // A small institution: a week of 2 days x 3 periods, teachers T0..T2,
 // groups G0..G3, subjects P0..P3, rooms S0..S2.
