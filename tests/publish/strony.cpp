@@ -1,7 +1,6 @@
 #include "strony.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -40,8 +39,8 @@ void SiatkaTestowa::Wypelnij(int x, int y, TTekstOczka& a) const
 
 QJsonObject Python(const char* skrypt, const QStringList& argumenty)
 {
-    const QString sciezka = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QLatin1Char('/') +
-                            QString::fromUtf8(skrypt);
+    // Named by the build, not by __FILE__, which a compiler cache may leave relative.
+    const QString sciezka = QStringLiteral(TABULON_SKRYPTY_TESTOW "/") + QString::fromUtf8(skrypt);
     std::string wyjscie;
     const int kod = Uruchom(kPython, QStringList{sciezka} + argumenty, &wyjscie);
     EXPECT_EQ(kod, 0) << skrypt << " failed on " << argumenty.join(QLatin1Char(' ')).toStdString();
