@@ -233,28 +233,42 @@ std::string WczytajPlik(const QString& nazwaPliku, std::int64_t limit)
     if (flagi >= 0)
         ::fcntl(fd.Fd(), F_SETFL, flagi & ~O_NONBLOCK);
 
-    std::string dane;
-    dane.reserve(static_cast<std::size_t>(st.st_size));
-    constexpr std::size_t kPorcja = 1 << 16;
-    // The bytes actually read count: a file of /proc reports no size at all.
+    // The buffer takes the size the file reports, once: a file that keeps its
+    // size while read is never copied, so the read needs its size and no more.
+    // A small probe past the end tells the end from a file that grew since
+    // (or that reports no size at all, as the files of /proc do); only then
+    // does the buffer grow.
+    std::string dane(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t dlugosc = 0;
+    constexpr std::size_t kProba = 4096;
+    char proba[kProba];
     for (;;) {
-        const std::size_t stare = dane.size();
-        const auto wolne = static_cast<std::uint64_t>(limit) - stare;
-        const std::size_t porcja = static_cast<std::size_t>(std::min<std::uint64_t>(kPorcja, wolne + 1));
-        dane.resize(stare + porcja);
-        const ssize_t n = ::read(fd.Fd(), dane.data() + stare, porcja);
+        const bool pelny = dlugosc == dane.size();
+        const ssize_t n = pelny ? ::read(fd.Fd(), proba, kProba)
+                                : ::read(fd.Fd(), dane.data() + dlugosc, dane.size() - dlugosc);
         if (n < 0) {
-            dane.resize(stare);
             if (errno == EINTR)
                 continue;
             Odmowa("cannot read file");
         }
-        dane.resize(stare + static_cast<std::size_t>(n));
         if (n == 0)
-            break;
-        if (static_cast<std::int64_t>(dane.size()) > limit)
+            break;  // the end, also of a file that shrank while read
+        const auto ile = static_cast<std::size_t>(n);
+        if (!pelny) {
+            dlugosc += ile;
+            continue;
+        }
+        // The bytes actually read count, not the size reported.
+        if (static_cast<std::uint64_t>(dlugosc) + ile > static_cast<std::uint64_t>(limit))
             throw EStrumien("file larger than " + std::to_string(limit) + " bytes");
+        dane.append(proba, ile);
+        dlugosc += ile;
+        // the room the string grew by (geometrically) takes the next reads,
+        // never more than the cap
+        dane.resize(std::max(dlugosc, static_cast<std::size_t>(std::min<std::uint64_t>(
+                                          dane.capacity(), static_cast<std::uint64_t>(limit)))));
     }
+    dane.resize(dlugosc);
     return dane;
 }
 
