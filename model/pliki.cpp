@@ -147,11 +147,13 @@ void PiszWszystko(int fd, const char* dane, std::size_t ile)
     }
 }
 
-// When this program started (near enough: before main). A temporary file
-// older than that was left by a program that has gone.
+// When this program started (before main), less two seconds: a file's time
+// may lag the clock (coarse clocks, file systems that count in seconds or in
+// two). A temporary file older than that was left by a program that has gone.
 const timespec kStartProgramu = [] {
     timespec t {};
     ::clock_gettime(CLOCK_REALTIME, &t);
+    t.tv_sec -= 2;
     return t;
 }();
 
