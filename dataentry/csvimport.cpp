@@ -613,9 +613,9 @@ TWynikImportuCsv ImportujFolderCsv(const QString& folder, TModel& model)
 QString FolderCsv(const TParametryUruchomieniowe& parametry)
 {
     if (!parametry.FolderProgramu.isEmpty()) {
-        const QString obok = QDir(parametry.FolderProgramu).filePath(QStringLiteral("csv"));
-        if (QFileInfo(obok).isDir())
+        const QString obok = PlikWFolderze(parametry.FolderProgramu, QStringLiteral("csv"));
+        if (JestFolderem(obok))
             return obok + u'/';
     }
-    return QDir::current().filePath(QStringLiteral("csv")) + u'/';
+    return PlikWFolderze(FolderRoboczy(), QStringLiteral("csv")) + u'/';
 }

@@ -61,7 +61,7 @@ QString Tfvlosa::Dialog()
     }
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
-    return d.selectedFiles().constFirst();
+    return NazwaZDialogu(d.selectedFiles().constFirst());
 }
 
 bool Tfvlosa::otworz_plan()
