@@ -88,7 +88,10 @@ void OdczytSamychPlikow(benchmark::State& stan)
         for (const auto& [nazwa, bajty] : pliki) {
             TOrCsvReader r(QString::fromStdString(nazwa), ",");
             r.ReadBytes(bajty);
-            komorek += r.wiersze.size();
+            QString t;
+            for (int i = 0; i < r.RowCount(); ++i)
+                for (int k = 0; r.GetCell(i, k, t); ++k)
+                    ++komorek;
         }
         benchmark::DoNotOptimize(komorek);
     }

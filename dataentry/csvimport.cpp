@@ -13,8 +13,8 @@
 #include <QFileInfo>
 
 #include <boost/algorithm/string/classification.hpp>
-#include <boost/algorithm/string/split.hpp>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <cstdint>
@@ -25,21 +25,63 @@
 namespace {
 
 // Blanks and control characters (the code page's undefined bytes arrive as
-// C1 controls) are trimmed from both ends of a cell.
+// C1 controls) are trimmed from both ends of a cell. The code page gives one
+// character for every byte, so the bytes to trim are known before a cell is
+// converted.
 bool DoObciecia(QChar c)
 {
     return c.unicode() <= 0x20 || c.category() == QChar::Other_Control;
 }
 
-QString Obetnij(const QString& s)
+const std::array<bool, 256>& BajtyDoObciecia()
 {
-    qsizetype a = 0;
-    qsizetype b = s.size();
-    while (a < b && DoObciecia(s[a]))
-        ++a;
-    while (b > a && DoObciecia(s[b - 1]))
-        --b;
-    return (a == 0 && b == s.size()) ? s : s.mid(a, b - a);
+    static const std::array<bool, 256> t = [] {
+        std::array<bool, 256> w{};
+        for (int b = 0; b < 256; ++b)
+            w[static_cast<std::size_t>(b)] = DoObciecia(QChar(Cp1250NaUnicode(static_cast<unsigned char>(b))));
+        return w;
+    }();
+    return t;
+}
+
+std::string_view Obetnij(std::string_view s)
+{
+    const auto& t = BajtyDoObciecia();
+    auto obciac = [&t](char c) { return t[static_cast<unsigned char>(c)]; };
+    while (!s.empty() && obciac(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && obciac(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// An integer as CalkowitaCsv takes it, over the bytes of a trimmed cell (the
+// sign and the digits are the same bytes in the code page).
+bool Calkowita(std::string_view tekst, int& wartosc)
+{
+    std::size_t i = 0;
+    bool ujemna = false;
+    if (i < tekst.size() && (tekst[i] == '+' || tekst[i] == '-')) {
+        ujemna = tekst[i] == '-';
+        ++i;
+    }
+    if (i == tekst.size())
+        return false;
+    long long v = 0;
+    for (; i < tekst.size(); ++i) {
+        const char c = tekst[i];
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+        if (v > static_cast<long long>(INT_MAX) + 1)
+            return false;
+    }
+    if (ujemna)
+        v = -v;
+    if (v < INT_MIN || v > INT_MAX)
+        return false;
+    wartosc = static_cast<int>(v);
+    return true;
 }
 
 } // namespace
@@ -47,11 +89,17 @@ QString Obetnij(const QString& s)
 TOrCsvReader::TOrCsvReader(QString plik_, std::string separatory_)
     : plik(std::move(plik_)), separatory(std::move(separatory_))
 {
+    // the separator set as the string algorithms classify it
+    const auto jest = boost::algorithm::is_any_of(separatory);
+    for (int b = 0; b < 256; ++b)
+        czySeparator_[static_cast<std::size_t>(b)] = jest(static_cast<char>(b));
 }
 
 void TOrCsvReader::Read()
 {
-    wiersze.clear();
+    bajty_.clear();
+    bajty_.shrink_to_fit();
+    Indeksuj();
     otwarty_ = false;
     std::string dane;
     try {
@@ -59,55 +107,156 @@ void TOrCsvReader::Read()
     } catch (const std::exception&) {
         return;
     }
-    ReadBytes(dane);
+    ReadOwnBytes(std::move(dane));
 }
 
 void TOrCsvReader::ReadBytes(std::string_view bajty)
 {
-    wiersze.clear();
+    ReadOwnBytes(std::string(bajty));
+}
+
+void TOrCsvReader::ReadOwnBytes(std::string&& bajty)
+{
+    bajty_ = std::move(bajty);
     otwarty_ = true;
-    std::vector<std::string> komorki;
+    Indeksuj();
+}
+
+// Counts the lines (a line ends at LF; the last one needs none) and notes
+// where every kSkok-th begins.
+void TOrCsvReader::Indeksuj()
+{
+    k_ = TKursor{};
+    punkty_.clear();
+    std::size_t wierszy = 0;
     std::size_t poczatek = 0;
-    while (poczatek < bajty.size()) {
-        std::size_t koniec = bajty.find('\n', poczatek);
-        const std::size_t nastepny = koniec == std::string_view::npos ? bajty.size() : koniec + 1;
-        if (koniec == std::string_view::npos)
-            koniec = bajty.size();
-        std::string_view linia = bajty.substr(poczatek, koniec - poczatek);
-        poczatek = nastepny;
-        // A CR LF line end counts as LF, so "\r\n" is an empty line too.
-        if (!linia.empty() && linia.back() == '\r')
-            linia.remove_suffix(1);
-        QStringList wiersz;
-        if (!linia.empty()) {
-            komorki.clear();
-            boost::algorithm::split(komorki, linia, boost::algorithm::is_any_of(separatory),
-                                    boost::algorithm::token_compress_off);
-            wiersz.reserve(static_cast<qsizetype>(komorki.size()));
-            for (const auto& k : komorki)
-                wiersz.append(Obetnij(Cp1250NaQString(k)));
-        }
-        wiersze.push_back(std::move(wiersz));
+    const std::size_t rozmiar = bajty_.size();
+    while (poczatek < rozmiar) {
+        if (wierszy % kSkok == 0)
+            punkty_.push_back(poczatek);
+        ++wierszy;
+        const void* lf = std::memchr(bajty_.data() + poczatek, '\n', rozmiar - poczatek);
+        poczatek = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - bajty_.data()) + 1 : rozmiar;
     }
+    punkty_.shrink_to_fit();
+    // more rows than a file under the cap can hold are none of ours
+    wierszy_ = static_cast<int>(std::min<std::size_t>(wierszy, INT_MAX));
+}
+
+void TOrCsvReader::DoWiersza(int w) const
+{
+    if (k_.wiersz == w)
+        return;
+    int wiersz = w - w % kSkok;
+    std::size_t poczatek = punkty_[static_cast<std::size_t>(w / kSkok)];
+    // from the row the last access left off, when that is on the way
+    if (k_.wiersz >= wiersz && k_.wiersz < w) {
+        wiersz = k_.wiersz + 1;
+        poczatek = k_.nastepny;
+    }
+    const std::size_t rozmiar = bajty_.size();
+    for (;;) {
+        const void* lf = std::memchr(bajty_.data() + poczatek, '\n', rozmiar - poczatek);
+        const std::size_t koniec =
+            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - bajty_.data()) : rozmiar;
+        if (wiersz == w) {
+            k_ = TKursor{};
+            k_.wiersz = w;
+            k_.poczatek = poczatek;
+            k_.nastepny = lf ? koniec + 1 : rozmiar;
+            // A CR LF line end counts as LF, so "\r\n" is an empty line too.
+            k_.koniec = koniec > poczatek && bajty_[koniec - 1] == '\r' ? koniec - 1 : koniec;
+            k_.komorkaOd = poczatek;
+            return;
+        }
+        poczatek = koniec + 1;
+        ++wiersz;
+    }
+}
+
+std::size_t TOrCsvReader::Separator(std::size_t od, std::size_t koniec) const
+{
+    const char* p = bajty_.data();
+    while (od < koniec && !czySeparator_[static_cast<unsigned char>(p[od])])
+        ++od;
+    return od;
+}
+
+// Consecutive separators give empty cells and a separator at the end an
+// empty last cell (the line a,,b, has four cells); an empty line has none.
+bool TOrCsvReader::Komorka(int k, std::string_view& bajty) const
+{
+    if (k < 0 || k_.koniec == k_.poczatek || (k_.komorek >= 0 && k >= k_.komorek))
+        return false;
+    if (k < k_.komorka) {
+        k_.komorka = 0;
+        k_.komorkaOd = k_.poczatek;
+    }
+    for (;;) {
+        const std::size_t sep = Separator(k_.komorkaOd, k_.koniec);
+        if (k_.komorka == k) {
+            bajty = std::string_view(bajty_).substr(k_.komorkaOd, sep - k_.komorkaOd);
+            return true;
+        }
+        if (sep == k_.koniec) {
+            k_.komorek = k_.komorka + 1;
+            return false;
+        }
+        ++k_.komorka;
+        k_.komorkaOd = sep + 1;
+    }
+}
+
+int TOrCsvReader::CellCount(int wiersz) const
+{
+    if (wiersz < 0 || wiersz >= wierszy_)
+        return 0;
+    DoWiersza(wiersz);
+    if (k_.komorek < 0) {
+        if (k_.koniec == k_.poczatek) {
+            k_.komorek = 0;
+        } else {
+            std::size_t ile = 1;
+            for (std::size_t i = k_.poczatek; i < k_.koniec; ++i)
+                ile += czySeparator_[static_cast<unsigned char>(bajty_[i])] ? 1 : 0;
+            k_.komorek = static_cast<int>(std::min<std::size_t>(ile, INT_MAX));
+        }
+    }
+    return k_.komorek;
+}
+
+QStringList TOrCsvReader::Row(int wiersz) const
+{
+    QStringList w;
+    const int ile = CellCount(wiersz);
+    w.reserve(ile);
+    QString t;
+    for (int k = 0; k < ile && GetCell(wiersz, k, t); ++k)
+        w.append(t);
+    return w;
 }
 
 bool TOrCsvReader::GetCell(int wiersz, int kolumna, QString& tekst) const
 {
-    if (wiersz < 0 || static_cast<std::size_t>(wiersz) >= wiersze.size())
+    if (wiersz < 0 || wiersz >= wierszy_)
         return false;
-    const QStringList& w = wiersze[static_cast<std::size_t>(wiersz)];
-    if (kolumna < 0 || kolumna >= w.size())
+    DoWiersza(wiersz);
+    std::string_view b;
+    if (!Komorka(kolumna, b))
         return false;
-    tekst = w[kolumna];
+    tekst = Cp1250NaQString(Obetnij(b));
     return true;
 }
 
 bool TOrCsvReader::GetCellInt(int wiersz, int kolumna, int& wartosc) const
 {
-    QString tekst;
-    if (!GetCell(wiersz, kolumna, tekst))
+    if (wiersz < 0 || wiersz >= wierszy_)
         return false;
-    if (CalkowitaCsv(tekst, wartosc))
+    DoWiersza(wiersz);
+    std::string_view b;
+    if (!Komorka(kolumna, b))
+        return false;
+    if (Calkowita(Obetnij(b), wartosc))
         return true;
     wartosc = 0;
     return false;
@@ -216,11 +365,13 @@ void TImport::Dni(const TOrCsvReader& r)
         DodajDzien(m_);
         const int dzien = dni.IleDni() - 1;
         dni.Dni[static_cast<std::size_t>(dzien)].Godziny.clear();
-        const QStringList& wiersz = r.wiersze[static_cast<std::size_t>(i)];
-        for (int j = 0; j < wiersz.size(); ++j) {
+        const int komorek = r.CellCount(i);
+        for (int j = 0; j < komorek; ++j) {
             DodajGodzine(m_, dzien, j, true);
+            QString etykieta;
+            r.GetCell(i, j, etykieta);
             dni.Dni[static_cast<std::size_t>(dzien)].Godziny[static_cast<std::size_t>(j)].Etykieta =
-                Napis(wiersz[j]);
+                Napis(etykieta);
         }
         ++Licznik(kDni);
     }
@@ -315,7 +466,7 @@ void TImport::Zespoly(const TOrCsvReader& r)
             continue;
         }
         zespoly.DodajZespol();
-        const int komorek = static_cast<int>(r.wiersze[static_cast<std::size_t>(i)].size());
+        const int komorek = r.CellCount(i);
         const TWektor<short>& czlonkowie = zespoly.Zespoly.back().Grupy;
         for (int c = 1; c < komorek; ++c) {
             int g = 0;
@@ -420,7 +571,7 @@ TWynikImportuCsv ImportujCsv(const TZrodloCsv& zrodlo, TModel& model)
         TOrCsvReader r(QString::fromLatin1(kPlikiCsv[static_cast<std::size_t>(i)]), ",");
         std::string bajty;
         if (zrodlo && zrodlo(kPlikiCsv[static_cast<std::size_t>(i)], bajty))
-            r.ReadBytes(bajty);
+            r.ReadOwnBytes(std::move(bajty));
         else
             wynik.BrakPliku[static_cast<std::size_t>(i)] = true;
         try {
@@ -462,9 +613,9 @@ TWynikImportuCsv ImportujFolderCsv(const QString& folder, TModel& model)
 QString FolderCsv(const TParametryUruchomieniowe& parametry)
 {
     if (!parametry.FolderProgramu.isEmpty()) {
-        const QString obok = QDir(parametry.FolderProgramu).filePath(QStringLiteral("csv"));
-        if (QFileInfo(obok).isDir())
+        const QString obok = PlikWFolderze(parametry.FolderProgramu, QStringLiteral("csv"));
+        if (JestFolderem(obok))
             return obok + u'/';
     }
-    return QDir::current().filePath(QStringLiteral("csv")) + u'/';
+    return PlikWFolderze(FolderRoboczy(), QStringLiteral("csv")) + u'/';
 }

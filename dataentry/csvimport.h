@@ -25,16 +25,23 @@ struct TModel;
 struct TParametryUruchomieniowe;
 
 // One file read into rows of trimmed cells.
+//
+// The reader keeps the file's bytes and finds rows and cells in them when
+// asked, so that it takes little more than the file itself, however many
+// cells the file holds (a line of commas is millions of empty cells). Rows
+// and the cells of a row are found fastest in increasing order, as the
+// import walks them; any order gives the same cells.
 class TOrCsvReader {
 public:
     TOrCsvReader(QString plik, std::string separatory);
 
-    // Fills `wiersze` from the file; a file that cannot be opened, is no
-    // regular file (a pipe, a device: refused at once) or is larger than a
-    // CSV file can sensibly be gives no rows (Opened() tells the two apart).
+    // Reads the file; a file that cannot be opened, is no regular file (a
+    // pipe, a device: refused at once) or is larger than a CSV file can
+    // sensibly be gives no rows (Opened() tells the two apart).
     void Read();
-    // The same over bytes already in memory.
+    // The same over bytes already in memory: copied, or taken.
     void ReadBytes(std::string_view bajty);
+    void ReadOwnBytes(std::string&& bajty);
 
     // False when the row or the column does not exist.
     bool GetCell(int wiersz, int kolumna, QString& tekst) const;
@@ -42,15 +49,44 @@ public:
     // not an integer gives value 0 and false.
     bool GetCellInt(int wiersz, int kolumna, int& wartosc) const;
 
-    int RowCount() const { return static_cast<int>(wiersze.size()); }
+    // Lines of the file: an empty line is a row without cells.
+    int RowCount() const { return wierszy_; }
+    // The cells of a row: 0 for an empty line or a row that does not exist.
+    int CellCount(int wiersz) const;
+    // A whole row's cells.
+    QStringList Row(int wiersz) const;
     bool Opened() const { return otwarty_; }
 
     QString plik;
     std::string separatory;
-    std::vector<QStringList> wiersze;
 
 private:
+    // Puts the cursor on row w (which exists).
+    void DoWiersza(int w) const;
+    // The bytes of cell k of the cursor's row, untrimmed; false when the row
+    // has no such cell.
+    bool Komorka(int k, std::string_view& bajty) const;
+    std::size_t Separator(std::size_t od, std::size_t koniec) const;
+    void Indeksuj();
+
+    std::string bajty_;
+    std::array<bool, 256> czySeparator_{};
+    int wierszy_ = 0;
+    // Where every kSkok-th row begins.
+    static constexpr int kSkok = 64;
+    std::vector<std::size_t> punkty_;
     bool otwarty_ = false;
+
+    // Where the last access left off: its row, the row's bytes without the
+    // line end, its cell and where that cell begins.
+    struct TKursor {
+        int wiersz = -1;
+        std::size_t poczatek = 0, koniec = 0, nastepny = 0;
+        int komorka = 0;
+        std::size_t komorkaOd = 0;
+        int komorek = -1;  // counted once asked for
+    };
+    mutable TKursor k_;
 };
 
 // An integer as the import accepts it: an optional sign and decimal digits

@@ -1,4 +1,5 @@
 #include "fintro.h"
+#include "pliki.h"
 
 #include "fpomoc.h"
 #include "kontakt.h"
@@ -195,14 +196,14 @@ bool Tffintro::PokazPlik(int wpis, const QString& plik, bool wymus, bool zPolem,
     CheckBox1->setVisible(zPolem);
     // a missing, unreadable or damaged file shows nothing and says nothing
     // only a regular file: a pipe or a device would hold the window up
-    if (!QFileInfo(plik).isFile())
+    std::string dane;
+    try {
+        dane = WczytajPlik(plik, kMaksRozmiarPliku);
+    } catch (const EStrumien&) {
         return false;
-    QFile f(plik);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > kMaksRozmiarPliku)
-        return false;
-    const QByteArray dane = f.read(kMaksRozmiarPliku);
+    }
     TTekstRtf rtf;
-    if (!CzytajRtf(std::string_view(dane.constData(), static_cast<std::size_t>(dane.size())), rtf))
+    if (!CzytajRtf(std::string_view(dane), rtf))
         return false;
     NaDokument(rtf, *Tekst->document());
     QPalette p = Tekst->palette();

@@ -59,6 +59,13 @@ void TOknoSiatki::ZapiszStanOkna(TStanOkien& st)
         *u = CellEdi1->DajUklad();
 }
 
+void TOknoSiatki::UzupelnijPolozenie(TStanOkien& st)
+{
+    TPolozenie* p = PolozenieBloku(st, blok_);
+    if (p && !PolozenieUzyteczne(*p))
+        *p = PolozenieDomyslne(&okno_);
+}
+
 void TOknoSiatki::ZastosujStanOkna(const TStanOkien& st)
 {
     if (!st.Odczytane[static_cast<std::size_t>(blok_)])

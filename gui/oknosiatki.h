@@ -49,6 +49,7 @@ public:
 
     void ZapiszStanOkna(TStanOkien& st) final;
     void ZastosujStanOkna(const TStanOkien& st) final;
+    void UzupelnijPolozenie(TStanOkien& st) final;
 
     TBlokOkna Blok() const { return blok_; }
     // A record read but not applied yet (the window was not shown since).

@@ -32,6 +32,16 @@ TPolozenie PolozenieOkna(const QWidget* okno)
     return TPolozenie{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
+TPolozenie PolozenieDomyslne(const QWidget* okno)
+{
+    const QSize rozmiar = okno->frameGeometry().size();
+    const QScreen* ekran = okno->screen() ? okno->screen() : QGuiApplication::primaryScreen();
+    QRect r(QPoint(0, 0), rozmiar);
+    if (ekran)
+        r.moveCenter(ekran->availableGeometry().center());
+    return TPolozenie{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
 void UstawPolozenie(QWidget* okno, const TPolozenie& p)
 {
     UstawPolozenie(okno, p, PulpitEkranu());

@@ -15,6 +15,9 @@ bool PolozenieUzyteczne(const TPolozenie& p);
 
 // The window's frame rectangle in screen pixels.
 TPolozenie PolozenieOkna(const QWidget* okno);
+// Where a window that was never shown starts: its size as its form sets it,
+// centred in the free area of its screen.
+TPolozenie PolozenieDomyslne(const QWidget* okno);
 // Applies a stored rectangle to the window (nothing for a useless one).
 void UstawPolozenie(QWidget* okno, const TPolozenie& p);
 void UstawPolozenie(QWidget* okno, const TPolozenie& p, const TPolozenie& pulpit);

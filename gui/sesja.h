@@ -58,6 +58,9 @@ public:
     void Wyrejestruj(IStanOkna* okno) { rejestr_.Wyrejestruj(okno); }
     // Every registered window fills its record (before a save).
     void ZbierzStanyOkien() { rejestr_.Zbierz(Okna); }
+    // Then bounds no window had yet get each window's own (the viewer's
+    // settings file; a plan file keeps the empty record).
+    void UzupelnijPolozeniaOkien() { rejestr_.UzupelnijPolozenia(Okna); }
     // Every registered window takes its record (after a read).
     void RozdajStanyOkien() { rejestr_.Rozdaj(Okna); }
 

@@ -19,6 +19,12 @@ void TRejestrOkien::Zbierz(TStanOkien& st) const
         o->ZapiszStanOkna(st);
 }
 
+void TRejestrOkien::UzupelnijPolozenia(TStanOkien& st) const
+{
+    for (IStanOkna* o : okna_)
+        o->UzupelnijPolozenie(st);
+}
+
 void TRejestrOkien::Rozdaj(const TStanOkien& st) const
 {
     // a window may unregister while it applies its state; walk a copy

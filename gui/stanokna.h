@@ -17,6 +17,10 @@ public:
     // when the window is visible, else when it is next shown. The flags of
     // st.Odczytane tell which blocks the file brought.
     virtual void ZastosujStanOkna(const TStanOkien& st) = 0;
+    // After ZapiszStanOkna: a window whose record holds no bounds it could
+    // apply (it was never shown, and no file brought them) puts the bounds
+    // it starts with there.
+    virtual void UzupelnijPolozenie(TStanOkien& st) {}
 };
 
 class TRejestrOkien {
@@ -25,6 +29,8 @@ public:
     void Wyrejestruj(IStanOkna* okno);
     // Every registered window fills its record (before a save).
     void Zbierz(TStanOkien& st) const;
+    // Every registered window fills bounds its record lacks with its own.
+    void UzupelnijPolozenia(TStanOkien& st) const;
     // Every registered window takes its record (after a read).
     void Rozdaj(const TStanOkien& st) const;
 

@@ -1,9 +1,15 @@
 #include "parametry.h"
 
+#include "pliki.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <climits>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -12,6 +18,30 @@ QString ZUkosnikiem(QString f)
     if (!f.isEmpty() && !f.endsWith(QLatin1Char('/')))
         f += QLatin1Char('/');
     return f;
+}
+
+// The library decodes the system's folder names as UTF-8, so a folder whose
+// name is not UTF-8 comes back as another name (U+FFFD in it); the bytes
+// then give the name.
+QString Bezstratnie(const QString& biblioteki, const QByteArray& bajty)
+{
+    if (!biblioteki.contains(QChar(0xFFFD)) || bajty.isEmpty())
+        return biblioteki;
+    QString w = NazwaZBajtow(bajty);
+    while (w.size() > 1 && w.endsWith(QLatin1Char('/')))
+        w.chop(1);
+    return w;
+}
+
+QByteArray FolderProgramuBajty()
+{
+    char b[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", b, sizeof b - 1);
+    if (n <= 0)
+        return {};
+    const QByteArray sciezka(b, n);
+    const qsizetype ukosnik = sciezka.lastIndexOf('/');
+    return ukosnik <= 0 ? QByteArray("/") : sciezka.left(ukosnik);
 }
 
 } // namespace
@@ -26,15 +56,23 @@ void TParametryUruchomieniowe::UstawFoldery(const QString& program, const QStrin
 
 void TParametryUruchomieniowe::Ustal(const QStringList& argumenty)
 {
-    const QString program =
-        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    const QString roboczy = Bezstratnie(QDir::currentPath(), BajtyNazwy(FolderRoboczy()));
+    const QString program = QCoreApplication::instance()
+                                ? Bezstratnie(QCoreApplication::applicationDirPath(), FolderProgramuBajty())
+                                : roboczy;
+    const QString qtDom = QDir::homePath();
+    const QString dom = Bezstratnie(qtDom, qgetenv("HOME"));
     // Many Linux homes have no Documents folder; the settings file then lives
     // in the home folder rather than beside a program the user cannot write to.
     QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dokumenty.isEmpty() || !QFileInfo(dokumenty).isDir())
-        dokumenty = QDir::homePath();
-    UstawFoldery(program, dokumenty, QDir::tempPath());
-    CzytajLinieKomend(argumenty, ZUkosnikiem(QDir::currentPath()));
+    // a Documents folder inside a home whose name is not UTF-8
+    if (dokumenty.contains(QChar(0xFFFD)) && dom != qtDom && dokumenty.startsWith(qtDom + QLatin1Char('/')))
+        dokumenty = dom + dokumenty.mid(qtDom.size());
+    if (dokumenty.isEmpty() || !JestFolderem(dokumenty))
+        dokumenty = dom;
+    const QByteArray tmp = qgetenv("TMPDIR");
+    UstawFoldery(program, dokumenty, Bezstratnie(QDir::tempPath(), tmp));
+    CzytajLinieKomend(argumenty, ZUkosnikiem(roboczy));
 }
 
 void TParametryUruchomieniowe::CzytajLinieKomend(const QStringList& argumenty, const QString& folderWzgledny)

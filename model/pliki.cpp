@@ -1,14 +1,21 @@
 #include "pliki.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -140,7 +147,123 @@ void PiszWszystko(int fd, const char* dane, std::size_t ile)
     }
 }
 
+// When this program started (before main), less two seconds: a file's time
+// may lag the clock (coarse clocks, file systems that count in seconds or in
+// two). A temporary file older than that was left by a program that has gone.
+const timespec kStartProgramu = [] {
+    timespec t {};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    t.tv_sec -= 2;
+    return t;
+}();
+
+bool Wczesniej(const timespec& a, const timespec& b)
+{
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// Every temporary file of the writers is named so, whatever the target's
+// name: a long target's name leaves no room for more, and the pattern is
+// nothing a user names a file.
+constexpr std::string_view kPrzedrostekTymczasowego = ".tabulon-";
+constexpr std::string_view kKoncowkaTymczasowego = ".tmp";
+constexpr std::size_t kCyfrTymczasowego = 16;
+
+QByteArray NazwaTymczasowa()
+{
+    char cyfry[kCyfrTymczasowego + 1];
+    std::snprintf(cyfry, sizeof cyfry, "%016llx",
+                  static_cast<unsigned long long>(QRandomGenerator::global()->generate64()));
+    return QByteArray(kPrzedrostekTymczasowego.data(), static_cast<qsizetype>(kPrzedrostekTymczasowego.size())) +
+           cyfry + QByteArray(kKoncowkaTymczasowego.data(), static_cast<qsizetype>(kKoncowkaTymczasowego.size()));
+}
+
+bool JestNazwaTymczasowa(std::string_view n)
+{
+    if (n.size() != kPrzedrostekTymczasowego.size() + kCyfrTymczasowego + kKoncowkaTymczasowego.size() ||
+        !n.starts_with(kPrzedrostekTymczasowego) || !n.ends_with(kKoncowkaTymczasowego))
+        return false;
+    const std::string_view cyfry = n.substr(kPrzedrostekTymczasowego.size(), kCyfrTymczasowego);
+    return std::all_of(cyfry.begin(), cyfry.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+QByteArray FolderBajtow(const QByteArray& sciezka)
+{
+    const qsizetype ukosnik = sciezka.lastIndexOf('/');
+    if (ukosnik < 0)
+        return QByteArrayLiteral(".");
+    if (ukosnik == 0)
+        return QByteArrayLiteral("/");
+    return sciezka.left(ukosnik);
+}
+
+// Removes the temporary files a killed writer left in the folder: named as
+// ours, regular, the user's own, older than this program, and not locked
+// (a live writer holds a lock on its file until it has been renamed). Once
+// a run for each folder: what is left later was left by a program younger
+// than this one.
+void UsunPozostawione(const QByteArray& folder)
+{
+    static std::mutex blokada;
+    static std::set<QByteArray> przejrzane;
+    {
+        const std::lock_guard<std::mutex> z(blokada);
+        if (!przejrzane.insert(folder).second)
+            return;
+    }
+    const int fdFolderu = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fdFolderu < 0)
+        return;
+    DIR* d = ::fdopendir(fdFolderu);
+    if (!d) {
+        ::close(fdFolderu);
+        return;
+    }
+    const uid_t ja = ::geteuid();
+    while (const dirent* e = ::readdir(d)) {
+        if (!JestNazwaTymczasowa(e->d_name))
+            continue;
+        struct stat st {};
+        if (::fstatat(fdFolderu, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ja || !Wczesniej(st.st_mtim, kStartProgramu))
+            continue;
+        const int fd = ::openat(fdFolderu, e->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0)
+            continue;
+        struct stat otwarty {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &otwarty) == 0 && otwarty.st_ino == st.st_ino &&
+            otwarty.st_dev == st.st_dev)
+            ::unlinkat(fdFolderu, e->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(d);
+}
+
+int OtworzONazwie(const char* folder, unsigned tryb)
+{
+    return ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(tryb));
+}
+
+// Whether an unnamed file can get a name: through its descriptor's link in
+// /proc.
+bool MoznaNazwacNienazwany()
+{
+    static const bool jest = ::access("/proc/self/fd", X_OK) == 0;
+    return jest;
+}
+
+// Gives the unnamed file of `fd` the name; errno EEXIST when it is taken.
+bool Nazwij(int fd, const QByteArray& nazwa)
+{
+    char sciezka[64];
+    std::snprintf(sciezka, sizeof sciezka, "/proc/self/fd/%d", fd);
+    return ::linkat(AT_FDCWD, sciezka, AT_FDCWD, nazwa.constData(), AT_SYMLINK_FOLLOW) == 0;
+}
+
 } // namespace
+
+TOtworzNienazwany OtworzNienazwany = OtworzONazwie;
 
 QString NazwaZBajtow(const QByteArray& bajty)
 {
@@ -199,6 +322,99 @@ QStringList ArgumentyProgramu(int argc, const char* const* argv)
     return w;
 }
 
+QString FolderPliku(const QString& nazwa)
+{
+    const qsizetype ukosnik = nazwa.lastIndexOf(QLatin1Char('/'));
+    if (ukosnik < 0)
+        return QStringLiteral(".");
+    if (ukosnik == 0)
+        return QStringLiteral("/");
+    return nazwa.left(ukosnik);
+}
+
+QString PlikWFolderze(const QString& folder, const QString& nazwa)
+{
+    if (folder.isEmpty())
+        return nazwa;
+    return folder.endsWith(QLatin1Char('/')) ? folder + nazwa : folder + QLatin1Char('/') + nazwa;
+}
+
+QString NazwaZDialogu(const QString& nazwa)
+{
+    constexpr QChar kZnakZastepczy(0xFFFD);
+    if (!nazwa.contains(kZnakZastepczy))
+        return nazwa;
+    const QStringList czesci = nazwa.split(QLatin1Char('/'));
+    QString w;
+    for (qsizetype i = 0; i < czesci.size(); ++i) {
+        QString czesc = czesci[i];
+        if (czesc.contains(kZnakZastepczy)) {
+            const QByteArray folder = i == 0 ? QByteArrayLiteral(".") : (w.isEmpty() ? QByteArrayLiteral("/") : BajtyNazwy(w));
+            QString znaleziona;
+            int ile = 0;
+            if (DIR* d = ::opendir(folder.constData())) {
+                while (const dirent* e = ::readdir(d)) {
+                    const QByteArray b(e->d_name);
+                    if (QFile::decodeName(b) == czesc) {
+                        znaleziona = NazwaZBajtow(b);
+                        ++ile;
+                    }
+                }
+                ::closedir(d);
+            }
+            if (ile == 1)
+                czesc = znaleziona;
+        }
+        w += (i == 0 ? QString() : QStringLiteral("/")) + czesc;
+    }
+    return w;
+}
+
+QString FolderRoboczy()
+{
+    char b[PATH_MAX];
+    return ::getcwd(b, sizeof b) ? NazwaZBajtow(b) : QString();
+}
+
+bool UtworzFolder(const QString& folder)
+{
+    const QByteArray b = BajtyNazwy(folder);
+    if (b.isEmpty())
+        return false;
+    for (qsizetype i = 1; i <= b.size(); ++i) {
+        if (i < b.size() && b[i] != '/')
+            continue;
+        if (b[i - 1] == '/')
+            continue;
+        const QByteArray czesc = b.left(i);
+        if (::mkdir(czesc.constData(), 0777) != 0 && errno != EEXIST)
+            return false;
+    }
+    return JestFolderem(folder);
+}
+
+QUrl AdresPliku(const QString& nazwa)
+{
+    const QByteArray b = BajtyNazwy(nazwa);
+    if (!b.startsWith('/'))
+        return QUrl::fromLocalFile(nazwa);
+    return QUrl::fromEncoded("file://" + b.toPercentEncoding("/"), QUrl::StrictMode);
+}
+
+bool JestPlikiem(const QString& nazwa)
+{
+    struct stat st {};
+    const QByteArray b = BajtyNazwy(nazwa);
+    return !b.isEmpty() && ::stat(b.constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool JestFolderem(const QString& nazwa)
+{
+    struct stat st {};
+    const QByteArray b = BajtyNazwy(nazwa);
+    return !b.isEmpty() && ::stat(b.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool IstniejeWpis(const QString& nazwaPliku)
 {
     const QByteArray s = BajtyNazwy(nazwaPliku);
@@ -233,28 +449,42 @@ std::string WczytajPlik(const QString& nazwaPliku, std::int64_t limit)
     if (flagi >= 0)
         ::fcntl(fd.Fd(), F_SETFL, flagi & ~O_NONBLOCK);
 
-    std::string dane;
-    dane.reserve(static_cast<std::size_t>(st.st_size));
-    constexpr std::size_t kPorcja = 1 << 16;
-    // The bytes actually read count: a file of /proc reports no size at all.
+    // The buffer takes the size the file reports, once: a file that keeps its
+    // size while read is never copied, so the read needs its size and no more.
+    // A small probe past the end tells the end from a file that grew since
+    // (or that reports no size at all, as the files of /proc do); only then
+    // does the buffer grow.
+    std::string dane(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t dlugosc = 0;
+    constexpr std::size_t kProba = 4096;
+    char proba[kProba];
     for (;;) {
-        const std::size_t stare = dane.size();
-        const auto wolne = static_cast<std::uint64_t>(limit) - stare;
-        const std::size_t porcja = static_cast<std::size_t>(std::min<std::uint64_t>(kPorcja, wolne + 1));
-        dane.resize(stare + porcja);
-        const ssize_t n = ::read(fd.Fd(), dane.data() + stare, porcja);
+        const bool pelny = dlugosc == dane.size();
+        const ssize_t n = pelny ? ::read(fd.Fd(), proba, kProba)
+                                : ::read(fd.Fd(), dane.data() + dlugosc, dane.size() - dlugosc);
         if (n < 0) {
-            dane.resize(stare);
             if (errno == EINTR)
                 continue;
             Odmowa("cannot read file");
         }
-        dane.resize(stare + static_cast<std::size_t>(n));
         if (n == 0)
-            break;
-        if (static_cast<std::int64_t>(dane.size()) > limit)
+            break;  // the end, also of a file that shrank while read
+        const auto ile = static_cast<std::size_t>(n);
+        if (!pelny) {
+            dlugosc += ile;
+            continue;
+        }
+        // The bytes actually read count, not the size reported.
+        if (static_cast<std::uint64_t>(dlugosc) + ile > static_cast<std::uint64_t>(limit))
             throw EStrumien("file larger than " + std::to_string(limit) + " bytes");
+        dane.append(proba, ile);
+        dlugosc += ile;
+        // the room the string grew by (geometrically) takes the next reads,
+        // never more than the cap
+        dane.resize(std::max(dlugosc, static_cast<std::size_t>(std::min<std::uint64_t>(
+                                          dane.capacity(), static_cast<std::uint64_t>(limit)))));
     }
+    dane.resize(dlugosc);
     return dane;
 }
 
@@ -270,14 +500,18 @@ TZapisBezpieczny::TZapisBezpieczny(QString nazwaPliku) : nazwa_(std::move(nazwaP
 
 TZapisBezpieczny::~TZapisBezpieczny() { Porzuc(); }
 
+QByteArray TZapisBezpieczny::Folder() const { return FolderBajtow(cel_); }
+
 void TZapisBezpieczny::Porzuc()
 {
+    // an unnamed file goes with its descriptor
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
     if (!tymczasowy_.isEmpty())
         ::unlink(tymczasowy_.constData());
     tymczasowy_.clear();
+    nienazwany_ = false;
 }
 
 void TZapisBezpieczny::Otworz()
@@ -299,10 +533,21 @@ void TZapisBezpieczny::Otworz()
         Odmowa("file is not writable");
     tryb_ = istnial_ ? (st.st_mode & 07777) : 0;
 
-    // The temporary file lies beside the target, on the same file system.
+    const QByteArray folder = Folder();
+    UsunPozostawione(folder);
+
+    // The file has no name until it is whole; where the file system makes
+    // no such files, a named one beside the target.
+    if (MoznaNazwacNienazwany()) {
+        fd_ = OtworzNienazwany(folder.constData(), 0666);
+        if (fd_ >= 0)
+            nienazwany_ = true;
+        else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            Odmowa("cannot create file");
+    }
     constexpr int kProb = 100;
     for (int proba = 0; proba < kProb && fd_ < 0; ++proba) {
-        const QByteArray nazwa = cel_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const QByteArray nazwa = folder + '/' + NazwaTymczasowa();
         fd_ = ::open(nazwa.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd_ >= 0)
             tymczasowy_ = nazwa;
@@ -311,6 +556,9 @@ void TZapisBezpieczny::Otworz()
     }
     if (fd_ < 0)
         Odmowa("cannot create file");
+    // held until the file is in the target's place: a sweep of another run
+    // leaves a locked file alone
+    ::flock(fd_, LOCK_EX | LOCK_NB);
     // the file keeps the permissions it had
     if (istnial_)
         ::fchmod(fd_, tryb_);
@@ -328,23 +576,77 @@ void TZapisBezpieczny::Pisz(const char* dane, std::size_t ile)
     }
 }
 
-void TZapisBezpieczny::Zatwierdz()
+void TZapisBezpieczny::NadajNazweTymczasowa()
+{
+    const QByteArray folder = Folder();
+    constexpr int kProb = 100;
+    for (int proba = 0; proba < kProb; ++proba) {
+        const QByteArray nazwa = folder + '/' + NazwaTymczasowa();
+        if (Nazwij(fd_, nazwa)) {
+            tymczasowy_ = nazwa;
+            nienazwany_ = false;
+            return;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    Odmowa("cannot create file");
+}
+
+void TZapisBezpieczny::Odloz()
 {
     if (fd_ < 0)
         throw EStrumien("file not open");
     try {
-        if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS)
-            Odmowa("write failed");
+        if (nienazwany_)
+            NadajNazweTymczasowa();
         const int fd = fd_;
         fd_ = -1;
-        // a late write error of a network file system shows at the close
         if (::close(fd) != 0)
             Odmowa("write failed");
+    } catch (...) {
+        Porzuc();
+        throw;
+    }
+}
+
+void TZapisBezpieczny::Zatwierdz(bool synchronizuj)
+{
+    if (fd_ < 0 && tymczasowy_.isEmpty())
+        throw EStrumien("file not open");
+    int zamek = -1;
+    try {
+        if (fd_ >= 0 && synchronizuj && ::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS)
+            Odmowa("write failed");
+        if (fd_ >= 0 && nienazwany_) {
+            // Where there was no target, the file takes its name at once and
+            // no other name exists even for a moment.
+            if (!istnial_ && Nazwij(fd_, cel_)) {
+                nienazwany_ = false;
+                ::close(fd_);
+                fd_ = -1;
+                return;
+            }
+            NadajNazweTymczasowa();
+        }
+        if (fd_ >= 0) {
+            // the lock outlives the descriptor closed here
+            zamek = ::dup(fd_);
+            const int fd = fd_;
+            fd_ = -1;
+            // a late write error of a network file system shows at the close
+            if (::close(fd) != 0)
+                Odmowa("write failed");
+        }
         if (::rename(tymczasowy_.constData(), cel_.constData()) != 0)
             Odmowa("cannot replace file");
         tymczasowy_.clear();
+        if (zamek >= 0)
+            ::close(zamek);
     } catch (...) {
         Porzuc();
+        if (zamek >= 0)
+            ::close(zamek);
         throw;
     }
 }

@@ -6,11 +6,18 @@
 // from an endless stream. What is read is capped by the bytes actually read,
 // since a pipe, a device or a file of /proc reports a size of 0.
 //
-// A write goes to a temporary file beside the target, which replaces the
-// target only when every byte is on disk. A target that exists and is not a
-// regular file (a pipe, a device, a folder) is refused and left as it was;
-// a symbolic link is followed, so the file it names is replaced and the link
-// stays.
+// A write goes to a file without a name in the target's folder (O_TMPFILE),
+// which gets a name only when every byte is on disk and is then renamed over
+// the target: a save killed at any point leaves the old file or the new one
+// and nothing beside it. Where the file system makes no unnamed files, the
+// write goes to a named temporary file beside the target instead. Either
+// way a temporary name is ".tabulon-" with 16 hexadecimal digits and ".tmp",
+// and the first save of a run into a folder removes such files there that a
+// killed program left: ours, not in use, and older than the running program.
+// A target that exists and is not a regular file (a pipe, a device, a
+// folder) or is read-only is refused and left as it was; a symbolic link is
+// followed, so the file it names is replaced and the link stays; the file
+// keeps its permissions.
 //
 // File names are carried as the platform gives them: on Linux any sequence of
 // bytes but '/' and NUL. A name that is valid UTF-8 decodes exactly as
@@ -24,6 +31,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <cstdint>
 #include <string>
 
@@ -31,6 +39,35 @@
 QString NazwaZBajtow(const QByteArray& bajty);
 QString NazwaZBajtow(const char* bajty);
 QByteArray BajtyNazwy(const QString& nazwa);
+
+// The folder part of a file's name ("." for a bare name, "/" for a name
+// in the root), and a name within a folder. Plain text operations, so the
+// bytes of a name stay as they are (the library's own path functions may
+// pass a name through its UTF-8 form).
+QString FolderPliku(const QString& nazwa);
+QString PlikWFolderze(const QString& folder, const QString& nazwa);
+
+// A name the library's file dialog gave: the dialog decodes a name that is
+// not UTF-8 with U+FFFD in place of its bytes, so each part of the path
+// holding U+FFFD is replaced by the one entry of its folder that decodes so
+// (as its bytes; a part no entry or several entries match stays as it is).
+QString NazwaZDialogu(const QString& nazwa);
+
+// The working folder, as the system spells it.
+QString FolderRoboczy();
+
+// Makes a folder and the folders above it that are missing; whether it
+// exists as a folder afterwards.
+bool UtworzFolder(const QString& folder);
+
+// The file:// address of a file, its name's bytes percent-encoded as they
+// are (the library's own address of a name that is not UTF-8 names
+// another file), for handing the file to another program.
+QUrl AdresPliku(const QString& nazwa);
+
+// Whether the name is a regular file, or a folder (links followed).
+bool JestPlikiem(const QString& nazwa);
+bool JestFolderem(const QString& nazwa);
 
 // The arguments after the program's name, decoded by NazwaZBajtow (the
 // application object's own list turns bytes that are not UTF-8 into U+FFFD).
@@ -61,10 +98,10 @@ bool IstniejeWpis(const QString& nazwaPliku);
 void ZapiszPlikBezpiecznie(const QString& nazwaPliku, const std::string& dane);
 
 // The same for a file written piece by piece (an export of hundreds of
-// megabytes is never held whole): Otworz makes the temporary file beside the
-// target, Pisz appends, Zatwierdz puts it in the target's place. Each throws
-// EStrumien on failure; a writer destroyed before Zatwierdz removes its
-// temporary file and leaves the target as it was.
+// megabytes is never held whole): Otworz makes the temporary file in the
+// target's folder, Pisz appends, Zatwierdz puts it in the target's place.
+// Each throws EStrumien on failure; a writer destroyed before Zatwierdz
+// removes its temporary file and leaves the target as it was.
 class TZapisBezpieczny {
 public:
     explicit TZapisBezpieczny(QString nazwaPliku);
@@ -74,15 +111,35 @@ public:
 
     void Otworz();
     void Pisz(const char* dane, std::size_t ile);
-    void Zatwierdz();
+    // `synchronizuj` false: the caller has flushed the file system itself
+    // (a batch of many files waits for the disk once).
+    void Zatwierdz(bool synchronizuj = true);
+
+    // For a batch that holds more files than it may keep open: the written
+    // file takes its temporary name now and its descriptor is closed;
+    // Zatwierdz renames it later.
+    void Odloz();
+
+    // The folder the file goes to (the target's, links followed), as bytes.
+    QByteArray Folder() const;
+    // Whether the descriptor is still open (Odloz was not called).
+    bool Otwarty() const { return fd_ >= 0; }
 
 private:
     void Porzuc();
+    void NadajNazweTymczasowa();
 
     QString nazwa_;
     QByteArray cel_;          // the target, symbolic links followed
-    QByteArray tymczasowy_;   // empty while none exists
+    QByteArray tymczasowy_;   // the temporary file's name; empty while it has none
     int fd_ = -1;
+    bool nienazwany_ = false; // fd_ is a file without a name (O_TMPFILE)
     bool istnial_ = false;
     unsigned tryb_ = 0;       // the target's permissions, kept
 };
+
+// How an unnamed file is made in a folder: open(2) with O_TMPFILE, giving a
+// descriptor or -1 with errno set. Tests put a file system that refuses
+// such files in its place.
+using TOtworzNienazwany = int (*)(const char* folder, unsigned tryb);
+extern TOtworzNienazwany OtworzNienazwany;

@@ -1,4 +1,5 @@
 #include "pomoc.h"
+#include "pliki.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -111,7 +112,7 @@ QString PlikPomocy(int kontekst, const QString& folder)
     if (!s)
         return {};
     const QString plik = QDir(folder.isEmpty() ? FolderPomocy() : folder).filePath(QString::fromUtf8(s->Plik));
-    return QFileInfo(plik).isFile() ? plik : QString();
+    return JestPlikiem(plik) ? plik : QString();
 }
 
 QString BrakStronyPomocy(int kontekst)

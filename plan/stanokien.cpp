@@ -100,9 +100,12 @@ constexpr std::int32_t kMaksWierszyNajlepszych = 100000;
 void Czytaj(TStrumienOdczytu& s, TOknoNaWierzchu& o)
 {
     Czytaj(s, o.Ramka);
-    o.NaWierzchuOdczytane = s.Wersja() >= 83;
-    if (o.NaWierzchuOdczytane)
+    // flagged once read: a block the file ends inside keeps what came before
+    o.NaWierzchuOdczytane = false;
+    if (s.Wersja() >= 83) {
         o.NaWierzchu = s.CzytajBool();
+        o.NaWierzchuOdczytane = true;
+    }
 }
 
 void Zapisz(TStrumienZapisu& s, const TOknoNaWierzchu& o)
@@ -114,9 +117,10 @@ void Zapisz(TStrumienZapisu& s, const TOknoNaWierzchu& o)
 void Czytaj(TStrumienOdczytu& s, TStanArkusza& a)
 {
     Czytaj(s, a.Ramka);
-    a.UkryjOdczytane = s.Wersja() >= 91;
-    if (a.UkryjOdczytane) {
+    a.UkryjOdczytane = false;
+    if (s.Wersja() >= 91) {
         a.Ukryj = s.CzytajBool();
+        a.UkryjOdczytane = true;
         s.Przesun(kZarezerwowaneArkusza);
     }
 }

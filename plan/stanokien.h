@@ -268,7 +268,10 @@ std::span<const TOpisBloku> OpisyBlokowOkien();
 
 // Single records, as the viewer's settings file holds some of them: each
 // reader takes what the version of the stream has and throws EStrumien on
-// damage, each writer writes the newest form.
+// damage, each writer writes the newest form. A record is read part by part,
+// each part taken once read whole: the bounds (a file ending inside them
+// leaves them as they were), then the grid layout (its `rok` stays 0 until
+// one was read), then the window's own fields (flagged when read).
 void CzytajRekord(TStrumienOdczytu& s, TRamkaOkna& r);
 void ZapiszRekord(TStrumienZapisu& s, const TRamkaOkna& r);
 void CzytajRekord(TStrumienOdczytu& s, TOknoNaWierzchu& o);

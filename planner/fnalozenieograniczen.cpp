@@ -1,4 +1,5 @@
 #include "fnalozenieograniczen.h"
+#include "pliki.h"
 
 #include "dni.h"
 #include "fpomoc.h"
@@ -184,7 +185,7 @@ void Tffnalozenieograniczen::Button1Click()
     d.setDirectory(sesja_.Model.Prog.Parametry.FolderDokumentow);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return;
-    Odczytaj(d.selectedFiles().constFirst());
+    Odczytaj(NazwaZDialogu(d.selectedFiles().constFirst()));
 }
 
 void Tffnalozenieograniczen::Odczytaj(const QString& plik)

@@ -4,6 +4,7 @@
 #include "fpomoc.h"
 #include "kontrola.h"
 #include "pl_err.h"
+#include "pliki.h"
 #include "pllosa.h"
 #include "polozenie.h"
 #include "pomoc.h"
@@ -664,7 +665,7 @@ void Tffmenu::FormShow()
                                     "mikrowydruki lub przeglądarkę planów."));
     const TOpcje& o = sesja_.Model.Opcje;
     const auto folder =
-        FolderMigawek(sesja_.Model.Prog.Parametry.FolderTymczasowy.toStdString());
+        FolderMigawek(BajtyNazwy(sesja_.Model.Prog.Parametry.FolderTymczasowy).toStdString());
     // without a private folder no snapshot is written anywhere
     if (folder)
         sesja_.Cofanie.Inicjuj(o.OdstepUndo, o.GlebokoscUndo, *folder, "", "pln", true, &pllosa_);

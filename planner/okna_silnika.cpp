@@ -9,6 +9,7 @@
 #include "menu.h"
 #include "oknapomocnicze.h"
 #include "oknaplanisty.h"
+#include "pliki.h"
 #include "orundo.h"
 #include "pllosa.h"
 #include "sesja.h"
@@ -28,7 +29,7 @@ constexpr int kRodzajDogrywki = 6;
 // The undo store's private folder inside the temp folder, or none.
 std::optional<std::filesystem::path> FolderCofania(const TSesja& s)
 {
-    return FolderMigawek(s.Model.Prog.Parametry.FolderTymczasowy.toStdString());
+    return FolderMigawek(BajtyNazwy(s.Model.Prog.Parametry.FolderTymczasowy).toStdString());
 }
 
 } // namespace

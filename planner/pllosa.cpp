@@ -95,7 +95,7 @@ QString Tffpllosa::WybierzPlik(bool zapis)
         QGuiApplication::restoreOverrideCursor();
     if (wynik != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
-    return d.selectedFiles().constFirst();
+    return NazwaZDialogu(d.selectedFiles().constFirst());
 }
 
 bool Tffpllosa::OtworzPlan(int rodzaj)

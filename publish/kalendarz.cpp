@@ -8,6 +8,7 @@
 #include "pomocnicze.h"
 #include "stanokien.h"
 #include "stronahtml.h"
+#include "pliki.h"
 #include "zapisplikow.h"
 
 #include <QDir>
@@ -316,10 +317,10 @@ TWynikZapisu TEksportIcal::Eksportuj(const QString& plikIndeksu, const QDateTime
     if (!Sprawdz(blad))
         return TWynikZapisu::Porazka(blad);
     // the first file that fails drops the batch: nothing on disk changes
-    const QDir katalog = QFileInfo(plikIndeksu).absoluteDir();
+    const QString katalog = FolderPliku(plikIndeksu);
     TZapisPlikow pliki;
     for (int c = 1; c <= Kolumn(); ++c)
-        if (TWynikZapisu w = pliki.Dodaj(katalog.filePath(NazwaPliku(c)), Ics(c, teraz)); !w)
+        if (TWynikZapisu w = pliki.Dodaj(PlikWFolderze(katalog, NazwaPliku(c)), Ics(c, teraz)); !w)
             return w;
     if (TWynikZapisu w = pliki.Dodaj(plikIndeksu, Indeks()); !w)
         return w;

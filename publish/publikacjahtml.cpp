@@ -7,6 +7,7 @@
 #include "pomocnicze.h"
 #include "siatkiokien.h"
 #include "stanokien.h"
+#include "pliki.h"
 #include "zapisplikow.h"
 
 #include <QDir>
@@ -223,9 +224,9 @@ TWynikZapisu TPublikacjaHtml::Publikuj(const TStanPlHtml& st, TUstawieniaHtml& p
         return w;
     QStringList bledy;
     if (st.OddzielnePliki) {
-        const QDir katalog = QFileInfo(plik).absoluteDir();
+        const QString katalog = FolderPliku(plik);
         for (int i = 0; i < Ile(); ++i) {
-            const QString strona = katalog.filePath(NazwaStronyPlanu(rodzaj_, i));
+            const QString strona = PlikWFolderze(katalog, NazwaStronyPlanu(rodzaj_, i));
             if (TWynikZapisu w = pliki.Dodaj(strona, StronaPlanu(i, st, pisarz)); !w)
                 bledy << w.Komunikat;
         }

@@ -1,4 +1,5 @@
 #include "rtfpaski.h"
+#include "pliki.h"
 
 #include "blad.h"
 #include "cp1250.h"
@@ -272,14 +273,17 @@ TDokumentRtf ZbudujPaskiObciazen(const TModel& m, const TUstawieniaRtf& u, const
 QString SciezkaPlanyRtf(const QString& plikPlanu)
 {
     const QString nazwa = QString::fromLatin1(kPlikRtf);
+    // the plan's folder as its name spells it, bytes that are not UTF-8 included
+    if (QDir::isAbsolutePath(plikPlanu))
+        return PlikWFolderze(FolderPliku(plikPlanu), nazwa);
     if (!plikPlanu.isEmpty())
         return QFileInfo(plikPlanu).absoluteDir().filePath(nazwa);
     QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (dokumenty.isEmpty())
         dokumenty = QDir::homePath();
     // A fresh account may have no Documents folder yet.
-    QDir().mkpath(dokumenty);
-    return QDir(dokumenty).filePath(nazwa);
+    UtworzFolder(dokumenty);
+    return PlikWFolderze(dokumenty, nazwa);
 }
 
 TWynikZapisu ZapiszRtf(const TDokumentRtf& d, const QString& plik) { return ZapiszPlik(plik, d.Rtf()); }

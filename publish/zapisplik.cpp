@@ -41,6 +41,8 @@ QString KomunikatZapisu(const QString& nazwa, const QString& powod)
     return QStringLiteral("Nie udało się zapisać pliku „%1”: %2.").arg(nazwa, powod);
 }
 
+QString KomunikatZapisu(const QString& nazwa, const EStrumien& e) { return KomunikatZapisu(nazwa, Powod(e)); }
+
 TZapisPliku::TZapisPliku(QString nazwa) : nazwa_(std::move(nazwa)) {}
 
 // the temporary file goes with the writer

@@ -15,6 +15,7 @@
 #include <string_view>
 
 class TZapisBezpieczny;
+class EStrumien;
 
 // The outcome of an export.
 struct TWynikZapisu {
@@ -27,6 +28,8 @@ struct TWynikZapisu {
 
 // "Nie udało się zapisać pliku „…”: reason" (the reason ends without a dot).
 QString KomunikatZapisu(const QString& nazwa, const QString& powod);
+// The same for a failure of the file layer (pliki.h), its reason in Polish.
+QString KomunikatZapisu(const QString& nazwa, const EStrumien& e);
 
 // Where an exporter writes its text.
 class TStrumienEksportu {

@@ -1,79 +1,63 @@
 #include "zapisplikow.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
+#include "pliki.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
-#include <sys/stat.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+struct TZapisPlikow::TPlik {
+    QString Cel;
+    std::unique_ptr<TZapisBezpieczny> Zapis;
+};
 
 namespace {
 
-QString Powod(const QFileDevice& f)
-{
-    QString p = f.errorString();
-    while (p.endsWith(QLatin1Char('.')))
-        p.chop(1);
-    return p.isEmpty() ? QStringLiteral("błąd zapisu") : p;
-}
-
 QString PowodSystemu(int blad) { return QString::fromLocal8Bit(std::strerror(blad)); }
 
-// The rights the page gets: the old file's, or what open(2) gives a new
-// file (everything the umask lets through).
-mode_t Uprawnienia(const QString& cel)
+// How many files of a batch stay open until it is committed: half of what
+// the process may open, leaving the rest to everything else. A file beyond
+// that takes its temporary name at once.
+int NajwiecejOtwartych()
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(cel).constData(), &st) == 0)
-        return st.st_mode & 07777;
-    const mode_t maska = ::umask(0);
-    ::umask(maska);
-    return 0666 & ~maska;
+    rlimit r {};
+    if (::getrlimit(RLIMIT_NOFILE, &r) != 0 || r.rlim_cur == RLIM_INFINITY)
+        return 512;
+    return static_cast<int>(std::min<rlim_t>(r.rlim_cur / 2, 4096));
 }
 
 } // namespace
 
+TZapisPlikow::TZapisPlikow() : najwiecejOtwartych_(NajwiecejOtwartych()) {}
+
 TZapisPlikow::~TZapisPlikow() { Porzuc(); }
+
+int TZapisPlikow::Oczekujacych() const { return static_cast<int>(pliki_.size()); }
 
 void TZapisPlikow::Porzuc()
 {
-    for (const TPlik& p : pliki_)
-        QFile::remove(p.Tymczasowy);
     pliki_.clear();
+    otwartych_ = 0;
 }
 
 TWynikZapisu TZapisPlikow::Dodaj(const QString& nazwa, std::string_view dane)
 {
-    if (nazwa.isEmpty())
-        return TWynikZapisu::Porazka(KomunikatZapisu(nazwa, QStringLiteral("nie podano nazwy pliku")));
-    const QFileInfo info(nazwa);
-    // Replacing a folder, a pipe or a device by a file is never what the user meant.
-    if (info.exists() && !info.isFile())
-        return TWynikZapisu::Porazka(KomunikatZapisu(nazwa, QStringLiteral("to nie jest zwykły plik")));
-
-    QTemporaryFile t(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    t.setAutoRemove(false);
-    if (!t.open())
-        return TWynikZapisu::Porazka(KomunikatZapisu(nazwa, Powod(t)));
-    const QString tymczasowy = t.fileName();
-    const auto n = static_cast<qint64>(dane.size());
-    const bool zapisany = t.write(dane.data(), n) == n && t.flush() && t.error() == QFileDevice::NoError;
-    const QString powod = zapisany ? QString() : Powod(t);
-    t.close();
-    if (!zapisany) {
-        QFile::remove(tymczasowy);
-        return TWynikZapisu::Porazka(KomunikatZapisu(nazwa, powod));
+    auto z = std::make_unique<TZapisBezpieczny>(nazwa);
+    try {
+        z->Otworz();
+        z->Pisz(dane.data(), dane.size());
+        if (otwartych_ >= najwiecejOtwartych_)
+            z->Odloz();
+    } catch (const EStrumien& e) {
+        return TWynikZapisu::Porazka(KomunikatZapisu(nazwa, e));
     }
-    // a temporary file is private; the file keeps the old one's rights or
-    // gets a new file's
-    ::chmod(QFile::encodeName(tymczasowy).constData(), Uprawnienia(nazwa));
-    pliki_.push_back({tymczasowy, info.absoluteFilePath()});
+    if (z->Otwarty())
+        ++otwartych_;
+    pliki_.push_back({nazwa, std::move(z)});
     return {};
 }
 
@@ -81,33 +65,32 @@ QStringList TZapisPlikow::Zatwierdz()
 {
     QStringList bledy;
     // one flush of each file system that holds a file of the batch
-    std::map<QString, int> katalogi;
+    std::map<QByteArray, int> katalogi;
     for (const TPlik& p : pliki_) {
-        const QString k = QFileInfo(p.Cel).absolutePath();
-        if (katalogi.count(k))
-            continue;
-        const int fd = ::open(QFile::encodeName(k).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        katalogi[k] = fd;
+        const QByteArray k = p.Zapis->Folder();
+        if (!katalogi.count(k))
+            katalogi[k] = ::open(k.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
-    std::map<QString, QString> nieudane;  // folder -> why its flush failed
+    std::map<QByteArray, QString> nieudane;  // folder -> why its flush failed
     for (const auto& [k, fd] : katalogi)
         if (fd < 0 || ::syncfs(fd) != 0)
             nieudane[k] = PowodSystemu(errno);
 
-    for (const TPlik& p : pliki_) {
-        const QString k = QFileInfo(p.Cel).absolutePath();
-        if (const auto it = nieudane.find(k); it != nieudane.end()) {
-            QFile::remove(p.Tymczasowy);
+    for (TPlik& p : pliki_) {
+        if (const auto it = nieudane.find(p.Zapis->Folder()); it != nieudane.end()) {
+            p.Zapis.reset();
             bledy << KomunikatZapisu(p.Cel, it->second);
             continue;
         }
-        if (::rename(QFile::encodeName(p.Tymczasowy).constData(), QFile::encodeName(p.Cel).constData()) != 0) {
-            const int blad = errno;
-            QFile::remove(p.Tymczasowy);
-            bledy << KomunikatZapisu(p.Cel, PowodSystemu(blad));
+        try {
+            p.Zapis->Zatwierdz(false);
+        } catch (const EStrumien& e) {
+            bledy << KomunikatZapisu(p.Cel, e);
         }
+        p.Zapis.reset();
     }
     pliki_.clear();
+    otwartych_ = 0;
     // the renames themselves reach the disk
     for (const auto& [k, fd] : katalogi)
         if (fd >= 0) {

@@ -1,11 +1,12 @@
 #pragma once
 // Many export files written as one batch (a publication's hundreds of
-// pages, a calendar per teacher): each file goes to a temporary file beside
-// its target; when all are written, the file system is flushed once and
-// every temporary file is renamed over its target. A file is therefore
-// whole or not there, as with TZapisPliku, but the batch waits for the disk
-// once instead of once per file (which on a real disk costs seconds for a
-// few hundred pages).
+// pages, a calendar per teacher): each file is written as TZapisBezpieczny
+// writes one (pliki.h: unnamed until whole, links followed, permissions
+// kept, names kept as their bytes); when all are written, the file system
+// is flushed once and every file is put in its target's place. A file is
+// therefore whole or not there, as with TZapisPliku, but the batch waits
+// for the disk once instead of once per file (which on a real disk costs
+// seconds for a few hundred pages).
 //
 // A batch abandoned before Zatwierdz (a failure the caller stops at, an
 // exception) changes no target and leaves no temporary file.
@@ -14,19 +15,21 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 class TZapisPlikow {
 public:
-    TZapisPlikow() = default;
+    TZapisPlikow();
     ~TZapisPlikow();
     TZapisPlikow(const TZapisPlikow&) = delete;
     TZapisPlikow& operator=(const TZapisPlikow&) = delete;
 
-    // Writes `dane` to a temporary file beside `nazwa`. Refuses what
+    // Writes `dane` to a temporary file for `nazwa`. Refuses what
     // TZapisPliku refuses (no name, a target that is a folder, a pipe or a
-    // device); a failure names the file and leaves nothing behind.
+    // device, a read-only file); a failure names the file and leaves nothing
+    // behind.
     TWynikZapisu Dodaj(const QString& nazwa, std::string_view dane);
 
     // Puts every file written into place, in the order added; the messages
@@ -36,12 +39,11 @@ public:
     // Drops every file written and not yet in place.
     void Porzuc();
 
-    int Oczekujacych() const { return static_cast<int>(pliki_.size()); }
+    int Oczekujacych() const;
 
 private:
-    struct TPlik {
-        QString Tymczasowy;
-        QString Cel;
-    };
+    struct TPlik;
     std::vector<TPlik> pliki_;
+    int otwartych_ = 0;
+    int najwiecejOtwartych_ = 0;
 };

@@ -61,7 +61,7 @@ QString Tfvlosa::Dialog()
     }
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
-    return d.selectedFiles().constFirst();
+    return NazwaZDialogu(d.selectedFiles().constFirst());
 }
 
 bool Tfvlosa::otworz_plan()
@@ -94,16 +94,24 @@ QString Tfvlosa::PlikKonfiguracji() const
 
 bool Tfvlosa::odczytaj_konfiguracje()
 {
+    TStanOkien& okna = sesja_.Okna;
     TKonfiguracjaPrzegladarki k;
+    // a record the file lacks keeps what the window's record holds (its own
+    // grid, not a stand-in)
+    k.DyspSala = okna.DyspSala;
+    k.DyspOddz = okna.DyspOddz;
+    k.DyspNaucz = okna.DyspNaucz;
+    k.PlanNaucz = okna.PlanNaucz;
+    k.PlanSal = okna.PlanSal;
     const bool ok = CzytajKonfiguracjePrzegladarki(PlikKonfiguracji(), k);
-    // what was read stays applied, a damaged file's good part included
+    // what was read stays applied record by record, a damaged file's good
+    // part included
     if (k.WersjaOdczytana)
         sesja_.Model.Prog.Wersja = static_cast<signed char>(k.Wersja);
     if (k.PlikOdczytany)
         NazwaPliku = k.PlikPlanu;
     if (k.MenuOdczytane && Menu)
         Menu->odczytaj_stan(k.Menu);
-    TStanOkien& okna = sesja_.Okna;
     okna.Odczytane.fill(false);
     auto przyjmij = [&okna](TBlokOkna b, bool odczytany, auto& cel, const auto& zrodlo) {
         if (!odczytany)
@@ -125,6 +133,9 @@ bool Tfvlosa::odczytaj_konfiguracje()
 bool Tfvlosa::zapisz_konfiguracje()
 {
     sesja_.ZbierzStanyOkien();
+    // a window neither shown nor brought by the file keeps the bounds it
+    // starts with, never an empty rectangle
+    sesja_.UzupelnijPolozeniaOkien();
     const TStanOkien& okna = sesja_.Okna;
     TKonfiguracjaPrzegladarki k;
     k.PlikPlanu = NazwaPliku;

@@ -1,11 +1,13 @@
 #include "opcjeplanu.h"
 
 #include "model.h"
+#include "pliki.h"
 
-#include <QDir>
 
 #include <algorithm>
 #include <cmath>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -98,7 +100,23 @@ QStringList KatalogSmieci(const QString& folder)
     QStringList wiersze{QStringLiteral("Katalog śmieciowy ") + folder};
     if (folder.isEmpty())
         return wiersze;
-    const QDir k(folder);
-    wiersze += k.entryList({QStringLiteral("*.pln")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    return wiersze;
+    // read as bytes: a name that is not UTF-8 is listed, in a folder of any name
+    const QByteArray k = BajtyNazwy(folder);
+    DIR* d = ::opendir(k.constData());
+    if (!d)
+        return wiersze;
+    QStringList pliki;
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray n(e->d_name);
+        if (n.size() < 4 || n.right(4).toLower() != ".pln")
+            continue;
+        struct stat st {};
+        const QByteArray sciezka = k + '/' + n;
+        // files, links to files, and links that lead nowhere
+        if (::stat(sciezka.constData(), &st) == 0 ? S_ISREG(st.st_mode) : ::lstat(sciezka.constData(), &st) == 0)
+            pliki << NazwaZBajtow(n);
+    }
+    ::closedir(d);
+    std::sort(pliki.begin(), pliki.end());
+    return wiersze + pliki;
 }

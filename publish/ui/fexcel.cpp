@@ -1,4 +1,5 @@
 #include "fexcel.h"
+#include "pliki.h"
 
 #include "fpomoc.h"
 
@@ -54,7 +55,7 @@ Tffexcel::Tffexcel(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_(ses
     setObjectName(QStringLiteral("ffexcel"));
     setWindowTitle(U("Eksport planu do Excela"));
     UstawKontekstPomocy(this, kKontekstPomocy);
-    OtworzPlik = [](const QString& plik) { return QDesktopServices::openUrl(QUrl::fromLocalFile(plik)); };
+    OtworzPlik = [](const QString& plik) { return QDesktopServices::openUrl(AdresPliku(plik)); };
     Zbuduj();
     UstawUstawienia(UstawieniaExcela(sesja_.Okna.Excel));
 }
@@ -217,14 +218,14 @@ QString Tffexcel::PlikSkoroszytu() const
     QString folder = sesja_.Model.Prog.Parametry.FolderProgramu;
     if (folder.isEmpty())
         folder = QCoreApplication::applicationDirPath();
-    return QDir(folder).filePath(QString::fromLatin1(kPlikSkoroszytu));
+    return PlikWFolderze(folder, QString::fromLatin1(kPlikSkoroszytu));
 }
 
 bool Tffexcel::OtworzExcela()
 {
     const QString plik = PlikSkoroszytu();
     QString blad;
-    if (!QFileInfo(plik).isFile())
+    if (!JestPlikiem(plik))
         blad = U("Nie znaleziono skoroszytu „%1”. Skoroszyt z makrem powinien leżeć w folderze programu.").arg(plik);
     else if (!OtworzPlik || !OtworzPlik(plik))
         blad = U("Nie udało się otworzyć skoroszytu „%1”: nie ma programu, który otwiera arkusze kalkulacyjne "

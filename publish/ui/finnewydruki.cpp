@@ -1,4 +1,5 @@
 #include "finnewydruki.h"
+#include "pliki.h"
 
 #include "fpomoc.h"
 
@@ -43,7 +44,7 @@ Tffinnewydruki::Tffinnewydruki(TSesja& sesja, QWidget* parent)
     setObjectName(QStringLiteral("ffinnewydruki"));
     setWindowTitle(U("Eksport planów do Worda"));
     UstawKontekstPomocy(this, kKontekstPomocy);
-    OtworzPlik = [](const QString& plik) { return QDesktopServices::openUrl(QUrl::fromLocalFile(plik)); };
+    OtworzPlik = [](const QString& plik) { return QDesktopServices::openUrl(AdresPliku(plik)); };
     Zbuduj();
     UstawUstawienia({});
 }
@@ -211,7 +212,7 @@ bool Tffinnewydruki::Edycja()
 {
     const QString plik = PlikRtf();
     QString blad;
-    if (!QFileInfo(plik).isFile())
+    if (!JestPlikiem(plik))
         blad = U("Pliku „%1” jeszcze nie ma: najpierw naciśnij „Generuj”.").arg(plik);
     else if (!OtworzPlik || !OtworzPlik(plik))
         blad = U("Nie udało się otworzyć pliku „%1”: nie ma programu, który otwiera dokumenty RTF.").arg(plik);

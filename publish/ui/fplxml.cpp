@@ -1,4 +1,5 @@
 #include "fplxml.h"
+#include "pliki.h"
 
 #include "fpomoc.h"
 
@@ -164,7 +165,8 @@ void Tffplxml::done(int wynik)
 
 QString Tffplxml::PlikZDialogu()
 {
-    QString plik = QFileDialog::getSaveFileName(this, U("Zapis pliku xml"), QString(), U("Pliki XML (*.xml)"));
+    QString plik = NazwaZDialogu(
+        QFileDialog::getSaveFileName(this, U("Zapis pliku xml"), QString(), U("Pliki XML (*.xml)")));
     if (!plik.isEmpty() && QFileInfo(plik).suffix().isEmpty())
         plik += QStringLiteral(".xml");
     return plik;

@@ -1,4 +1,5 @@
 #include "polaeksportu.h"
+#include "pliki.h"
 
 #include <QSpinBox>
 
@@ -107,7 +108,7 @@ QString ZapiszJako(QWidget* rodzic, const QString& tytul, const QString& filtr, 
     d.setDefaultSuffix(przyrostek);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
-    return d.selectedFiles().front();
+    return NazwaZDialogu(d.selectedFiles().front());
 }
 
 QPlainTextEdit* Notatka(const char* nazwa, int wysokosc, QWidget* rodzic)

@@ -14,10 +14,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,10 @@ std::vector<QStringList> Wiersze(std::string_view bajty)
 {
     TOrCsvReader r(QStringLiteral("x.csv"), ",");
     r.ReadBytes(bajty);
-    return r.wiersze;
+    std::vector<QStringList> w;
+    for (int i = 0; i < r.RowCount(); ++i)
+        w.push_back(r.Row(i));
+    return w;
 }
 
 // Files given from memory; a name not in the map is a missing file.
@@ -124,6 +129,105 @@ TEST(CsvReader, CellAccessAndIntegers)
     EXPECT_FALSE(r.GetCellInt(0, 13, v));
     EXPECT_FALSE(r.GetCellInt(1, 0, v));
     EXPECT_EQ(v, 55);
+}
+
+namespace {
+
+// The reader's rule in its plainest form: lines at LF, a CR before it
+// dropped, an empty line no cells, else every comma splits, each cell
+// converted and trimmed of blanks and control characters.
+std::vector<QStringList> WierszeWprost(std::string_view b)
+{
+    auto obetnij = [](QString t) {
+        auto tnij = [](QChar c) { return c.unicode() <= 0x20 || c.category() == QChar::Other_Control; };
+        while (!t.isEmpty() && tnij(t.front()))
+            t.remove(0, 1);
+        while (!t.isEmpty() && tnij(t.back()))
+            t.chop(1);
+        return t;
+    };
+    std::vector<QStringList> w;
+    std::size_t p = 0;
+    while (p < b.size()) {
+        std::size_t k = b.find('\n', p);
+        if (k == std::string_view::npos)
+            k = b.size();
+        std::string_view linia = b.substr(p, k - p);
+        p = k + 1;
+        if (!linia.empty() && linia.back() == '\r')
+            linia.remove_suffix(1);
+        QStringList wiersz;
+        if (!linia.empty()) {
+            std::size_t a = 0;
+            for (;;) {
+                const std::size_t z = linia.find(',', a);
+                wiersz.append(obetnij(Cp1250NaQString(linia.substr(a, z == std::string_view::npos ? z : z - a))));
+                if (z == std::string_view::npos)
+                    break;
+                a = z + 1;
+            }
+        }
+        w.push_back(wiersz);
+    }
+    return w;
+}
+
+} // namespace
+
+// Rows and cells are found in the bytes when asked: in any order of access,
+// the same cells as the rule gives, over the fuzzing corpus and random text
+// of the bytes that matter (separators, line ends, blanks, signs, digits, a
+// byte the code page leaves undefined, a no-break space).
+TEST(CsvReader, AnyOrderOfAccessGivesTheCellsOfTheRule)
+{
+    std::vector<std::string> wejscia;
+    for (const QFileInfo& f : QDir(QStringLiteral(TABULON_TEST_DATA "/fuzz/csv")).entryInfoList(QDir::Files)) {
+        QFile plik(f.filePath());
+        ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+        wejscia.push_back(plik.readAll().toStdString());
+    }
+    const char alfabet[] = {',', ',', '\n', '\r', ' ', '\t', 'a', '1', '7', '-', '+', '\x81', '\xA0', '\xB9'};
+    std::mt19937 los(29);
+    for (int i = 0; i < 300; ++i) {
+        std::string t(los() % 700, ' ');
+        for (char& c : t)
+            c = alfabet[los() % sizeof alfabet];
+        wejscia.push_back(t);
+    }
+    // many rows, to pass the reader's marks of every 64th
+    wejscia.push_back(std::string(1000, '\n') + "x,1\n" + std::string(130, '\n') + ",,2");
+
+    for (const std::string& b : wejscia) {
+        const auto wzor = WierszeWprost(b);
+        TOrCsvReader r(QStringLiteral("x.csv"), ",");
+        r.ReadBytes(b);
+        ASSERT_EQ(r.RowCount(), static_cast<int>(wzor.size()));
+        const int wierszy = r.RowCount();
+        QString t;
+        // row by row, cell by cell, as the import walks them
+        for (int w = 0; w < wierszy; ++w) {
+            ASSERT_EQ(r.CellCount(w), wzor[static_cast<std::size_t>(w)].size()) << w;
+            ASSERT_EQ(r.Row(w), wzor[static_cast<std::size_t>(w)]) << w;
+        }
+        // anywhere, backwards and beyond the ends included
+        for (int i = 0; i < 400; ++i) {
+            const int w = static_cast<int>(los() % static_cast<unsigned>(wierszy + 3)) - 1;
+            const int k = static_cast<int>(los() % 8) - 1;
+            const bool jest = w >= 0 && w < wierszy && k >= 0 && k < wzor[static_cast<std::size_t>(w)].size();
+            t = QStringLiteral("?");
+            ASSERT_EQ(r.GetCell(w, k, t), jest) << w << "," << k;
+            int v = -5, oczekiwana = -5;
+            bool liczba = false;
+            if (jest) {
+                ASSERT_EQ(t, wzor[static_cast<std::size_t>(w)][k]);
+                liczba = CalkowitaCsv(t, oczekiwana);
+                if (!liczba)
+                    oczekiwana = 0;
+            }
+            ASSERT_EQ(r.GetCellInt(w, k, v), liczba) << w << "," << k;
+            ASSERT_EQ(v, oczekiwana) << w << "," << k;
+        }
+    }
 }
 
 TEST(CsvReader, MissingFileGivesNoRows)

@@ -9,10 +9,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,4 +144,215 @@ TEST(FileWriting, ALinkStaysAndTheFileKeepsItsPermissions)
     ASSERT_EQ(::stat(plik.toUtf8().constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(Wpisy(folder.path()), (std::set<QByteArray>{"plik", "dowiazanie"}));
+}
+
+namespace {
+
+// A temporary file of the writers, as they name theirs.
+QByteArray NazwaJakTymczasowa(char cyfra) { return ".tabulon-" + QByteArray(16, cyfra) + ".tmp"; }
+
+void Postarz(const QByteArray& sciezka)
+{
+    // a day before this program started
+    const timespec czasy[2] = {{std::time(nullptr) - 3600 * 24, 0}, {std::time(nullptr) - 3600 * 24, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, sciezka.constData(), czasy, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+int Odmowa(const char*, unsigned)
+{
+    errno = EOPNOTSUPP;
+    return -1;
+}
+
+// Puts a file system that makes no unnamed files in place for a test.
+class TBezNienazwanych {
+public:
+    explicit TBezNienazwanych(TOtworzNienazwany z) : stary_(OtworzNienazwany) { OtworzNienazwany = z; }
+    ~TBezNienazwanych() { OtworzNienazwany = stary_; }
+
+private:
+    TOtworzNienazwany stary_;
+};
+
+} // namespace
+
+TEST(FileWriting, UntilItIsWholeTheNewFileHasNoNameInTheFolder)
+{
+    QTemporaryDir folder;
+    const QByteArray f = folder.path().toUtf8();
+    const QString plik = folder.filePath(QStringLiteral("plan.pln"));
+    ZapiszPlikBezpiecznie(plik, "stare");
+    {
+        TZapisBezpieczny z(plik);
+        z.Otworz();
+        z.Pisz("nowe", 4);
+        // the folder shows nothing but the old file while the new one is written
+        EXPECT_EQ(WpisyKatalogu(f), (std::set<QByteArray>{"plan.pln"}));
+        EXPECT_EQ(WczytajPlik(plik), "stare");
+        z.Zatwierdz();
+    }
+    EXPECT_EQ(WczytajPlik(plik), "nowe");
+    EXPECT_EQ(WpisyKatalogu(f), (std::set<QByteArray>{"plan.pln"}));
+    {
+        // a writer dropped before the end leaves the old file and nothing else
+        TZapisBezpieczny z(plik);
+        z.Otworz();
+        z.Pisz("porzucone", 9);
+    }
+    EXPECT_EQ(WczytajPlik(plik), "nowe");
+    EXPECT_EQ(WpisyKatalogu(f), (std::set<QByteArray>{"plan.pln"}));
+}
+
+TEST(FileWriting, WhereTheFileSystemMakesNoUnnamedFilesANamedOneServesWithTheSameProtections)
+{
+    static int bladOdmowy = 0;
+    const auto odmowa = [](const char*, unsigned) {
+        errno = bladOdmowy;
+        return -1;
+    };
+    for (const int blad : {EOPNOTSUPP, EISDIR, EINVAL}) {
+        bladOdmowy = blad;
+        const TBezNienazwanych bez(odmowa);
+        QTemporaryDir folder;
+        const QByteArray f = folder.path().toUtf8();
+        const QString plik = folder.filePath(QStringLiteral("plik"));
+        const QString dowiazanie = folder.filePath(QStringLiteral("dowiazanie"));
+
+        ZapiszPlikBezpiecznie(plik, "stare");
+        ASSERT_EQ(::chmod(f + "/plik", 0640), 0);
+        ASSERT_EQ(::symlink("plik", f + "/dowiazanie"), 0);
+        {
+            TZapisBezpieczny z(dowiazanie);
+            z.Otworz();
+            z.Pisz("nowe", 4);
+            // the way of old: a temporary file beside the target
+            const std::set<QByteArray> w = WpisyKatalogu(f);
+            EXPECT_EQ(w.size(), 3u) << blad;
+            z.Zatwierdz();
+        }
+        EXPECT_EQ(WczytajPlik(plik), "nowe") << blad;
+        struct stat st {};
+        ASSERT_EQ(::lstat(f + "/dowiazanie", &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << blad;
+        ASSERT_EQ(::stat(f + "/plik", &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u) << blad;
+        {
+            TZapisBezpieczny z(plik);
+            z.Otworz();
+            z.Pisz("porzucone", 9);
+        }
+        EXPECT_EQ(WczytajPlik(plik), "nowe") << blad;
+        // read-only targets and what is no regular file are refused as ever
+        ASSERT_EQ(::chmod(f + "/plik", 0440), 0);
+        if (::geteuid() != 0)
+            EXPECT_THROW(ZapiszPlikBezpiecznie(plik, "x"), EStrumien) << blad;
+        EXPECT_THROW(ZapiszPlikBezpiecznie(folder.path(), "x"), EStrumien) << blad;
+        EXPECT_EQ(WpisyKatalogu(f), (std::set<QByteArray>{"plik", "dowiazanie"})) << blad;
+    }
+}
+
+TEST(FileWriting, ASaveRemovesTheTemporaryFilesAKilledRunLeftAndNothingElse)
+{
+    QTemporaryDir folder;
+    const QByteArray f = folder.path().toUtf8();
+    const auto utworz = [&](const QByteArray& nazwa, bool stary) {
+        const int fd = ::open(f + '/' + nazwa, O_WRONLY | O_CREAT | O_EXCL, 0644);
+        EXPECT_GE(fd, 0) << nazwa.constData();
+        EXPECT_EQ(::write(fd, "x", 1), 1);
+        ::close(fd);
+        if (stary)
+            Postarz(f + '/' + nazwa);
+    };
+    const QByteArray pozostawiony = NazwaJakTymczasowa('a');
+    const QByteArray swiezy = NazwaJakTymczasowa('b');      // newer than this run: another run may write it
+    const QByteArray zajety = NazwaJakTymczasowa('c');      // locked: a live writer's
+    const QByteArray dowiazanie = NazwaJakTymczasowa('d');  // not a file of ours
+    const QByteArray folderJak = NazwaJakTymczasowa('e');
+    utworz(pozostawiony, true);
+    utworz(swiezy, false);
+    utworz(zajety, true);
+    ASSERT_EQ(::symlink(pozostawiony.constData(), f + '/' + dowiazanie), 0);
+    Postarz(f + '/' + dowiazanie);
+    ASSERT_EQ(::mkdir(f + '/' + folderJak, 0755), 0);
+    Postarz(f + '/' + folderJak);
+    // the user's own files, however alike
+    const std::set<QByteArray> uzytkownika = {"plan.pln.bak", "plan.pln.1a2b3c", ".tabulon-0123456789abcdef.tmp~",
+                                              ".tabulon-0123456789ABCDEF.tmp", ".tabulon-0123.tmp", "plan.pln.tmp"};
+    for (const QByteArray& n : uzytkownika)
+        utworz(n, true);
+    const int blokada = ::open(f + '/' + zajety, O_RDONLY);
+    ASSERT_GE(blokada, 0);
+    ASSERT_EQ(::flock(blokada, LOCK_EX), 0);
+
+    ZapiszPlikBezpiecznie(folder.filePath(QStringLiteral("plan.pln")), "plan");
+    std::set<QByteArray> oczekiwane = uzytkownika;
+    oczekiwane.insert({"plan.pln", swiezy, zajety, dowiazanie, folderJak});
+    EXPECT_EQ(WpisyKatalogu(f), oczekiwane);
+    ::close(blokada);
+
+    OproznijKatalog(f);
+    ::rmdir(f + '/' + folderJak);
+}
+
+TEST(FileWriting, WhatAWriterKilledOnTheNamedWayLeftGoesAtTheNextSave)
+{
+    // Where the file system makes no unnamed files, a kill leaves the named
+    // temporary file; the first save into the folder of a run younger than
+    // it removes it.
+    QTemporaryDir folder;
+    const QByteArray f = folder.path().toUtf8();
+    const QString plik = folder.filePath(QStringLiteral("plan.pln"));
+    {
+        const TBezNienazwanych bez(Odmowa);
+        const int stary = ::open(f + "/plan.pln", O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(stary, 0);
+        ASSERT_EQ(::write(stary, "plan", 4), 4);
+        ::close(stary);
+        const pid_t dziecko = ::fork();
+        ASSERT_GE(dziecko, 0);
+        if (dziecko == 0) {
+            TZapisBezpieczny z(plik);
+            z.Otworz();
+            z.Pisz("niedokonczone", 13);
+            ::raise(SIGKILL);
+            ::_exit(1);
+        }
+        int stan = 0;
+        ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
+        ASSERT_TRUE(WIFSIGNALED(stan));
+    }
+    std::set<QByteArray> po = WpisyKatalogu(f);
+    ASSERT_EQ(po.size(), 2u);
+    po.erase("plan.pln");
+    const QByteArray pozostawiony = *po.begin();
+    EXPECT_TRUE(pozostawiony.startsWith(".tabulon-")) << pozostawiony.constData();
+    EXPECT_EQ(WczytajPlik(plik), "plan");
+    // as if this run had started after the kill
+    Postarz(f + '/' + pozostawiony);
+    ZapiszPlikBezpiecznie(plik, "nowy");
+    EXPECT_EQ(WpisyKatalogu(f), (std::set<QByteArray>{"plan.pln"}));
+    EXPECT_EQ(WczytajPlik(plik), "nowy");
+}
+
+TEST(FileNames, ANameTheFileDialogDecodedFindsTheFileItShowed)
+{
+    QTemporaryDir folder;
+    const QByteArray f = folder.path().toUtf8();
+    ASSERT_EQ(::mkdir(f + "/rok\xe9", 0755), 0);
+    ZapiszPlikBezpiecznie(NazwaZBajtow(f + "/rok\xe9/plan\xff.pln"), "plan");
+    // two names the dialog shows alike: which one was meant cannot be told
+    ZapiszPlikBezpiecznie(NazwaZBajtow(f + "/rok\xe9/x\xff.pln"), "1");
+    ZapiszPlikBezpiecznie(NazwaZBajtow(f + "/rok\xe9/x\xfe.pln"), "2");
+
+    const QString pokazana = QFile::decodeName(f + "/rok\xe9/plan\xff.pln");
+    ASSERT_TRUE(pokazana.contains(QChar(0xFFFD)));
+    EXPECT_EQ(BajtyNazwy(NazwaZDialogu(pokazana)), f + "/rok\xe9/plan\xff.pln");
+    EXPECT_EQ(WczytajPlik(NazwaZDialogu(pokazana)), "plan");
+    // a new file's name in such a folder: the folder is found, the name kept
+    EXPECT_EQ(BajtyNazwy(NazwaZDialogu(QFile::decodeName(f + "/rok\xe9/nowy.xml"))), f + "/rok\xe9/nowy.xml");
+    const QString dwuznaczna = QFile::decodeName(f + "/rok\xe9/x\xff.pln");
+    EXPECT_EQ(NazwaZDialogu(dwuznaczna).section(QLatin1Char('/'), -1), dwuznaczna.section(QLatin1Char('/'), -1));
+    EXPECT_EQ(NazwaZDialogu(QStringLiteral("/tmp/zwykła.pln")), QStringLiteral("/tmp/zwykła.pln"));
+    OproznijKatalog(f + "/rok\xe9");
+    ::rmdir(f + "/rok\xe9");
 }

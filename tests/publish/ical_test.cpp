@@ -2,6 +2,8 @@
 #include "strony.h"
 
 #include "kalendarz.h"
+#include "katalog.h"
+#include "pliki.h"
 #include "kalendarzrfc.h"
 #include "oczkoplanu.h"
 #include "stanokien.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sys/stat.h>
 
 using namespace Publikacja;
 
@@ -282,6 +285,26 @@ TEST(ICalendar, FailedFilesLeaveWhatWasThereAndTheIndexUnwritten)
         EXPECT_TRUE(d.Komunikat.contains(cel + QStringLiteral("/n1.ics"))) << d.Komunikat.toStdString();
     });
     EXPECT_EQ(f.Zawartosc(), przed);
+}
+
+TEST(ICalendar, CalendarsAndIndexLandUnderTheBytesOfTheirNames)
+{
+    Kalendarz k;
+    k.Zajecia(1, 0, {{U("A")}});
+    k.Zajecia(2, 0, {{U("B")}});
+    Folder f;
+    for (const char b : {'\xff', '\xfe', '\xe9'}) {
+        const QByteArray folder = f.dir.path().toUtf8() + "/kal" + b;
+        ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+        const QByteArray indeks = QByteArray("spis") + b + ".html";
+        const TWynikZapisu w = k.Eksport().Eksportuj(NazwaZBajtow(folder + '/' + indeks), kTeraz);
+        ASSERT_TRUE(w.Udany) << w.Komunikat.toStdString();
+        EXPECT_EQ(WpisyKatalogu(folder), (std::set<QByteArray>{indeks, "n1.ics", "n2.ics"}));
+        EXPECT_TRUE(WczytajPlik(NazwaZBajtow(folder + "/n1.ics")).starts_with("BEGIN:VCALENDAR"));
+        OproznijKatalog(folder);
+        ::rmdir(folder.constData());
+    }
+    EXPECT_TRUE(WpisyKatalogu(f.dir.path().toUtf8()).empty());
 }
 
 // The plan editor's grid of the sample: a calendar per group, an event per

@@ -1,6 +1,8 @@
 // The HTML publication of every plan of a kind.
 #include "strony.h"
 
+#include "katalog.h"
+#include "pliki.h"
 #include "publikacjahtml.h"
 
 #include <QJsonArray>
@@ -326,6 +328,34 @@ TEST(HtmlPublication, PagesGetTheRightsOfANewFileOrKeepTheOldOnes)
     EXPECT_EQ(prawa("o1.html"), 0644u);
     EXPECT_EQ(prawa("o2.html"), 0640u);
     EXPECT_NE(CzytajPlik(f.Plik("o2.html")), "stary plan");
+}
+
+TEST(HtmlPublication, PagesAndIndexLandUnderTheBytesOfTheirNames)
+{
+    Instytucja in(2, 3, 2, 2, 2, 1);
+    TPlan plan(in.m);
+    plan.Przelicz();
+    TStanOkien okna;
+    const TZrodloPublikacji z{in.m, plan, okna, {}};
+    TUstawieniaHtml pisarz;
+    TPublikacjaHtml pub(z, kPublGrupy);
+    Folder f;
+    for (const char b : {'\xff', '\xfe', '\xe9'}) {
+        for (const bool oddzielne : {true, false}) {
+            const QByteArray folder = f.dir.path().toUtf8() + "/www" + b;
+            ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+            const QByteArray indeks = QByteArray("plan") + b + ".html";
+            const TWynikZapisu w = pub.Publikuj(Stan(oddzielne), pisarz, NazwaZBajtow(folder + '/' + indeks));
+            ASSERT_TRUE(w.Udany) << w.Komunikat.toStdString();
+            const std::set<QByteArray> oczekiwane =
+                oddzielne ? std::set<QByteArray>{indeks, "o1.html", "o2.html"} : std::set<QByteArray>{indeks};
+            EXPECT_EQ(WpisyKatalogu(folder), oczekiwane);
+            EXPECT_NE(WczytajPlik(NazwaZBajtow(folder + '/' + indeks)).find("</html>"), std::string::npos);
+            OproznijKatalog(folder);
+            ::rmdir(folder.constData());
+        }
+    }
+    EXPECT_TRUE(WpisyKatalogu(f.dir.path().toUtf8()).empty());
 }
 
 } // namespace

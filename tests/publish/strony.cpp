@@ -1,6 +1,7 @@
 #include "strony.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -39,8 +40,9 @@ void SiatkaTestowa::Wypelnij(int x, int y, TTekstOczka& a) const
 
 QJsonObject Python(const char* skrypt, const QStringList& argumenty)
 {
-    // Named by the build, not by __FILE__, which a compiler cache may leave relative.
-    const QString sciezka = QStringLiteral(TABULON_SKRYPTY_TESTOW "/") + QString::fromUtf8(skrypt);
+    // beside this file; the compiler's name of it may be relative to a folder
+    // that is not the test's working folder
+    const QString sciezka = QStringLiteral(TABULON_TEST_DATA "/../publish/") + QString::fromUtf8(skrypt);
     std::string wyjscie;
     const int kod = Uruchom(kPython, QStringList{sciezka} + argumenty, &wyjscie);
     EXPECT_EQ(kod, 0) << skrypt << " failed on " << argumenty.join(QLatin1Char(' ')).toStdString();

@@ -83,7 +83,6 @@
 #include "xmleksport.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QString>
 #include <chrono>
 #include <cinttypes>
@@ -612,9 +611,9 @@ bool OpcjeWeb(const std::vector<const char*>& a, int rodzajow, int& rodzaj, int&
 
 QString Katalog(const char* nazwa)
 {
-    const QString k = QString::fromLocal8Bit(nazwa);
-    QDir().mkpath(k);
-    return QDir(k).filePath(QStringLiteral("index.html"));
+    const QString k = NazwaZBajtow(nazwa);
+    UtworzFolder(k);
+    return PlikWFolderze(k, QStringLiteral("index.html"));
 }
 
 int EksportHtml(const std::vector<const char*>& a)

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 namespace {
 
 TRamkaOkna Ramka(int przesuniecie)
@@ -52,28 +55,66 @@ void Ramka(TStrumienZapisu& s, const TRamkaOkna& r, int v)
         ZapiszUklad2005(s, r.Uklad, static_cast<std::uint8_t>(v));
 }
 
+// Where each record of a settings file ends: the version byte, the name, then
+// for the six windows in file order (main window, three availability
+// windows, two sheets) the bounds, the grid layout and the window's own
+// fields; npos for what the version has not.
+struct TGranice {
+    static constexpr std::size_t kBrak = std::string::npos;
+    std::size_t wersja = kBrak, nazwa = kBrak;
+    std::array<std::size_t, 6> polozenie, uklad, pola;
+    std::size_t intro = kBrak;
+    TGranice()
+    {
+        polozenie.fill(kBrak);
+        uklad.fill(kBrak);
+        pola.fill(kBrak);
+    }
+};
+
 // A settings file of version v put together byte by byte.
-std::string StaryPlik(const TKonfiguracjaPrzegladarki& k, int v)
+std::string StaryPlik(const TKonfiguracjaPrzegladarki& k, int v, TGranice* granice = nullptr)
 {
+    TGranice g;
     TStrumienZapisu s;
+    auto koniec = [&s] { return s.Dane().size(); };
     s.PiszBajt(static_cast<std::uint8_t>(v));
+    g.wersja = koniec();
     const QByteArray nazwa = BajtyNazwy(k.PlikPlanu);
     ZapiszNapis(s, nazwa.toStdString());
-    Ramka(s, k.Menu, v);
+    g.nazwa = koniec();
+    auto ramka = [&](const TRamkaOkna& r, std::size_t okno) {
+        ZapiszPolozenie(s, r.Polozenie);
+        g.polozenie[okno] = koniec();
+        if (v <= 68)
+            ZapiszUklad2002(s, r.Uklad);
+        else if (v <= 72)
+            ZapiszUklad2004(s, r.Uklad);
+        else
+            ZapiszUklad2005(s, r.Uklad, static_cast<std::uint8_t>(v));
+        g.uklad[okno] = koniec();
+    };
+    ramka(k.Menu, 0);
+    std::size_t okno = 1;
     for (const TOknoNaWierzchu* o : {&k.DyspSala, &k.DyspOddz, &k.DyspNaucz}) {
-        Ramka(s, o->Ramka, v);
-        if (v >= 83)
+        ramka(o->Ramka, okno);
+        if (v >= 83) {
             s.PiszBool(o->NaWierzchu);
+            g.pola[okno] = koniec();
+        }
+        ++okno;
     }
     for (const TStanArkusza* a : {&k.PlanNaucz, &k.PlanSal}) {
         if (a == &k.PlanSal && v <= kWersjaBezPlanuSal)
             continue;
-        Ramka(s, a->Ramka, v);
+        ramka(a->Ramka, okno);
         if (v >= 91) {
             s.PiszBool(a->Ukryj);
+            g.pola[okno] = koniec();
             for (int i = 0; i < 10; ++i)
                 s.PiszBajt(0);
         }
+        ++okno;
     }
     if (v <= kOstatniaZeStarymHtml) {
         ZapiszPolozenie(s, {1, 2, 3, 4});
@@ -83,6 +124,9 @@ std::string StaryPlik(const TKonfiguracjaPrzegladarki& k, int v)
             s.PiszBajt(0x55);
     }
     s.PiszBool(k.WiecejNiePokazuj);
+    g.intro = koniec();
+    if (granice)
+        *granice = g;
     return s.Dane();
 }
 
@@ -181,32 +225,68 @@ TEST(KonfiguracjaPrzegladarki, VersionsOutsideTheRangeShowMessage4)
     }
 }
 
-// A file cut anywhere: no message, the blocks before the cut are taken whole
-// and in file order, nothing after it.
-TEST(KonfiguracjaPrzegladarki, EveryTruncationKeepsWhatCameBefore)
+// A file cut at every offset: no message, and each record that ends before
+// the cut is taken as written, none after it: a window's block counts from
+// its whole bounds record on, its grid layout only when whole (no record
+// otherwise, which no window applies), its own fields once read.
+TEST(KonfiguracjaPrzegladarki, EveryTruncationKeepsEveryRecordBeforeTheCut)
 {
-    const TKonfiguracjaPrzegladarki zrodlo = Przykladowa();
-    for (int v : {80, 104}) {
-        const std::string b = StaryPlik(zrodlo, v);
-        for (std::size_t n = 1; n < b.size(); ++n) {
+    TKonfiguracjaPrzegladarki zrodlo = Przykladowa();
+    zrodlo.DyspOddz.NaWierzchu = false;
+    for (int v : {70, 80, 91, 104}) {
+        SCOPED_TRACE(v);
+        TGranice g;
+        const std::string b = StaryPlik(zrodlo, v, &g);
+        for (std::size_t n = 0; n <= b.size(); ++n) {
             SCOPED_TRACE(n);
             TKonfiguracjaPrzegladarki k;
             WyczyscRejestrBledow();
             const bool ok = CzytajKonfiguracjePrzegladarki(b.substr(0, n), k);
             ASSERT_TRUE(ZarejestrowaneBledy().empty());
             // only the guide's byte may be missing from a file that reads
-            ASSERT_EQ(ok, n == b.size() - 1);
-            const bool flagi[] = {k.PlikOdczytany, k.MenuOdczytane, k.DyspSalaOdczytana, k.DyspOddzOdczytana,
+            ASSERT_EQ(ok, n >= b.size() - 1);
+            auto przed = [n](std::size_t koniec) { return koniec != TGranice::kBrak && koniec <= n; };
+
+            ASSERT_EQ(k.WersjaOdczytana, przed(g.wersja));
+            ASSERT_EQ(k.PlikOdczytany, przed(g.nazwa));
+            ASSERT_EQ(k.PlikPlanu, przed(g.nazwa) ? zrodlo.PlikPlanu : QString());
+
+            const TRamkaOkna* odczytane[] = {&k.Menu, &k.DyspSala.Ramka, &k.DyspOddz.Ramka,
+                                             &k.DyspNaucz.Ramka, &k.PlanNaucz.Ramka, &k.PlanSal.Ramka};
+            const TRamkaOkna* zapisane[] = {&zrodlo.Menu, &zrodlo.DyspSala.Ramka, &zrodlo.DyspOddz.Ramka,
+                                            &zrodlo.DyspNaucz.Ramka, &zrodlo.PlanNaucz.Ramka,
+                                            &zrodlo.PlanSal.Ramka};
+            const bool bloki[] = {k.MenuOdczytane, k.DyspSalaOdczytana, k.DyspOddzOdczytana,
                                   k.DyspNauczOdczytana, k.PlanNauczOdczytany, k.PlanSalOdczytany};
-            for (std::size_t i = 1; i < std::size(flagi); ++i)
-                ASSERT_TRUE(!flagi[i] || flagi[i - 1]) << i;
-            // a record the cut left short is taken as nothing: bounds as
-            // they were, no grid record (which no window applies)
-            if (k.MenuOdczytane)
-                ASSERT_TRUE(k.Menu.Polozenie == zrodlo.Menu.Polozenie || k.Menu.Polozenie == TPolozenie{});
-            if (k.PlanNauczOdczytany && k.PlanNaucz.Ramka.Uklad.rok != 0)
-                ASSERT_EQ(k.PlanNaucz.Ramka.Uklad.Szerokosci, zrodlo.PlanNaucz.Ramka.Uklad.Szerokosci);
-            ASSERT_FALSE(k.IntroOdczytane);
+            const TKonfiguracjaPrzegladarki poczatkowa;
+            const TRamkaOkna* nietkniete[] = {&poczatkowa.Menu, &poczatkowa.DyspSala.Ramka,
+                                              &poczatkowa.DyspOddz.Ramka, &poczatkowa.DyspNaucz.Ramka,
+                                              &poczatkowa.PlanNaucz.Ramka, &poczatkowa.PlanSal.Ramka};
+            for (std::size_t o = 0; o < 6; ++o) {
+                SCOPED_TRACE(o);
+                ASSERT_EQ(bloki[o], przed(g.polozenie[o]));
+                ASSERT_EQ(odczytane[o]->Polozenie,
+                          przed(g.polozenie[o]) ? zapisane[o]->Polozenie : nietkniete[o]->Polozenie);
+                if (przed(g.uklad[o])) {
+                    ASSERT_NE(odczytane[o]->Uklad.rok, 0);
+                    PorownajRamke(*odczytane[o], *zapisane[o]);
+                } else {
+                    ASSERT_EQ(odczytane[o]->Uklad.rok, 0);
+                    ASSERT_EQ(odczytane[o]->Uklad.Szerokosci, nietkniete[o]->Uklad.Szerokosci);
+                }
+            }
+            const TOknoNaWierzchu* dysp[] = {&k.DyspSala, &k.DyspOddz, &k.DyspNaucz};
+            const TOknoNaWierzchu* dyspZ[] = {&zrodlo.DyspSala, &zrodlo.DyspOddz, &zrodlo.DyspNaucz};
+            for (std::size_t o = 0; o < 3; ++o) {
+                ASSERT_EQ(dysp[o]->NaWierzchuOdczytane, przed(g.pola[o + 1])) << o;
+                // a byte not read leaves the box as the window starts: ticked
+                ASSERT_EQ(dysp[o]->NaWierzchu, przed(g.pola[o + 1]) ? dyspZ[o]->NaWierzchu : true) << o;
+            }
+            ASSERT_EQ(k.PlanNaucz.UkryjOdczytane, przed(g.pola[4]));
+            ASSERT_EQ(k.PlanNaucz.Ukryj, przed(g.pola[4]) && zrodlo.PlanNaucz.Ukryj);
+            ASSERT_EQ(k.PlanSal.UkryjOdczytane, przed(g.pola[5]));
+            ASSERT_EQ(k.IntroOdczytane, przed(g.intro));
+            ASSERT_EQ(k.WiecejNiePokazuj, przed(g.intro) && zrodlo.WiecejNiePokazuj);
         }
     }
 }

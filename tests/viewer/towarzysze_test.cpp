@@ -10,6 +10,8 @@
 #include "fdyspuniwer.h"
 #include "fplhtml.h"
 #include "konfiguracjaprzegladarki.h"
+#include "pliki.h"
+#include "polozenie.h"
 #include "publikacjahtml.h"
 #include "siatkiokien.h"
 #include "zapisplanu.h"
@@ -211,4 +213,89 @@ TEST(TowarzyszePrzegladarki, TheirStatesComeFromAndGoToTheSettingsFile)
     }
     EXPECT_FALSE(k.PlanSal.Ukryj);
     EXPECT_TRUE(k.DyspOddz.NaWierzchu);
+}
+
+// A settings file cut short: every record before the cut is applied, each
+// window's bounds included, and nothing after it. At the close a window that
+// was neither shown nor brought by the file is written with the bounds it
+// starts with, never an empty rectangle.
+TEST(TowarzyszePrzegladarki, ASettingsFileCutShortKeepsEveryRecordBeforeTheCut)
+{
+    TKonfiguracjaPrzegladarki k;
+    k.PlikPlanu = QStringLiteral(TABULON_PRZYKLAD);
+    k.Menu.Polozenie = {30, 40, 730, 540};
+    k.Menu.Uklad = UkladPrzegladarki();
+    k.Menu.Uklad.DefaultSzerIo = 123;
+    TOknoNaWierzchu* dysp[] = {&k.DyspSala, &k.DyspOddz, &k.DyspNaucz};
+    for (int i = 0; i < 3; ++i) {
+        dysp[i]->Ramka.Polozenie = {100 + 10 * i, 120, 600 + 10 * i, 420};
+        dysp[i]->Ramka.Uklad = UkladOkna(kOknoDyspSala);
+        dysp[i]->Ramka.Uklad.DefaultSzerIo = 91;
+        dysp[i]->NaWierzchu = false;
+    }
+    k.PlanNaucz.Ramka.Polozenie = {200, 220, 900, 720};
+    k.PlanSal.Ramka.Polozenie = {210, 230, 910, 730};
+    const std::string b = BajtyKonfiguracjiPrzegladarki(k, 104);
+    auto dlugosc = [](auto zapisz) {
+        TStrumienZapisu s;
+        zapisz(s);
+        return s.Dane().size();
+    };
+    const std::size_t poPolozeniuMenu = 1 + 1 + static_cast<std::size_t>(BajtyNazwy(k.PlikPlanu).size()) + 16;
+    const std::size_t poMenu =
+        poPolozeniuMenu + dlugosc([&](TStrumienZapisu& s) { ZapiszUklad2005(s, k.Menu.Uklad, 104); });
+    const std::size_t blokSali = dlugosc([&](TStrumienZapisu& s) { ZapiszRekord(s, k.DyspSala); });
+
+    struct Przypadek {
+        const char* opis;
+        std::size_t dlugosc;
+        int menuOdczytane;   // 0 nothing, 1 bounds, 2 bounds and grid
+        int dyspCalych;      // availability windows read whole
+        bool nastepnaRamka;  // and the bounds of the next one
+    } przypadki[] = {
+        {"inside the main grid", poPolozeniuMenu + 10, 1, 0, false},
+        {"inside the room window's bounds", poMenu + 8, 2, 0, false},
+        {"inside the group window's grid", poMenu + blokSali + 16 + 30, 2, 1, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TKonfiguracjaPrzegladarki z;
+        {
+            TStanowiskoPrzegladarki s({QStringLiteral(TABULON_PRZYKLAD)});
+            {
+                QFile f(s.Konfiguracja());
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(b.data(), static_cast<qint64>(p.dlugosc));
+            }
+            auto& menu = s.Menu();
+            menu.show();
+            EXPECT_TRUE(ZarejestrowaneBledy().empty());
+            const TPolozenie gdzie = PolozenieOkna(&menu);
+            EXPECT_EQ(gdzie == k.Menu.Polozenie, p.menuOdczytane >= 1);
+            EXPECT_EQ(menu.CellEdi1->DefaultSzerIo() == 123, p.menuOdczytane >= 2);
+
+            Tffdyspuniwer* okna[] = {s.Okna->DyspSala.get(), s.Okna->DyspOddz.get(), s.Okna->DyspNaucz.get()};
+            const TPolecenieVmenu przyciski[] = {TPolecenieVmenu::OknoSal, TPolecenieVmenu::OknoOddz};
+            for (int i = 0; i < 2; ++i) {
+                menu.Przycisk(przyciski[i])->click();
+                ASSERT_TRUE(okna[i]->isVisible());
+                const bool cale = i < p.dyspCalych;
+                const bool ramka = cale || (i == p.dyspCalych && p.nastepnaRamka);
+                EXPECT_EQ(PolozenieOkna(okna[i]) == dysp[i]->Ramka.Polozenie, ramka) << i;
+                EXPECT_EQ(okna[i]->CellEdi1->DefaultSzerIo() == 91, cale) << i;
+                EXPECT_EQ(okna[i]->CheckBox1->isChecked(), !cale) << i;
+            }
+            menu.close();
+            ASSERT_TRUE(CzytajKonfiguracjePrzegladarki(s.Konfiguracja(), z));
+            // never shown: the teacher's window and the two sheets
+            EXPECT_EQ(z.DyspNaucz.Ramka.Polozenie, PolozenieDomyslne(s.Okna->DyspNaucz.get()));
+            EXPECT_EQ(z.PlanNaucz.Ramka.Polozenie, PolozenieDomyslne(s.Okna->PlanNaucz.get()));
+            EXPECT_EQ(z.PlanSal.Ramka.Polozenie, PolozenieDomyslne(s.Okna->PlanSal.get()));
+            EXPECT_EQ(z.DyspSala.Ramka.Polozenie, PolozenieOkna(okna[0]));
+        }
+        for (const TPolozenie& r : {z.Menu.Polozenie, z.DyspSala.Ramka.Polozenie, z.DyspOddz.Ramka.Polozenie,
+                                    z.DyspNaucz.Ramka.Polozenie, z.PlanNaucz.Ramka.Polozenie,
+                                    z.PlanSal.Ramka.Polozenie})
+            EXPECT_TRUE(PolozenieUzyteczne(r));
+    }
 }

@@ -12,14 +12,21 @@ QString Nazwa(const std::string& bajty)
     return NazwaZBajtow(QByteArray(bajty.data(), static_cast<qsizetype>(bajty.size())));
 }
 
-// Reads one record into a copy and takes it only when the read went through.
+// The bytes of a bounds record, with which every window's block begins.
+constexpr std::int64_t kBajtowPolozenia = 16;
+
+// Reads a window's block record by record: the block counts as read from its
+// whole bounds record on, and each record after it (grid layout, the
+// window's own fields) is taken once read whole. A file that ends inside the
+// bounds brought nothing of the block; one that ends later keeps what came
+// before the cut.
 template <class T>
 void Blok(TStrumienOdczytu& s, T& cel, bool& odczytany)
 {
-    T nowy = cel;
-    CzytajRekord(s, nowy);
-    cel = std::move(nowy);
+    if (s.Pozostalo() < kBajtowPolozenia)
+        throw EStrumien("settings file ends inside a bounds record");
     odczytany = true;
+    CzytajRekord(s, cel);
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 // plan sheets, and the guide window's "Więcej nie pokazuj ..." byte. The
 // viewer keeps its windows' states here, never in a plan file.
 //
-// Reading applies what it read block by block: a file damaged halfway keeps
-// the blocks before the damage (each flagged below) and drops the rest. A
-// version outside 60..104 shows message 4 and nothing is used.
+// Reading applies what it read record by record: a file damaged halfway
+// keeps every record before the damage and drops the rest. A window's block
+// is flagged below once its bounds record was read; its grid layout counts
+// when its `rok` is set, and its own fields by their flags. A version outside
+// 60..104 shows message 4 and nothing is used.
 
 #include "parametry.h"
 #include "stanokien.h"
@@ -46,10 +48,12 @@ struct TKonfiguracjaPrzegladarki {
 
 QString NazwaKonfiguracjiPrzegladarki(const TParametryUruchomieniowe& p);
 
-// Reads the bytes of a settings file into `k`, block after block, each
-// taken only when whole; the flags say which came. True when the whole file
-// was read; message 4 and false for a version outside 60..104; false without
-// a message for damage (what was read before it stays in `k`).
+// Reads the bytes of a settings file into `k`, record after record, each
+// taken once read whole (a grid layout record's `rok` is 0 until one was
+// read); the flags say which blocks came. What the file lacks keeps the
+// value `k` held. True when the whole file was read; message 4 and false for
+// a version outside 60..104; false without a message for damage (what was
+// read before it stays in `k`).
 bool CzytajKonfiguracjePrzegladarki(std::string dane, TKonfiguracjaPrzegladarki& k);
 // The same from the file; a missing file, or anything that is no regular
 // file, gives false without a message and leaves `k` as it was.
