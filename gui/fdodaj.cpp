@@ -4,6 +4,7 @@
 #include "fdodajrdzen.h"
 #include "fpomoc.h"
 #include "pomoc.h"
+#include "przynaleznosc.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -88,7 +89,7 @@ int Tffdodaj::IleDodac(int dotychczas_, int limit_, int domyslnie)
     Edit1->setText(QString::number(domyslnie));
     Edit1->selectAll();
     Edit1->setFocus();
-    exec();
+    PokazModalnie(*this);
     return wynik;
 }
 

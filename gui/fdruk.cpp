@@ -3,6 +3,7 @@
 #include "blad.h"
 #include "celledi.h"
 #include "fpomoc.h"
+#include "przynaleznosc.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -359,7 +360,7 @@ QString Tffdruk::Drukuj(TCellEdi& siatka, const QString& tytul)
 {
     try {
         Przygotuj(siatka, tytul);
-        exec();
+        PokazModalnie(*this, &siatka);
     } catch (const std::exception&) {
         Niepowodzenie();
     }

@@ -7,6 +7,7 @@
 #include "przycisk.h"
 #include "rysowanie.h"
 #include "strumien.h"
+#include "przynaleznosc.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -112,7 +113,7 @@ Tffintro::Tffintro(QWidget* parent) : QDialog(parent)
     Tekst->setOpenLinks(false);
 
     OtworzAdres = [](const QString& a) { QDesktopServices::openUrl(QUrl(a)); };
-    PokazModalnie = [this] { exec(); };
+    PokazModalnie = [this] { ::PokazModalnie(*this); };
     Przycisk1->OnClick = [this](TPrzycisk*) {
         if (OtworzAdres)
             OtworzAdres(WpisKontaktu(wpis_).Adres);

@@ -4,6 +4,7 @@
 #include "cp1250.h"
 #include "fpomoc.h"
 #include "pomocnicze.h"
+#include "przynaleznosc.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -137,7 +138,7 @@ int Tfflistaa::Wybierz()
 {
     if (!Przygotuj())
         return -1;
-    exec();
+    PokazModalnie(*this);
     return Wynik();
 }
 

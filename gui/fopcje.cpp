@@ -3,6 +3,7 @@
 #include "celledi.h"
 #include "cp1250.h"
 #include "fpomoc.h"
+#include "przynaleznosc.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -341,7 +342,7 @@ bool Tffopcje::Zakoncz()
 bool Tffopcje::OpcjeKraty(TCellEdi& siatka, const TUprawnieniaWygladu& u)
 {
     Otworz(siatka, u);
-    exec();
+    PokazModalnie(*this, &siatka);
     return Zakoncz();
 }
 

@@ -5,11 +5,15 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 Tffpomoc* ffpomoc = nullptr;
 
@@ -22,6 +26,15 @@ constexpr char kNazwaSkrotu[] = "SkrotPomocy";
 const QString kTytul = QStringLiteral("Pomoc");
 constexpr int kSzerokosc = 720;
 constexpr int kWysokosc = 560;
+// Beside a modal dialog the window may narrow down to this, not further.
+constexpr int kNajmniejszaSzerokosc = 320;
+constexpr int kNajmniejszaWysokosc = 240;
+// What the window manager adds around the client area, roughly (the frame of
+// a window not shown yet is unknown).
+constexpr int kRamka = 8;
+constexpr int kPasekTytulu = 32;
+// Between the window and the dialog it stands beside.
+constexpr int kOdstep = 8;
 
 QToolButton* Przycisk(QWidget* rodzic, const char* nazwa, const QString& tekst, QStyle::StandardPixmap ikona)
 {
@@ -72,6 +85,10 @@ Tffpomoc::Tffpomoc(QWidget* parent) : QWidget(parent, Qt::Window)
         brak_ = false;
         PokazTytul();
     });
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setObjectName(QStringLiteral("Zamknij"));
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
 
     resize(kSzerokosc, kWysokosc);
 }
@@ -129,14 +146,59 @@ void Tffpomoc::DopasujDoModalnych()
     const QWidget* modalny = QApplication::activeModalWidget();
     if (modalny == this)
         return;
+    modalny = modalny ? modalny->window() : nullptr;
     const Qt::WindowModality tryb = modalny ? Qt::ApplicationModal : Qt::NonModal;
     const bool naWierzchu = modalny && modalny->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    if (tryb == windowModality() && naWierzchu == windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+    const QWindow* wlasciciel = modalny ? modalny->windowHandle() : nullptr;
+    const QWindow* dotad = windowHandle() ? windowHandle()->transientParent() : nullptr;
+    if (tryb == windowModality() && naWierzchu == windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+        wlasciciel == dotad)
         return;
-    // both take effect only on a hidden window
+    // all three take effect only on a hidden window
     hide();
     setWindowModality(tryb);
     setWindowFlag(Qt::WindowStaysOnTopHint, naWierzchu);
+    // over a modal dialog the window belongs to it, so the window manager
+    // keeps it above the dialog (and above the window the dialog belongs to)
+    winId();
+    if (QWindow* w = windowHandle())
+        w->setTransientParent(const_cast<QWindow*>(wlasciciel));
+    if (modalny)
+        PolozObok(*modalny);
+}
+
+void Tffpomoc::PolozObok(const QWidget& dialog)
+{
+    const QScreen* ekran = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
+    if (!ekran)
+        return;
+    const QRect e = ekran->availableGeometry();
+    const QRect d = dialog.frameGeometry();
+    // the room on each side of the dialog, for the frame and the client area
+    const int prawo = e.right() - d.right() - 2 * kRamka - kOdstep;
+    const int lewo = d.left() - e.left() - 2 * kRamka - kOdstep;
+    const int dol = e.bottom() - d.bottom() - kRamka - kPasekTytulu - kOdstep;
+    const int gora = d.top() - e.top() - kRamka - kPasekTytulu - kOdstep;
+    const int wysokoscEkranu = e.height() - kRamka - kPasekTytulu;
+    const int szerokoscEkranu = e.width() - 2 * kRamka;
+    QSize s(kSzerokosc, kWysokosc);
+    // beside the dialog, where it fits whole or narrowed; else above or below
+    // it; a screen too small for any keeps the window where it was
+    if (std::max(prawo, lewo) >= kNajmniejszaSzerokosc) {
+        const bool naPrawo = prawo >= s.width() || prawo >= lewo;
+        s = QSize(std::min(s.width(), naPrawo ? prawo : lewo), std::min(s.height(), wysokoscEkranu));
+        const int x = naPrawo ? d.right() + 1 + kOdstep : d.left() - kOdstep - s.width() - 2 * kRamka;
+        const int y = std::clamp(d.top(), e.top(), std::max(e.top(), e.bottom() - s.height() - kPasekTytulu - kRamka));
+        resize(s);
+        move(x, y);
+    } else if (std::max(dol, gora) >= kNajmniejszaWysokosc) {
+        const bool wDol = dol >= s.height() || dol >= gora;
+        s = QSize(std::min(s.width(), szerokoscEkranu), std::min(s.height(), wDol ? dol : gora));
+        const int y = wDol ? d.bottom() + 1 + kOdstep : d.top() - kOdstep - s.height() - kPasekTytulu - kRamka;
+        const int x = std::clamp(d.left(), e.left(), std::max(e.left(), e.right() - s.width() - 2 * kRamka));
+        resize(s);
+        move(x, y);
+    }
 }
 
 bool OtworzPomoc(int kontekst)

@@ -11,7 +11,9 @@
 // one per message) calls it again with the new one.
 //
 // Opened from a modal dialog the help window is modal too, or the dialog
-// would leave it without input; over a stay-on-top dialog it stays on top.
+// would leave it without input; it belongs to the dialog (the window manager
+// keeps it above) and opens beside it, leaving the dialog's buttons in sight.
+// Esc closes it.
 
 #include <QUrl>
 #include <QWidget>
@@ -41,6 +43,7 @@ public:
 
 private:
     void DopasujDoModalnych();
+    void PolozObok(const QWidget& dialog);
     void PokazTytul();
 
     QToolButton* wstecz_;

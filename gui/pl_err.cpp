@@ -2,6 +2,7 @@
 
 #include "cp1250.h"
 #include "fpomoc.h"
+#include "przynaleznosc.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -88,7 +89,7 @@ void Tffpl_err::Pokaz(int kod)
     const bool klepsydra = QGuiApplication::overrideCursor() != nullptr;
     if (klepsydra)
         QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    exec();
+    PokazModalnie(*this);
     if (klepsydra)
         QGuiApplication::restoreOverrideCursor();
 }

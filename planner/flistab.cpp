@@ -9,6 +9,7 @@
 #include "listywariantow.h"
 #include "plan.h"
 #include "polozenie.h"
+#include "przynaleznosc.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -158,7 +159,7 @@ bool Tfflistab::Wybierz(TListaWariantow& lista, int& wariant, int& sala)
     lista.KursorWariantow = 0;
     lista.KursorSal = -1;
     CellEdi1->OdswiezAll();
-    exec();
+    PokazModalnie(*this);
     wariant = CellEdi1->Kury();
     sala = fflistac && fflistac->Wariant() >= 0 ? fflistac->Kursor() : -1;
     if (fflistac)

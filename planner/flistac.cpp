@@ -11,9 +11,13 @@
 #include "polozenie.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Celledi;
 
@@ -23,6 +27,7 @@ namespace {
 
 constexpr int kKontekstPomocy = 650;
 constexpr int kPrzelacznikSal = 2;  // "Po przedmiocie wpisz salę"
+constexpr int kOdstep = 4;          // between the two windows' frames
 
 } // namespace
 
@@ -189,6 +194,11 @@ void Tfflistac::ZapiszPola(TStanOkien& st)
 
 void Tfflistac::PrzyjmijPola(const TStanOkien& st)
 {
+    // a plan saved while the window was never shown carries the window's
+    // starting place (the middle of the screen), which is no place of its own
+    const TPolozenie& p = st.ListaC.Ramka.Polozenie;
+    zRekordu_ = PolozenieUzyteczne(p) && !(p == PolozenieDomyslne(this));
+    polozone_ = false;
     if (st.ListaC.Kolor1Odczytany)
         Shape1->UstawKolor(st.ListaC.Kolor1);
     if (st.ListaC.Kolor2Odczytany)
@@ -203,9 +213,48 @@ int Tfflistac::Wierszy() const
 
 void Tfflistac::PoZastosowaniu(bool uklad)
 {
+    // the record's place, or beside the variant list when it holds none
+    polozone_ = true;
+    if (!zRekordu_)
+        PolozObokListy();
     // the record's counts belong to the variant it was saved with
     if (uklad) {
         CellEdi1->UstawIlx(kKolumnSal);
         CellEdi1->UstawIly(Wierszy());
     }
+}
+
+void Tfflistac::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (polozone_)
+        return;
+    polozone_ = true;
+    if (!zRekordu_)
+        PolozObokListy();
+}
+
+void Tfflistac::PolozObokListy()
+{
+    if (!fflistab)
+        return;
+    const QScreen* ekran = fflistab->screen() ? fflistab->screen() : QGuiApplication::primaryScreen();
+    if (!ekran)
+        return;
+    const QRect e = ekran->availableGeometry();
+    const QRect b = fflistab->frameGeometry();
+    // the frame of a window not on screen yet is taken as the variant list's
+    const QSize ramka = fflistab->frameGeometry().size() - fflistab->geometry().size();
+    const QSize s = isVisible() ? frameGeometry().size() : size() + ramka;
+    const int prawo = e.right() - b.right() - kOdstep;
+    const int lewo = b.left() - e.left() - kOdstep;
+    int x;
+    if (prawo >= s.width())
+        x = b.right() + 1 + kOdstep;
+    else if (lewo >= s.width())
+        x = b.left() - kOdstep - s.width();
+    else  // no side has room: the wider side, whole on the screen
+        x = prawo >= lewo ? e.right() + 1 - s.width() : e.left();
+    const int y = std::clamp(b.top(), e.top(), std::max(e.top(), e.bottom() + 1 - s.height()));
+    move(x, y);
 }

@@ -44,14 +44,21 @@ protected:
     void ZapiszPola(TStanOkien& st) override;
     void PrzyjmijPola(const TStanOkien& st) override;
     void PoZastosowaniu(bool uklad) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void ZamknijOba(bool anuluj);
     int Wierszy() const;
+    void PolozObokListy();
 
     TJedyneOkno<Tfflistac> jedyne_;
     TListaWariantow* lista_ = nullptr;
     int wariant_ = -1;
+    // The window has a place of its own (the plan's record gave one, or it
+    // was put beside the variant list once; the user may have moved it
+    // since): it opens there again.
+    bool polozone_ = false;
+    bool zRekordu_ = false;
 };
 
 extern Tfflistac* fflistac;

@@ -5,6 +5,7 @@
 #include "fpomoc.h"
 #include "kroki.h"
 #include "sesja.h"
+#include "przynaleznosc.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -167,7 +168,7 @@ bool Tffnalozenieograniczen::Pokaz()
     Label2->clear();
     Label2->setToolTip(QString());
     PokazZakres();
-    exec();
+    PokazModalnie(*this);
     const bool uruchomiono = nalozenie_->Uruchomiono();
     nalozenie_.reset();
     return uruchomiono;

@@ -9,6 +9,7 @@
 #include "przycisk.h"
 #include "sesja.h"
 #include "uslugi.h"
+#include "przynaleznosc.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -274,7 +275,7 @@ bool Tffplopcjenew::Pokaz(int strona)
     if (strona == 0 || strona == 1)
         PageControl1->setCurrentIndex(strona);
     Wczytaj();
-    exec();
+    PokazModalnie(*this);
     if (!Anulowano)
         Zapisz();
     return !Anulowano;

@@ -3,6 +3,7 @@
 #include "fpomoc.h"
 #include "kroki.h"
 #include "sesja.h"
+#include "przynaleznosc.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -154,7 +155,7 @@ bool Tffsynchro::Utworz()
     Label2->setToolTip(QString());
     UstawKrokiDostepne(false);
     PokazZaleznosci();
-    exec();
+    PokazModalnie(*this);
     if (Anulowano || plik_.isEmpty())
         return false;
     return UtworzNowyPlan(sesja_.Model, plik_, wybor_, Uslugi);

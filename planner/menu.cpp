@@ -8,6 +8,7 @@
 #include "pllosa.h"
 #include "polozenie.h"
 #include "pomoc.h"
+#include "przynaleznosc.h"
 
 #include <QAction>
 #include <QApplication>
@@ -364,7 +365,7 @@ bool Tffmenu::ZapytajOZapis()
     pytanie.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
     pytanie.button(QMessageBox::Cancel)->setText(QStringLiteral("Anuluj"));
     pytanie.setDefaultButton(QMessageBox::Yes);
-    switch (pytanie.exec()) {
+    switch (PokazModalnie(pytanie)) {
     case QMessageBox::Yes:
         // a failed or cancelled save stops what was about to drop the plan
         return MenuZapisClick();
@@ -509,7 +510,7 @@ void Tffmenu::MenuDrukClick()
 {
     QPageSetupDialog d(drukarka_.get(), this);
     d.setObjectName(QStringLiteral("PrinterSetupDialog1"));
-    d.exec();
+    PokazModalnie(d);
 }
 
 void Tffmenu::MenuKoniecClick()

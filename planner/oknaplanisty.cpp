@@ -34,6 +34,7 @@
 #include "fpomoc.h"
 #include "fsynchro.h"
 #include "pomoc.h"
+#include "przynaleznosc.h"
 
 TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_unique<Tffpllosa>(sesja))
 {
@@ -70,7 +71,7 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
         return true;
     });
     Menu->UstawOkno(TPolecenieMenu::Internet, [this] {
-        Orsam->exec();
+        PokazModalnie(*Orsam);
         return true;
     });
     Menu->UstawOkno(TPolecenieMenu::Kontrola, [this] {

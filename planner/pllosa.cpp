@@ -5,6 +5,7 @@
 #include "plik.h"
 #include "zapisplanu.h"
 #include "sesja.h"
+#include "przynaleznosc.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -90,7 +91,7 @@ QString Tffpllosa::WybierzPlik(bool zapis)
     const bool klepsydra = QGuiApplication::overrideCursor() != nullptr;
     if (klepsydra)
         QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int wynik = d.exec();
+    const int wynik = PokazModalnie(d);
     if (klepsydra)
         QGuiApplication::restoreOverrideCursor();
     if (wynik != QDialog::Accepted || d.selectedFiles().isEmpty())

@@ -15,6 +15,7 @@
 #include "sesja.h"
 #include "vlosa.h"
 #include "vmenu.h"
+#include "przynaleznosc.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TOknaPrzegladarki::TOknaPrzegladarki(TSesja& sesja) : Sesja(sesja)
     Losa->Menu = Menu.get();
     Losa->Intro = Intro.get();
     Menu->UstawLosa(Losa.get());
-    Menu->UstawOknoOrsam([this] { Orsam->exec(); });
+    Menu->UstawOknoOrsam([this] { PokazModalnie(*Orsam); });
     UtworzTowarzyszy();
     UtworzPublikacje();
 }

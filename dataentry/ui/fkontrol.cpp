@@ -6,6 +6,7 @@
 #include "model.h"
 #include "plan.h"
 #include "rysowanie.h"
+#include "przynaleznosc.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -147,7 +148,7 @@ void Tffkontrola::Pokaz()
     CellEdi1->OdswiezAll();
     if (const QScreen* ekran = QGuiApplication::primaryScreen())
         move(ekran->availableGeometry().center() - rect().center());
-    exec();
+    PokazModalnie(*this);
 }
 
 void Tffkontrola::showEvent(QShowEvent* e)

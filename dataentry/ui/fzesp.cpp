@@ -5,6 +5,7 @@
 #include "fdaneuniwerikony.h"
 #include "fpomoc.h"
 #include "uslugi.h"
+#include "przynaleznosc.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -161,7 +162,7 @@ bool Tffzesp::Pokaz(int s)
     P_gorny->setText(Cp1250NaQString(m.Przedmioty[s].Nazwa) + QLatin1Char(' '));
     arkusz_.WczytajZespoly();
     otwarty_ = true;
-    exec();
+    PokazModalnie(*this);
     ZapiszPrzyZamknieciu();
     sesja_.Zmieniono();
     return true;

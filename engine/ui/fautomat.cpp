@@ -9,6 +9,7 @@
 #include "minedi.h"
 #include "pomocnicze.h"
 #include "uruchomautomat.h"
+#include "przynaleznosc.h"
 
 #include <QHBoxLayout>
 
@@ -173,7 +174,7 @@ void Tffautomat::Pokaz()
     // "Auto" is on for the whole time the window is up; each change runs
     // the box's own reaction, so the options follow it.
     TAutoNaCzas zaznaczone(sesja_.Plan.Kontrolki, sesja_.Plan.AutoZaznaczone());
-    exec();
+    PokazModalnie(*this);
 }
 
 void Tffautomat::AkcjaEdit(int x, int y, std::uint16_t& klawisz, int przycisk)

@@ -6,6 +6,7 @@
 #include "model.h"
 #include "plan.h"
 #include "stanokien.h"
+#include "przynaleznosc.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -126,7 +127,7 @@ void Tffnajlepsze::Pokaz()
     CellEdi1->UstawKursor(0, 0);
     CellEdi1->OdswiezAll();
     Anulowano = false;
-    exec();
+    PokazModalnie(*this);
     if (Anulowano)
         return;
     const TPozycjaMenuPrzedm* w = Wariant(CellEdi1->Kury());

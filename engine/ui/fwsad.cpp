@@ -5,6 +5,7 @@
 #include "fpomoc.h"
 #include "model.h"
 #include "wsad.h"
+#include "przynaleznosc.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -194,7 +195,7 @@ void Tffpodwsad::Wybierz(TUCharWektor& w, int rodzaj)
     CellEdi1->UstawKursor(0, 0);
     CellEdi1->OdswiezAll();
     OdswiezLicznik();
-    exec();
+    PokazModalnie(*this);
     w_ = nullptr;
 }
 
@@ -350,7 +351,7 @@ bool Tffwsad::Pokaz()
     wsad_.DopasujRozmiary(RozmiaryModelu(m_), '2');
     OdswiezLiczniki();
     wsad_.Zaakceptowany = false;
-    exec();
+    PokazModalnie(*this);
     return wsad_.Zaakceptowany;
 }
 

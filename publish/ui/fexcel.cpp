@@ -7,6 +7,7 @@
 
 #include "blad.h"
 #include "sesja.h"
+#include "przynaleznosc.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -192,7 +193,7 @@ bool Tffexcel::Pokaz(int rodzaj)
     if (rodzaj >= kExcelNauczyciele && rodzaj <= kExcelSale)
         u.Zrodlo = rodzaj;
     UstawUstawienia(u);
-    exec();
+    PokazModalnie(*this);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "cp1250.h"
 #include "fpomoc.h"
 #include "polaeksportu.h"
+#include "przynaleznosc.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -147,7 +148,7 @@ void Tffhtml::Pokaz(const Celledi::TCellEdiModel& siatka, const QString& tytul, 
     NaKontrolki();
     Label9->setVisible(!ukryjPodpowiedzi);
     Label14->setVisible(!ukryjPodpowiedzi);
-    exec();
+    PokazModalnie(*this);
     ZKontrolek();
     siatka_ = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "model.h"
 #include "polaeksportu.h"
 #include "stronahtml.h"
+#include "przynaleznosc.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -199,7 +200,7 @@ bool Tfficalendar::Pokaz(const QString& tytul, const QString& przedrostek, const
     DateTimePicker1->setEnabled(!daty);
     DateTimePicker2->setEnabled(!daty);
     zapisano_ = false;
-    exec();
+    PokazModalnie(*this);
     ZKontrolek();
     siatka_ = nullptr;
     return zapisano_;

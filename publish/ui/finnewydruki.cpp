@@ -9,6 +9,7 @@
 #include "oczkoplanu.h"
 #include "rysowanie.h"
 #include "sesja.h"
+#include "przynaleznosc.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -149,7 +150,7 @@ void Tffinnewydruki::UstawUstawienia(const TUstawieniaRtf& u)
 
 bool Tffinnewydruki::Pokaz()
 {
-    exec();
+    PokazModalnie(*this);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "fhtml.h"
 #include "fpomoc.h"
 #include "polaeksportu.h"
+#include "przynaleznosc.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -195,7 +196,7 @@ bool Tffplhtml::Pokaz(int rodzaj)
     ile_ = Publikacja::IleEncji(zrodlo_.Model, rodzaj_);
     NaKontrolki();
     opublikowano_ = false;
-    exec();
+    PokazModalnie(*this);
     ZKontrolek();
     return opublikowano_;
 }

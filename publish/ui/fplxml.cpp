@@ -7,6 +7,7 @@
 
 #include "cp1250.h"
 #include "sesja.h"
+#include "przynaleznosc.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -148,7 +149,7 @@ bool Tffplxml::Pokaz()
     const auto dostepne = DostepnePolaXml(sesja_.Model, w);
     for (std::size_t i = 0; i < Pola.size(); ++i)
         Pola[i]->setEnabled(dostepne[i]);
-    exec();
+    PokazModalnie(*this);
     return true;
 }
 

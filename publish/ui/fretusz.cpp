@@ -5,6 +5,7 @@
 #include "infopanel.h"
 #include "rysowanie.h"
 #include "towarzysze.h"
+#include "przynaleznosc.h"
 
 #include <QColorDialog>
 #include <QFrame>
@@ -112,7 +113,7 @@ bool Tffretusz::EdytujRetusz(int rodzaj, int indeks, std::string& tekst, TColor&
     KolorMemo(k);
     Memo1->setFocus();
     // the title bar's close button cancels as Esc does
-    if (exec() != QDialog::Accepted) {
+    if (PokazModalnie(*this) != QDialog::Accepted) {
         Anulowano = true;
         return false;
     }

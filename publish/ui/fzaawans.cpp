@@ -4,6 +4,7 @@
 #include "celledi.h"
 #include "fdyspuniwer.h"
 #include "uslugi.h"
+#include "przynaleznosc.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -150,7 +151,7 @@ void Tffzaawans::Siatka(TCellEdi& g, bool lewa)
     WygladZRogu(sesja_, g, {.Procentowo = true, .StaleKolumny = true, .StaleWiersze = true}, true);
 }
 
-void Tffzaawans::Pokaz() { exec(); }
+void Tffzaawans::Pokaz() { PokazModalnie(*this); }
 
 void Tffzaawans::Przebuduj()
 {

@@ -120,7 +120,13 @@ TEST(Help, TheContentsCommandOpensTheTableOfContents)
     ASSERT_TRUE(wstecz && wstecz->isEnabled());
     wstecz->click();
     EXPECT_EQ(h.Strona(), Strona(kKontekstSpisuTresci));
-    h.hide();
+
+    // Esc closes it, with the focus in the page
+    h.activateWindow();
+    h.Przegladarka->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&h));
+    QTest::keyClick(h.Przegladarka, Qt::Key_Escape);
+    EXPECT_FALSE(h.isVisible());
 }
 
 // The red window's button and F1 open the page of the message shown, modal

@@ -8,6 +8,7 @@
 #include "flistac.h"
 #include "listawariantow.h"
 #include "pllosa.h"
+#include "polozenie.h"
 #include "pomocnicze.h"
 #include "sesja.h"
 #include "ufplan.h"
@@ -445,3 +446,62 @@ TEST(Tffplan, CaptionsAndHints)
 }
 
 } // namespace
+
+// "Sale do wariantu" opens beside the variant list, not over its columns; a
+// place the user gave it, or a plan's record gave it, is where it opens again;
+// a record holding only the window's starting place (the middle of the
+// screen) is no place of its own.
+TEST(Tfflistac, OpensBesideTheVariantListAndKeepsAPlaceItWasGiven)
+{
+    Edytor e(false);
+    e.m().Prog.UstawGodziny(e.m(), 0, 1, 1);
+    e.m().Prog.UstawNauczyciela(e.m(), 0, 1, 1);
+    e.sesja->Plan.Przelicz();
+    // the variant list at the screen's left edge: there is room beside it
+    e.listab->move(0, 0);
+    auto wybor = [&e](const std::function<void(QWidget*)>& akcja) {
+        NaModalnym([&akcja](QWidget* w) {
+            ASSERT_TRUE(fflistac->isVisible());
+            akcja(w);
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        e.Zaznacz(0, 0);
+        QTest::keyClick(&e.g(), Qt::Key_Insert);
+        ZatrzymajObserwatory();
+    };
+
+    QRect lista, sale;
+    wybor([&](QWidget* w) {
+        lista = w->frameGeometry();
+        sale = fflistac->frameGeometry();
+    });
+    EXPECT_FALSE(lista.intersects(sale)) << "the room list covers the variant list";
+    EXPECT_GT(sale.left(), lista.right());
+
+    // moved by the user, it opens there the next times
+    const QPoint gdzie(30, 420);
+    wybor([&](QWidget*) { fflistac->move(gdzie); });
+    QPoint potem;
+    wybor([&](QWidget*) { potem = fflistac->pos(); });
+    EXPECT_EQ(potem, gdzie);
+
+    // a plan's record: its own place is kept, the starting place is not
+    TStanOkien st;
+    st.Odczytane[static_cast<std::size_t>(kOknoListaC)] = true;
+    const TPolozenie srodek = PolozenieDomyslne(fflistac);
+    const QSize rozmiar = fflistac->size();
+    const TPolozenie wlasne{200, 300, 200 + rozmiar.width(), 300 + rozmiar.height()};
+    for (const auto& [rekord, zRekordu] : {std::pair{wlasne, true}, std::pair{srodek, false}}) {
+        st.ListaC.Ramka.Polozenie = rekord;
+        fflistac->ZastosujStanOkna(st);
+        wybor([&](QWidget* w) {
+            lista = w->frameGeometry();
+            sale = fflistac->frameGeometry();
+        });
+        if (zRekordu) {
+            EXPECT_EQ(sale.topLeft(), QPoint(200, 300));
+        } else {
+            EXPECT_FALSE(lista.intersects(sale)) << "the starting place put it over the variant list";
+        }
+    }
+}

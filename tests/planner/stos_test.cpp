@@ -1,0 +1,422 @@
+// The planner's windows that stay on top and the dialogs they open, on a
+// real X server under a window manager (openbox): each dialog shows above
+// the window that opened it and above every other window of the program that
+// stays on top, in the window manager's stacking order, and it is the active
+// window, so it takes the keys. Run by the planner_stos_openbox test under
+// Xvfb with openbox; skipped on the offscreen platform and without a window
+// manager, where nothing is stacked.
+
+#include "pomocnicze.h"
+
+#include "celledi.h"
+#include "farkusz.h"
+#include "fautomat.h"
+#include "fdyspuniwer.h"
+#include "fpomoc.h"
+#include "fwsad.h"
+#include "fkonc.h"
+#include "fkontrol.h"
+#include "flistab.h"
+#include "flistac.h"
+#include "flupa.h"
+#include "fretusz.h"
+#include "menu.h"
+#include "oknaplanisty.h"
+#include "oknatowarzyszace.h"
+#include "okna_silnika.h"
+#include "sesja.h"
+#include "ufplan.h"
+#include "wspolne.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QImage>
+#include <QScreen>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+// A property of the root window as xprop prints it.
+QString WlasnoscEkranu(const char* nazwa)
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QString::fromLatin1(nazwa)});
+    if (!p.waitForFinished(5000))
+        return {};
+    return QString::fromLatin1(p.readAllStandardOutput());
+}
+
+std::vector<WId> Okna(const QString& tekst)
+{
+    std::vector<WId> okna;
+    static const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (auto it = id.globalMatch(tekst); it.hasNext();)
+        okna.push_back(static_cast<WId>(it.next().captured().toULongLong(nullptr, 16)));
+    return okna;
+}
+
+bool JestMenedzerOkien()
+{
+    return WlasnoscEkranu("_NET_SUPPORTING_WM_CHECK").contains(QStringLiteral("window id"));
+}
+
+// `w` is `dialog` or one of its windows (a window whose parent it is).
+bool Wlasne(const QWidget* dialog, const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (w == dialog)
+            return true;
+    return false;
+}
+
+// The windows of the program that stay on top, on screen, but for `dialog`
+// and its own windows.
+std::vector<QWidget*> Wierzchnie(const QWidget* dialog)
+{
+    std::vector<QWidget*> w;
+    for (QWidget* o : QApplication::topLevelWidgets())
+        if (o->isVisible() && o->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && !Wlasne(dialog, o))
+            w.push_back(o);
+    return w;
+}
+
+// What the window manager shows of a dialog: the windows it should be above
+// and is not, and whether it is the active one. Waits for the manager to map
+// and activate it, at most a few seconds.
+struct TStos {
+    QStringList Nad;  // windows above the dialog that should be under it
+    bool Aktywny = false;
+    bool Wypisany = false;
+};
+
+TStos Stos(QWidget* dialog, QWidget* otwierajacy)
+{
+    TStos s;
+    for (int proba = 0; proba < 60; ++proba) {
+        QTest::qWait(50);
+        const std::vector<WId> stos = Okna(WlasnoscEkranu("_NET_CLIENT_LIST_STACKING"));
+        const std::vector<WId> aktywne = Okna(WlasnoscEkranu("_NET_ACTIVE_WINDOW"));
+        const auto miejsce = [&stos](const QWidget* w) {
+            const auto it = std::find(stos.begin(), stos.end(), w->winId());
+            return it == stos.end() ? -1 : static_cast<int>(it - stos.begin());
+        };
+        const int d = miejsce(dialog);
+        s = TStos{};
+        s.Wypisany = d >= 0;
+        s.Aktywny = aktywne.size() == 1 && aktywne[0] == dialog->winId();
+        std::vector<QWidget*> pod = Wierzchnie(dialog);
+        if (otwierajacy && std::find(pod.begin(), pod.end(), otwierajacy) == pod.end())
+            pod.push_back(otwierajacy);
+        for (QWidget* w : pod)
+            if (miejsce(w) > d)
+                s.Nad << (w->objectName() + QLatin1Char(' ') + w->windowTitle());
+        if (s.Wypisany && s.Aktywny && s.Nad.isEmpty())
+            break;
+    }
+    return s;
+}
+
+void Zamknij(QWidget* dialog)
+{
+    if (auto* d = qobject_cast<QDialog*>(dialog))
+        d->reject();
+    else
+        dialog->close();
+}
+
+// The planner's windows over the sample plan, its editor shown.
+struct TPlanista {
+    QTemporaryDir Folder;
+    TSesja sesja;
+    std::unique_ptr<TOknaPlanisty> okna;
+
+    TPlanista()
+    {
+        WyczyscRejestrBledow();
+        const QString f = Folder.path() + QLatin1Char('/');
+        sesja.Model.Prog.Parametry.UstawFoldery(f, f, f);
+        okna = std::make_unique<TOknaPlanisty>(sesja);
+        const QString plan = Folder.path() + QStringLiteral("/przyklad.pln");
+        EXPECT_TRUE(QFile::copy(PlikPrzykladu(), plan));
+        EXPECT_TRUE(okna->Pllosa->CzytajPlan(plan, 2, false));
+        okna->Menu->MenuPlanClick();
+    }
+    ~TPlanista()
+    {
+        ZatrzymajObserwatory();
+        sesja.Model.Prog.Zmieniony = false;
+        okna.reset();
+    }
+    TOknaTowarzyszace& T() { return *okna->Towarzysze; }
+};
+
+// One row: the dialog a window opens, by what the user does there.
+struct TWiersz {
+    const char* Opis;
+    std::function<void()> Otworz;  // returns when the dialog has closed
+    const char* Zrzut = nullptr;   // the screen's picture kept under this name
+    // A dialog busy as it shows (the data check) is looked at once done.
+    std::function<bool()> Gotowy = nullptr;
+};
+
+// The whole screen as the window manager shows it, kept in the build folder
+// for a person to look at.
+void Zrzut(const char* nazwa)
+{
+    const QString folder = QStringLiteral(TABULON_ZRZUTY);
+    QDir().mkpath(folder);
+    const QImage ekran = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    EXPECT_TRUE(ekran.save(folder + QLatin1Char('/') + QString::fromLatin1(nazwa) + QStringLiteral(".png")));
+}
+
+// Opens each row's dialog from `okno` (active, on screen) and checks it on
+// the screen; closes it.
+void Sprawdz(QWidget* okno, const std::vector<TWiersz>& wiersze)
+{
+    for (const TWiersz& w : wiersze) {
+        SCOPED_TRACE(w.Opis);
+        okno->raise();
+        okno->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(okno));
+        bool widziany = false;
+        TStos s;
+        QString tytul;
+        const auto sprawdz = [&](QWidget* d) {
+            widziany = true;
+            tytul = d->windowTitle();
+            s = Stos(d, okno);
+            if (w.Zrzut)
+                Zrzut(w.Zrzut);
+            Zamknij(d);
+        };
+        NaModalnym(
+            [&](QWidget* d) {
+                if (!w.Gotowy) {
+                    sprawdz(d);
+                    return;
+                }
+                auto* zegar = new QTimer(d);
+                QObject::connect(zegar, &QTimer::timeout, d, [&w, d, zegar, sprawdz] {
+                    if (!w.Gotowy())
+                        return;
+                    zegar->stop();
+                    zegar->deleteLater();
+                    sprawdz(d);
+                });
+                zegar->start(50);
+            },
+            okno);
+        w.Otworz();
+        ZatrzymajObserwatory();
+        ASSERT_TRUE(widziany) << "no dialog came up";
+        EXPECT_TRUE(s.Wypisany) << tytul.toStdString() << ": not mapped";
+        EXPECT_TRUE(s.Nad.isEmpty()) << tytul.toStdString() << " lies under " << s.Nad.join(", ").toStdString();
+        EXPECT_TRUE(s.Aktywny) << tytul.toStdString() << " does not take the keys";
+    }
+}
+
+QToolButton* Przycisk(QWidget* okno, const char* nazwa)
+{
+    auto* b = okno->findChild<QToolButton*>(QString::fromLatin1(nazwa));
+    EXPECT_TRUE(b) << nazwa;
+    return b;
+}
+
+// Under the runner that starts a window manager the manager must be there;
+// elsewhere (offscreen, a bare X server) the tests have nothing to look at.
+bool NaXcbZMenedzerem()
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        return false;
+    const bool jest = JestMenedzerOkien();
+    if (!jest && qEnvironmentVariableIsSet("TABULON_MENEDZER_OKIEN"))
+        ADD_FAILURE() << "the window manager did not come up";
+    return jest;
+}
+
+} // namespace
+
+TEST(Stos, TheSheetsAndAvailabilityWindowsOpenTheirDialogsAboveThemselves)
+{
+    if (!NaXcbZMenedzerem())
+        GTEST_SKIP() << "needs an X server with a window manager";
+    TPlanista p;
+    TOknaTowarzyszace& t = p.T();
+
+    // the teachers' sheet, "Zawsze na wierzchu" as it starts (ticked)
+    Tffplannaucz& arkusz = *t.PlanNaucz;
+    arkusz.Pokaz(0, 0);
+    ASSERT_TRUE(arkusz.CheckBox2->isChecked());
+    ASSERT_TRUE(arkusz.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    Sprawdz(&arkusz, {
+                         {"iCal", [&] { Przycisk(&arkusz, "SpeedButton18")->click(); }, "stos_arkusz_ical"},
+                         {"Drukuj", [&] { Przycisk(&arkusz, "SpeedButton1")->click(); }},
+                         {"HTML", [&] { Przycisk(&arkusz, "SpeedButton3")->click(); }},
+                         {"Excel", [&] { Przycisk(&arkusz, "SpeedButton5")->click(); }},
+                         {"Word", [&] { Przycisk(&arkusz, "SpeedButton6")->click(); }},
+                         {"appearance", [&] { arkusz.OpcjeKraty({}, false); }},
+                     });
+    // maximised, the sheet covers the whole screen
+    arkusz.showMaximized();
+    Sprawdz(&arkusz, {{"iCal maximised", [&] { Przycisk(&arkusz, "SpeedButton18")->click(); }}});
+    arkusz.close();
+
+    // the group availability window
+    Tffdyspoddz& dysp = *t.DyspOddz;
+    dysp.Pokaz(0, 0);
+    ASSERT_TRUE(dysp.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    Sprawdz(&dysp, {
+                       {"HTML", [&] { Przycisk(&dysp, "SpeedButton4")->click(); }},
+                       {"Drukuj", [&] { Przycisk(&dysp, "SpeedButton2")->click(); }},
+                       {"Retusz", [&] {
+                            std::string tekst;
+                            TColor kolor = 0;
+                            t.Retusz->EdytujRetusz(Publikacja::kGrupa, 0, tekst, kolor, 0);
+                        }},
+                   });
+    dysp.close();
+
+    // the cell's entries
+    Tfflupa& lupa = *t.Lupa;
+    lupa.Pokaz(0, 0);
+    ASSERT_TRUE(lupa.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    Sprawdz(&lupa, {{"Drukuj", [&] { Przycisk(&lupa, "SpeedButton4")->click(); }}});
+    lupa.close();
+}
+
+TEST(Stos, TheAutomatAndTheFinishingToolStayUnderTheDialogs)
+{
+    if (!NaXcbZMenedzerem())
+        GTEST_SKIP() << "needs an X server with a window manager";
+    TPlanista p;
+    Tffautomat& automat = *p.okna->Silnik->Automat;
+    Tffplan& edytor = *p.okna->Edytor;
+
+    // the automat, modal and on top, opens its own dialogs
+    bool otwarty = false;
+    NaModalnym([&](QWidget* w) {
+        otwarty = w == &automat;
+        if (!otwarty) {
+            Zamknij(w);
+            return;
+        }
+        Sprawdz(&automat, {
+                              {"Wsad", [&] { automat.PokazWsad(); }, "stos_automat_wsad"},
+                              {"Drukuj", [&] { Przycisk(&automat, "SpeedButton4")->click(); }},
+                              {"Dodaj", [&] { Przycisk(&automat, "SpeedButton1")->click(); }},
+                          });
+        automat.reject();
+    });
+    edytor.Polecenia().Akcja(TPolecenieEdytora::Automat)->trigger();
+    EXPECT_TRUE(otwarty);
+
+    // the finishing tool and the cell's entries stay on top beside the
+    // editor: the batch and the data check opened there come above them
+    p.okna->Edytor->activateWindow();
+    p.okna->Silnik->Konc->PokazDlaGrupy(0, 0);
+    p.T().Lupa->Pokaz(0, 0);
+    ASSERT_TRUE(p.okna->Silnik->Konc->isVisible());
+    for (QWidget* w : Wierzchnie(nullptr))
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTest::qWait(300);
+    Sprawdz(&edytor, {
+                         {"Wsad", [&] { p.okna->Wsad->Pokaz(); }},
+                         {"Kontrola", [&] { p.okna->Menu->Akcja(TPolecenieMenu::Kontrola)->trigger(); }, nullptr,
+                          [&] { return !p.okna->Kontrola->Trwa() && !p.okna->Kontrola->Oczekuje(); }},
+                     });
+}
+
+// F1 in "Wsad" opened from the automat (on top): the help shows above the
+// dialog, takes the keys, leaves the dialog's buttons in sight, and Esc
+// closes it.
+TEST(Stos, HelpFromAModalDialogIsAboveItAndBesideIt)
+{
+    if (!NaXcbZMenedzerem())
+        GTEST_SKIP() << "needs an X server with a window manager";
+    TPlanista p;
+    Tffautomat& automat = *p.okna->Silnik->Automat;
+    Tffpomoc& pomoc = *p.okna->Pomoc;
+    bool sprawdzono = false;
+    NaModalnym([&](QWidget* a) {
+        if (a != &automat) {
+            Zamknij(a);
+            return;
+        }
+        NaModalnym(
+            [&](QWidget* wsad) {
+                ASSERT_EQ(wsad, p.okna->Wsad.get());
+                QTest::keyClick(wsad, Qt::Key_F1);
+                ASSERT_TRUE(pomoc.isVisible());
+                const TStos s = Stos(&pomoc, wsad);
+                EXPECT_TRUE(s.Wypisany);
+                EXPECT_TRUE(s.Nad.isEmpty()) << "help lies under " << s.Nad.join(", ").toStdString();
+                EXPECT_TRUE(s.Aktywny) << "help does not take the keys";
+                EXPECT_FALSE(pomoc.frameGeometry().intersects(wsad->frameGeometry()))
+                    << "help covers the dialog: " << pomoc.frameGeometry().x() << "," << pomoc.frameGeometry().y() << " "
+                    << pomoc.frameGeometry().width() << "x" << pomoc.frameGeometry().height() << " over "
+                    << wsad->frameGeometry().x() << "," << wsad->frameGeometry().y() << " "
+                    << wsad->frameGeometry().width() << "x" << wsad->frameGeometry().height();
+                Zrzut("stos_wsad_pomoc");
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &pomoc, Qt::Key_Escape);
+                EXPECT_FALSE(pomoc.isVisible());
+                sprawdzono = true;
+                Zamknij(wsad);
+            },
+            &automat);
+        automat.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&automat));
+        automat.PokazWsad();
+        automat.reject();
+    });
+    p.okna->Edytor->Polecenia().Akcja(TPolecenieEdytora::Automat)->trigger();
+    EXPECT_TRUE(sprawdzono);
+}
+
+// The variant list and the room list of a choice, as the editor opens them:
+// the room list stands beside the variant list, both above the editor.
+TEST(Stos, TheRoomListOpensBesideTheVariantList)
+{
+    if (!NaXcbZMenedzerem())
+        GTEST_SKIP() << "needs an X server with a window manager";
+    TPlanista p;
+    TSesja& sesja = p.sesja;
+    Tffplan& e = *p.okna->Edytor;
+    e.setGeometry(40, 40, 1250, 900);
+    e.UstawAuto(false);
+    e.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    sesja.Model.Opcje.PrzelacznikiPlanowania[2] = 1;  // rooms after the subject: the room list too
+    int g = 0, y = -1;
+    for (g = 0; g < sesja.Model.Oddzialy.Ile() && y < 0; ++g)
+        for (int k = 0; k < sesja.Model.Dni.WidoczneMomenty && y < 0; ++k)
+            if (sesja.Model.Oddzialy[g].Przedmioty.IleWpisow(sesja.Model.Dni.NaBezwzgledny(k)) == 0)
+                y = k;
+    --g;
+    ASSERT_GE(y, 0);
+    e.CellEdi1->UstawKursor(g + 1, y + 1);
+    e.CellEdi1->UstawSelection({g + 2, y + 2, g + 2, y + 2});
+    bool widziane = false;
+    NaModalnym([&](QWidget* w) {
+        ASSERT_TRUE(fflistac && fflistac->isVisible());
+        widziane = true;
+        const TStos s = Stos(w, &e);
+        EXPECT_TRUE(s.Nad.isEmpty()) << "the variant list lies under " << s.Nad.join(", ").toStdString();
+        // the room list's frame, once the window manager has framed it
+        QTest::qWait(200);
+        EXPECT_FALSE(w->frameGeometry().intersects(fflistac->frameGeometry()))
+            << "the room list covers the variant list";
+        Zrzut("stos_warianty_sale");
+        fflistab->Anuluj();
+    });
+    e.WpiszWZaznaczenie();
+    EXPECT_TRUE(widziane);
+}

@@ -1,0 +1,21 @@
+#!/bin/sh
+# Runs a program on a private X server (Xvfb) under the openbox window
+# manager, which stacks and activates the windows as a desktop would:
+#   openbox.sh PROGRAM [ARGUMENTS...]
+# The program's exit status is the script's; the program finds
+# TABULON_MENEDZER_OKIEN set, so its tests may insist on the manager.
+exec xvfb-run -a -s "-screen 0 1680x1050x24" sh -c '
+openbox --sm-disable >/dev/null 2>&1 &
+menedzer=$!
+# the manager is ready when it names itself on the root window
+i=0
+while [ $i -lt 300 ] && ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+    sleep 0.1
+    i=$((i + 1))
+done
+TABULON_MENEDZER_OKIEN=openbox "$@"
+wynik=$?
+kill $menedzer 2>/dev/null
+wait $menedzer 2>/dev/null
+exit $wynik
+' openbox.sh "$@"
