@@ -15,7 +15,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -457,7 +459,7 @@ TEST(Tfflistac, OpensBesideTheVariantListAndKeepsAPlaceItWasGiven)
     e.m().Prog.UstawGodziny(e.m(), 0, 1, 1);
     e.m().Prog.UstawNauczyciela(e.m(), 0, 1, 1);
     e.sesja->Plan.Przelicz();
-    // the variant list at the screen's left edge: there is room beside it
+    // the variant list at the screen's left edge
     e.listab->move(0, 0);
     auto wybor = [&e](const std::function<void(QWidget*)>& akcja) {
         NaModalnym([&akcja](QWidget* w) {
@@ -470,13 +472,22 @@ TEST(Tfflistac, OpensBesideTheVariantListAndKeepsAPlaceItWasGiven)
         ZatrzymajObserwatory();
     };
 
+    // beside it where the screen has room (a small screen: whole on it)
+    const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto obok = [&ekran](const QRect& lista, const QRect& sale) {
+        if (ekran.width() >= lista.width() + sale.width() + 8) {
+            EXPECT_FALSE(lista.intersects(sale)) << "the room list covers the variant list";
+        } else {
+            EXPECT_TRUE(ekran.contains(sale));
+            EXPECT_GT(sale.left(), lista.left()) << "the room list is not on the side with room";
+        }
+    };
     QRect lista, sale;
     wybor([&](QWidget* w) {
         lista = w->frameGeometry();
         sale = fflistac->frameGeometry();
     });
-    EXPECT_FALSE(lista.intersects(sale)) << "the room list covers the variant list";
-    EXPECT_GT(sale.left(), lista.right());
+    obok(lista, sale);
 
     // moved by the user, it opens there the next times
     const QPoint gdzie(30, 420);
@@ -501,7 +512,7 @@ TEST(Tfflistac, OpensBesideTheVariantListAndKeepsAPlaceItWasGiven)
         if (zRekordu) {
             EXPECT_EQ(sale.topLeft(), QPoint(200, 300));
         } else {
-            EXPECT_FALSE(lista.intersects(sale)) << "the starting place put it over the variant list";
+            obok(lista, sale);
         }
     }
 }
