@@ -52,7 +52,7 @@ struct TSkok {
     int Wywolujacy = -1;
 };
 
-class TArkusz {
+class TArkusz : public Celledi::IZrodloSiatki {
 public:
     enum class TRodzaj { Nauczyciele, Sale };
 
@@ -79,6 +79,11 @@ public:
     void UstawDomyslne(Celledi::TCellEdiModel& g) const;
     // Hands the grid its cells, markers (through `rysuj`) and clipboard texts.
     void Podlacz(Celledi::TCellEdiModel& g, TRysujZnaczniki rysuj = {});
+    // The grid's events (the grid is the Sender).
+    void OnOczko(Celledi::TCellEdiModel* g, int x, int y, TTekstOczka& a) override { Oczko(x, y, a); }
+    void OnOczkoToClipboard(Celledi::TCellEdiModel* g, int x, int y, std::string& t,
+                            Celledi::TPamiecSchowka*) override { t = Schowek(x, y); }
+    void OnGrafOczko(Celledi::TCellEdiModel* g, int x, int y, int x0, int y0) override;
     // Lays the sheet out for the shown slots and the entities (the working
     // ones when hiding), and puts the cursor on the entity's column and the
     // slot's row where they are shown.
@@ -117,6 +122,8 @@ public:
     bool Skok(int x, int y, TSkok& s) const;
 
 private:
+    TRysujZnaczniki rysuj_;
+
     int Ile() const;
     const TDysp* Dysp(int e) const;
     TDysp* Dysp(int e);

@@ -24,7 +24,7 @@
 
 namespace Publikacja {
 
-class TMikroplan {
+class TMikroplan : public Celledi::IZrodloSiatki {
 public:
     enum class TRodzaj { Nauczyciel, Grupa, Sala, Dogrywka };
 
@@ -46,7 +46,15 @@ public:
     // ---- the grid ----
     // The form's sizes: info column 30, info row 26, columns 70, rows 13.
     void UstawDomyslne(Celledi::TCellEdiModel& g) const;
+    // Hands the grid its headers, cells, markers (through `rysuj`) and clipboard texts.
     void Podlacz(Celledi::TCellEdiModel& g, TRysujZnaczniki rysuj = {});
+    // The grid's events (the grid is the Sender).
+    void OnTopInfo(Celledi::TCellEdiModel* g, int x, TTekstOczka& a) override { NaglowekKolumny(x, a); }
+    void OnLeftInfo(Celledi::TCellEdiModel* g, int y, TTekstOczka& a) override { NaglowekWiersza(y, a); }
+    void OnOczko(Celledi::TCellEdiModel* g, int x, int y, TTekstOczka& a) override { Oczko(x, y, a); }
+    void OnOczkoToClipboard(Celledi::TCellEdiModel* g, int x, int y, std::string& t,
+                            Celledi::TPamiecSchowka*) override { t = Schowek(x, y); }
+    void OnGrafOczko(Celledi::TCellEdiModel* g, int x, int y, int x0, int y0) override;
 
     // ---- binding ----
     // The windows' Pokaz: binds the resource as the lock allows (a locked
@@ -99,6 +107,8 @@ public:
     bool Skok(int x, int y, bool edytorWidoczny, TSkok& skok) const;
 
 private:
+    TRysujZnaczniki rysuj_;
+
     const TDysp* Tabela() const;
     TDysp* Tabela();
     TNewRetusz* Retusze();

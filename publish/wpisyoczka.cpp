@@ -36,15 +36,13 @@ void TWpisyOczka::UstawDomyslne(Celledi::TCellEdiModel& g) const
 
 void TWpisyOczka::Podlacz(Celledi::TCellEdiModel& g, TRysujZnaczniki rysuj)
 {
-    using namespace Celledi;
-    g.OnTopInfo = [this](TCellEdiModel*, int x, TTekstOczka& a) { Naglowek(x, a); };
-    g.OnOczko = [this](TCellEdiModel*, int x, int y, TTekstOczka& a) { Oczko(x, y, a); };
-    if (rysuj)
-        g.OnGrafOczko = [this, &g, rysuj](TCellEdiModel*, int x, int y, int x0, int y0) {
-            const auto z = Znaczniki(x, y, x0, y0, g.SzerIo(x), g.WysIo(y));
-            if (!z.empty())
-                rysuj(z);
-        };
+    rysuj_ = std::move(rysuj);
+    Celledi::Podlacz(g, *this, rysuj_ ? 0 : Celledi::Zdarzenie::OnGrafOczko);
+}
+
+void TWpisyOczka::OnGrafOczko(Celledi::TCellEdiModel* g, int x, int y, int x0, int y0)
+{
+    RysujZnaczniki(rysuj_, Znaczniki(x, y, x0, y0, g->SzerIo(x), g->WysIo(y)));
 }
 
 void TWpisyOczka::Pokaz(Celledi::TCellEdiModel& g, int moment, int grupa)

@@ -21,15 +21,19 @@ namespace Publikacja {
 // did not run. Fewer than 2: repaint the editor's cell, else its whole grid.
 inline constexpr int kBezSilnika = -1;
 
-class TWpisyOczka {
+class TWpisyOczka : public Celledi::IZrodloSiatki {
 public:
     TWpisyOczka(TModel& m, TPlan& p);
 
     // The form's grid: four columns (info column 50, columns 100), rows 14,
     // rows dragged by their margin.
     void UstawDomyslne(Celledi::TCellEdiModel& g) const;
-    // Headers, cells, markers and the row drag.
+    // Headers, cells and markers (through `rysuj`).
     void Podlacz(Celledi::TCellEdiModel& g, TRysujZnaczniki rysuj = {});
+    // The grid's events (the grid is the Sender).
+    void OnTopInfo(Celledi::TCellEdiModel* g, int x, TTekstOczka& a) override { Naglowek(x, a); }
+    void OnOczko(Celledi::TCellEdiModel* g, int x, int y, TTekstOczka& a) override { Oczko(x, y, a); }
+    void OnGrafOczko(Celledi::TCellEdiModel* g, int x, int y, int x0, int y0) override;
 
     // Shows group g's cell at the absolute slot.
     void Pokaz(Celledi::TCellEdiModel& g, int moment, int grupa);
@@ -65,6 +69,8 @@ public:
     int ZmienSale(int wiersz);
 
 private:
+    TRysujZnaczniki rysuj_;
+
     int Wpisow() const;
     void Zapisz();
     void ZaznaczOczko();

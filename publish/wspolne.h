@@ -4,6 +4,7 @@
 // a grid rectangle and the hook a window draws markers through.
 
 #include "celledimodel.h"
+#include "zrodlosiatki.h"
 #include "cp1250.h"
 #include "model.h"
 #include "tekstoczka.h"
@@ -61,8 +62,15 @@ void KazdaZaznaczona(const Celledi::TGridRect& sel, int odX, int odY, F f)
 }
 
 // How a window draws markers on its grid; builders without a window get none.
-// A builder's Podlacz hands the grid handlers that refer to the builder and
-// to the grid itself: both must live as long as the grid asks for cells.
+// A builder is its grid's source (zrodlosiatki.h): its Podlacz binds the grid
+// to the builder, which must live as long as the grid asks for cells.
 using TRysujZnaczniki = std::function<void(const std::vector<TKsztalt>&)>;
+
+// Draws a cell's markers through the window's hook, when there are any.
+inline void RysujZnaczniki(const TRysujZnaczniki& rysuj, const std::vector<TKsztalt>& z)
+{
+    if (rysuj && !z.empty())
+        rysuj(z);
+}
 
 } // namespace Publikacja
