@@ -250,13 +250,7 @@ void TArkusz::UstawDomyslne(Celledi::TCellEdiModel& g) const
 
 void TArkusz::Podlacz(Celledi::TCellEdiModel& g, TRysujZnaczniki rysuj)
 {
-    rysuj_ = std::move(rysuj);
-    Celledi::Podlacz(g, *this, rysuj_ ? 0 : Celledi::Zdarzenie::OnGrafOczko);
-}
-
-void TArkusz::OnGrafOczko(Celledi::TCellEdiModel* g, int x, int y, int x0, int y0)
-{
-    RysujZnaczniki(rysuj_, Znaczniki(x, y, x0, y0, g->SzerIo(x), g->WysIo(y)));
+    PodlaczZeZnacznikami(g, *this, std::move(rysuj));
 }
 
 void TArkusz::Pokaz(Celledi::TCellEdiModel& g, int moment, int encja)

@@ -52,7 +52,7 @@ struct TSkok {
     int Wywolujacy = -1;
 };
 
-class TArkusz : public Celledi::IZrodloSiatki {
+class TArkusz : public TZrodloZeZnacznikami {
 public:
     enum class TRodzaj { Nauczyciele, Sale };
 
@@ -83,7 +83,6 @@ public:
     void OnOczko(Celledi::TCellEdiModel* g, int x, int y, TTekstOczka& a) override { Oczko(x, y, a); }
     void OnOczkoToClipboard(Celledi::TCellEdiModel* g, int x, int y, std::string& t,
                             Celledi::TPamiecSchowka*) override { t = Schowek(x, y); }
-    void OnGrafOczko(Celledi::TCellEdiModel* g, int x, int y, int x0, int y0) override;
     // Lays the sheet out for the shown slots and the entities (the working
     // ones when hiding), and puts the cursor on the entity's column and the
     // slot's row where they are shown.
@@ -103,7 +102,7 @@ public:
 
     // ---- content ----
     void Oczko(int x, int y, TTekstOczka& a) const;
-    std::vector<TKsztalt> Znaczniki(int x, int y, int left, int top, int szer, int wys) const;
+    std::vector<TKsztalt> Znaczniki(int x, int y, int left, int top, int szer, int wys) const override;
     // Windows-1250 text of a cell for the clipboard.
     std::string Schowek(int x, int y) const;
 
@@ -122,8 +121,6 @@ public:
     bool Skok(int x, int y, TSkok& s) const;
 
 private:
-    TRysujZnaczniki rysuj_;
-
     int Ile() const;
     const TDysp* Dysp(int e) const;
     TDysp* Dysp(int e);

@@ -24,7 +24,7 @@
 
 namespace Publikacja {
 
-class TMikroplan : public Celledi::IZrodloSiatki {
+class TMikroplan : public TZrodloZeZnacznikami {
 public:
     enum class TRodzaj { Nauczyciel, Grupa, Sala, Dogrywka };
 
@@ -54,7 +54,6 @@ public:
     void OnOczko(Celledi::TCellEdiModel* g, int x, int y, TTekstOczka& a) override { Oczko(x, y, a); }
     void OnOczkoToClipboard(Celledi::TCellEdiModel* g, int x, int y, std::string& t,
                             Celledi::TPamiecSchowka*) override { t = Schowek(x, y); }
-    void OnGrafOczko(Celledi::TCellEdiModel* g, int x, int y, int x0, int y0) override;
 
     // ---- binding ----
     // The windows' Pokaz: binds the resource as the lock allows (a locked
@@ -90,7 +89,7 @@ public:
     void NaglowekWiersza(int y, TTekstOczka& a) const;
     void Oczko(int x, int y, TTekstOczka& a) const;
     std::string Schowek(int x, int y) const;
-    std::vector<TKsztalt> Znaczniki(int x, int y, int left, int top, int szer, int wys) const;
+    std::vector<TKsztalt> Znaczniki(int x, int y, int left, int top, int szer, int wys) const override;
 
     // ---- commands (selections in grid coordinates, cursor in data ones) ----
     // "Zakaz wpisu": every selected free slot takes the opposite of the
@@ -107,8 +106,6 @@ public:
     bool Skok(int x, int y, bool edytorWidoczny, TSkok& skok) const;
 
 private:
-    TRysujZnaczniki rysuj_;
-
     const TDysp* Tabela() const;
     TDysp* Tabela();
     TNewRetusz* Retusze();

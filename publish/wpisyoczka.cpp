@@ -36,13 +36,7 @@ void TWpisyOczka::UstawDomyslne(Celledi::TCellEdiModel& g) const
 
 void TWpisyOczka::Podlacz(Celledi::TCellEdiModel& g, TRysujZnaczniki rysuj)
 {
-    rysuj_ = std::move(rysuj);
-    Celledi::Podlacz(g, *this, rysuj_ ? 0 : Celledi::Zdarzenie::OnGrafOczko);
-}
-
-void TWpisyOczka::OnGrafOczko(Celledi::TCellEdiModel* g, int x, int y, int x0, int y0)
-{
-    RysujZnaczniki(rysuj_, Znaczniki(x, y, x0, y0, g->SzerIo(x), g->WysIo(y)));
+    PodlaczZeZnacznikami(g, *this, std::move(rysuj));
 }
 
 void TWpisyOczka::Pokaz(Celledi::TCellEdiModel& g, int moment, int grupa)

@@ -21,7 +21,7 @@ namespace Publikacja {
 // did not run. Fewer than 2: repaint the editor's cell, else its whole grid.
 inline constexpr int kBezSilnika = -1;
 
-class TWpisyOczka : public Celledi::IZrodloSiatki {
+class TWpisyOczka : public TZrodloZeZnacznikami {
 public:
     TWpisyOczka(TModel& m, TPlan& p);
 
@@ -33,7 +33,6 @@ public:
     // The grid's events (the grid is the Sender).
     void OnTopInfo(Celledi::TCellEdiModel* g, int x, TTekstOczka& a) override { Naglowek(x, a); }
     void OnOczko(Celledi::TCellEdiModel* g, int x, int y, TTekstOczka& a) override { Oczko(x, y, a); }
-    void OnGrafOczko(Celledi::TCellEdiModel* g, int x, int y, int x0, int y0) override;
 
     // Shows group g's cell at the absolute slot.
     void Pokaz(Celledi::TCellEdiModel& g, int moment, int grupa);
@@ -50,7 +49,7 @@ public:
 
     void Naglowek(int x, TTekstOczka& a) const;
     void Oczko(int x, int y, TTekstOczka& a) const;
-    std::vector<TKsztalt> Znaczniki(int x, int y, int left, int top, int szer, int wys) const;
+    std::vector<TKsztalt> Znaczniki(int x, int y, int left, int top, int szer, int wys) const override;
     // The entry of a row (not an empty sub-cell): its subject, room and teacher.
     bool WpisWiersza(int y, int& przedmiot, int& sala, int& nauczyciel) const;
 
@@ -69,8 +68,6 @@ public:
     int ZmienSale(int wiersz);
 
 private:
-    TRysujZnaczniki rysuj_;
-
     int Wpisow() const;
     void Zapisz();
     void ZaznaczOczko();
