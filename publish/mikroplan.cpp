@@ -187,12 +187,16 @@ QString TMikroplan::Podpis(bool edytorWidoczny) const
     case TRodzaj::Nauczyciel:
         if (e == kBrakIndeksu)
             return QStringLiteral("Bez nauczyciela");
+        if (SamaNazwa)
+            return Tekst(m_.Nauczyciele[e].Opis(ImiePrzedNazwiskiem(m_)));
         return Tekst(m_.Nauczyciele[e].Opis(ImiePrzedNazwiskiem(m_)) + " " + " (" +
                      Liczba(m_.Prog.GodzinyNauczyciela(m_, e, true)) + " : " +
                      Liczba(m_.Prog.UlozoneNauczyciela(m_, e, true, false)) + ")");
     case TRodzaj::Grupa: {
         if (e == kBrakIndeksu)
             return QString::fromUtf8("Bez oddziału");
+        if (SamaNazwa)
+            return Tekst(m_.Oddzialy[e].Nazwa);
         const int razem = edytorWidoczny ? p_.GodzinyGrupy(e) : m_.Prog.GodzinyGrupy(m_, e);
         const int ulozone = edytorWidoczny ? p_.UlozoneGrupy(e) : m_.Prog.ZajeteGrupy(m_, e, false);
         return Tekst(m_.Oddzialy[e].Nazwa + " (" + Liczba(razem) + " : " + Liczba(ulozone) + ")");

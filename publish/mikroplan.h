@@ -39,6 +39,7 @@ public:
     // ---- settings ----
     const TWidokPlanu* Widok = nullptr;  // the editor's "&Co widać?"; null = its defaults
     bool Zablokuj = false;               // "Zablokuj tą treść"
+    bool SamaNazwa = false;              // the viewer's captions: a teacher's or group's name without the hours
     // The group's cells built by the window the micro-plan follows (the
     // viewer draws them as its own grid does); empty: the editor's builder.
     std::function<void(TTekstOczka& a, int grupa, int moment)> OczkoGrupy;
@@ -77,7 +78,8 @@ public:
     int Encja() const;
     bool Zwiazany() const { return Encja() != kBrakIndeksu; }
     // The window's caption; a group's numbers come from the working model
-    // while the plan editor is open, else from the curriculum and the tables.
+    // while the plan editor is open, else from the curriculum and the tables
+    // (none with SamaNazwa).
     QString Podpis(bool edytorWidoczny) const;
     // Title of a printout (Windows-1250).
     std::string TytulWydruku() const;
