@@ -24,7 +24,7 @@
 
 namespace Publikacja {
 
-class TMikroplan {
+class TMikroplan : public TZrodloZeZnacznikami {
 public:
     enum class TRodzaj { Nauczyciel, Grupa, Sala, Dogrywka };
 
@@ -47,7 +47,14 @@ public:
     // ---- the grid ----
     // The form's sizes: info column 30, info row 26, columns 70, rows 13.
     void UstawDomyslne(Celledi::TCellEdiModel& g) const;
+    // Hands the grid its headers, cells, markers (through `rysuj`) and clipboard texts.
     void Podlacz(Celledi::TCellEdiModel& g, TRysujZnaczniki rysuj = {});
+    // The grid's events (the grid is the Sender).
+    void OnTopInfo(Celledi::TCellEdiModel* g, int x, TTekstOczka& a) override { NaglowekKolumny(x, a); }
+    void OnLeftInfo(Celledi::TCellEdiModel* g, int y, TTekstOczka& a) override { NaglowekWiersza(y, a); }
+    void OnOczko(Celledi::TCellEdiModel* g, int x, int y, TTekstOczka& a) override { Oczko(x, y, a); }
+    void OnOczkoToClipboard(Celledi::TCellEdiModel* g, int x, int y, std::string& t,
+                            Celledi::TPamiecSchowka*) override { t = Schowek(x, y); }
 
     // ---- binding ----
     // The windows' Pokaz: binds the resource as the lock allows (a locked
@@ -84,7 +91,7 @@ public:
     void NaglowekWiersza(int y, TTekstOczka& a) const;
     void Oczko(int x, int y, TTekstOczka& a) const;
     std::string Schowek(int x, int y) const;
-    std::vector<TKsztalt> Znaczniki(int x, int y, int left, int top, int szer, int wys) const;
+    std::vector<TKsztalt> Znaczniki(int x, int y, int left, int top, int szer, int wys) const override;
 
     // ---- commands (selections in grid coordinates, cursor in data ones) ----
     // "Zakaz wpisu": every selected free slot takes the opposite of the
