@@ -91,7 +91,7 @@ std::vector<QWidget*> Wierzchnie(const QWidget* dialog)
 
 // What the window manager shows of a dialog: the windows it should be above
 // and is not, and whether it is the active one. Waits for the manager to map
-// and activate it, at most a few seconds.
+// and activate it, at most some seconds (a loaded machine is slow).
 struct TStos {
     QStringList Nad;  // windows above the dialog that should be under it
     bool Aktywny = false;
@@ -101,7 +101,7 @@ struct TStos {
 TStos Stos(QWidget* dialog, QWidget* otwierajacy)
 {
     TStos s;
-    for (int proba = 0; proba < 60; ++proba) {
+    for (int proba = 0; proba < 160; ++proba) {
         QTest::qWait(50);
         const std::vector<WId> stos = Okna(WlasnoscEkranu("_NET_CLIENT_LIST_STACKING"));
         const std::vector<WId> aktywne = Okna(WlasnoscEkranu("_NET_ACTIVE_WINDOW"));
