@@ -102,7 +102,8 @@ BENCHMARK(BM_WsadCalyTydzien)
     ->Iterations(1);
 
 // The variant list counting what the generator hands it: variants that can
-// be placed, and room options (each scored, refused ones included).
+// be placed, room options scored one by one (refused ones included), and
+// room options given by a class of rooms of one score without scoring each.
 class TListaLiczaca : public TListaWariantow {
 public:
     bool DodajWariant(int ocena, int moment, int grupa, int przedmiot, int dlugosc, int powod, int flagi,
@@ -117,8 +118,15 @@ public:
         ++opcjiSal;
         TListaWariantow::DodajSale(ocena, sala, powod, flagi);
     }
+    void DodajOpisSal(const TSaleWariantu& opis) override
+    {
+        opcjiSal += static_cast<long long>(opis.Pojedyncze.size());
+        opcjiKlas += opis.Ile() - static_cast<long long>(opis.Pojedyncze.size());
+        TListaWariantow::DodajOpisSal(opis);
+    }
     long long wariantow = 0;
     long long opcjiSal = 0;
+    long long opcjiKlas = 0;
 };
 
 // What a user runs as "place with rooms": the whole week in one batch with
@@ -126,8 +134,9 @@ public:
 // placed entry, over one week of 5 x 14 slots at growing sizes, with
 // teachers, subjects and rooms in proportion to the groups (250 rooms at
 // 400). Times and counts are means over all iterations: the two passes apart
-// and together, the variants and room options each pass scores, and the
-// time per scored variant and per scored room option.
+// and together, the variants and the room options each pass scores one by
+// one, the options given by classes of rooms, and the time per scored
+// variant and per scored room option.
 void BM_WsadSkala(benchmark::State& state)
 {
     const int grup = static_cast<int>(state.range(0));
@@ -138,7 +147,7 @@ void BM_WsadSkala(benchmark::State& state)
     st->plan.Lista = &lista;
     st->plan.Odbiorca = &lista;
     double czasWsadu = 0, czasSal = 0, udzial = 0;
-    long long wariantow = 0, opcjiWsadu = 0, opcjiSal = 0;
+    long long wariantow = 0, opcjiWsadu = 0, opcjiSal = 0, opcjiKlas = 0;
     std::uint64_t hash = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -147,6 +156,7 @@ void BM_WsadSkala(benchmark::State& state)
         st->Przygotuj(true);
         lista.wariantow = 0;
         lista.opcjiSal = 0;
+        lista.opcjiKlas = 0;
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         st->plan.WpiszWsad(kPozycjaPoOstatnim);
@@ -161,6 +171,7 @@ void BM_WsadSkala(benchmark::State& state)
         wariantow += lista.wariantow;
         opcjiWsadu += opcjiPoWsadzie;
         opcjiSal += lista.opcjiSal - opcjiPoWsadzie;
+        opcjiKlas += lista.opcjiKlas;
         udzial = Udzial(*st);
         hash = HashPlanu(st->m);
         state.ResumeTiming();
@@ -174,6 +185,7 @@ void BM_WsadSkala(benchmark::State& state)
     state.counters["variants"] = srednia(static_cast<double>(wariantow));
     state.counters["scored_options_place"] = srednia(static_cast<double>(opcjiWsadu));
     state.counters["scored_options_rooms"] = srednia(static_cast<double>(opcjiSal));
+    state.counters["class_options"] = srednia(static_cast<double>(opcjiKlas));
     state.counters["us_per_variant"] = wariantow > 0 ? 1e6 * (czasWsadu + czasSal) / static_cast<double>(wariantow) : 0;
     state.counters["ns_per_scored_option"] = opcji > 0 ? 1e9 * (czasWsadu + czasSal) / opcji : 0;
     char tekst[64];
