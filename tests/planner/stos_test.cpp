@@ -125,6 +125,19 @@ TStos Stos(QWidget* dialog, QWidget* otwierajacy)
     return s;
 }
 
+// Waits for the window manager to list `okno` among the windows it stacks
+// (a window just shown is mapped and stacked a moment later).
+bool Wypisane(const QWidget* okno)
+{
+    for (int proba = 0; proba < 160; ++proba) {
+        const std::vector<WId> stos = Okna(WlasnoscEkranu("_NET_CLIENT_LIST_STACKING"));
+        if (std::find(stos.begin(), stos.end(), okno->winId()) != stos.end())
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
 void Zamknij(QWidget* dialog)
 {
     if (auto* d = qobject_cast<QDialog*>(dialog))
@@ -187,6 +200,7 @@ void Sprawdz(QWidget* okno, const std::vector<TWiersz>& wiersze)
         okno->raise();
         okno->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(okno));
+        EXPECT_TRUE(Wypisane(okno));
         bool widziany = false;
         TStos s;
         QString tytul;
@@ -326,7 +340,7 @@ TEST(Stos, TheAutomatAndTheFinishingToolStayUnderTheDialogs)
     p.T().Lupa->Pokaz(0, 0);
     ASSERT_TRUE(p.okna->Silnik->Konc->isVisible());
     for (QWidget* w : Wierzchnie(nullptr))
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w) && Wypisane(w)) << w->objectName().toStdString();
     QTest::qWait(300);
     Sprawdz(&edytor, {
                          {"Wsad", [&] { p.okna->Wsad->Pokaz(); }},
