@@ -3,11 +3,11 @@
 #include "blad.h"
 #include "celledi.h"
 #include "fpomoc.h"
+#include "plikzapisu.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -115,11 +115,11 @@ Tffdruk::Tffdruk(QPrinter& drukarka, QWidget* parent) : QDialog(parent), drukark
         return d.exec() == QDialog::Accepted;
     };
     PlikPdf = [this](const QString& tytul) {
+        // a title such as "1a/2b" names a file, not a folder
+        const QString nazwa = QString(tytul).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf");
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Wydruk do pliku PDF"),
-                                            folder + QLatin1Char('/') + tytul + QStringLiteral(".pdf"),
-                                            QStringLiteral("Pliki PDF (*.pdf)"), nullptr,
-                                            QFileDialog::DontUseNativeDialog);
+        return PlikDoZapisu(this, QStringLiteral("Wydruk do pliku PDF"), QStringLiteral("Pliki PDF (*.pdf)"),
+                            QStringLiteral("pdf"), folder + QLatin1Char('/') + nazwa);
     };
     Zbuduj();
 }
@@ -445,11 +445,12 @@ void Tffdruk::NastepnaStrona()
 
 bool Tffdruk::RozpocznijZadanie()
 {
-    if (drukarka_.outputFormat() == QPrinter::PdfFormat && drukarka_.outputFileName().isEmpty()) {
+    if (drukarka_.outputFormat() == QPrinter::PdfFormat && (drukarka_.outputFileName().isEmpty() || pytajOPlik_)) {
         const QString plik = PlikPdf ? PlikPdf(Edit1->text()) : QString();
         if (plik.isEmpty())
             return false;
         drukarka_.setOutputFileName(plik);
+        pytajOPlik_ = false;
     }
     drukarka_.setDocName(Edit1->text());
     zadanie_ = std::make_unique<QPainter>();
@@ -505,6 +506,11 @@ void Tffdruk::Niepowodzenie()
         zadanie_.reset();
         WyczyscPodglad();
     }
+    // a PDF file that could not be written is asked for again at the next
+    // print, instead of failing on the same name without a word (an empty
+    // name would turn the printer from PDF to the system's printer)
+    if (!ZadanieOtwarte() && drukarka_.outputFormat() == QPrinter::PdfFormat)
+        pytajOPlik_ = true;
 }
 
 bool Tffdruk::DrukujStrony()
@@ -562,8 +568,9 @@ bool Tffdruk::DrukujStrony()
 void Tffdruk::Opcje()
 {
     PrzerwijZadanie();
-    if (UstawieniaDrukarki)
-        UstawieniaDrukarki(drukarka_);
+    // a printer or file chosen here is the user's answer to a failed print
+    if (UstawieniaDrukarki && UstawieniaDrukarki(drukarka_))
+        pytajOPlik_ = false;
     UstawPodglad();
     UstawStrony();
 }

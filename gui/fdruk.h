@@ -80,7 +80,7 @@ public:
     // The printer set-up dialog ("Opcje"); true when accepted. Tests answer it.
     std::function<bool(QPrinter&)> UstawieniaDrukarki;
     // The name of the PDF file when the printer writes one and has no name
-    // yet; empty cancels the print.
+    // yet, or after a print that failed; empty cancels the print.
     std::function<QString(const QString& tytul)> PlikPdf;
 
     // Controls, named as the form names them.
@@ -136,6 +136,7 @@ private:
     int pokazanaStrona_ = 0;
     int zajetaWysokosc_ = 0;
     bool ladowanie_ = false;
+    bool pytajOPlik_ = false;  // the last job failed: its PDF file is asked for again
 
     // the single window object points here while the window lives
     TJedyneOkno<Tffdruk> jedyne_{ffdruk, this};

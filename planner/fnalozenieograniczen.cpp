@@ -4,6 +4,7 @@
 #include "dni.h"
 #include "fpomoc.h"
 #include "kroki.h"
+#include "poledaty.h"
 #include "sesja.h"
 
 #include <QCheckBox>
@@ -44,7 +45,7 @@ QPushButton* Przycisk(QWidget* rodzic, const char* nazwa, const QString& tekst)
 
 QDateEdit* Data(QWidget* rodzic, const char* nazwa)
 {
-    auto* d = new QDateEdit(rodzic);
+    auto* d = new TPoleDaty(rodzic);
     d->setObjectName(QString::fromLatin1(nazwa));
     d->setCalendarPopup(true);
     d->setDisplayFormat(kFormatDaty);

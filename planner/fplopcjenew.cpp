@@ -6,6 +6,7 @@
 #include "listawyboru.h"
 #include "model.h"
 #include "plan.h"
+#include "poledaty.h"
 #include "przycisk.h"
 #include "sesja.h"
 #include "uslugi.h"
@@ -130,7 +131,7 @@ QWidget* Tffplopcjenew::StronaOgolne()
     auto* daty = new QHBoxLayout;
     CheckBox10 = new QCheckBox(QStringLiteral("Pokazuj daty, począwszy od: "), s);
     CheckBox10->setObjectName(QStringLiteral("CheckBox10"));
-    DateTimePicker1 = new QDateEdit(s);
+    DateTimePicker1 = new TPoleDaty(s);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     // the long date in Polish, whatever the system's language
     DateTimePicker1->setLocale(QLocale(QLocale::Polish, QLocale::Poland));

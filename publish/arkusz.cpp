@@ -250,17 +250,7 @@ void TArkusz::UstawDomyslne(Celledi::TCellEdiModel& g) const
 
 void TArkusz::Podlacz(Celledi::TCellEdiModel& g, TRysujZnaczniki rysuj)
 {
-    using namespace Celledi;
-    g.OnOczko = [this](TCellEdiModel*, int x, int y, TTekstOczka& a) { Oczko(x, y, a); };
-    g.OnOczkoToClipboard = [this](TCellEdiModel*, int x, int y, std::string& t, TPamiecSchowka*) {
-        t = Schowek(x, y);
-    };
-    if (rysuj)
-        g.OnGrafOczko = [this, &g, rysuj](TCellEdiModel*, int x, int y, int x0, int y0) {
-            const auto z = Znaczniki(x, y, x0, y0, g.SzerIo(x), g.WysIo(y));
-            if (!z.empty())
-                rysuj(z);
-        };
+    PodlaczZeZnacznikami(g, *this, std::move(rysuj));
 }
 
 void TArkusz::Pokaz(Celledi::TCellEdiModel& g, int moment, int encja)

@@ -52,7 +52,7 @@ struct TSkok {
     int Wywolujacy = -1;
 };
 
-class TArkusz {
+class TArkusz : public TZrodloZeZnacznikami {
 public:
     enum class TRodzaj { Nauczyciele, Sale };
 
@@ -79,6 +79,10 @@ public:
     void UstawDomyslne(Celledi::TCellEdiModel& g) const;
     // Hands the grid its cells, markers (through `rysuj`) and clipboard texts.
     void Podlacz(Celledi::TCellEdiModel& g, TRysujZnaczniki rysuj = {});
+    // The grid's events (the grid is the Sender).
+    void OnOczko(Celledi::TCellEdiModel* g, int x, int y, TTekstOczka& a) override { Oczko(x, y, a); }
+    void OnOczkoToClipboard(Celledi::TCellEdiModel* g, int x, int y, std::string& t,
+                            Celledi::TPamiecSchowka*) override { t = Schowek(x, y); }
     // Lays the sheet out for the shown slots and the entities (the working
     // ones when hiding), and puts the cursor on the entity's column and the
     // slot's row where they are shown.
@@ -98,7 +102,7 @@ public:
 
     // ---- content ----
     void Oczko(int x, int y, TTekstOczka& a) const;
-    std::vector<TKsztalt> Znaczniki(int x, int y, int left, int top, int szer, int wys) const;
+    std::vector<TKsztalt> Znaczniki(int x, int y, int left, int top, int szer, int wys) const override;
     // Windows-1250 text of a cell for the clipboard.
     std::string Schowek(int x, int y) const;
 

@@ -106,7 +106,7 @@ struct TOs {
 // under another in a hidden grid: per entity a title row, the template's
 // header row, its rows and a gap row. The template is the availability
 // window's grid, bound to each entity as its cells are asked.
-class TStosMikroplanow {
+class TStosMikroplanow : public Celledi::IZrodloSiatki {
 public:
     TStosMikroplanow(TModel& m, const TPlan& p, const TWidokPlanu& w, const TStanOkien& okna, int rodzaj,
                      bool tylkoUzywane);
@@ -119,6 +119,8 @@ public:
     // Set by the last cell asked: the title of a block, a plan cell.
     bool Tytul = false;
     bool Dane = false;
+
+    void OnOczko(Celledi::TCellEdiModel*, int x, int y, TTekstOczka& a) override { Oczko(x, y, a); }
 
 private:
     void Oczko(int x, int y, TTekstOczka& a);
@@ -189,7 +191,7 @@ TStosMikroplanow::TStosMikroplanow(TModel& m, const TPlan& p, const TWidokPlanu&
     siatka_.UstawDefaultJust(szablon_.DefaultJust());
     siatka_.UstawDefaultJustVert(szablon_.DefaultJustVert());
     siatka_.UstawFont(szablon_.Font());
-    siatka_.OnOczko = [this](Celledi::TCellEdiModel*, int x, int y, TTekstOczka& a) { Oczko(x, y, a); };
+    Celledi::Podlacz(siatka_, *this);
 }
 
 void TStosMikroplanow::Oczko(int x, int y, TTekstOczka& a)

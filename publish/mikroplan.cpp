@@ -111,19 +111,7 @@ void TMikroplan::UstawDomyslne(Celledi::TCellEdiModel& g) const
 
 void TMikroplan::Podlacz(Celledi::TCellEdiModel& g, TRysujZnaczniki rysuj)
 {
-    using namespace Celledi;
-    g.OnTopInfo = [this](TCellEdiModel*, int x, TTekstOczka& a) { NaglowekKolumny(x, a); };
-    g.OnLeftInfo = [this](TCellEdiModel*, int y, TTekstOczka& a) { NaglowekWiersza(y, a); };
-    g.OnOczko = [this](TCellEdiModel*, int x, int y, TTekstOczka& a) { Oczko(x, y, a); };
-    g.OnOczkoToClipboard = [this](TCellEdiModel*, int x, int y, std::string& t, TPamiecSchowka*) {
-        t = Schowek(x, y);
-    };
-    if (rysuj)
-        g.OnGrafOczko = [this, &g, rysuj](TCellEdiModel*, int x, int y, int x0, int y0) {
-            const auto z = Znaczniki(x, y, x0, y0, g.SzerIo(x), g.WysIo(y));
-            if (!z.empty())
-                rysuj(z);
-        };
+    PodlaczZeZnacznikami(g, *this, std::move(rysuj));
 }
 
 // ---- binding -----------------------------------------------------------------------------
@@ -199,12 +187,16 @@ QString TMikroplan::Podpis(bool edytorWidoczny) const
     case TRodzaj::Nauczyciel:
         if (e == kBrakIndeksu)
             return QStringLiteral("Bez nauczyciela");
+        if (SamaNazwa)
+            return Tekst(m_.Nauczyciele[e].Opis(ImiePrzedNazwiskiem(m_)));
         return Tekst(m_.Nauczyciele[e].Opis(ImiePrzedNazwiskiem(m_)) + " " + " (" +
                      Liczba(m_.Prog.GodzinyNauczyciela(m_, e, true)) + " : " +
                      Liczba(m_.Prog.UlozoneNauczyciela(m_, e, true, false)) + ")");
     case TRodzaj::Grupa: {
         if (e == kBrakIndeksu)
             return QString::fromUtf8("Bez oddziału");
+        if (SamaNazwa)
+            return Tekst(m_.Oddzialy[e].Nazwa);
         const int razem = edytorWidoczny ? p_.GodzinyGrupy(e) : m_.Prog.GodzinyGrupy(m_, e);
         const int ulozone = edytorWidoczny ? p_.UlozoneGrupy(e) : m_.Prog.ZajeteGrupy(m_, e, false);
         return Tekst(m_.Oddzialy[e].Nazwa + " (" + Liczba(razem) + " : " + Liczba(ulozone) + ")");

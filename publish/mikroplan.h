@@ -24,7 +24,7 @@
 
 namespace Publikacja {
 
-class TMikroplan {
+class TMikroplan : public TZrodloZeZnacznikami {
 public:
     enum class TRodzaj { Nauczyciel, Grupa, Sala, Dogrywka };
 
@@ -39,6 +39,7 @@ public:
     // ---- settings ----
     const TWidokPlanu* Widok = nullptr;  // the editor's "&Co widać?"; null = its defaults
     bool Zablokuj = false;               // "Zablokuj tą treść"
+    bool SamaNazwa = false;              // the viewer's captions: a teacher's or group's name without the hours
     // The group's cells built by the window the micro-plan follows (the
     // viewer draws them as its own grid does); empty: the editor's builder.
     std::function<void(TTekstOczka& a, int grupa, int moment)> OczkoGrupy;
@@ -46,7 +47,14 @@ public:
     // ---- the grid ----
     // The form's sizes: info column 30, info row 26, columns 70, rows 13.
     void UstawDomyslne(Celledi::TCellEdiModel& g) const;
+    // Hands the grid its headers, cells, markers (through `rysuj`) and clipboard texts.
     void Podlacz(Celledi::TCellEdiModel& g, TRysujZnaczniki rysuj = {});
+    // The grid's events (the grid is the Sender).
+    void OnTopInfo(Celledi::TCellEdiModel* g, int x, TTekstOczka& a) override { NaglowekKolumny(x, a); }
+    void OnLeftInfo(Celledi::TCellEdiModel* g, int y, TTekstOczka& a) override { NaglowekWiersza(y, a); }
+    void OnOczko(Celledi::TCellEdiModel* g, int x, int y, TTekstOczka& a) override { Oczko(x, y, a); }
+    void OnOczkoToClipboard(Celledi::TCellEdiModel* g, int x, int y, std::string& t,
+                            Celledi::TPamiecSchowka*) override { t = Schowek(x, y); }
 
     // ---- binding ----
     // The windows' Pokaz: binds the resource as the lock allows (a locked
@@ -70,7 +78,8 @@ public:
     int Encja() const;
     bool Zwiazany() const { return Encja() != kBrakIndeksu; }
     // The window's caption; a group's numbers come from the working model
-    // while the plan editor is open, else from the curriculum and the tables.
+    // while the plan editor is open, else from the curriculum and the tables
+    // (none with SamaNazwa).
     QString Podpis(bool edytorWidoczny) const;
     // Title of a printout (Windows-1250).
     std::string TytulWydruku() const;
@@ -82,7 +91,7 @@ public:
     void NaglowekWiersza(int y, TTekstOczka& a) const;
     void Oczko(int x, int y, TTekstOczka& a) const;
     std::string Schowek(int x, int y) const;
-    std::vector<TKsztalt> Znaczniki(int x, int y, int left, int top, int szer, int wys) const;
+    std::vector<TKsztalt> Znaczniki(int x, int y, int left, int top, int szer, int wys) const override;
 
     // ---- commands (selections in grid coordinates, cursor in data ones) ----
     // "Zakaz wpisu": every selected free slot takes the opposite of the

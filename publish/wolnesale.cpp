@@ -42,15 +42,10 @@ void TWolneSale::UstawDomyslne(Celledi::TCellEdiModel& g) const
     g.UstawOptions(g.Options() & ~Celledi::goRangeSelect);
 }
 
-void TWolneSale::Podlacz(Celledi::TCellEdiModel& g)
+void TWolneSale::OnTopInfoAkcja(Celledi::TCellEdiModel* g, int x, int, Celledi::TShiftState)
 {
-    using namespace Celledi;
-    g.OnTopInfo = [this](TCellEdiModel*, int x, TTekstOczka& a) { Naglowek(x, a); };
-    g.OnOczko = [this](TCellEdiModel*, int x, int y, TTekstOczka& a) { Oczko(x, y, a); };
-    g.OnTopInfoAkcja = [this, &g](TCellEdiModel*, int x, int, TShiftState) {
-        Sortuj(x);
-        g.OdswiezAll();
-    };
+    Sortuj(x);
+    g->OdswiezAll();
 }
 
 void TWolneSale::Pokaz(Celledi::TCellEdiModel& g, int moment)

@@ -23,14 +23,18 @@ struct TPozycja {
     bool operator==(const TPozycja&) const = default;
 };
 
-class TWolneSale {
+class TWolneSale : public Celledi::IZrodloSiatki {
 public:
     explicit TWolneSale(const TModel& m);
 
     // The form's grid: four columns of 80, a row header of 30, no range selection.
     void UstawDomyslne(Celledi::TCellEdiModel& g) const;
     // Cells, headers, and sorting by a click on a header.
-    void Podlacz(Celledi::TCellEdiModel& g);
+    void Podlacz(Celledi::TCellEdiModel& g) { Celledi::Podlacz(g, *this); }
+    // The grid's events (the grid is the Sender).
+    void OnTopInfo(Celledi::TCellEdiModel* g, int x, TTekstOczka& a) override { Naglowek(x, a); }
+    void OnOczko(Celledi::TCellEdiModel* g, int x, int y, TTekstOczka& a) override { Oczko(x, y, a); }
+    void OnTopInfoAkcja(Celledi::TCellEdiModel* g, int x, int, Celledi::TShiftState) override;
 
     // Fills one row per room for the slot and sorts them by the current
     // column; a slot the week does not have leaves no rows.

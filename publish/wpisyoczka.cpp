@@ -36,15 +36,7 @@ void TWpisyOczka::UstawDomyslne(Celledi::TCellEdiModel& g) const
 
 void TWpisyOczka::Podlacz(Celledi::TCellEdiModel& g, TRysujZnaczniki rysuj)
 {
-    using namespace Celledi;
-    g.OnTopInfo = [this](TCellEdiModel*, int x, TTekstOczka& a) { Naglowek(x, a); };
-    g.OnOczko = [this](TCellEdiModel*, int x, int y, TTekstOczka& a) { Oczko(x, y, a); };
-    if (rysuj)
-        g.OnGrafOczko = [this, &g, rysuj](TCellEdiModel*, int x, int y, int x0, int y0) {
-            const auto z = Znaczniki(x, y, x0, y0, g.SzerIo(x), g.WysIo(y));
-            if (!z.empty())
-                rysuj(z);
-        };
+    PodlaczZeZnacznikami(g, *this, std::move(rysuj));
 }
 
 void TWpisyOczka::Pokaz(Celledi::TCellEdiModel& g, int moment, int grupa)

@@ -21,15 +21,18 @@ namespace Publikacja {
 // did not run. Fewer than 2: repaint the editor's cell, else its whole grid.
 inline constexpr int kBezSilnika = -1;
 
-class TWpisyOczka {
+class TWpisyOczka : public TZrodloZeZnacznikami {
 public:
     TWpisyOczka(TModel& m, TPlan& p);
 
     // The form's grid: four columns (info column 50, columns 100), rows 14,
     // rows dragged by their margin.
     void UstawDomyslne(Celledi::TCellEdiModel& g) const;
-    // Headers, cells, markers and the row drag.
+    // Headers, cells and markers (through `rysuj`).
     void Podlacz(Celledi::TCellEdiModel& g, TRysujZnaczniki rysuj = {});
+    // The grid's events (the grid is the Sender).
+    void OnTopInfo(Celledi::TCellEdiModel* g, int x, TTekstOczka& a) override { Naglowek(x, a); }
+    void OnOczko(Celledi::TCellEdiModel* g, int x, int y, TTekstOczka& a) override { Oczko(x, y, a); }
 
     // Shows group g's cell at the absolute slot.
     void Pokaz(Celledi::TCellEdiModel& g, int moment, int grupa);
@@ -46,7 +49,7 @@ public:
 
     void Naglowek(int x, TTekstOczka& a) const;
     void Oczko(int x, int y, TTekstOczka& a) const;
-    std::vector<TKsztalt> Znaczniki(int x, int y, int left, int top, int szer, int wys) const;
+    std::vector<TKsztalt> Znaczniki(int x, int y, int left, int top, int szer, int wys) const override;
     // The entry of a row (not an empty sub-cell): its subject, room and teacher.
     bool WpisWiersza(int y, int& przedmiot, int& sala, int& nauczyciel) const;
 

@@ -4,6 +4,7 @@
 // a grid rectangle and the hook a window draws markers through.
 
 #include "celledimodel.h"
+#include "zrodlosiatki.h"
 #include "cp1250.h"
 #include "model.h"
 #include "tekstoczka.h"
@@ -61,8 +62,37 @@ void KazdaZaznaczona(const Celledi::TGridRect& sel, int odX, int odY, F f)
 }
 
 // How a window draws markers on its grid; builders without a window get none.
-// A builder's Podlacz hands the grid handlers that refer to the builder and
-// to the grid itself: both must live as long as the grid asks for cells.
 using TRysujZnaczniki = std::function<void(const std::vector<TKsztalt>&)>;
+
+// A builder is its grid's source (zrodlosiatki.h): its Podlacz binds the grid
+// to the builder, which must live as long as the grid asks for cells. This
+// base draws a builder's markers through the window's hook; bound without a
+// hook, the grid asks for no markers at all.
+class TZrodloZeZnacznikami : public Celledi::IZrodloSiatki {
+public:
+    // The markers of data cell (x, y) whose top left corner is (left, top).
+    virtual std::vector<TKsztalt> Znaczniki(int x, int y, int left, int top, int szer, int wys) const = 0;
+
+    void OnGrafOczko(Celledi::TCellEdiModel* g, int x, int y, int x0, int y0) override
+    {
+        const auto z = Znaczniki(x, y, x0, y0, g->SzerIo(x), g->WysIo(y));
+        if (rysuj_ && !z.empty())
+            rysuj_(z);
+    }
+
+protected:
+    ~TZrodloZeZnacznikami() = default;
+
+    // Binds `zrodlo` (the builder, with its own type) and keeps the hook.
+    template <class T>
+    void PodlaczZeZnacznikami(Celledi::TCellEdiModel& g, T& zrodlo, TRysujZnaczniki rysuj)
+    {
+        rysuj_ = std::move(rysuj);
+        Celledi::Podlacz(g, zrodlo, rysuj_ ? 0 : Celledi::Zdarzenie::OnGrafOczko);
+    }
+
+private:
+    TRysujZnaczniki rysuj_;
+};
 
 } // namespace Publikacja

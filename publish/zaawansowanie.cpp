@@ -35,12 +35,10 @@ void TZaawansowanie::UstawDomyslne(Celledi::TCellEdiModel& g) const
 
 void TZaawansowanie::Podlacz(Celledi::TCellEdiModel& g, bool lewa)
 {
-    using namespace Celledi;
-    g.OnTopInfo = [this, lewa](TCellEdiModel*, int x, TTekstOczka& a) { Naglowek(lewa, x, a); };
-    g.OnOczko = [this, lewa](TCellEdiModel*, int x, int y, TTekstOczka& a) { Oczko(lewa, x, y, a); };
-    g.OnOczkoToClipboard = [this, lewa](TCellEdiModel*, int x, int y, std::string& t, TPamiecSchowka*) {
-        t = Schowek(lewa, x, y);
-    };
+    if (lewa)
+        Celledi::Podlacz(g, lewa_);
+    else
+        Celledi::Podlacz(g, prawa_);
 }
 
 bool TZaawansowanie::Przechodzi(const TOpis& o) const

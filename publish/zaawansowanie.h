@@ -35,6 +35,9 @@ public:
     enum TFiltr : int { kWszyscy = 0, kZBrakami = 1, kZrealizowani = 2 };
 
     explicit TZaawansowanie(TModel& m);
+    // Its grids' sources point back at it.
+    TZaawansowanie(const TZaawansowanie&) = delete;
+    TZaawansowanie& operator=(const TZaawansowanie&) = delete;
 
     int Filtr = kWszyscy;
     bool Zespolowo = true;  // "Redukuj godziny nauczyciela w zespołach"
@@ -64,8 +67,24 @@ public:
     std::string Schowek(bool lewa, int x, int y) const;
 
 private:
+    // The source of one of the two grids.
+    class TStrona : public Celledi::IZrodloSiatki {
+    public:
+        TStrona(const TZaawansowanie& z, bool lewa) : z_(z), lewa_(lewa) {}
+        void OnTopInfo(Celledi::TCellEdiModel*, int x, TTekstOczka& a) override { z_.Naglowek(lewa_, x, a); }
+        void OnOczko(Celledi::TCellEdiModel*, int x, int y, TTekstOczka& a) override { z_.Oczko(lewa_, x, y, a); }
+        void OnOczkoToClipboard(Celledi::TCellEdiModel*, int x, int y, std::string& t,
+                                Celledi::TPamiecSchowka*) override { t = z_.Schowek(lewa_, x, y); }
+
+    private:
+        const TZaawansowanie& z_;
+        bool lewa_;
+    };
+
     bool Przechodzi(const TOpis& o) const;
 
+    TStrona lewa_{*this, true};
+    TStrona prawa_{*this, false};
     TModel& m_;
     std::vector<TOpis> nauczyciele_;
     std::vector<TOpis> grupy_;

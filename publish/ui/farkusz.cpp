@@ -156,6 +156,11 @@ void TOknoArkusza::UstawDostepnosc()
         SpeedButton18->setEnabled(static_cast<bool>(tow_.Ical));
     SpeedButton4->setEnabled(tow_.Retusz != nullptr && !tow_.TylkoDoOdczytu);
     SpeedButton7->setEnabled(!tow_.TylkoDoOdczytu);
+    // the viewer has no bans, retouches, spreadsheet, Word or calendars:
+    // their buttons are not there at all
+    for (QToolButton* b : {SpeedButton7, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton18})
+        if (b)
+            b->setVisible(!tow_.TylkoDoOdczytu);
 }
 
 void TOknoArkusza::Pokaz(int moment, int encja)

@@ -124,6 +124,7 @@ Tffdyspuniwer::Tffdyspuniwer(TSesja& sesja, TTowarzysze& tow, TMikroplan::TRodza
     // the grid stays as the form sets it until a resource is first bound:
     // a plan saved before then carries the form's layout in the block
     mp_.Widok = tow_.Widok;
+    mp_.SamaNazwa = tow_.TylkoDoOdczytu;
     UstawPodpis();
     resize(kSzerokosc, kWysokosc + kWysokoscPanelu);
 }
@@ -134,6 +135,7 @@ void Tffdyspuniwer::PoPowiazaniu(int moment)
 {
     moment_ = moment;
     mp_.Widok = tow_.Widok;
+    mp_.SamaNazwa = tow_.TylkoDoOdczytu;
     mp_.UstawSiatke(*CellEdi1, moment);
     UstawPodpis();
 }

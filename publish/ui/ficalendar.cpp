@@ -7,6 +7,7 @@
 #include "kalendarz.h"
 #include "model.h"
 #include "polaeksportu.h"
+#include "poledaty.h"
 #include "stronahtml.h"
 
 #include <QDateEdit>
@@ -33,7 +34,7 @@ constexpr int kWysokoscNotatki = 48;
 
 QDateEdit* Data(const char* nazwa, QWidget* rodzic)
 {
-    auto* d = new QDateEdit(rodzic);
+    auto* d = new TPoleDaty(rodzic);
     d->setObjectName(QString::fromLatin1(nazwa));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -132,9 +133,10 @@ void Tfficalendar::NaKontrolki()
     Shape5->UstawKolor(s.KolorAktywny);
     Edit4->setValue(s.RozmiarLinkow);
     Edit5->setValue(s.LinkowWWierszu);
-    const QDate dzis = QDate::currentDate();
-    DateTimePicker1->setDate(Publikacja::DataWyboru(s.PierwszyDzien, dzis));
-    DateTimePicker2->setDate(Publikacja::DataWyboru(s.OstatniDzien, dzis));
+    // a block that holds no date shows the week's first day (a Monday)
+    domyslna_ = Publikacja::DataWyboru(m_.Dni.DataPoczatkowa, QDate::currentDate());
+    DateTimePicker1->setDate(Publikacja::DataWyboru(s.PierwszyDzien, domyslna_));
+    DateTimePicker2->setDate(Publikacja::DataWyboru(s.OstatniDzien, domyslna_));
     Edit2->setText(Cp1250NaQString(s.Przedrostek));
 }
 
@@ -151,12 +153,11 @@ void Tfficalendar::ZKontrolek()
     s.KolorAktywny = Shape5->Kolor();
     s.RozmiarLinkow = Edit4->value();
     s.LinkowWWierszu = Edit5->value();
-    // a block that never held a date shows today and keeps holding none
-    // until the user picks one, so an untouched dialog writes the block a
-    // plan made without windows has
-    const QDate dzis = QDate::currentDate();
+    // a block that never held a date shows the week's first day and keeps
+    // holding none until the user picks one, so an untouched dialog writes
+    // the block a plan made without windows has
     const auto data = [&](const QDateEdit* pole, double zapisana) {
-        return zapisana < 1 && pole->date() == dzis ? zapisana : DniOdEpoki(pole->date());
+        return zapisana < 1 && pole->date() == domyslna_ ? zapisana : DniOdEpoki(pole->date());
     };
     s.PierwszyDzien = data(DateTimePicker1, stan_.PierwszyDzien);
     s.OstatniDzien = data(DateTimePicker2, stan_.OstatniDzien);

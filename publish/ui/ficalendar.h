@@ -16,6 +16,7 @@
 #include "stanokien.h"
 #include "stanokna.h"
 
+#include <QDate>
 #include <QDialog>
 #include <functional>
 
@@ -87,6 +88,7 @@ private:
     TStanICalendar stan_;
     const Celledi::TCellEdiModel* siatka_ = nullptr;
     bool zapisano_ = false;
+    QDate domyslna_;  // what the pickers show for a block without dates
 
     // the single window object points here while the window lives
     TJedyneOkno<Tfficalendar> jedyne_{fficalendar, this};

@@ -2,6 +2,7 @@
 #include "pliki.h"
 
 #include "fpomoc.h"
+#include "plikzapisu.h"
 
 #include "wyboreksportu.h"
 
@@ -9,8 +10,6 @@
 #include "sesja.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -165,11 +164,7 @@ void Tffplxml::done(int wynik)
 
 QString Tffplxml::PlikZDialogu()
 {
-    QString plik = NazwaZDialogu(
-        QFileDialog::getSaveFileName(this, U("Zapis pliku xml"), QString(), U("Pliki XML (*.xml)")));
-    if (!plik.isEmpty() && QFileInfo(plik).suffix().isEmpty())
-        plik += QStringLiteral(".xml");
-    return plik;
+    return PlikDoZapisu(this, U("Zapis pliku xml"), U("Pliki XML (*.xml)"), QStringLiteral("xml"));
 }
 
 void Tffplxml::PokazWynik(const TWynikZapisu& w)

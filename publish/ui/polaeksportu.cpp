@@ -1,5 +1,6 @@
 #include "polaeksportu.h"
 #include "pliki.h"
+#include "plikzapisu.h"
 
 #include <QSpinBox>
 
@@ -10,7 +11,6 @@
 
 #include <QButtonGroup>
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -101,14 +101,7 @@ QPushButton* Przycisk(const QString& tekst, const char* nazwa, QWidget* rodzic)
 
 QString ZapiszJako(QWidget* rodzic, const QString& tytul, const QString& filtr, const QString& przyrostek)
 {
-    QFileDialog d(rodzic, tytul);
-    d.setObjectName(QStringLiteral("SaveDialog1"));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setNameFilter(filtr);
-    d.setDefaultSuffix(przyrostek);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return {};
-    return NazwaZDialogu(d.selectedFiles().front());
+    return PlikDoZapisu(rodzic, tytul, filtr, przyrostek);
 }
 
 QPlainTextEdit* Notatka(const char* nazwa, int wysokosc, QWidget* rodzic)

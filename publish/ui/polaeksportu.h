@@ -64,8 +64,8 @@ QString TekstDoPola(const std::string& cp1250);
 // A push button that Enter in a text field does not press.
 QPushButton* Przycisk(const QString& tekst, const char* nazwa, QWidget* rodzic);
 
-// The save-file question with the form's title, filter ("Pliki HTML" and
-// "*.html") and default suffix; empty when cancelled.
+// The save-file question (gui/plikzapisu.h) with the form's title, filter
+// ("Pliki HTML" and "*.html") and default suffix; empty when cancelled.
 QString ZapiszJako(QWidget* rodzic, const QString& tytul, const QString& filtr, const QString& przyrostek);
 
 // Small controls of the dialogs' forms: a note of a fixed height, a number

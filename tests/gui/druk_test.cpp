@@ -257,13 +257,51 @@ TEST_F(Druk, AFailedPrintSaysSoAndLosesNothing)
     EXPECT_EQ(d->UpDown1->value(), 15);
     EXPECT_EQ(d->IleStron(), 1);
 
-    // the same settings print once the printer can write
-    drukarka.setOutputFileName(plik);
+    // the next print asks for the file again instead of failing on the same
+    // name; a cancelled question prints nothing and asks again next time
+    QStringList pytania;
+    QString odpowiedz;
+    d->PlikPdf = [&](const QString& tytul) {
+        pytania << tytul;
+        return odpowiedz;
+    };
+    EXPECT_FALSE(d->DrukujStrony());
+    EXPECT_EQ(pytania, QStringList{QStringLiteral("Plan zajęć")});
+    EXPECT_FALSE(QFile::exists(plik));
+
+    // the same settings print once a file that can be written is given
+    odpowiedz = plik;
     d->CheckBox4->setChecked(true);
     EXPECT_TRUE(d->DrukujStrony());
+    EXPECT_EQ(pytania.size(), 2);
+    EXPECT_EQ(drukarka.outputFileName(), plik);
+    EXPECT_EQ(drukarka.outputFormat(), QPrinter::PdfFormat);
     EXPECT_TRUE(QFile::exists(plik));
     if (MamPoppler())
         EXPECT_TRUE(TekstPdf(plik).contains("Plan zajęć"));
+
+    // after a print that worked the file is not asked for again
+    EXPECT_TRUE(d->DrukujStrony());
+    EXPECT_EQ(pytania.size(), 2);
+}
+
+TEST_F(Druk, AFileThatCouldNotBeWrittenIsAskedForAgainAtTheNextPrint)
+{
+    TCellEdi g;
+    Przygotuj(g, 2, 3, 100, 30);
+    drukarka.setOutputFileName(QString());
+    drukarka.setOutputFormat(QPrinter::PdfFormat);
+    const QStringList odpowiedzi{folder.filePath("nie/ma/folderu.pdf"), plik};
+    int pytan = 0;
+    d->PlikPdf = [&](const QString&) { return odpowiedzi.value(pytan++); };
+    d->Przygotuj(g, QStringLiteral("Plan"));
+    EXPECT_FALSE(d->DrukujStrony());
+    EXPECT_EQ(pytan, 1);
+    EXPECT_EQ(d->Panel4->text(), QStringLiteral("Wydruk się nie powiódł..."));
+    EXPECT_TRUE(d->DrukujStrony());
+    EXPECT_EQ(pytan, 2);
+    EXPECT_TRUE(QFile::exists(plik));
+    EXPECT_EQ(d->Panel4->text(), QStringLiteral(" "));
 }
 
 TEST_F(Druk, EnterPrintsClosesAndReturnsTheEditedTitle)

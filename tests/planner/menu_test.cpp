@@ -4,6 +4,8 @@
 
 #include "pomocnicze.h"
 
+#include "../publish_ui/dialogi.h"
+
 #include "konfiguracja.h"
 #include "pliki.h"
 #include "plik.h"
@@ -369,6 +371,26 @@ TEST(Okno, SaveAsWritesTheChosenFileAndShowsItsName)
     EXPECT_EQ(m.Prog.SumaZajetych(m, false), s.M().Prog.SumaZajetych(s.M(), false));
     // the window's own bounds travel in the file
     EXPECT_EQ(okna.Menu, PolozenieOkna(s.Menu.get()));
+}
+
+TEST(Okno, SaveAsWithTheBareNameOfAnExistingPlanAsksBeforeReplacingIt)
+{
+    TStanowiskoOkna s;
+    s.M().Prog.Parametry.CzytajLinieKomend({PlikPrzykladu()}, QString());
+    s.Menu->show();
+    const QString istniejacy = s.Sciezka(QStringLiteral("kopia.pln"));
+    {
+        QFile f(istniejacy);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("stary");
+    }
+    auto nie = ZapiszGolaNazwa(s.Folder.path(), QStringLiteral("kopia"), QMessageBox::No, s.Menu.get());
+    EXPECT_FALSE(s.Menu->MenuZapisJakoClick());
+    EXPECT_EQ(nie->Przyrostek, QStringLiteral("pln"));
+    EXPECT_TRUE(nie->Pytanie.contains(QStringLiteral("kopia.pln"))) << nie->Pytanie.toStdString();
+    QFile f(istniejacy);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "stary");
 }
 
 TEST(Okno, OpenAsksFirstThenReadsTheChosenFile)

@@ -155,6 +155,15 @@ TEST(Mikroplan, CaptionsAndPrintTitles)
     EXPECT_EQ(o.Podpis(true), "G0 (3 : 2)");
     EXPECT_EQ(s.Podpis(true), "R0");
     EXPECT_EQ(s.TytulWydruku(), "R0");
+
+    // the viewer's captions: the name alone, the unbound ones as before
+    for (TMikroplan* mp : {&n, &o, &s})
+        mp->SamaNazwa = true;
+    EXPECT_EQ(n.Podpis(false), "T0");
+    EXPECT_EQ(o.Podpis(true), "G0");
+    EXPECT_EQ(s.Podpis(true), "R0");
+    n.Zwiaz(kBrakIndeksu);
+    EXPECT_EQ(n.Podpis(false), "Bez nauczyciela");
 }
 
 TEST(Mikroplan, BanToggleSetsEverySelectedFreeSlotAgainstTheCursorSlot)

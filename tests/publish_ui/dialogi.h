@@ -4,6 +4,7 @@
 
 #include "modalne.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -56,3 +57,59 @@ inline std::shared_ptr<QString> ZamknijKomunikat(QWidget* nad)
         nad);
     return tekst;
 }
+
+// What a save dialog did with a bare name typed into it.
+struct TGolaNazwa {
+    QString Przyrostek;  // the dialog's default suffix
+    QString Pytanie;     // the text of the question that followed "Save"; empty: none came
+};
+
+// In the next file dialog, opens `folder`, types the bare `nazwa` and presses
+// "Save". A question that follows is answered `odpowiedz`; a dialog still
+// open after that is cancelled. Leaves no watcher of its own or of others.
+inline std::shared_ptr<TGolaNazwa> ZapiszGolaNazwa(const QString& folder, const QString& nazwa,
+                                                   QMessageBox::StandardButton odpowiedz, QWidget* nad = nullptr)
+{
+    auto wynik = std::make_shared<TGolaNazwa>();
+    NaModalnym(
+        [=](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            if (!d) {
+                ADD_FAILURE() << "expected a file dialog, got " << w->metaObject()->className();
+                w->close();
+                return;
+            }
+            wynik->Przyrostek = d->defaultSuffix();
+            d->setDirectory(folder);
+            auto* pole = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!pole) {
+                ADD_FAILURE() << "the file dialog has no name field (a system dialog?)";
+                d->reject();
+                return;
+            }
+            pole->setText(nazwa);
+            NaModalnym(
+                [=](QWidget* p) {
+                    auto* box = qobject_cast<QMessageBox*>(p);
+                    if (!box) {
+                        p->close();
+                        return;
+                    }
+                    wynik->Pytanie = box->text();
+                    if (QAbstractButton* b = box->button(odpowiedz))
+                        b->click();
+                    else
+                        box->reject();
+                },
+                d, 1000);
+            // "Save": the dialog's own check of the name, with its question
+            static_cast<QDialog*>(d)->accept();
+            // no question came (a new name): nothing waits for one any longer
+            ZatrzymajObserwatory();
+            if (d->isVisible())
+                d->reject();
+        },
+        nad);
+    return wynik;
+}
+

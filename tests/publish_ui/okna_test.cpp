@@ -7,20 +7,24 @@
 #include "fhtml.h"
 #include "ficalendar.h"
 #include "fplhtml.h"
+#include "fplxml.h"
 #include "instytucja.h"
 #include "kalendarz.h"
 #include "oczkoplanu.h"
 #include "plan.h"
 #include "polaeksportu.h"
 #include "publikacjahtml.h"
+#include "sesja.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -236,6 +240,53 @@ TEST(CalendarDialog, PickersFollowThePlansDatesAndTheCallerNamesTheFiles)
     EXPECT_EQ(zapis.ICalendar.Przedrostek, "o");
 }
 
+TEST(CalendarDialog, WithoutAStoredDateThePickersShowTheWeeksFirstDayAndATypedDateIsTaken)
+{
+    Stanowisko s;
+    // the week stored from a Wednesday starts on the Monday after it: shown
+    s.in.m.Dni.DataPoczatkowa = DniOdEpoki(QDate(2027, 1, 13));
+    s.in.m.Dni.Przelicz();
+    Tfficalendar d(s.in.m);
+    NaModalnym([&](QWidget*) {
+        EXPECT_EQ(d.DateTimePicker1->date(), QDate(2027, 1, 18));
+        EXPECT_EQ(d.DateTimePicker2->date(), QDate(2027, 1, 18));
+        d.reject();
+    });
+    d.Pokaz(QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka);
+    // shown and closed untouched, the block still holds no date
+    TStanOkien zapis;
+    d.ZapiszStanOkna(zapis);
+    EXPECT_LT(zapis.ICalendar.PierwszyDzien, 1);
+    EXPECT_LT(zapis.ICalendar.OstatniDzien, 1);
+
+    // a date typed whole is that date, and it is what the block stores
+    NaModalnym([&](QWidget*) {
+        d.DateTimePicker1->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(d.DateTimePicker1, QStringLiteral("31.01.2027"));
+        QTest::keyClick(d.DateTimePicker1, Qt::Key_Tab);
+        EXPECT_EQ(d.DateTimePicker1->date(), QDate(2027, 1, 31));
+        d.reject();
+    });
+    d.Pokaz(QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka);
+    d.ZapiszStanOkna(zapis);
+    EXPECT_EQ(DataZDni(zapis.ICalendar.PierwszyDzien), QDate(2027, 1, 31));
+    EXPECT_LT(zapis.ICalendar.OstatniDzien, 1);
+
+    // a stored date is kept, whatever the week's start
+    TStanOkien st;
+    st.Odczytane[kOknoICalendar] = true;
+    st.ICalendar = zapis.ICalendar;
+    st.ICalendar.OstatniDzien = DniOdEpoki(QDate(2027, 6, 25));
+    Tfficalendar drugi(s.in.m);
+    drugi.ZastosujStanOkna(st);
+    NaModalnym([&](QWidget*) {
+        EXPECT_EQ(drugi.DateTimePicker1->date(), QDate(2027, 1, 31));
+        EXPECT_EQ(drugi.DateTimePicker2->date(), QDate(2027, 6, 25));
+        drugi.reject();
+    });
+    drugi.Pokaz(QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka);
+}
+
 TEST(CalendarDialog, ABadLabelShowsTheDayAndTheLabelThenMessage34)
 {
     Stanowisko s;
@@ -254,6 +305,55 @@ TEST(CalendarDialog, ABadLabelShowsTheDayAndTheLabelThenMessage34)
         << komunikat->toStdString();
     EXPECT_EQ(ZarejestrowaneBledy(), std::vector<int>{34});
     EXPECT_TRUE(QDir(s.folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(SaveDialogs, EveryExportAsksBeforeABareNameReplacesItsFile)
+{
+    Stanowisko s;
+    TSesja sesja;
+    sesja.Model = s.in.m;
+    sesja.Model.Prog.Zmieniony = false;
+    Tffhtml html;
+    Tffplhtml plhtml(s.zrodlo, html);
+    Tfficalendar ical(s.in.m);
+    Tffplxml xml(sesja);
+    struct Przypadek {
+        const char* nazwa;
+        QDialog* okno;
+        const char* plik;
+        std::function<void()> zapisz;  // the dialog's own "write" button
+        std::function<void()> pokaz;
+    };
+    const Przypadek przypadki[] = {
+        {"html", &html, "plan.html", [&] { html.Button3Click(); },
+         [&] { html.Pokaz(s.siatka, QStringLiteral("Plan"), QString(), true); }},
+        {"publication", &plhtml, "plan.html", [&] { plhtml.Button1Click(); }, [&] { plhtml.Pokaz(kPublGrupy); }},
+        {"calendar", &ical, "plan.html", [&] { ical.Button1Click(); },
+         [&] { ical.Pokaz(QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka); }},
+        {"xml", &xml, "plan.xml", [&] { xml.Button1->click(); }, [&] { xml.Pokaz(); }},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        QTemporaryDir folder;
+        const QString istniejacy = folder.filePath(QString::fromLatin1(p.plik));
+        {
+            QFile f(istniejacy);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("stary");
+        }
+        std::shared_ptr<TGolaNazwa> wynik;
+        NaModalnym([&](QWidget*) {
+            wynik = ZapiszGolaNazwa(folder.path(), QStringLiteral("plan"), QMessageBox::No, p.okno);
+            p.zapisz();
+            p.okno->reject();
+        });
+        p.pokaz();
+        ASSERT_TRUE(wynik);
+        EXPECT_EQ(wynik->Przyrostek, QFileInfo(istniejacy).suffix());
+        EXPECT_TRUE(wynik->Pytanie.contains(QString::fromLatin1(p.plik))) << wynik->Pytanie.toStdString();
+        EXPECT_EQ(Czytaj(istniejacy), "stary");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QString::fromLatin1(p.plik)});
+    }
 }
 
 } // namespace

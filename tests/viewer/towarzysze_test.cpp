@@ -8,8 +8,11 @@
 #include "celledi.h"
 #include "farkusz.h"
 #include "fdyspuniwer.h"
+#include "fhtml.h"
 #include "fplhtml.h"
 #include "konfiguracjaprzegladarki.h"
+#include "cp1250.h"
+#include "model.h"
 #include "pliki.h"
 #include "polozenie.h"
 #include "publikacjahtml.h"
@@ -19,6 +22,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -161,6 +166,60 @@ TEST(TowarzyszePrzegladarki, BansAndRetouchesChangeNothing)
     }
     EXPECT_FALSE(s.Sesja->Zmieniony());
     EXPECT_EQ(s.Bajty(), przed);
+}
+
+TEST(TowarzyszePrzegladarki, TeacherAndGroupCaptionsAreTheNameAloneAndTitleTheirWebPage)
+{
+    TPrzegladarkaZPlanem s;
+    ASSERT_GE(s.Zajety, 0);
+    auto& menu = s.Menu();
+    auto& o = *s.Okna;
+    menu.UstawKursor(0, s.Zajety);
+    for (TPolecenieVmenu p : {TPolecenieVmenu::OknoNaucz, TPolecenieVmenu::OknoOddz, TPolecenieVmenu::OknoSal})
+        menu.Przycisk(p)->click();
+    const int n = o.DyspNaucz->Encja();
+    ASSERT_NE(n, kBrakIndeksu);
+    const TModel& m = s.M();
+    const QString naucz = Cp1250NaQString(m.Nauczyciele[n].Opis(ImiePrzedNazwiskiem(m)));
+    EXPECT_EQ(o.DyspNaucz->windowTitle(), naucz);
+    EXPECT_EQ(o.DyspOddz->windowTitle(), Cp1250NaQString(m.Oddzialy[0].Nazwa));
+    EXPECT_EQ(o.DyspSala->windowTitle(), Cp1250NaQString(m.Sale[o.DyspSala->Encja()].Nazwa));
+    // following the cursor keeps it so
+    menu.UstawKursor(1, s.Zajety);
+    EXPECT_EQ(o.DyspOddz->windowTitle(), Cp1250NaQString(m.Oddzialy[1].Nazwa));
+
+    // "Publikuj w Internecie": the caption is the page's title and introduction
+    for (Tffdyspuniwer* w : {static_cast<Tffdyspuniwer*>(o.DyspNaucz.get()), static_cast<Tffdyspuniwer*>(o.DyspOddz.get())}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        QString tytul, wstep;
+        NaModalnym([&](QWidget* d) {
+            tytul = o.Html->Edit1->text();
+            wstep = o.Html->Memo1->toPlainText();
+            static_cast<QDialog*>(d)->reject();
+        });
+        w->SpeedButton4->click();
+        EXPECT_EQ(tytul, w->windowTitle());
+        EXPECT_EQ(wstep, w->windowTitle());
+        EXPECT_FALSE(tytul.contains(QLatin1Char('(')));
+    }
+}
+
+TEST(TowarzyszePrzegladarki, TheSheetsHaveNoBanRetouchSpreadsheetWordOrCalendarButtons)
+{
+    TPrzegladarkaZPlanem s;
+    auto& o = *s.Okna;
+    s.Menu().Przycisk(TPolecenieVmenu::PlanNaucz)->click();
+    s.Menu().Przycisk(TPolecenieVmenu::PlanSal)->click();
+    for (TOknoArkusza* w : {static_cast<TOknoArkusza*>(o.PlanNaucz.get()), static_cast<TOknoArkusza*>(o.PlanSal.get())}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        ASSERT_TRUE(w->isVisible());
+        for (QToolButton* b : {w->SpeedButton7, w->SpeedButton4, w->SpeedButton5, w->SpeedButton6, w->SpeedButton18})
+            if (b)
+                EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
+        for (QToolButton* b : {w->SpeedButton1, w->SpeedButton2, w->SpeedButton3})
+            EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+    }
+    EXPECT_NE(o.PlanNaucz->SpeedButton18, nullptr);
 }
 
 TEST(TowarzyszePrzegladarki, PublishingWritesEveryGroupsPage)

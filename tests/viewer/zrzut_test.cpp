@@ -39,7 +39,8 @@ TEST(ZrzutPrzegladarki, TheViewerOnTheSamplePlanShowsItsGroupColumns)
         kolory.insert(okno.pixel(x, y));
     EXPECT_GT(kolory.size(), 3);
 
-    // the companions over a busy cell, read-only: their edit buttons greyed
+    // the companions over a busy cell, read-only: the micro-plans' edit
+    // buttons greyed, the sheets' not there
     const TModel& m = s.M();
     for (int y = 0; y < m.Dni.WidoczneMomenty; ++y)
         if (m.Oddzialy[0].Przedmioty.IleWpisow(m.Dni.NaBezwzgledny(y)) > 0) {
@@ -55,6 +56,7 @@ TEST(ZrzutPrzegladarki, TheViewerOnTheSamplePlanShowsItsGroupColumns)
         {TPolecenieVmenu::OknoOddz, s.Okna->DyspOddz.get(), "przegladarka_oddzial.png"},
         {TPolecenieVmenu::OknoNaucz, s.Okna->DyspNaucz.get(), "przegladarka_nauczyciel.png"},
         {TPolecenieVmenu::PlanSal, s.Okna->PlanSal.get(), "przegladarka_plan_sal.png"},
+        {TPolecenieVmenu::PlanNaucz, s.Okna->PlanNaucz.get(), "przegladarka_plan_nauczycieli.png"},
     };
     for (const auto& [polecenie, okno, plik] : towarzysze) {
         menu.Przycisk(polecenie)->click();

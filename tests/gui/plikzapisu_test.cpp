@@ -1,0 +1,86 @@
+// The save-file question: a bare name gets the default suffix before the
+// dialog checks it, so an existing NAME.suffix is never replaced unasked;
+// the print dialog's PDF file is asked the same way.
+
+#include "plikzapisu.h"
+
+#include "../publish_ui/dialogi.h"
+#include "fdruk.h"
+#include "pliki.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Zapisz(const QString& plik, const QByteArray& tresc)
+{
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tresc);
+}
+
+QByteArray Czytaj(const QString& plik)
+{
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(PlikDoZapisu, ABareNameOfAnExistingFileAsksBeforeReplacingIt)
+{
+    struct Przypadek {
+        const char* filtr;
+        const char* przyrostek;
+    };
+    const Przypadek przypadki[] = {{"Pliki XML (*.xml)", "xml"},
+                                   {"Pliki HTML (*.html)", "html"},
+                                   {"Pliki PDF (*.pdf)", "pdf"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.przyrostek);
+        QTemporaryDir folder;
+        const QString istniejacy = folder.filePath(QStringLiteral("plan.") + QLatin1String(p.przyrostek));
+        Zapisz(istniejacy, "stary");
+
+        // No: nothing is chosen, the file stays
+        auto nie = ZapiszGolaNazwa(folder.path(), QStringLiteral("plan"), QMessageBox::No);
+        EXPECT_TRUE(PlikDoZapisu(nullptr, QStringLiteral("Zapis"), QLatin1String(p.filtr), QLatin1String(p.przyrostek))
+                        .isEmpty());
+        EXPECT_EQ(nie->Przyrostek, QLatin1String(p.przyrostek));
+        EXPECT_TRUE(nie->Pytanie.contains(QStringLiteral("plan.") + QLatin1String(p.przyrostek)))
+            << nie->Pytanie.toStdString();
+        EXPECT_EQ(Czytaj(istniejacy), "stary");
+
+        // Yes: that file is the answer
+        auto tak = ZapiszGolaNazwa(folder.path(), QStringLiteral("plan"), QMessageBox::Yes);
+        EXPECT_EQ(QDir::cleanPath(PlikDoZapisu(nullptr, QStringLiteral("Zapis"), QLatin1String(p.filtr),
+                                               QLatin1String(p.przyrostek))),
+                  QDir::cleanPath(istniejacy));
+        EXPECT_FALSE(tak->Pytanie.isEmpty());
+
+        // a new bare name gets the suffix and no question
+        auto nowy = ZapiszGolaNazwa(folder.path(), QStringLiteral("nowy"), QMessageBox::No);
+        EXPECT_EQ(QDir::cleanPath(PlikDoZapisu(nullptr, QStringLiteral("Zapis"), QLatin1String(p.filtr),
+                                               QLatin1String(p.przyrostek))),
+                  QDir::cleanPath(folder.filePath(QStringLiteral("nowy.") + QLatin1String(p.przyrostek))));
+        EXPECT_TRUE(nowy->Pytanie.isEmpty());
+    }
+}
+
+TEST(PlikDoZapisu, ThePrintDialogsPdfFileIsAskedTheSameWay)
+{
+    QTemporaryDir folder;
+    const QString istniejacy = folder.filePath(QStringLiteral("Plan 1a-2b.pdf"));
+    Zapisz(istniejacy, "stary");
+    QPrinter drukarka;
+    Tffdruk d(drukarka);
+    auto nie = ZapiszGolaNazwa(folder.path(), QStringLiteral("Plan 1a-2b"), QMessageBox::No, &d);
+    EXPECT_TRUE(d.PlikPdf(QStringLiteral("Plan 1a/2b")).isEmpty());
+    EXPECT_EQ(nie->Przyrostek, QStringLiteral("pdf"));
+    EXPECT_FALSE(nie->Pytanie.isEmpty());
+    EXPECT_EQ(Czytaj(istniejacy), "stary");
+}
