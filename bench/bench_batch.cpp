@@ -101,68 +101,105 @@ BENCHMARK(BM_WsadCalyTydzien)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// The variant list counting the candidates the generator scores: variants
-// handed to it as placeable, each of which has its rooms scored.
+// The variant list counting what the generator hands it: variants that can
+// be placed, room options scored one by one (refused ones included), and
+// room options given by a class of rooms of one score without scoring each.
 class TListaLiczaca : public TListaWariantow {
 public:
     bool DodajWariant(int ocena, int moment, int grupa, int przedmiot, int dlugosc, int powod, int flagi,
                       int wstawien, int usuniec) override
     {
-        kandydatow += powod == kPowodDozwolony ? 1 : 0;
+        wariantow += powod == kPowodDozwolony ? 1 : 0;
         return TListaWariantow::DodajWariant(ocena, moment, grupa, przedmiot, dlugosc, powod, flagi, wstawien,
                                              usuniec);
     }
-    long long kandydatow = 0;
+    void DodajSale(int ocena, int sala, int powod, int flagi) override
+    {
+        ++opcjiSal;
+        TListaWariantow::DodajSale(ocena, sala, powod, flagi);
+    }
+    void DodajOpisSal(const TSaleWariantu& opis) override
+    {
+        opcjiSal += static_cast<long long>(opis.Pojedyncze.size());
+        opcjiKlas += opis.Ile() - static_cast<long long>(opis.Pojedyncze.size());
+        TListaWariantow::DodajOpisSal(opis);
+    }
+    long long wariantow = 0;
+    long long opcjiSal = 0;
+    long long opcjiKlas = 0;
 };
 
-// The whole week with rooms over one week of 5 x 14 slots at growing sizes,
-// rooms growing with the groups up to 250 at 400: how the batch scales, and
-// the time per candidate.
-constexpr int kDniSkali = 5;
-constexpr int kGodzinSkali = 14;
-constexpr int kSalPrzy400 = 250;
-
+// What a user runs as "place with rooms": the whole week in one batch with
+// "Auto" ticked and rooms chosen with each lesson, then rooms given to every
+// placed entry, over one week of 5 x 14 slots at growing sizes, with
+// teachers, subjects and rooms in proportion to the groups (250 rooms at
+// 400). Times and counts are means over all iterations: the two passes apart
+// and together, the variants and the room options each pass scores one by
+// one, the options given by classes of rooms, and the time per scored
+// variant and per scored room option.
 void BM_WsadSkala(benchmark::State& state)
 {
     const int grup = static_cast<int>(state.range(0));
-    TParametryInstytucji p;
-    p.Ziarno = 7200 + static_cast<std::uint64_t>(grup);
-    p.Grup = grup;
-    p.Dni = kDniSkali;
-    p.Godzin = kGodzinSkali;
-    p.Sal = (kSalPrzy400 * grup + Pojemnosc::kOddzialow - 1) / Pojemnosc::kOddzialow;
-    p.ZSalami = true;
+    const TParametryInstytucji p = ParametrySkali(grup);
     auto st = std::make_unique<TStanowisko>();
     TListaLiczaca lista;
     lista.Podlacz(&st->plan);
     st->plan.Lista = &lista;
     st->plan.Odbiorca = &lista;
-    double czas = 0, udzial = 0;
+    double czasWsadu = 0, czasSal = 0, udzial = 0;
+    long long wariantow = 0, opcjiWsadu = 0, opcjiSal = 0, opcjiKlas = 0;
     std::uint64_t hash = 0;
     for (auto _ : state) {
         state.PauseTiming();
         GenerujInstytucje(st->m, p);
         st->kontrolki.UstawAuto(false);
         st->Przygotuj(true);
-        lista.kandydatow = 0;
-        const auto t = std::chrono::steady_clock::now();
+        lista.wariantow = 0;
+        lista.opcjiSal = 0;
+        lista.opcjiKlas = 0;
         state.ResumeTiming();
-        st->plan.WpiszWsad(251);
+        const auto t0 = std::chrono::steady_clock::now();
+        st->plan.WpiszWsad(kPozycjaPoOstatnim);
+        const auto t1 = std::chrono::steady_clock::now();
+        const long long opcjiPoWsadzie = lista.opcjiSal;
+        st->wsad.ZaznaczObszar(0, 0, st->m.Oddzialy.Ile() - 1, st->m.Dni.IleMomentow - 1);
+        st->plan.WpiszSale(kPozycjaOstatni);
+        const auto t2 = std::chrono::steady_clock::now();
         state.PauseTiming();
-        czas = Sekundy(t);
+        czasWsadu += std::chrono::duration<double>(t1 - t0).count();
+        czasSal += std::chrono::duration<double>(t2 - t1).count();
+        wariantow += lista.wariantow;
+        opcjiWsadu += opcjiPoWsadzie;
+        opcjiSal += lista.opcjiSal - opcjiPoWsadzie;
+        opcjiKlas += lista.opcjiKlas;
         udzial = Udzial(*st);
         hash = HashPlanu(st->m);
         state.ResumeTiming();
     }
+    const auto srednia = [](double v) { return benchmark::Counter(v, benchmark::Counter::kAvgIterations); };
+    const double opcji = static_cast<double>(opcjiWsadu + opcjiSal);
     state.counters["rooms"] = p.Sal;
     state.counters["placed_share"] = udzial;
-    state.counters["candidates"] = static_cast<double>(lista.kandydatow);
-    state.counters["us_per_candidate"] = lista.kandydatow > 0 ? 1e6 * czas / static_cast<double>(lista.kandydatow) : 0;
+    state.counters["ms_place_pass"] = srednia(1e3 * czasWsadu);
+    state.counters["ms_room_pass"] = srednia(1e3 * czasSal);
+    state.counters["variants"] = srednia(static_cast<double>(wariantow));
+    state.counters["scored_options_place"] = srednia(static_cast<double>(opcjiWsadu));
+    state.counters["scored_options_rooms"] = srednia(static_cast<double>(opcjiSal));
+    state.counters["class_options"] = srednia(static_cast<double>(opcjiKlas));
+    state.counters["us_per_variant"] = wariantow > 0 ? 1e6 * (czasWsadu + czasSal) / static_cast<double>(wariantow) : 0;
+    state.counters["ns_per_scored_option"] = opcji > 0 ? 1e9 * (czasWsadu + czasSal) / opcji : 0;
     char tekst[64];
     std::snprintf(tekst, sizeof tekst, "hash=%016llx", static_cast<unsigned long long>(hash));
     state.SetLabel(tekst);
 }
-BENCHMARK(BM_WsadSkala)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WsadSkala)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(300)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // Rooms for every entry of a week placed without rooms.
 void BM_SaleCalyTydzien(benchmark::State& state)

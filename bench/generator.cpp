@@ -177,6 +177,18 @@ void GenerujInstytucje(TModel& m, const TParametryInstytucji& p)
                 m.Sale[r].Dysp.UstawZnacznik(x, 1);
 }
 
+TParametryInstytucji ParametrySkali(int grup)
+{
+    constexpr int kSalPrzy400 = 250;
+    TParametryInstytucji p;
+    p.Ziarno = 7200 + static_cast<std::uint64_t>(grup);
+    p.Grup = grup;
+    p.Dni = 5;
+    p.Godzin = 14;
+    p.Sal = (kSalPrzy400 * grup + Pojemnosc::kOddzialow - 1) / Pojemnosc::kOddzialow;
+    p.ZSalami = true;
+    return p;
+}
 
 TStanowisko::TStanowisko()
 {

@@ -52,6 +52,11 @@ struct TParametryInstytucji {
 // Replaces the model's contents with a generated institution.
 void GenerujInstytucje(TModel& m, const TParametryInstytucji& p);
 
+// The institutions the batch is measured on at growing sizes: one week of
+// 5 x 14 slots, teachers, subjects and rooms in proportion to the groups
+// (250 rooms at 400), rooms chosen with each lesson.
+TParametryInstytucji ParametrySkali(int grup);
+
 
 struct TStanowisko {
     TModel m;

@@ -18,6 +18,7 @@ void TIndeksSal::Przygotuj(const TModel& m, const TWsad* wsad, int ileSal)
     if (static_cast<int>(sloty_.size()) < N) {
         sloty_.resize(static_cast<std::size_t>(N));
         epokaSlotu_.resize(static_cast<std::size_t>(N), 0);
+        epokaBlokad_.resize(static_cast<std::size_t>(N), 0);
     }
 
     wszystkie_ = TZbiorSal::Pierwsze(ileSal_);
@@ -98,6 +99,43 @@ TZbiorSal TIndeksSal::DosycDuze(int studentow) const
     return z;
 }
 
+TZbiorSal TIndeksSal::CoNajmniej(int k) const
+{
+    const auto i = std::lower_bound(progi_.begin(), progi_.end(), std::max(k, 1)) - progi_.begin();
+    return static_cast<std::size_t>(i) < coNajmniej_.size() ? coNajmniej_[static_cast<std::size_t>(i)] : TZbiorSal{};
+}
+
+bool TIndeksSal::TrzymanaZablokowana(int r, int moment) const
+{
+    const TDysp& D = m_->Sale[r].Dysp;
+    if (!D.Zajety(moment))
+        return false;
+    for (short h : D.Wpisy(moment)) {
+        if (h < 0 || h >= m_->Oddzialy.Ile())
+            continue;
+        const auto& b = m_->Oddzialy[h].Blokady;
+        if (static_cast<std::size_t>(moment) < b.size() && b[static_cast<std::size_t>(moment)] == 1)
+            return true;
+    }
+    return false;
+}
+
+const TZbiorSal& TIndeksSal::ZajeteZablokowane(int moment)
+{
+    TSlot& s = Slot(moment);
+    const bool trzymany = moment >= 0 && static_cast<std::size_t>(moment) < sloty_.size();
+    if (trzymany && epokaBlokad_[static_cast<std::size_t>(moment)] == epoka_)
+        return s.zablokowane;
+    s.zablokowane = {};
+    if (moment >= 0)
+        for (int r = 0; r < ileSal_; ++r)
+            if (TrzymanaZablokowana(r, moment))
+                s.zablokowane.Ustaw(r);
+    if (trzymany)
+        epokaBlokad_[static_cast<std::size_t>(moment)] = epoka_;
+    return s.zablokowane;
+}
+
 void TIndeksSal::CzytajSlot(int moment, TSlot& s) const
 {
     s = {};
@@ -129,4 +167,6 @@ void TIndeksSal::PoZmianie(int r, int moment, bool zajeta)
     const auto x = static_cast<std::size_t>(moment);
     if (epokaSlotu_[x] == epoka_)
         sloty_[x].zajete.Ustaw(r, zajeta);
+    if (epokaBlokad_[x] == epoka_)
+        sloty_[x].zablokowane.Ustaw(r, TrzymanaZablokowana(r, moment));
 }

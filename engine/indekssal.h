@@ -1,8 +1,8 @@
 #pragma once
 // TIndeksSal: what the room scoring asks of every room, gathered as sets of
-// rooms: per slot the rooms in use and the banned rooms, the rooms of the
-// batch, the rooms whose owner slots may add to a score, and the rooms big
-// enough for a number of students.
+// rooms: per slot the rooms in use, the banned rooms and the rooms held by a
+// blocked cell, the rooms of the batch, the rooms whose owner slots may add
+// to a score, and the rooms by capacity.
 //
 // Lifetime: one batch operation, or one scoring outside any. Uniewaznij
 // drops everything, and each set is read from the tables on its first
@@ -33,6 +33,9 @@ public:
     // Rooms with entries at the slot, and rooms banned there.
     const TZbiorSal& Zajete(int moment) { return Slot(moment).zajete; }
     const TZbiorSal& Zakazane(int moment) { return Slot(moment).zakazane; }
+    // Rooms in use at the slot by a group whose cell there is blocked against
+    // changes (read when first asked about).
+    const TZbiorSal& ZajeteZablokowane(int moment);
     const TZbiorSal& Wszystkie() const { return wszystkie_; }
     const TZbiorSal& WeWsadzie() const { return weWsadzie_; }
     // Rooms with an owner slot naming entity i of a kind (0 teachers, 1
@@ -40,6 +43,9 @@ public:
     const TZbiorSal& Nazywajace(int rodzaj, int i) const;
     // Rooms not too small for n students: without a capacity, or holding them.
     TZbiorSal DosycDuze(int studentow) const;
+    // Rooms with a capacity of at least k (k > 0), and rooms without one.
+    TZbiorSal CoNajmniej(int k) const;
+    const TZbiorSal& BezPojemnosci() const { return bezPojemnosci_; }
     int Pojemnosc(int r) const { return pojemnosc_[static_cast<std::size_t>(r)]; }
 
     // A cell edit changed room r's table at the slot.
@@ -49,9 +55,12 @@ private:
     struct TSlot {
         TZbiorSal zajete;
         TZbiorSal zakazane;
+        TZbiorSal zablokowane;
     };
     TSlot& Slot(int moment);
     void CzytajSlot(int moment, TSlot& s) const;
+    // Whether a group holding room r at the slot has the cell blocked.
+    bool TrzymanaZablokowana(int r, int moment) const;
 
     std::uint64_t epoka_ = 1;
     std::uint64_t epokaSal_ = 0;  // epoch the per-room sets were read in
@@ -59,6 +68,7 @@ private:
     int ileSal_ = 0;
 
     std::vector<std::uint64_t> epokaSlotu_;
+    std::vector<std::uint64_t> epokaBlokad_;  // epoch a slot's blocked holders were read in
     std::vector<TSlot> sloty_;
     TSlot poza_;  // a slot beyond the week: read each time, never kept
 

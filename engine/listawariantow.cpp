@@ -67,6 +67,8 @@ void TListaWariantow::Zeruj(bool autoWybor, bool stopNaPierwszym)
     Znaleziony = 0;
     warianty_.clear();
     saleDoPosortowania_ = false;
+    opisy_.clear();
+    pojedyncze_.clear();
 }
 
 bool TListaWariantow::DodajWariant(int ocena, int moment, int grupa, int przedmiot, int dlugosc, int powod,
@@ -112,25 +114,89 @@ void TListaWariantow::DodajSale(int ocena, int sala, int powod, int flagi)
         return;
     if ((flagi != 0 && Auto) || (StopNaPierwszym && Znaleziony))
         return;
-    PosortujZaleglosc();
+    const bool dozwolona = powod == 100 && ocena >= 0;
+    if (!dozwolona && (AutoZaznaczone() || !Sygnal(powod)))
+        return;
+    // A sort still owed applies to the options there before this one.
+    const int v = static_cast<int>(warianty_.size()) - 1;
+    if (saleDoPosortowania_ || (!opisy_.empty() && opisy_.back().wariant == v))
+        PosortujZaleglosc();
     TPozycjaMenuSal s;
     s.Sala = static_cast<std::int16_t>(sala);
     s.Flagi = static_cast<std::uint8_t>(flagi);
     s.Powod = powod;
     s.Ocena = ocena;
     TPozycjaMenuPrzedm& ostatni = warianty_.back();
-    if (powod == 100 && ocena >= 0) {
-        ostatni.Sale.push_back(s);
-        const int v = static_cast<int>(warianty_.size()) - 1;
-        const int r = static_cast<int>(ostatni.Sale.size()) - 1;
-        if (!Znaleziony && CzyDozwolony(v, r))
+    ostatni.Sale.push_back(s);
+    if (dozwolona) {
+        // An acceptable option makes the variant choosable when it can be chosen at all.
+        if (!Znaleziony && ostatni.Ocena >= 0)
             Znaleziony = 1;
         ostatni.Kompletny = 1;
+    }
+}
+
+void TListaWariantow::DodajOpisSal(const TSaleWariantu& opis)
+{
+    if (warianty_.empty())
+        return;
+    if (StopNaPierwszym) {
+        // Only the first acceptable room is kept: one by one, ascending.
+        opis.KazdaOpcja([this](const TOpcjaSali& o) { DodajSale(o.Ocena, o.Sala, kPowodDozwolony, o.Flagi); });
         return;
     }
-    if (AutoZaznaczone() || !Sygnal(powod))
+    const int v = static_cast<int>(warianty_.size()) - 1;
+    if (saleDoPosortowania_ || (!opisy_.empty() && opisy_.back().wariant == v))
+        PosortujZaleglosc();
+    // The filter of DodajSale: flagged options are dropped with auto on.
+    TOpisSal d;
+    d.wariant = v;
+    d.od = static_cast<int>(pojedyncze_.size());
+    for (const TOpcjaSali& o : opis.Pojedyncze)
+        if (o.Ocena >= 0 && !(o.Flagi != 0 && Auto))
+            pojedyncze_.push_back(o);
+    d.ile = static_cast<int>(pojedyncze_.size()) - d.od;
+    for (int k = 0; k < opis.IleKlas; ++k) {
+        const TSaleWariantu::TKlasa& c = opis.Klasy[static_cast<std::size_t>(k)];
+        if (c.Ocena >= 0 && !(c.Flagi != 0 && Auto) && !c.Sale.Pusty())
+            d.klasy[static_cast<std::size_t>(d.ileKlas++)] = c;
+    }
+    if (d.ile == 0 && d.ileKlas == 0)
         return;
-    ostatni.Sale.push_back(s);
+    d.najlepsza = Opis(d).Najlepsza();
+    opisy_.push_back(d);
+    TPozycjaMenuPrzedm& ostatni = warianty_.back();
+    if (!Znaleziony && ostatni.Ocena >= 0)
+        Znaleziony = 1;
+    ostatni.Kompletny = 1;
+}
+
+TSaleWariantu TListaWariantow::Opis(const TOpisSal& d) const
+{
+    TSaleWariantu o;
+    o.Pojedyncze = std::span<const TOpcjaSali>(pojedyncze_.data() + d.od, static_cast<std::size_t>(d.ile));
+    o.Klasy = d.klasy;
+    o.IleKlas = d.ileKlas;
+    return o;
+}
+
+void TListaWariantow::RozwinOpisy()
+{
+    for (const TOpisSal& d : opisy_) {
+        const TSaleWariantu o = Opis(d);
+        auto& sale = warianty_[static_cast<std::size_t>(d.wariant)].Sale;
+        sale.reserve(sale.size() + static_cast<std::size_t>(o.Ile()));
+        o.KazdaOpcja([&sale](const TOpcjaSali& x) {
+            TPozycjaMenuSal s;
+            s.Sala = static_cast<std::int16_t>(x.Sala);
+            s.Flagi = x.Flagi;
+            s.Powod = kPowodDozwolony;
+            s.Ocena = x.Ocena;
+            sale.push_back(s);
+        });
+    }
+    opisy_.clear();
+    pojedyncze_.clear();
 }
 
 void TListaWariantow::ZapowiedzSale(int ile)
@@ -144,6 +210,8 @@ bool TListaWariantow::SortujWarianty(int tryb, bool wymus)
     if (!wymus && (tryb == TrybWariantow || tryb == 5 || tryb == 7))
         return false;
     TrybWariantow = tryb;
+    // The variants move: their described options are listed first.
+    RozwinOpisy();
     const TModel* m = plan_ != nullptr ? &plan_->Model() : nullptr;
     auto klucz = [&](const TPozycjaMenuPrzedm& w) -> long long {
         switch (tryb) {
@@ -207,6 +275,7 @@ bool TListaWariantow::SortujSale(int tryb, bool wymus)
 
 void TListaWariantow::PosortujZaleglosc()
 {
+    RozwinOpisy();
     if (!saleDoPosortowania_)
         return;
     saleDoPosortowania_ = false;
@@ -257,28 +326,47 @@ int TListaWariantow::WybierzWariant(int& moment, int& grupa, int& przedmiot, int
     int wybranaSala = -1;
     if (AutoZaznaczone()) {
         // Each variant's first room after sorting by score descending, then
-        // room ascending, is the same as its best room found by a scan.
-        PosortujZaleglosc();
+        // room ascending, is the same as its best room found by a scan; a
+        // described variant's best room is known without listing its options.
+        // The order of the options does not matter to the scan, so a sort
+        // still owed stays owed.
         long long najlepszy = -1;
+        std::size_t opis = 0;
         for (std::size_t i = 0; i < warianty_.size(); ++i) {
             const TPozycjaMenuPrzedm& w = warianty_[i];
+            const TOpisSal* d = nullptr;
+            for (; opis < opisy_.size() && opisy_[opis].wariant < static_cast<int>(i); ++opis) {
+            }
+            if (opis < opisy_.size() && opisy_[opis].wariant == static_cast<int>(i))
+                d = &opisy_[opis];
             if (w.Ocena < 0)
                 continue;
             long long suma = w.Ocena;
-            int salaWariantu = -1;
+            TPozycjaMenuSal najlepsza;
+            bool jest = false;
             if (zSalami) {
-                for (std::size_t j = 0; j < w.Sale.size(); ++j) {
-                    if (salaWariantu < 0 || SalaPrzed(w.Sale[j], w.Sale[static_cast<std::size_t>(salaWariantu)], 2))
-                        salaWariantu = static_cast<int>(j);
+                for (const TPozycjaMenuSal& s : w.Sale)
+                    if (!jest || SalaPrzed(s, najlepsza, 2)) {
+                        najlepsza = s;
+                        jest = true;
+                    }
+                if (d != nullptr) {
+                    TPozycjaMenuSal s;
+                    s.Sala = static_cast<std::int16_t>(d->najlepsza.Sala);
+                    s.Ocena = d->najlepsza.Ocena;
+                    if (!jest || SalaPrzed(s, najlepsza, 2)) {
+                        najlepsza = s;
+                        jest = true;
+                    }
                 }
-                if (salaWariantu < 0 || w.Sale[static_cast<std::size_t>(salaWariantu)].Ocena < 0)
+                if (!jest || najlepsza.Ocena < 0)
                     continue;
-                suma += w.Sale[static_cast<std::size_t>(salaWariantu)].Ocena;
+                suma += najlepsza.Ocena;
             }
             if (suma > najlepszy) {
                 najlepszy = suma;
                 wybrany = static_cast<int>(i);
-                wybranaSala = salaWariantu;
+                wybranaSala = najlepsza.Sala;
             }
         }
         if (zSalami)
@@ -291,7 +379,7 @@ int TListaWariantow::WybierzWariant(int& moment, int& grupa, int& przedmiot, int
         przedmiot = w.Przedmiot;
         dlugosc = w.Dlugosc;
         flagi = w.Flagi;
-        sala = zSalami ? w.Sale[static_cast<std::size_t>(wybranaSala)].Sala : 1000;
+        sala = zSalami ? wybranaSala : 1000;
         return w.Ocena;
     }
 

@@ -6,6 +6,7 @@
 
 #include "odbiorca.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,11 @@ public:
     bool PrzyjmiePowod(int powod) const override { return !AutoZaznaczone() && Sygnal(powod); }
     // Room for the options at once rather than growing by steps.
     void ZapowiedzSale(int ile) override;
+    // Described options are kept as their description until someone looks
+    // at the rooms (then they are listed, as if added one by one); with
+    // stop-at-first on they come one by one.
+    bool PrzyjmieOpisSal() const override { return !StopNaPierwszym; }
+    void DodajOpisSal(const TSaleWariantu& opis) override;
 
     bool SortujWarianty(int tryb, bool wymus);
     bool SortujSale(int tryb, bool wymus);
@@ -76,10 +82,27 @@ private:
     bool SaleWlaczone() const;     // "Po przedmiocie wpisz salę"
     bool AutoZaznaczone() const;   // the plan editor's "Auto" box
     bool Sygnal(int powod) const;  // the reason's signal switch
+    // Lists the described options, then does the sort still owed.
     void PosortujZaleglosc();
+    void RozwinOpisy();
+    struct TOpisSal;
+    TSaleWariantu Opis(const TOpisSal& d) const;
 
     TPlan* plan_ = nullptr;
     std::vector<TPozycjaMenuPrzedm> warianty_;
+    // Room options kept as descriptions, in variant order: what an automatic
+    // choice needs of them is their best option, and only a look at the
+    // rooms lists them.
+    struct TOpisSal {
+        int wariant = 0;
+        std::array<TSaleWariantu::TKlasa, TSaleWariantu::kKlas> klasy{};
+        int ileKlas = 0;
+        int od = 0;   // its rooms scored one by one, in pojedyncze_
+        int ile = 0;
+        TOpcjaSali najlepsza;
+    };
+    std::vector<TOpisSal> opisy_;
+    std::vector<TOpcjaSali> pojedyncze_;
     // An automatic choice finds each variant's best room without sorting; the
     // sort it implies is done when someone looks at the rooms.
     bool saleDoPosortowania_ = false;

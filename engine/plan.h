@@ -10,6 +10,7 @@
 // the next one.
 
 #include "indekssal.h"
+#include "odbiorca.h"
 #include "planiterator.h"
 #include "wektor.h"
 #include "zbiorsal.h"
@@ -291,6 +292,9 @@ private:
     // Whether the receiver would keep a record of any of these reasons.
     bool PowodyWidoczne(std::span<const int> powody) const;
     void OcenySalWybrane(TPlanIterator& it, int g, int s, int ileSal, bool zSal);
+    // The options of the candidates as one description for the receiver.
+    void OpiszSale(TPlanIterator& it, int g, int s, const TZbiorSal& kandydaci, const TZbiorSal& zajete,
+                   const TZbiorSal& premiowane, int N, bool zSal);
     // The list's choice; a choice by hand may have shown windows, so the room
     // index is read afresh after it.
     int Wybierz(int& moment, int& grupa, int& przedmiot, int& sala, int& dlugosc, int& flagi);
@@ -350,4 +354,5 @@ private:
     };
     std::vector<TBytOkienek> byty_;
     std::vector<std::array<int, 3>> zdjete_;
+    std::vector<TOpcjaSali> opisPojedyncze_;
 };

@@ -3,10 +3,14 @@
 // Where a refused room could be listed (the "Auto" box unticked and a room
 // reason signalled), every room is scored in turn. Otherwise the refusals
 // would only be dropped, so the candidates are first narrowed with the sets
-// of the room index to the rooms that can score at all; a free room owned by
-// none of the lesson's groups, teachers or subject is scored on the spot,
-// any other candidate in full. The options, their scores and their order are
-// the same either way.
+// of the room index to the rooms that can score at all. A room that names
+// one of the lesson's groups, teachers or its subject as owner is scored in
+// full; every other candidate scores by two facts the index holds as sets,
+// whether it is free at every slot of the lesson and how its capacity fits
+// the students, so the candidates fall into a few classes of one score each.
+// A receiver that takes the options described gets those classes and the
+// rooms scored in full; any other gets them one by one. The options, their
+// scores and their order are the same either way.
 
 #include "dostep.h"
 #include "dysp.h"
@@ -25,7 +29,8 @@ constexpr int kPremiaWygodna = 5;
 // The curriculum's own room.
 constexpr int kPremiaNazwanej = 10;
 
-// Capacity K against N students; only when both are given.
+// Capacity K against N students; only when both are given. The classes below
+// follow these thresholds.
 int PremiaPojemnosci(int K, int N, int& flagi)
 {
     if (N <= 0 || K <= 0)
@@ -135,6 +140,10 @@ void TPlan::OcenySalWybrane(TPlanIterator& it, int g, int s, int ileSal, bool zS
     }
 
     const int wolna = static_cast<int>(wst.size());
+    if (Odbiorca->PrzyjmieOpisSal()) {
+        OpiszSale(it, g, s, kandydaci, zajete, premiowane, N, zSal);
+        return;
+    }
     Odbiorca->ZapowiedzSale(kandydaci.Ile());
     kandydaci.KazdaSala([&](int r) {
         if (zajete.Ma(r) || premiowane.Ma(r)) {
@@ -149,6 +158,69 @@ void TPlan::OcenySalWybrane(TPlanIterator& it, int g, int s, int ileSal, bool zS
             return;
         DodajSale(ocena, r, kPowodDozwolony, flagi);
     });
+}
+
+void TPlan::OpiszSale(TPlanIterator& it, int g, int s, const TZbiorSal& kandydaci, const TZbiorSal& zajete,
+                      const TZbiorSal& premiowane, int N, bool zSal)
+{
+    const auto& wst = it.Wstawienia();
+    TSaleWariantu opis;
+
+    // Owners add a bonus that depends on the room: these are scored in full.
+    opisPojedyncze_.clear();
+    (kandydaci & premiowane).KazdaSala([&](int r) {
+        int flagi = 0;
+        const int ocena = OcenaSali(it, r, g, s, flagi, zSal);
+        if (ocena < 0 || (Auto && flagi != 0))
+            return;
+        opisPojedyncze_.push_back({static_cast<short>(r), static_cast<std::uint8_t>(flagi), ocena});
+    });
+    opis.Pojedyncze = opisPojedyncze_;
+
+    // The rest: free at every slot scores the slots, a room in use is flagged
+    // and refused where that would take it from a blocked cell or where rooms
+    // may not be taken at all; then the capacity's bonus.
+    TZbiorSal reszta = kandydaci;
+    reszta.Odejmij(premiowane);
+    TZbiorSal wolne = reszta;
+    wolne.Odejmij(zajete);
+    TZbiorSal wUzyciu = reszta & zajete;
+    if (!wUzyciu.Pusty()) {
+        if (NieOdbierajSal())
+            wUzyciu = {};
+        for (const auto& p : wst)
+            wUzyciu.Odejmij(indeksSal_.ZajeteZablokowane(it.Moment() + p.Offset));
+    }
+    const int wolna = static_cast<int>(wst.size());
+    auto klasy = [&](const TZbiorSal& sale, int ocena, int flagi) {
+        if (sale.Pusty())
+            return;
+        if (N <= 0) {
+            opis.DodajKlase(sale, ocena, flagi);
+            return;
+        }
+        const TZbiorSal od = indeksSal_.CoNajmniej(N);
+        const TZbiorSal ponadCiasne = indeksSal_.CoNajmniej(N + kLuzCiasny + 1);
+        const TZbiorSal ponadWygodne = indeksSal_.CoNajmniej(N + kLuzWygodny + 1);
+        TZbiorSal ciasne = sale & od;
+        ciasne.Odejmij(ponadCiasne);
+        TZbiorSal wygodne = sale & ponadCiasne;
+        wygodne.Odejmij(ponadWygodne);
+        TZbiorSal luzne = sale & ponadWygodne;
+        luzne |= sale & indeksSal_.BezPojemnosci();
+        TZbiorSal zaMale = sale;
+        zaMale.Odejmij(od);
+        zaMale.Odejmij(indeksSal_.BezPojemnosci());
+        opis.DodajKlase(ciasne, ocena + kPremiaCiasna, flagi);
+        opis.DodajKlase(wygodne, ocena + kPremiaWygodna, flagi);
+        opis.DodajKlase(luzne, ocena, flagi);
+        if (!Auto)
+            opis.DodajKlase(zaMale, ocena, flagi | kFlagaSalaZaMala);
+    };
+    klasy(wolne, wolna, 0);
+    if (!Auto)
+        klasy(wUzyciu, 0, kFlagaSalaZajeta);
+    Odbiorca->DodajOpisSal(opis);
 }
 
 int TPlan::OcenaSali(TPlanIterator& it, int r, int g, int s, int& flagi, bool zSal)

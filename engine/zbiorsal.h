@@ -40,6 +40,14 @@ public:
         return n;
     }
     bool Pusty() const { return (s_[0] | s_[1] | s_[2] | s_[3]) == 0; }
+    // The lowest room of the set, -1 when empty.
+    int Pierwsza() const
+    {
+        for (int i = 0; i < kSlow; ++i)
+            if (const std::uint64_t w = s_[static_cast<std::size_t>(i)]; w != 0)
+                return i * 64 + std::countr_zero(w);
+        return -1;
+    }
 
     TZbiorSal& operator&=(const TZbiorSal& o)
     {

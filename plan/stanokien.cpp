@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <concepts>
+#include <type_traits>
 
 namespace {
 
@@ -22,71 +24,13 @@ constexpr const char* kNazwyOkien[kBlokowOkien] = {
 // Windows-1250 text of a UTF-8 literal.
 std::string Cp(const char* utf8) { return Utf8NaCp1250(utf8); }
 
-// Every record has one reader and one writer, side by side, so that a field
-// added to one is seen missing from the other. A reader takes what the version
-// of the stream has and leaves the rest of the record as it was.
-
-// ---- bounds and grid layout ----
-
-// The bounds record is kept raw: a window moves itself onto the desktop when
-// it applies the record. Fewer than 16 bytes leave the bounds as they were.
-void Czytaj(TStrumienOdczytu& s, TPolozenie& p)
-{
-    if (s.Pozostalo() < 16) {
-        s.Przesun(s.Pozostalo());
-        return;
-    }
-    p.lewo = s.CzytajInt32();
-    p.gora = s.CzytajInt32();
-    p.prawo = s.CzytajInt32();
-    p.dol = s.CzytajInt32();
-}
-
-void Zapisz(TStrumienZapisu& s, const TPolozenie& p) { ZapiszPolozenie(s, p); }
-
-void Czytaj(TStrumienOdczytu& s, TUkladSiatki& u)
-{
-    u.rok = 0;  // stays 0 when the record is missing
-    CzytajUklad(s, u);
-    // The older records keep the window's fixed counts but bring their own
-    // column and row counts; a grid given fewer columns than it has fixed
-    // ones lowers the fixed count, and so does the record, which must stay
-    // one the newest reader accepts.
-    if (u.rok == 2002 || u.rok == 2004) {
-        auto przytnij = [](std::int32_t& stale, std::size_t ile) {
-            const auto maks = static_cast<std::int32_t>(ile) - 1;
-            stale = std::clamp<std::int32_t>(stale, 1, std::max<std::int32_t>(maks, 1));
-        };
-        przytnij(u.FixedCols, u.Szerokosci.size());
-        przytnij(u.FixedRows, u.Wysokosci.size());
-    }
-}
-
-// Always the newest generation, stamped with the newest version.
-void Zapisz(TStrumienZapisu& s, const TUkladSiatki& u)
-{
-    ZapiszUklad2005(s, u, static_cast<std::uint8_t>(kNajnowszaWersja));
-}
-
-void Czytaj(TStrumienOdczytu& s, TRamkaOkna& r)
-{
-    Czytaj(s, r.Polozenie);
-    Czytaj(s, r.Uklad);
-}
-
-void Zapisz(TStrumienZapisu& s, const TRamkaOkna& r)
-{
-    Zapisz(s, r.Polozenie);
-    Zapisz(s, r.Uklad);
-}
+// Every record has one field list, the function `Pola` below, which the
+// reader, the writer and the clearing of the read flags all walk; a field
+// added to a record is therefore read, written and cleared alike. A reader
+// takes what the version of the stream has and leaves the rest of the record
+// as it was.
 
 // Reserved bytes at the end of several blocks: written as zeros, skipped.
-void Zera(TStrumienZapisu& s, int n)
-{
-    for (int i = 0; i < n; ++i)
-        s.PiszBajt(0);
-}
-
 constexpr int kZarezerwowaneArkusza = 10;
 constexpr int kZarezerwowaneBloku = 20;
 // The XML block's four texts that are written empty and skipped.
@@ -95,269 +39,338 @@ constexpr int kPustychTekstowXml = 4;
 // a wild value would make the window build a grid of that many rows.
 constexpr std::int32_t kMaksWierszyNajlepszych = 100000;
 
-// ---- the windows' own records ----
+// R is the record T, const when it is written.
+template <class R, class T>
+concept Rekord = std::same_as<std::remove_const_t<R>, T>;
 
-void Czytaj(TStrumienOdczytu& s, TOknoNaWierzchu& o)
+// ---- the field lists ----
+//
+// A visitor `v` takes each field with v(pole); the fields of later versions
+// form a part, v.Czesc(odWersji, flaga, zarezerwowanych, [&] { ... }): read
+// when the stream's version has it and then flagged, followed by reserved
+// bytes. v.Zarezerwowane(n) are reserved bytes, v.PusteTeksty(n) texts always
+// written empty, v.Ograniczone(pole, od, do) a value a reader keeps in range.
+
+template <class V, Rekord<TRamkaOkna> R>
+void Pola(V& v, R& r)
 {
-    Czytaj(s, o.Ramka);
-    // flagged once read: a block the file ends inside keeps what came before
-    o.NaWierzchuOdczytane = false;
-    if (s.Wersja() >= 83) {
-        o.NaWierzchu = s.CzytajBool();
-        o.NaWierzchuOdczytane = true;
-    }
+    v(r.Polozenie);
+    v(r.Uklad);
 }
 
-void Zapisz(TStrumienZapisu& s, const TOknoNaWierzchu& o)
+template <class V, Rekord<TOknoNaWierzchu> R>
+void Pola(V& v, R& o)
 {
-    Zapisz(s, o.Ramka);
-    s.PiszBool(o.NaWierzchu);
+    v(o.Ramka);
+    v.Czesc(83, o.NaWierzchuOdczytane, 0, [&] { v(o.NaWierzchu); });
 }
 
-void Czytaj(TStrumienOdczytu& s, TStanArkusza& a)
+template <class V, Rekord<TStanArkusza> R>
+void Pola(V& v, R& a)
 {
-    Czytaj(s, a.Ramka);
-    a.UkryjOdczytane = false;
-    if (s.Wersja() >= 91) {
-        a.Ukryj = s.CzytajBool();
-        a.UkryjOdczytane = true;
-        s.Przesun(kZarezerwowaneArkusza);
-    }
+    v(a.Ramka);
+    v.Czesc(91, a.UkryjOdczytane, kZarezerwowaneArkusza, [&] { v(a.Ukryj); });
 }
 
-void Zapisz(TStrumienZapisu& s, const TStanArkusza& a)
+template <class V, Rekord<TStanPlanu> R>
+void Pola(V& v, R& p)
 {
-    Zapisz(s, a.Ramka);
-    s.PiszBool(a.Ukryj);
-    Zera(s, kZarezerwowaneArkusza);
-}
-
-void Czytaj(TStrumienOdczytu& s, TStanPlanu& p)
-{
-    Czytaj(s, p.Ramka);
-    p.WidokOdczytany = s.Wersja() > 90;
-    if (!p.WidokOdczytany)
-        return;
-    p.Skondensowana = s.CzytajBool();
-    p.Mikrookienko = s.CzytajBool();
-    p.PokazujNauczyciela = s.CzytajBool();
-    p.PokazujGrupe = s.CzytajBool();
-    p.PokazujPrzedmiot = s.CzytajBool();
-    p.PokazujSale = s.CzytajBool();
-    p.TrybKoloru = s.CzytajInt32();
-    s.Przesun(kZarezerwowaneBloku);
-}
-
-void Zapisz(TStrumienZapisu& s, const TStanPlanu& p)
-{
-    Zapisz(s, p.Ramka);
-    s.PiszBool(p.Skondensowana);
-    s.PiszBool(p.Mikrookienko);
-    s.PiszBool(p.PokazujNauczyciela);
-    s.PiszBool(p.PokazujGrupe);
-    s.PiszBool(p.PokazujPrzedmiot);
-    s.PiszBool(p.PokazujSale);
-    s.PiszInt32(p.TrybKoloru);
-    Zera(s, kZarezerwowaneBloku);
+    v(p.Ramka);
+    v.Czesc(91, p.WidokOdczytany, kZarezerwowaneBloku, [&] {
+        v(p.Skondensowana);
+        v(p.Mikrookienko);
+        v(p.PokazujNauczyciela);
+        v(p.PokazujGrupe);
+        v(p.PokazujPrzedmiot);
+        v(p.PokazujSale);
+        v(p.TrybKoloru);
+    });
 }
 
 // The variant list keeps its colours between the bounds and the layout.
-void Czytaj(TStrumienOdczytu& s, TStanListyB& l)
+template <class V, Rekord<TStanListyB> R>
+void Pola(V& v, R& l)
 {
-    Czytaj(s, l.Polozenie);
-    l.KoloryOdczytane = s.Wersja() >= 69;
-    if (l.KoloryOdczytane)
-        for (auto& k : l.Kolory)
-            k = s.CzytajUInt32();
-    Czytaj(s, l.Uklad);
+    v(l.Polozenie);
+    v.Czesc(69, l.KoloryOdczytane, 0, [&] { v(l.Kolory); });
+    v(l.Uklad);
 }
 
-void Zapisz(TStrumienZapisu& s, const TStanListyB& l)
+template <class V, Rekord<TStanListyC> R>
+void Pola(V& v, R& l)
 {
-    Zapisz(s, l.Polozenie);
-    for (TColor k : l.Kolory)
-        s.PiszUInt32(k);
-    Zapisz(s, l.Uklad);
+    v(l.Ramka);
+    v.Czesc(83, l.Kolor1Odczytany, 0, [&] { v(l.Kolor1); });
+    v.Czesc(98, l.Kolor2Odczytany, 0, [&] { v(l.Kolor2); });
 }
 
-void Czytaj(TStrumienOdczytu& s, TStanListyC& l)
+template <class V, Rekord<TStanNajlepszych> R>
+void Pola(V& v, R& n)
 {
-    Czytaj(s, l.Ramka);
-    l.Kolor1Odczytany = s.Wersja() >= 83;
-    if (l.Kolor1Odczytany)
-        l.Kolor1 = s.CzytajUInt32();
-    l.Kolor2Odczytany = s.Wersja() >= 98;
-    if (l.Kolor2Odczytany)
-        l.Kolor2 = s.CzytajUInt32();
+    v.Ograniczone(n.Wierszy, 1, kMaksWierszyNajlepszych);
+    v(n.Ramka);
 }
 
-void Zapisz(TStrumienZapisu& s, const TStanListyC& l)
+template <class V, Rekord<TStanInfoPanelu> R>
+void Pola(V& v, R& p)
 {
-    Zapisz(s, l.Ramka);
-    s.PiszUInt32(l.Kolor1);
-    s.PiszUInt32(l.Kolor2);
+    v(p.Polozenie);
+    v(p.Kolor);
+    v(p.Czcionka);
+    v(p.Przezroczysty);
 }
 
-void Czytaj(TStrumienOdczytu& s, TStanNajlepszych& n)
+// Read whole before it is taken (kCzytanyWCalosci): a short block changes
+// nothing of it.
+template <class V, Rekord<TStanExcela> R>
+void Pola(V& v, R& e)
 {
-    n.Wierszy = std::clamp<std::int32_t>(s.CzytajInt32(), 1, kMaksWierszyNajlepszych);
-    Czytaj(s, n.Ramka);
+    v(e.Zrodlo);
+    v(e.Styl);
+    v(e.MarginesLewy);
+    v(e.MarginesGorny);
+    v(e.OdstepPoziomy);
+    v(e.OdstepPionowy);
+    v(e.TylkoUzywane);
+    v(e.PomijajPuste);
+    v(e.Dni);
+    v(e.Obwodki);
+    v.Zarezerwowane(kZarezerwowaneBloku);
 }
 
-void Zapisz(TStrumienZapisu& s, const TStanNajlepszych& n)
+template <class V, Rekord<TStanPlHtml> R>
+void Pola(V& v, R& h)
 {
-    s.PiszInt32(n.Wierszy);
-    Zapisz(s, n.Ramka);
+    v(h.Tytul);
+    v(h.Wstep);
+    v(h.KolorStrony);
+    v(h.KolorCzcionki);
+    v(h.RozmiarCzcionki);
+    v(h.OddzielnePliki);
+    v(h.Kodowanie);
+    v(h.KolorLinku);
+    v(h.KolorAktywny);
+    v(h.RozmiarMenu);
+    v(h.LinkowWWierszu);
+    v(h.Przed);
+    v(h.Po);
+    v(h.Krata);
+    v(h.StalyRozmiar);
+    v(h.Margines);
+    v.Zarezerwowane(kZarezerwowaneBloku);
 }
 
-void Czytaj(TStrumienOdczytu& s, TStanInfoPanelu& p)
+template <class V, Rekord<TStanICalendar> R>
+void Pola(V& v, R& c)
 {
-    Czytaj(s, p.Polozenie);
-    p.Kolor = s.CzytajUInt32();
-    CzytajCzcionke(s, p.Czcionka);
-    p.Przezroczysty = s.CzytajBool();
+    v(c.Tytul);
+    v(c.Wstep);
+    v(c.KolorStrony);
+    v(c.KolorCzcionki);
+    v(c.RozmiarCzcionki);
+    v(c.Kodowanie);
+    v(c.KolorLinku);
+    v(c.KolorAktywny);
+    v(c.RozmiarLinkow);
+    v(c.LinkowWWierszu);
+    v(c.PierwszyDzien);
+    v(c.OstatniDzien);
+    v(c.Przedrostek);
+    v.Zarezerwowane(kZarezerwowaneBloku);
 }
 
-void Zapisz(TStrumienZapisu& s, const TStanInfoPanelu& p)
+template <class V, Rekord<TStanPlXml> R>
+void Pola(V& v, R& x)
 {
-    Zapisz(s, p.Polozenie);
-    s.PiszUInt32(p.Kolor);
-    ZapiszCzcionke(s, p.Czcionka);
-    s.PiszBool(p.Przezroczysty);
+    v(x.PlanDla);
+    v(x.Kodowanie);
+    v(x.PomijajTag);
+    v(x.Pola);
+    v.PusteTeksty(kPustychTekstowXml);
+    v.Zarezerwowane(kZarezerwowaneBloku);
 }
 
-// Read whole before it is taken: a short block changes nothing of it.
-void Czytaj(TStrumienOdczytu& s, TStanExcela& e)
+template <class R>
+constexpr bool kCzytanyWCalosci = false;
+template <>
+constexpr bool kCzytanyWCalosci<TStanExcela> = true;
+
+// ---- the reader ----
+
+class TCzytnik {
+public:
+    explicit TCzytnik(TStrumienOdczytu& s) : s_(s) {}
+
+    // The bounds record is kept raw: a window moves itself onto the desktop
+    // when it applies the record. Fewer than 16 bytes leave the bounds as
+    // they were.
+    void operator()(TPolozenie& p)
+    {
+        if (s_.Pozostalo() < 16) {
+            s_.Przesun(s_.Pozostalo());
+            return;
+        }
+        p.lewo = s_.CzytajInt32();
+        p.gora = s_.CzytajInt32();
+        p.prawo = s_.CzytajInt32();
+        p.dol = s_.CzytajInt32();
+    }
+
+    void operator()(TUkladSiatki& u)
+    {
+        u.rok = 0;  // stays 0 when the record is missing
+        CzytajUklad(s_, u);
+        // The older records keep the window's fixed counts but bring their
+        // own column and row counts; a grid given fewer columns than it has
+        // fixed ones lowers the fixed count, and so does the record, which
+        // must stay one the newest reader accepts.
+        if (u.rok == 2002 || u.rok == 2004) {
+            auto przytnij = [](std::int32_t& stale, std::size_t ile) {
+                const auto maks = static_cast<std::int32_t>(ile) - 1;
+                stale = std::clamp<std::int32_t>(stale, 1, std::max<std::int32_t>(maks, 1));
+            };
+            przytnij(u.FixedCols, u.Szerokosci.size());
+            przytnij(u.FixedRows, u.Wysokosci.size());
+        }
+    }
+
+    void operator()(bool& b) { b = s_.CzytajBool(); }
+    void operator()(std::int32_t& i) { i = s_.CzytajInt32(); }
+    void operator()(std::uint32_t& k) { k = s_.CzytajUInt32(); }
+    void operator()(double& d) { d = s_.CzytajDouble(); }
+    void operator()(std::string& t) { CzytajTekst(s_, t); }
+    void operator()(TCzcionka& f) { CzytajCzcionke(s_, f); }
+    template <std::size_t N>
+    void operator()(std::array<std::uint8_t, N>& bajty) { s_.Czytaj(bajty.data(), bajty.size()); }
+    template <std::size_t N>
+    void operator()(std::array<TColor, N>& kolory)
+    {
+        for (TColor& k : kolory)
+            (*this)(k);
+    }
+
+    template <class R>
+    void operator()(R& r)
+    {
+        if constexpr (kCzytanyWCalosci<R>) {
+            R nowy;
+            Pola(*this, nowy);
+            r = nowy;
+        } else {
+            Pola(*this, r);
+        }
+    }
+
+    // flagged once read: a record the file ends inside keeps what came before
+    template <class F>
+    void Czesc(int odWersji, bool& odczytana, int zarezerwowanych, F&& pola)
+    {
+        odczytana = false;
+        if (s_.Wersja() < odWersji)
+            return;
+        pola();
+        odczytana = true;
+        s_.Przesun(zarezerwowanych);
+    }
+
+    void Ograniczone(std::int32_t& i, std::int32_t od, std::int32_t doW) { i = std::clamp(s_.CzytajInt32(), od, doW); }
+    void Zarezerwowane(int n) { s_.Przesun(n); }
+    void PusteTeksty(int n)
+    {
+        std::string pominiety;
+        for (int i = 0; i < n; ++i)
+            CzytajTekst(s_, pominiety);
+    }
+
+private:
+    TStrumienOdczytu& s_;
+};
+
+// ---- the writer: always the newest form ----
+
+class TPisarz {
+public:
+    explicit TPisarz(TStrumienZapisu& s) : s_(s) {}
+
+    void operator()(const TPolozenie& p) { ZapiszPolozenie(s_, p); }
+    // the newest generation, stamped with the newest version
+    void operator()(const TUkladSiatki& u) { ZapiszUklad2005(s_, u, static_cast<std::uint8_t>(kNajnowszaWersja)); }
+    void operator()(bool b) { s_.PiszBool(b); }
+    void operator()(std::int32_t i) { s_.PiszInt32(i); }
+    void operator()(std::uint32_t k) { s_.PiszUInt32(k); }
+    void operator()(double d) { s_.PiszDouble(d); }
+    void operator()(const std::string& t) { ZapiszTekst(s_, t); }
+    void operator()(const TCzcionka& f) { ZapiszCzcionke(s_, f); }
+    template <std::size_t N>
+    void operator()(const std::array<std::uint8_t, N>& bajty) { s_.Pisz(bajty.data(), bajty.size()); }
+    template <std::size_t N>
+    void operator()(const std::array<TColor, N>& kolory)
+    {
+        for (TColor k : kolory)
+            (*this)(k);
+    }
+
+    template <class R>
+    void operator()(const R& r) { Pola(*this, r); }
+
+    template <class F>
+    void Czesc(int, const bool&, int zarezerwowanych, F&& pola)
+    {
+        pola();
+        Zarezerwowane(zarezerwowanych);
+    }
+
+    void Ograniczone(std::int32_t i, std::int32_t, std::int32_t) { (*this)(i); }
+    void Zarezerwowane(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            s_.PiszBajt(0);
+    }
+    void PusteTeksty(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            ZapiszTekst(s_, std::string());
+    }
+
+private:
+    TStrumienZapisu& s_;
+};
+
+// ---- before a read: nothing counts as read ----
+
+// Clears every flag of a part and every grid layout's `rok`, so that a block
+// or part the file lacks shows as not read.
+struct TZerowanie {
+    void operator()(TUkladSiatki& u) { u.rok = 0; }
+    template <class R>
+    void operator()(R& r)
+    {
+        if constexpr (requires { Pola(*this, r); })
+            Pola(*this, r);
+    }
+    template <class F>
+    void Czesc(int, bool& odczytana, int, F&& pola)
+    {
+        odczytana = false;
+        pola();
+    }
+    void Ograniczone(std::int32_t&, std::int32_t, std::int32_t) {}
+    void Zarezerwowane(int) {}
+    void PusteTeksty(int) {}
+};
+
+template <class R>
+void Czytaj(TStrumienOdczytu& s, R& r)
 {
-    TStanExcela n;
-    n.Zrodlo = s.CzytajInt32();
-    n.Styl = s.CzytajInt32();
-    n.MarginesLewy = s.CzytajInt32();
-    n.MarginesGorny = s.CzytajInt32();
-    n.OdstepPoziomy = s.CzytajInt32();
-    n.OdstepPionowy = s.CzytajInt32();
-    n.TylkoUzywane = s.CzytajBool();
-    n.PomijajPuste = s.CzytajBool();
-    n.Dni = s.CzytajBool();
-    n.Obwodki = s.CzytajBool();
-    s.Przesun(kZarezerwowaneBloku);
-    e = n;
+    TCzytnik c(s);
+    c(r);
 }
 
-void Zapisz(TStrumienZapisu& s, const TStanExcela& e)
+template <class R>
+void Zapisz(TStrumienZapisu& s, const R& r)
 {
-    s.PiszInt32(e.Zrodlo);
-    s.PiszInt32(e.Styl);
-    s.PiszInt32(e.MarginesLewy);
-    s.PiszInt32(e.MarginesGorny);
-    s.PiszInt32(e.OdstepPoziomy);
-    s.PiszInt32(e.OdstepPionowy);
-    s.PiszBool(e.TylkoUzywane);
-    s.PiszBool(e.PomijajPuste);
-    s.PiszBool(e.Dni);
-    s.PiszBool(e.Obwodki);
-    Zera(s, kZarezerwowaneBloku);
-}
-
-void Czytaj(TStrumienOdczytu& s, TStanPlHtml& h)
-{
-    CzytajTekst(s, h.Tytul);
-    CzytajTekst(s, h.Wstep);
-    h.KolorStrony = s.CzytajUInt32();
-    h.KolorCzcionki = s.CzytajUInt32();
-    h.RozmiarCzcionki = s.CzytajInt32();
-    h.OddzielnePliki = s.CzytajBool();
-    h.Kodowanie = s.CzytajInt32();
-    h.KolorLinku = s.CzytajUInt32();
-    h.KolorAktywny = s.CzytajUInt32();
-    h.RozmiarMenu = s.CzytajInt32();
-    h.LinkowWWierszu = s.CzytajInt32();
-    CzytajTekst(s, h.Przed);
-    CzytajTekst(s, h.Po);
-    h.Krata = s.CzytajBool();
-    h.StalyRozmiar = s.CzytajBool();
-    h.Margines = s.CzytajInt32();
-    s.Przesun(kZarezerwowaneBloku);
-}
-
-void Zapisz(TStrumienZapisu& s, const TStanPlHtml& h)
-{
-    ZapiszTekst(s, h.Tytul);
-    ZapiszTekst(s, h.Wstep);
-    s.PiszUInt32(h.KolorStrony);
-    s.PiszUInt32(h.KolorCzcionki);
-    s.PiszInt32(h.RozmiarCzcionki);
-    s.PiszBool(h.OddzielnePliki);
-    s.PiszInt32(h.Kodowanie);
-    s.PiszUInt32(h.KolorLinku);
-    s.PiszUInt32(h.KolorAktywny);
-    s.PiszInt32(h.RozmiarMenu);
-    s.PiszInt32(h.LinkowWWierszu);
-    ZapiszTekst(s, h.Przed);
-    ZapiszTekst(s, h.Po);
-    s.PiszBool(h.Krata);
-    s.PiszBool(h.StalyRozmiar);
-    s.PiszInt32(h.Margines);
-    Zera(s, kZarezerwowaneBloku);
-}
-
-void Czytaj(TStrumienOdczytu& s, TStanICalendar& c)
-{
-    CzytajTekst(s, c.Tytul);
-    CzytajTekst(s, c.Wstep);
-    c.KolorStrony = s.CzytajUInt32();
-    c.KolorCzcionki = s.CzytajUInt32();
-    c.RozmiarCzcionki = s.CzytajInt32();
-    c.Kodowanie = s.CzytajInt32();
-    c.KolorLinku = s.CzytajUInt32();
-    c.KolorAktywny = s.CzytajUInt32();
-    c.RozmiarLinkow = s.CzytajInt32();
-    c.LinkowWWierszu = s.CzytajInt32();
-    c.PierwszyDzien = s.CzytajDouble();
-    c.OstatniDzien = s.CzytajDouble();
-    CzytajTekst(s, c.Przedrostek);
-    s.Przesun(kZarezerwowaneBloku);
-}
-
-void Zapisz(TStrumienZapisu& s, const TStanICalendar& c)
-{
-    ZapiszTekst(s, c.Tytul);
-    ZapiszTekst(s, c.Wstep);
-    s.PiszUInt32(c.KolorStrony);
-    s.PiszUInt32(c.KolorCzcionki);
-    s.PiszInt32(c.RozmiarCzcionki);
-    s.PiszInt32(c.Kodowanie);
-    s.PiszUInt32(c.KolorLinku);
-    s.PiszUInt32(c.KolorAktywny);
-    s.PiszInt32(c.RozmiarLinkow);
-    s.PiszInt32(c.LinkowWWierszu);
-    s.PiszDouble(c.PierwszyDzien);
-    s.PiszDouble(c.OstatniDzien);
-    ZapiszTekst(s, c.Przedrostek);
-    Zera(s, kZarezerwowaneBloku);
-}
-
-void Czytaj(TStrumienOdczytu& s, TStanPlXml& x)
-{
-    x.PlanDla = s.CzytajInt32();
-    x.Kodowanie = s.CzytajInt32();
-    x.PomijajTag = s.CzytajBool();
-    s.Czytaj(x.Pola.data(), x.Pola.size());
-    std::string pominiety;
-    for (int i = 0; i < kPustychTekstowXml; ++i)
-        CzytajTekst(s, pominiety);
-    s.Przesun(kZarezerwowaneBloku);
-}
-
-void Zapisz(TStrumienZapisu& s, const TStanPlXml& x)
-{
-    s.PiszInt32(x.PlanDla);
-    s.PiszInt32(x.Kodowanie);
-    s.PiszBool(x.PomijajTag);
-    s.Pisz(x.Pola.data(), x.Pola.size());
-    for (int i = 0; i < kPustychTekstowXml; ++i)
-        ZapiszTekst(s, std::string());
-    Zera(s, kZarezerwowaneBloku);
+    TPisarz p(s);
+    p(r);
 }
 
 // ---- blocks that only old files have (read, never written) ----
@@ -404,9 +417,16 @@ void ZapiszPole(TStrumienZapisu& s, const TStanOkien& st)
 }
 
 template <auto Pole>
+void WyczyscPole(TStanOkien& st)
+{
+    TZerowanie z;
+    z(st.*Pole);
+}
+
+template <auto Pole>
 constexpr TOpisBloku Blok(TBlokOkna b, int odWersji = kZawsze)
 {
-    return {b, odWersji, kNaZawsze, &CzytajPole<Pole>, &ZapiszPole<Pole>};
+    return {b, odWersji, kNaZawsze, &CzytajPole<Pole>, &ZapiszPole<Pole>, &WyczyscPole<Pole>};
 }
 
 using S = TStanOkien;
@@ -430,14 +450,14 @@ constexpr TOpisBloku kBloki[] = {
     Blok<&S::ListaA>(kOknoListaA),
     Blok<&S::ListaB>(kOknoListaB),
     Blok<&S::ListaC>(kOknoListaC),
-    {kBlokowOkien, kZawsze, 74, &CzytajStareOpcje, nullptr},
+    {kBlokowOkien, kZawsze, 74, &CzytajStareOpcje, nullptr, nullptr},
     Blok<&S::Spos>(kOknoSpos),
     Blok<&S::DyspOddz>(kOknoDyspOddz),
     Blok<&S::DyspNaucz>(kOknoDyspNaucz),
     Blok<&S::DyspDogr>(kOknoDyspDogr),
     Blok<&S::PlanNaucz>(kOknoPlanNaucz),
     Blok<&S::Automat>(kOknoAutomat, 62),
-    {kBlokowOkien, 62, 80, &CzytajStaryHtml, nullptr},
+    {kBlokowOkien, 62, 80, &CzytajStaryHtml, nullptr, nullptr},
     Blok<&S::PlanSal>(kOknoPlanSal, 62),
     Blok<&S::Prog>(kOknoProg, 62),
     Blok<&S::Najlepsze>(kOknoNajlepsze, 63),
@@ -458,7 +478,7 @@ constexpr bool BlokiKompletne()
                 return false;
             continue;
         }
-        if (b.blok != nastepny++ || !b.zapisz)
+        if (b.blok != nastepny++ || !b.zapisz || !b.wyczysc)
             return false;
     }
     return nastepny == kBlokowOkien;
@@ -502,21 +522,9 @@ void CzytajBlokiOkien(TStrumienOdczytu& s, TStanOkien& st, TOpcje& opcje)
     const int v = s.Wersja();
     st.Odczytane.fill(false);
     st.StaryHtmlOdczytany = false;
-    st.Plan.WidokOdczytany = false;
-    for (TOknoNaWierzchu* o : {&st.DyspSala, &st.MPrzydzOddz, &st.MPrzydzNaucz, &st.Lupa, &st.DyspOddz,
-                               &st.DyspNaucz, &st.DyspDogr})
-        o->NaWierzchuOdczytane = false;
-    st.ListaB.KoloryOdczytane = false;
-    st.ListaC.Kolor1Odczytany = st.ListaC.Kolor2Odczytany = false;
-    st.PlanNaucz.UkryjOdczytane = st.PlanSal.UkryjOdczytane = false;
-    for (TRamkaOkna* r : {&st.Dni, &st.Naucz, &st.Oddz, &st.Przedm, &st.Sale, &st.Przydz, &st.PrzydzPodsum,
-                          &st.Zesp, &st.Plan.Ramka, &st.DyspSala.Ramka, &st.MPrzydzOddz.Ramka,
-                          &st.MPrzydzNaucz.Ramka, &st.WolneSale, &st.Konc, &st.Lupa.Ramka, &st.ListaA,
-                          &st.ListaC.Ramka, &st.Spos, &st.DyspOddz.Ramka, &st.DyspNaucz.Ramka,
-                          &st.DyspDogr.Ramka, &st.PlanNaucz.Ramka, &st.Automat, &st.PlanSal.Ramka, &st.Prog,
-                          &st.Najlepsze.Ramka})
-        r->Uklad.rok = 0;
-    st.ListaB.Uklad.rok = 0;
+    for (const TOpisBloku& b : kBloki)
+        if (b.wyczysc)
+            b.wyczysc(st);
 
     for (const TOpisBloku& b : kBloki) {
         if (v < b.odWersji || v > b.doWersji)

@@ -256,13 +256,17 @@ struct TStanOkien {
 void CzytajBlokiOkien(TStrumienOdczytu& s, TStanOkien& st, TOpcje& opcje);
 
 // The blocks in file order, each with its reader and its writer side by side
-// (old blocks of no window have no writer). The whole-plan writer walks it.
+// (old blocks of no window have no writer), both walking the record's one
+// field list. The whole-plan writer walks it.
 struct TOpisBloku {
     int blok;       // the window (kBlokowOkien: an old block of no window)
     int odWersji;   // the versions that have the block, both ends included
     int doWersji;
     void (*czytaj)(TStrumienOdczytu&, TStanOkien&, TOpcje&);
     void (*zapisz)(TStrumienZapisu&, const TStanOkien&);  // none for old blocks
+    // Before a read: clears the record's read flags and its layouts' `rok`,
+    // so that what the file lacks shows as not read. None for old blocks.
+    void (*wyczysc)(TStanOkien&);
 };
 std::span<const TOpisBloku> OpisyBlokowOkien();
 
