@@ -68,9 +68,12 @@ public:
     // The one call after every change of the plan, by any window or
     // command (undo and redo included): a closing or a replacement of the
     // plan then asks whether to save. Windows never set the flag
-    // themselves. A successful save clears it (the reader and the writer
-    // do); an undo snapshot written on the way leaves it as it was.
+    // themselves. Only a successful save of the plan under its name (or a
+    // new one) clears it, and a successful read of a whole plan; writing an
+    // undo snapshot never touches it and reading one keeps it as it was.
     void Zmieniono() { Model.Prog.Zmieniony = true; }
+    // The plan was written whole under its name (or a new one).
+    void PoZapisie() { Model.Prog.Zmieniony = false; }
     bool Zmieniony() const { return Model.Prog.Zmieniony; }
 
     // "Nowy": the data model anew with the defaults of a new plan; the plan

@@ -56,7 +56,12 @@ bool Tffpllosa::ZapiszPlan(const QString& nazwa, bool kursor)
         return ZapiszPlanJako();
     sesja_.ZbierzStanyOkien();
     const TKursorPlanu k = sesja_.KursorPlanu();
-    return ::ZapiszPlan(sesja_.Model, sesja_.Okna, nazwa, kursor ? &k : nullptr);
+    if (!::ZapiszPlan(sesja_.Model, sesja_.Okna, nazwa, kursor ? &k : nullptr))
+        return false;
+    // the plan is on disk under a name the user chose; a snapshot is not
+    if (!kursor)
+        sesja_.PoZapisie();
+    return true;
 }
 
 QString Tffpllosa::WybierzPlik(bool zapis)

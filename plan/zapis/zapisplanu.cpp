@@ -40,7 +40,7 @@ std::string BajtyPlanu(const TModel& m, const TStanOkien& okna, const TKursorPla
     return z.Bajty();
 }
 
-bool ZapiszPlan(TModel& m, const TStanOkien& okna, const QString& nazwa, const TKursorPlanu* kursor)
+bool ZapiszPlan(const TModel& m, const TStanOkien& okna, const QString& nazwa, const TKursorPlanu* kursor)
 {
     KlepsydrKursor klepsydra;
     try {
@@ -49,11 +49,10 @@ bool ZapiszPlan(TModel& m, const TStanOkien& okna, const QString& nazwa, const T
         EOrsamError pokaz(3);
         return false;
     }
-    m.Prog.Zmieniony = false;
     return true;
 }
 
-bool ZapiszStan(TModel& m, const TStanOkien& okna, const QString& nazwa, const TKursorPlanu& kursor)
+bool ZapiszStan(const TModel& m, const TStanOkien& okna, const QString& nazwa, const TKursorPlanu& kursor)
 {
     return ZapiszPlan(m, okna, nazwa, &kursor);
 }

@@ -13,15 +13,16 @@
 #include <string>
 
 // Writes plan file `nazwa` in the newest layout; with `kursor` a snapshot.
-// Clears the modified flag only on success. A name that exists and is not a
+// The modified flag is the session's: a save of the plan clears it after
+// success, a snapshot never touches it. A name that exists and is not a
 // regular file (a pipe, a device, a folder) is refused with message 3 and
 // left as it is.
-bool ZapiszPlan(TModel& m, const TStanOkien& okna, const QString& nazwa, const TKursorPlanu* kursor = nullptr);
+bool ZapiszPlan(const TModel& m, const TStanOkien& okna, const QString& nazwa, const TKursorPlanu* kursor = nullptr);
 // The bytes a write produces; throws EStrumien.
 std::string BajtyPlanu(const TModel& m, const TStanOkien& okna, const TKursorPlanu* kursor = nullptr);
 
 // Undo snapshots: written with the cursor.
-bool ZapiszStan(TModel& m, const TStanOkien& okna, const QString& nazwa, const TKursorPlanu& kursor);
+bool ZapiszStan(const TModel& m, const TStanOkien& okna, const QString& nazwa, const TKursorPlanu& kursor);
 
 // Writes all 33 window blocks in the newest layout (2005 records stamped 104).
 void ZapiszBlokiOkien(TStrumienZapisu& s, const TStanOkien& st);

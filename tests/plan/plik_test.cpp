@@ -317,7 +317,8 @@ TEST_F(PlanFile, FileFromDiskAndSaveThroughATemporaryFile)
     const TStanOkien okna = StanOkienBogaty();
     m->Prog.Zmieniony = true;
     ASSERT_TRUE(ZapiszPlan(*m, okna, nazwa));
-    EXPECT_FALSE(m->Prog.Zmieniony);
+    // the writer reports; the planner's session clears the flag
+    EXPECT_TRUE(m->Prog.Zmieniony);
     EXPECT_EQ(Czytaj(nazwa), BajtyPlanu(*m, okna));
     EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files).size(), 1);
 

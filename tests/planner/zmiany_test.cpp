@@ -6,9 +6,11 @@
 #include "celledi.h"
 #include "fcsv.h"
 #include "fkontrol.h"
+#include "flupa.h"
 #include "fwsad.h"
 #include "menu.h"
 #include "oknaplanisty.h"
+#include "oknatowarzyszace.h"
 #include "pllosa.h"
 #include "pomocnicze.h"
 #include "sesja.h"
@@ -17,6 +19,8 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
+#include <QToolButton>
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -80,11 +84,14 @@ struct TZmiana {
     std::function<void(TPlanistaZmian&)> zrob;
 };
 
-// Every step writes a snapshot from here on.
-void KazdyKrok(TPlanistaZmian& p)
+// A snapshot every `odstep` steps from here on.
+void CoIleKrokow(TPlanistaZmian& p, int odstep)
 {
-    p.Sesja.Cofanie.Inicjuj(1, 5, p.Sesja.Cofanie.Folder(), "", "pln", true, p.Okna->Pllosa.get());
+    p.Sesja.Cofanie.Inicjuj(odstep, 5, p.Sesja.Cofanie.Folder(), "", "pln", true, p.Okna->Pllosa.get());
 }
+
+// Every step writes a snapshot from here on.
+void KazdyKrok(TPlanistaZmian& p) { CoIleKrokow(p, 1); }
 
 void UsunZajete(TPlanistaZmian& p)
 {
@@ -201,4 +208,66 @@ TEST(FlagaZmian, AnUndoSnapshotWrittenOnTheWayLeavesTheFlagSet)
     p.Kursor(1, p.Moment(1, true));
     p.Klawisz(Qt::Key_Delete);
     EXPECT_TRUE(p.Sesja.Zmieniony());
+}
+
+// An edit not saved yet, then steps that write nothing but still count as
+// undo steps: the snapshot they write on the way must not pass the plan off
+// as saved, whatever the interval.
+TEST(FlagaZmian, StepsThatWriteNothingKeepAnEarlierEditMarkedWhateverTheSnapshotInterval)
+{
+    for (int odstep : {1, 3}) {
+        SCOPED_TRACE(odstep);
+        TPlanistaZmian p;
+        CoIleKrokow(p, odstep);
+        // the edit: a ban on an empty slot, which then takes nothing
+        const int y = p.Moment(0, false);
+        ASSERT_GE(y, 0);
+        p.Kursor(0, y);
+        p.Klawisz(Qt::Key_Z);
+        ASSERT_TRUE(p.Sesja.Zmieniony());
+
+        Tfflupa& lupa = *p.Okna->Towarzysze->Lupa;
+        const int s = p.M().Dni.NaBezwzgledny(y);
+        lupa.Pokaz(s, 0);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            lupa.SpeedButton1->click();
+            EXPECT_EQ(p.M().Oddzialy[0].Przedmioty.IleWpisow(s), 0);
+            EXPECT_TRUE(p.Sesja.Zmieniony());
+        }
+
+        auto pytanie = Odpowiedz(QMessageBox::Cancel);
+        EXPECT_FALSE(p.Okna->Menu->close());
+        EXPECT_TRUE(pytanie->Bylo);
+        ZatrzymajObserwatory();
+    }
+}
+
+TEST(FlagaZmian, OnlyASuccessfulSaveUnderTheNameClearsTheFlag)
+{
+    TPlanistaZmian p;
+    UsunZajete(p);
+    ASSERT_TRUE(p.Sesja.Zmieniony());
+    // a save that fails (the name is a folder) leaves the plan marked
+    const QString folder = p.Folder.path() + QStringLiteral("/folder.pln");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    p.Okna->Pllosa->NazwaZapisu = folder;
+    bool blad = false;
+    NaModalnym([&blad](QWidget* w) {
+        blad = true;
+        w->close();
+    });
+    EXPECT_FALSE(p.Okna->Menu->MenuZapisClick());
+    ZatrzymajObserwatory();
+    EXPECT_TRUE(blad);
+    EXPECT_TRUE(p.Sesja.Zmieniony());
+    // a snapshot written on request leaves it too
+    EXPECT_TRUE(p.Okna->Pllosa->ZapiszStan(std::filesystem::path((p.Folder.path() + QStringLiteral("/s.pln")).toStdString())));
+    EXPECT_TRUE(p.Sesja.Zmieniony());
+    // and reading a snapshot keeps it as it was
+    EXPECT_TRUE(p.Okna->Pllosa->WczytajStan(std::filesystem::path((p.Folder.path() + QStringLiteral("/s.pln")).toStdString())));
+    EXPECT_TRUE(p.Sesja.Zmieniony());
+    p.Okna->Pllosa->NazwaZapisu = p.Plan;
+    EXPECT_TRUE(p.Okna->Menu->MenuZapisClick());
+    EXPECT_FALSE(p.Sesja.Zmieniony());
 }
