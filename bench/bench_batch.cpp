@@ -135,8 +135,9 @@ public:
 // teachers, subjects and rooms in proportion to the groups (250 rooms at
 // 400). Times and counts are means over all iterations: the two passes apart
 // and together, the variants and the room options each pass scores one by
-// one, the options given by classes of rooms, and the time per scored
-// variant and per scored room option.
+// one, the options given by classes of rooms, the time per scored variant
+// and per scored room option, and the batch against the rebuild of the
+// working model on the placed plan in the same iteration.
 void BM_WsadSkala(benchmark::State& state)
 {
     const int grup = static_cast<int>(state.range(0));
@@ -146,7 +147,7 @@ void BM_WsadSkala(benchmark::State& state)
     lista.Podlacz(&st->plan);
     st->plan.Lista = &lista;
     st->plan.Odbiorca = &lista;
-    double czasWsadu = 0, czasSal = 0, udzial = 0;
+    double czasWsadu = 0, czasSal = 0, czasPrzeliczen = 0, udzial = 0;
     long long wariantow = 0, opcjiWsadu = 0, opcjiSal = 0, opcjiKlas = 0;
     std::uint64_t hash = 0;
     for (auto _ : state) {
@@ -174,6 +175,7 @@ void BM_WsadSkala(benchmark::State& state)
         opcjiKlas += lista.opcjiKlas;
         udzial = Udzial(*st);
         hash = HashPlanu(st->m);
+        czasPrzeliczen += CzasPrzeliczenia(*st);
         state.ResumeTiming();
     }
     const auto srednia = [](double v) { return benchmark::Counter(v, benchmark::Counter::kAvgIterations); };
@@ -185,6 +187,7 @@ void BM_WsadSkala(benchmark::State& state)
     state.counters["variants"] = srednia(static_cast<double>(wariantow));
     state.counters["scored_options_place"] = srednia(static_cast<double>(opcjiWsadu));
     state.counters["scored_options_rooms"] = srednia(static_cast<double>(opcjiSal));
+    state.counters["x_rebuild"] = czasPrzeliczen > 0 ? (czasWsadu + czasSal) / czasPrzeliczen : 0;
     state.counters["class_options"] = srednia(static_cast<double>(opcjiKlas));
     state.counters["us_per_variant"] = wariantow > 0 ? 1e6 * (czasWsadu + czasSal) / static_cast<double>(wariantow) : 0;
     state.counters["ns_per_scored_option"] = opcji > 0 ? 1e9 * (czasWsadu + czasSal) / opcji : 0;

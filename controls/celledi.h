@@ -2,9 +2,10 @@
 // The grid control of every table window: the grid model (celledimodel.h)
 // shown in a scroll area that scrolls by whole cells, asks its owner for
 // every visible cell, and turns keys and clicks into the owner's events.
-// Owners assign the events and set the properties of the model directly:
+// Owners answer the events as the grid's source (zrodlosiatki.h) and set
+// the properties of the model directly:
 //
-//     CellEdi1->OnOczko = [this](TCellEdiModel*, int x, int y, TTekstOczka& a) { ... };
+//     Celledi::Podlacz(*CellEdi1, *this);  // the window overrides OnOczko, ...
 //     CellEdi1->UstawIlx(n);
 
 #include "celledimodel.h"

@@ -71,24 +71,33 @@ void Tfflistaa::Zbuduj()
     // one column of the form's sizes comes with the base
     auto& g = *CellEdi1;
     g.UstawOptions(Celledi::kDomyslneOpcje & ~Celledi::goRangeSelect);
-    g.OnTopInfo = [this](TCellEdiModel*, int, TTekstOczka& a) {
-        a.UstawTekst(0, Cp1250NaQString(lista_.Naglowek()));
-    };
-    g.OnOczko = [this](TCellEdiModel*, int, int y, TTekstOczka& a) {
-        if (lista_.Widocznych() == 0) {
-            if (y == 0)
-                WpiszKropki(a, 0);
-            return;
-        }
-        a.UstawTekst(0, Cp1250NaQString(lista_.TekstWiersza(y)));
-        a.UstawKolor(lista_.KolorWiersza(y));
-    };
-    g.OnAkcjaEdit = [this](TCellEdiModel*, int, int, std::uint16_t& k, int przycisk) { AkcjaEdit(k, przycisk); };
+    Celledi::Podlacz(g, *this);
     WygladZRogu({}, false);
 
     connect(SpeedButton1, &QToolButton::clicked, this, &QDialog::accept);
     connect(SpeedButton2, &QToolButton::clicked, this, &Tfflistaa::reject);
     resize(kSzerokoscInfo + kSzerokoscDanych + 60, 360);
+}
+
+void Tfflistaa::OnTopInfo(TCellEdiModel*, int, TTekstOczka& a)
+{
+    a.UstawTekst(0, Cp1250NaQString(lista_.Naglowek()));
+}
+
+void Tfflistaa::OnOczko(TCellEdiModel*, int, int y, TTekstOczka& a)
+{
+    if (lista_.Widocznych() == 0) {
+        if (y == 0)
+            WpiszKropki(a, 0);
+        return;
+    }
+    a.UstawTekst(0, Cp1250NaQString(lista_.TekstWiersza(y)));
+    a.UstawKolor(lista_.KolorWiersza(y));
+}
+
+void Tfflistaa::OnAkcjaEdit(TCellEdiModel*, int, int, std::uint16_t& k, int przycisk)
+{
+    AkcjaEdit(k, przycisk);
 }
 
 void Tfflistaa::NowaLista(int rodzaj, char16_t znak)

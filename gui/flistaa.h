@@ -26,6 +26,11 @@ public:
     explicit Tfflistaa(TSesja& sesja, QWidget* parent = nullptr);
     ~Tfflistaa() override;
 
+    // The grid's events (zrodlosiatki.h).
+    void OnTopInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnOczko(Celledi::TCellEdiModel* Sender, int x, int y, TTekstOczka& Ato) override;
+    void OnAkcjaEdit(Celledi::TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button) override;
+
     void NowaLista(int rodzaj, char16_t znak) override;
     void DodajPozycje(std::int32_t klucz, std::int32_t id, std::int32_t indeks) override;
     int Wybierz() override;

@@ -4,14 +4,17 @@
 // session, keeps the record of the window's block that a read brought until
 // the window is shown (bounds and grid layout are applied then), and fills
 // the record before a save. A window derives from its Qt class and from this
-// base, places CellEdi1 in its layout and adds its handlers; its own fields
-// beside the frame go through the three hooks.
+// base, places CellEdi1 in its layout and answers the grid's events: the base
+// is the grid's source (zrodlosiatki.h), the window overrides the events it
+// answers and binds them with Celledi::Podlacz(*CellEdi1, *this). Its own
+// fields beside the frame go through the three hooks.
 //
 // Lifetimes: the session outlives the window; the base watches the window's
 // show events through a small filter it owns.
 
 #include "sesja.h"
 #include "stanokna.h"
+#include "zrodlosiatki.h"
 
 #include <memory>
 
@@ -40,7 +43,7 @@ private:
     T* okno_;
 };
 
-class TOknoSiatki : public IStanOkna {
+class TOknoSiatki : public IStanOkna, public Celledi::IZrodloSiatki {
 public:
     TOknoSiatki(TSesja& sesja, QWidget& okno, TBlokOkna blok);
     ~TOknoSiatki() override;

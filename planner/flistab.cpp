@@ -86,43 +86,7 @@ Tfflistab::Tfflistab(TSesja& sesja, QWidget* parent)
     g.installEventFilter(this);
     installEventFilter(this);
 
-    g.OnTopInfo = [](TCellEdiModel*, int poz, TTekstOczka& a) {
-        a.UstawTekst(0, QString::fromUtf8(NaglowekWariantow(poz)));
-    };
-    g.OnLeftInfo = [](TCellEdiModel*, int, TTekstOczka&) {};
-    g.OnOczko = [this](TCellEdiModel*, int x, int y, TTekstOczka& a) {
-        if (lista_ && y >= 0 && y < lista_->Ile())
-            OczkoWariantu(sesja_.Model, sesja_.Plan, (*lista_)[y], x, a);
-    };
-    g.OnGrafOczko = [this](TCellEdiModel*, int x, int y, int x0, int y0) {
-        if (!lista_)
-            return;
-        if (y == -1 && x >= 0 && x == lista_->TrybWariantow)
-            CellEdi1->RysujZnaczniki(TrojkatSortowania(x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysInfo()));
-        else if (x == 5 && y >= 0 && y < lista_->Ile())
-            CellEdi1->RysujZnaczniki(
-                KropkiWariantu((*lista_)[y], Kolory(), x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysIo(y)));
-    };
-    g.OnZmianaKomorki = [this](TCellEdiModel*, int, int) {
-        if (!isVisible() || !lista_)
-            return;
-        lista_->KursorWariantow = CellEdi1->Kury();
-        PokazNauczyciela();
-        PokazSale();
-        CellEdi1->setFocus();
-    };
-    g.OnTopInfoAkcja = [this](TCellEdiModel*, int poz, int, TShiftState) {
-        // a refused mode is still asked for at the next opening
-        tryb_ = poz;
-        if (lista_ && lista_->SortujWarianty(poz, false)) {
-            CellEdi1->OdswiezAll();
-            PokazSale();
-        }
-    };
-    g.OnAkcja = [this](TCellEdiModel*, int, int, std::uint16_t&, int przycisk, TShiftState) {
-        if (przycisk != 0)
-            Dodaj();
-    };
+    Celledi::Podlacz(g, *this);
     // The grid appearance dialog is not part of the program yet.
     // the corner: the appearance dialog, sizes in percent; the look is
     // no change of the plan
@@ -130,6 +94,58 @@ Tfflistab::Tfflistab(TSesja& sesja, QWidget* parent)
 
     resize(szer, 360);
     sesja_.Plan.Wybor = this;
+}
+
+void Tfflistab::OnTopInfo(TCellEdiModel*, int poz, TTekstOczka& a)
+{
+    a.UstawTekst(0, QString::fromUtf8(NaglowekWariantow(poz)));
+}
+
+void Tfflistab::OnLeftInfo(TCellEdiModel*, int, TTekstOczka&)
+{
+}
+
+void Tfflistab::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
+{
+    if (lista_ && y >= 0 && y < lista_->Ile())
+        OczkoWariantu(sesja_.Model, sesja_.Plan, (*lista_)[y], x, a);
+}
+
+void Tfflistab::OnGrafOczko(TCellEdiModel*, int x, int y, int x0, int y0)
+{
+    if (!lista_)
+        return;
+    if (y == -1 && x >= 0 && x == lista_->TrybWariantow)
+        CellEdi1->RysujZnaczniki(TrojkatSortowania(x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysInfo()));
+    else if (x == 5 && y >= 0 && y < lista_->Ile())
+        CellEdi1->RysujZnaczniki(
+            KropkiWariantu((*lista_)[y], Kolory(), x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysIo(y)));
+}
+
+void Tfflistab::OnZmianaKomorki(TCellEdiModel*, int, int)
+{
+    if (!isVisible() || !lista_)
+        return;
+    lista_->KursorWariantow = CellEdi1->Kury();
+    PokazNauczyciela();
+    PokazSale();
+    CellEdi1->setFocus();
+}
+
+void Tfflistab::OnTopInfoAkcja(TCellEdiModel*, int poz, int, TShiftState)
+{
+    // a refused mode is still asked for at the next opening
+    tryb_ = poz;
+    if (lista_ && lista_->SortujWarianty(poz, false)) {
+        CellEdi1->OdswiezAll();
+        PokazSale();
+    }
+}
+
+void Tfflistab::OnAkcja(TCellEdiModel*, int, int, std::uint16_t&, int przycisk, TShiftState)
+{
+    if (przycisk != 0)
+        Dodaj();
 }
 
 Tfflistab::~Tfflistab()

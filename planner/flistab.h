@@ -25,6 +25,17 @@ public:
     Tfflistab(TSesja& sesja, QWidget* parent = nullptr);
     ~Tfflistab() override;
 
+    // The grid's events (zrodlosiatki.h).
+    void OnTopInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnLeftInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnOczko(Celledi::TCellEdiModel* Sender, int x, int y, TTekstOczka& Ato) override;
+    void OnGrafOczko(Celledi::TCellEdiModel* Sender, int x, int y, int x0, int y0) override;
+    void OnZmianaKomorki(Celledi::TCellEdiModel* Sender, int oldx, int oldy) override;
+    void OnTopInfoAkcja(Celledi::TCellEdiModel* Sender, int poz, int Button,
+                        Celledi::TShiftState Shift) override;
+    void OnAkcja(Celledi::TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button,
+                 Celledi::TShiftState Shift) override;
+
     // The engine's chooser: shows the list modally; false when cancelled.
     bool Wybierz(TListaWariantow& lista, int& wariant, int& sala) override;
 

@@ -69,62 +69,80 @@ Tfflistac::Tfflistac(TSesja& sesja, QWidget* parent)
     g.installEventFilter(this);
     installEventFilter(this);
 
-    auto wariant = [this]() -> TPozycjaMenuPrzedm* {
-        if (!lista_ || wariant_ < 0 || wariant_ >= lista_->Ile())
-            return nullptr;
-        return &(*lista_)[wariant_];
-    };
-    g.OnTopInfo = [](TCellEdiModel*, int poz, TTekstOczka& a) {
-        a.UstawTekst(0, QString::fromUtf8(NaglowekSal(poz)));
-    };
-    g.OnLeftInfo = [](TCellEdiModel*, int, TTekstOczka&) {};
-    g.OnOczko = [this, wariant](TCellEdiModel*, int x, int y, TTekstOczka& a) {
-        TPozycjaMenuPrzedm* w = wariant();
-        if (!w || y < 0)
-            return;
-        if (w->Sale.empty()) {
-            if (y == 0)
-                OczkoSali(sesja_.Model, *w, nullptr, x, a);
-        } else if (y < static_cast<int>(w->Sale.size())) {
-            OczkoSali(sesja_.Model, *w, &w->Sale[static_cast<std::size_t>(y)], x, a);
-        }
-    };
-    g.OnGrafOczko = [this, wariant](TCellEdiModel*, int x, int y, int x0, int y0) {
-        TPozycjaMenuPrzedm* w = wariant();
-        if (!w)
-            return;
-        if (y == -1 && x >= 0 && x == lista_->TrybSal)
-            CellEdi1->RysujZnaczniki(TrojkatSortowania(x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysInfo()));
-        else if (x == 1 && y >= 0 && y < static_cast<int>(w->Sale.size()))
-            CellEdi1->RysujZnaczniki(KropkiSali(w->Sale[static_cast<std::size_t>(y)], Shape1->Kolor(),
-                                                Shape2->Kolor(), x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysIo(y)));
-    };
-    g.OnZmianaKomorki = [this, wariant](TCellEdiModel*, int, int) {
-        if (!isVisible() || !lista_)
-            return;
-        lista_->KursorSal = CellEdi1->Kury();
-        TPozycjaMenuPrzedm* w = wariant();
-        const int y = CellEdi1->Kury();
-        if (!PoZmianieSali || !w || y < 0 || y >= static_cast<int>(w->Sale.size()))
-            return;
-        const int r = w->Sale[static_cast<std::size_t>(y)].Sala;
-        const TModel& m = sesja_.Model;
-        PoZmianieSali(r >= 0 && r < m.Sale.Ile() ? r : kBrakIndeksu,
-                      w->Moment >= 0 && w->Moment < m.Dni.IleMomentow ? w->Moment : 0);
-    };
-    g.OnTopInfoAkcja = [this](TCellEdiModel*, int poz, int, TShiftState) {
-        if (lista_ && lista_->SortujSale(poz, false))
-            CellEdi1->OdswiezAll();
-    };
-    g.OnAkcja = [this](TCellEdiModel*, int, int, std::uint16_t&, int przycisk, TShiftState) {
-        if (przycisk != 0 && lista_ && lista_->CzyDozwolony(-1, -1))
-            ZamknijOba(false);
-    };
+    Celledi::Podlacz(g, *this);
     // the corner: the appearance dialog, sizes in percent; the look is
     // no change of the plan
     WygladZRogu({.Procentowo = true}, false);
 
     resize(szer, 240);
+}
+
+TPozycjaMenuPrzedm* Tfflistac::PozycjaWariantu()
+{
+    if (!lista_ || wariant_ < 0 || wariant_ >= lista_->Ile())
+        return nullptr;
+    return &(*lista_)[wariant_];
+}
+
+void Tfflistac::OnTopInfo(TCellEdiModel*, int poz, TTekstOczka& a)
+{
+    a.UstawTekst(0, QString::fromUtf8(NaglowekSal(poz)));
+}
+
+void Tfflistac::OnLeftInfo(TCellEdiModel*, int, TTekstOczka&)
+{
+}
+
+void Tfflistac::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
+{
+    TPozycjaMenuPrzedm* w = PozycjaWariantu();
+    if (!w || y < 0)
+        return;
+    if (w->Sale.empty()) {
+        if (y == 0)
+            OczkoSali(sesja_.Model, *w, nullptr, x, a);
+    } else if (y < static_cast<int>(w->Sale.size())) {
+        OczkoSali(sesja_.Model, *w, &w->Sale[static_cast<std::size_t>(y)], x, a);
+    }
+}
+
+void Tfflistac::OnGrafOczko(TCellEdiModel*, int x, int y, int x0, int y0)
+{
+    TPozycjaMenuPrzedm* w = PozycjaWariantu();
+    if (!w)
+        return;
+    if (y == -1 && x >= 0 && x == lista_->TrybSal)
+        CellEdi1->RysujZnaczniki(TrojkatSortowania(x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysInfo()));
+    else if (x == 1 && y >= 0 && y < static_cast<int>(w->Sale.size()))
+        CellEdi1->RysujZnaczniki(KropkiSali(w->Sale[static_cast<std::size_t>(y)], Shape1->Kolor(),
+                                            Shape2->Kolor(), x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysIo(y)));
+}
+
+void Tfflistac::OnZmianaKomorki(TCellEdiModel*, int, int)
+{
+    if (!isVisible() || !lista_)
+        return;
+    lista_->KursorSal = CellEdi1->Kury();
+    TPozycjaMenuPrzedm* w = PozycjaWariantu();
+    const int y = CellEdi1->Kury();
+    if (!PoZmianieSali || !w || y < 0 || y >= static_cast<int>(w->Sale.size()))
+        return;
+    const int r = w->Sale[static_cast<std::size_t>(y)].Sala;
+    const TModel& m = sesja_.Model;
+    PoZmianieSali(r >= 0 && r < m.Sale.Ile() ? r : kBrakIndeksu,
+                  w->Moment >= 0 && w->Moment < m.Dni.IleMomentow ? w->Moment : 0);
+}
+
+void Tfflistac::OnTopInfoAkcja(TCellEdiModel*, int poz, int, TShiftState)
+{
+    if (lista_ && lista_->SortujSale(poz, false))
+        CellEdi1->OdswiezAll();
+}
+
+void Tfflistac::OnAkcja(TCellEdiModel*, int, int, std::uint16_t&, int przycisk, TShiftState)
+{
+    if (przycisk != 0 && lista_ && lista_->CzyDozwolony(-1, -1))
+        ZamknijOba(false);
 }
 
 Tfflistac::~Tfflistac() = default;

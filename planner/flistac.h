@@ -13,12 +13,24 @@ class QLabel;
 class TAPanel;
 class TKsztaltLegendy;
 class TListaWariantow;
+struct TPozycjaMenuPrzedm;
 
 class Tfflistac : public QDialog, public TOknoSiatki {
     Q_OBJECT
 public:
     Tfflistac(TSesja& sesja, QWidget* parent = nullptr);
     ~Tfflistac() override;
+
+    // The grid's events (zrodlosiatki.h).
+    void OnTopInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnLeftInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnOczko(Celledi::TCellEdiModel* Sender, int x, int y, TTekstOczka& Ato) override;
+    void OnGrafOczko(Celledi::TCellEdiModel* Sender, int x, int y, int x0, int y0) override;
+    void OnZmianaKomorki(Celledi::TCellEdiModel* Sender, int oldx, int oldy) override;
+    void OnTopInfoAkcja(Celledi::TCellEdiModel* Sender, int poz, int Button,
+                        Celledi::TShiftState Shift) override;
+    void OnAkcja(Celledi::TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button,
+                 Celledi::TShiftState Shift) override;
 
     // Shows (or repaints) the room options of variant `wariant`; nothing
     // when room options are off.
@@ -47,6 +59,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The variant shown, null for none.
+    TPozycjaMenuPrzedm* PozycjaWariantu();
     void ZamknijOba(bool anuluj);
     int Wierszy() const;
     void PolozObokListy();

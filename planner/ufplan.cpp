@@ -387,34 +387,53 @@ void Tffplan::ZbudujSiatke()
     connect(&g, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(CellEdi1->mapToGlobal(p)); });
 
-    g.OnOczko = [this](TCellEdiModel*, int x, int y, TTekstOczka& a) {
-        BylRetusz = OczkoPlanu(sesja_.Model, sesja_.Plan, widok_, KoloryTabel(), x, y, a);
-        if (y == 0)
-            for (auto& p : a.Podoczka)
-                p.Tekst = ZlamaniaLinii(p.Tekst);
-    };
-    g.OnGrafOczko = [this](TCellEdiModel*, int x, int y, int x0, int y0) {
-        if (x < 0 || y < 0)
-            return;
-        const auto z = ZnacznikiPlanu(sesja_.Model, sesja_.Plan, x, y, x0, y0, CellEdi1->SzerIo(x),
-                                      CellEdi1->WysIo(y), y >= 1 && x >= 1 && BylRetusz);
-        if (!z.empty())
-            CellEdi1->RysujZnaczniki(z);
-    };
-    g.OnOczkoToClipboard = [this](TCellEdiModel*, int x, int y, std::string& t, TPamiecSchowka*) {
-        t = SchowekPlanu(sesja_.Model, sesja_.Plan, widok_, KoloryTabel(), x, y);
-    };
-    g.OnLeftTopAkcja = [this](TCellEdiModel*, int, TShiftState) {
-        Bezpiecznie([this] {
-            if (Zewnetrzne(P::OpcjeKraty))
-                sesja_.Zmieniono();
-        });
-    };
-    g.OnAkcja = [this](TCellEdiModel*, int x, int y, std::uint16_t& k, int b, TShiftState sh) {
-        Bezpiecznie([&] { AkcjaSiatki(x, y, k, b, sh); });
-    };
-    g.OnZmianaKomorki = [this](TCellEdiModel*, int, int) { Bezpiecznie([this] { OdswiezOknaPomocnicze(); }); };
-    g.OnMyszRuszona = [this](TCellEdiModel*, int x, int y, int, int) { MyszRuszona(x, y); };
+    Celledi::Podlacz(g, *this);
+}
+
+void Tffplan::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
+{
+    BylRetusz = OczkoPlanu(sesja_.Model, sesja_.Plan, widok_, KoloryTabel(), x, y, a);
+    if (y == 0)
+        for (auto& p : a.Podoczka)
+            p.Tekst = ZlamaniaLinii(p.Tekst);
+}
+
+void Tffplan::OnGrafOczko(TCellEdiModel*, int x, int y, int x0, int y0)
+{
+    if (x < 0 || y < 0)
+        return;
+    const auto z = ZnacznikiPlanu(sesja_.Model, sesja_.Plan, x, y, x0, y0, CellEdi1->SzerIo(x),
+                                  CellEdi1->WysIo(y), y >= 1 && x >= 1 && BylRetusz);
+    if (!z.empty())
+        CellEdi1->RysujZnaczniki(z);
+}
+
+void Tffplan::OnOczkoToClipboard(TCellEdiModel*, int x, int y, std::string& t, TPamiecSchowka*)
+{
+    t = SchowekPlanu(sesja_.Model, sesja_.Plan, widok_, KoloryTabel(), x, y);
+}
+
+void Tffplan::OnLeftTopAkcja(TCellEdiModel*, int, TShiftState)
+{
+    Bezpiecznie([this] {
+        if (Zewnetrzne(P::OpcjeKraty))
+            sesja_.Zmieniono();
+    });
+}
+
+void Tffplan::OnAkcja(TCellEdiModel*, int x, int y, std::uint16_t& k, int b, TShiftState sh)
+{
+    Bezpiecznie([&] { AkcjaSiatki(x, y, k, b, sh); });
+}
+
+void Tffplan::OnZmianaKomorki(TCellEdiModel*, int, int)
+{
+    Bezpiecznie([this] { OdswiezOknaPomocnicze(); });
+}
+
+void Tffplan::OnMyszRuszona(TCellEdiModel*, int x, int y, int, int)
+{
+    MyszRuszona(x, y);
 }
 
 void Tffplan::UstawKolorPanelu()

@@ -48,6 +48,17 @@ public:
     Tffplan(TSesja& sesja, QWidget* parent = nullptr);
     ~Tffplan() override;
 
+    // The grid's events (zrodlosiatki.h).
+    void OnOczko(Celledi::TCellEdiModel* Sender, int x, int y, TTekstOczka& Ato) override;
+    void OnGrafOczko(Celledi::TCellEdiModel* Sender, int x, int y, int x0, int y0) override;
+    void OnOczkoToClipboard(Celledi::TCellEdiModel* Sender, int x, int y, std::string& txt,
+                            Celledi::TPamiecSchowka* schowek) override;
+    void OnLeftTopAkcja(Celledi::TCellEdiModel* Sender, int Button, Celledi::TShiftState Shift) override;
+    void OnAkcja(Celledi::TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button,
+                 Celledi::TShiftState Shift) override;
+    void OnZmianaKomorki(Celledi::TCellEdiModel* Sender, int oldx, int oldy) override;
+    void OnMyszRuszona(Celledi::TCellEdiModel* Sender, int x, int y, int staryX, int staryY) override;
+
     // ---- what the main window and the reader call ----
     void Pokaz() override;
     void Przebuduj() override;

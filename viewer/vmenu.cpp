@@ -256,20 +256,41 @@ void Tfvmenu::ZbudujSiatke()
     g.UstawOptions(Celledi::kDomyslneOpcje);
     g.UstawIlx(IlxPrzegladarki(sesja_.Model));
     g.UstawIly(IlyPrzegladarki(sesja_.Model));
-    g.OnLeftInfo = [this](TCellEdiModel*, int y, TTekstOczka& a) { EtykietaMomentu(sesja_.Model, y, a); };
-    g.OnTopInfo = [this](TCellEdiModel*, int x, TTekstOczka& a) { NaglowekGrupy(sesja_.Model, x, a); };
-    g.OnOczko = [this](TCellEdiModel*, int x, int y, TTekstOczka& a) {
-        BylRetusz = OczkoPrzegladarki(sesja_.Model, sesja_.Plan, widok_, x, y, a);
-    };
-    g.OnGrafOczko = [this](TCellEdiModel*, int x, int y, int x0, int y0) {
-        const auto z = ZnacznikiPrzegladarki(sesja_.Model, x, y, x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysIo(y),
-                                             BylRetusz);
-        if (!z.empty())
-            CellEdi1->RysujZnaczniki(z);
-    };
-    // the look is the viewer's own (its settings file), no change of a plan
-    g.OnLeftTopAkcja = [this](TCellEdiModel*, int, TShiftState) { OpcjeKraty(sesja_, *CellEdi1, {}, false); };
-    g.OnZmianaKomorki = [this](TCellEdiModel*, int, int) { synchronizuj_okna(); };
+    Celledi::Podlacz(g, *this);
+}
+
+void Tfvmenu::OnLeftInfo(TCellEdiModel*, int y, TTekstOczka& a)
+{
+    EtykietaMomentu(sesja_.Model, y, a);
+}
+
+void Tfvmenu::OnTopInfo(TCellEdiModel*, int x, TTekstOczka& a)
+{
+    NaglowekGrupy(sesja_.Model, x, a);
+}
+
+void Tfvmenu::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
+{
+    BylRetusz = OczkoPrzegladarki(sesja_.Model, sesja_.Plan, widok_, x, y, a);
+}
+
+void Tfvmenu::OnGrafOczko(TCellEdiModel*, int x, int y, int x0, int y0)
+{
+    const auto z = ZnacznikiPrzegladarki(sesja_.Model, x, y, x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysIo(y),
+                                         BylRetusz);
+    if (!z.empty())
+        CellEdi1->RysujZnaczniki(z);
+}
+
+// the look is the viewer's own (its settings file), no change of a plan
+void Tfvmenu::OnLeftTopAkcja(TCellEdiModel*, int, TShiftState)
+{
+    OpcjeKraty(sesja_, *CellEdi1, {}, false);
+}
+
+void Tfvmenu::OnZmianaKomorki(TCellEdiModel*, int, int)
+{
+    synchronizuj_okna();
 }
 
 // ---- showing the plan --------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "oknapomocnicze.h"
 #include "polecenia.h"
 #include "stanokien.h"
+#include "zrodlosiatki.h"
 
 #include <QMainWindow>
 
@@ -48,11 +49,19 @@ enum class TPolecenieVmenu {
 inline constexpr int kPrzyciskowTowarzyszacych = 5;
 inline constexpr std::array<int, kPrzyciskowTowarzyszacych> kRodzajePrzyciskow{3, 2, 4, 7, 8};
 
-class Tfvmenu : public QMainWindow {
+class Tfvmenu : public QMainWindow, public Celledi::IZrodloSiatki {
     Q_OBJECT
 public:
     Tfvmenu(TSesja& sesja, QWidget* parent = nullptr);
     ~Tfvmenu() override;
+
+    // The grid's events (zrodlosiatki.h).
+    void OnLeftInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnTopInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnOczko(Celledi::TCellEdiModel* Sender, int x, int y, TTekstOczka& Ato) override;
+    void OnGrafOczko(Celledi::TCellEdiModel* Sender, int x, int y, int x0, int y0) override;
+    void OnLeftTopAkcja(Celledi::TCellEdiModel* Sender, int Button, Celledi::TShiftState Shift) override;
+    void OnZmianaKomorki(Celledi::TCellEdiModel* Sender, int oldx, int oldy) override;
 
     // ---- what the reading module calls ----
     // Shows the plan just read: the status bar, the engine's working model,

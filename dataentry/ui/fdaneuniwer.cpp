@@ -139,21 +139,40 @@ void Tffdaneuniwer::ZbudujGore()
 void Tffdaneuniwer::PodlaczSiatke()
 {
     TCellEdi& g = *CellEdi1;
-    g.OnTopInfo = [this](TCellEdiModel*, int x, TTekstOczka& a) { a.UstawTekst(0, tabela_->Naglowek(x)); };
-    g.OnOczko = [this](TCellEdiModel*, int x, int y, TTekstOczka& a) { tabela_->Oczko(x, y, a); };
-    g.OnAkcjaEdit = [this](TCellEdiModel*, int x, int y, std::uint16_t& k, int przycisk) {
-        CellEdi1AkcjaEdit(x, y, k, przycisk);
-    };
-    g.OnZmianaKomorki = [this](TCellEdiModel*, int, int) { KomorkaDoMemo(); };
-    g.OnOczkoToClipboard = [this](TCellEdiModel*, int x, int y, std::string& txt, TPamiecSchowka*) {
-        txt = tabela_->Kopiuj(x, y);
-    };
-    g.OnClipboardToOczko = [this](TCellEdiModel*, int x, int y, std::string& txt, TPamiecSchowka*) {
-        if (tabela_->Wklej(x, y, txt))
-            sesja_.Zmieniono();
-    };
+    Celledi::Podlacz(g, *this);
     // the corner: the appearance dialog with every optional choice off
     WygladZRogu({}, false);
+}
+
+void Tffdaneuniwer::OnTopInfo(TCellEdiModel*, int x, TTekstOczka& a)
+{
+    a.UstawTekst(0, tabela_->Naglowek(x));
+}
+
+void Tffdaneuniwer::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
+{
+    tabela_->Oczko(x, y, a);
+}
+
+void Tffdaneuniwer::OnAkcjaEdit(TCellEdiModel*, int x, int y, std::uint16_t& k, int przycisk)
+{
+    CellEdi1AkcjaEdit(x, y, k, przycisk);
+}
+
+void Tffdaneuniwer::OnZmianaKomorki(TCellEdiModel*, int, int)
+{
+    KomorkaDoMemo();
+}
+
+void Tffdaneuniwer::OnOczkoToClipboard(TCellEdiModel*, int x, int y, std::string& txt, TPamiecSchowka*)
+{
+    txt = tabela_->Kopiuj(x, y);
+}
+
+void Tffdaneuniwer::OnClipboardToOczko(TCellEdiModel*, int x, int y, std::string& txt, TPamiecSchowka*)
+{
+    if (tabela_->Wklej(x, y, txt))
+        sesja_.Zmieniono();
 }
 
 // ---- the text box ----

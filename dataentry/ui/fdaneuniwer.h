@@ -31,6 +31,16 @@ class Tffdaneuniwer : public QWidget, public TOknoSiatki {
 public:
     ~Tffdaneuniwer() override;
 
+    // The grid's events (zrodlosiatki.h).
+    void OnTopInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnOczko(Celledi::TCellEdiModel* Sender, int x, int y, TTekstOczka& Ato) override;
+    void OnAkcjaEdit(Celledi::TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button) override;
+    void OnZmianaKomorki(Celledi::TCellEdiModel* Sender, int oldx, int oldy) override;
+    void OnOczkoToClipboard(Celledi::TCellEdiModel* Sender, int x, int y, std::string& txt,
+                            Celledi::TPamiecSchowka* schowek) override;
+    void OnClipboardToOczko(Celledi::TCellEdiModel* Sender, int x, int y, std::string& txt,
+                            Celledi::TPamiecSchowka* schowek) override;
+
     TTabelaDanych& Tabela() { return *tabela_; }
     // Shows the window (the main menu's command) and brings it to the front.
     void Pokaz();

@@ -93,23 +93,42 @@ Tffdni::~Tffdni() = default;
 void Tffdni::PodlaczSiatke()
 {
     TCellEdi& g = *CellEdi1;
-    TModel& m = sesja_.Model;
-    g.OnTopInfo = [&m](TCellEdiModel*, int d, TTekstOczka& a) { a.UstawTekst(0, NaglowekDnia(m.Dni, d)); };
-    g.OnOczko = [&m](TCellEdiModel*, int d, int h, TTekstOczka& a) { OczkoDnia(m.Dni, d, h, a); };
-    g.OnAkcjaEdit = [this, &m](TCellEdiModel*, int d, int h, std::uint16_t& klawisz, int) {
-        if (EdytujEtykiete(m, d, h, klawisz)) {
-            sesja_.Zmieniono();
-            CellEdi1->OdswiezCell(d, h);
-        }
-    };
-    g.OnOczkoToClipboard = [&m](TCellEdiModel*, int d, int h, std::string& txt, TPamiecSchowka*) {
-        txt = KopiujEtykiete(m.Dni, d, h);
-    };
-    g.OnClipboardToOczko = [this, &m](TCellEdiModel*, int d, int h, std::string& txt, TPamiecSchowka*) {
-        if (WklejEtykiete(m, d, h, txt))
-            sesja_.Zmieniono();
-    };
+    Celledi::Podlacz(g, *this);
     WygladZRogu({}, false);
+}
+
+void Tffdni::OnTopInfo(TCellEdiModel*, int d, TTekstOczka& a)
+{
+    TModel& m = sesja_.Model;
+    a.UstawTekst(0, NaglowekDnia(m.Dni, d));
+}
+
+void Tffdni::OnOczko(TCellEdiModel*, int d, int h, TTekstOczka& a)
+{
+    TModel& m = sesja_.Model;
+    OczkoDnia(m.Dni, d, h, a);
+}
+
+void Tffdni::OnAkcjaEdit(TCellEdiModel*, int d, int h, std::uint16_t& klawisz, int)
+{
+    TModel& m = sesja_.Model;
+    if (EdytujEtykiete(m, d, h, klawisz)) {
+        sesja_.Zmieniono();
+        CellEdi1->OdswiezCell(d, h);
+    }
+}
+
+void Tffdni::OnOczkoToClipboard(TCellEdiModel*, int d, int h, std::string& txt, TPamiecSchowka*)
+{
+    TModel& m = sesja_.Model;
+    txt = KopiujEtykiete(m.Dni, d, h);
+}
+
+void Tffdni::OnClipboardToOczko(TCellEdiModel*, int d, int h, std::string& txt, TPamiecSchowka*)
+{
+    TModel& m = sesja_.Model;
+    if (WklejEtykiete(m, d, h, txt))
+        sesja_.Zmieniono();
 }
 
 void Tffdni::Pokaz()

@@ -24,6 +24,15 @@ public:
     explicit Tffdni(TSesja& sesja, QWidget* parent = nullptr);
     ~Tffdni() override;
 
+    // The grid's events (zrodlosiatki.h).
+    void OnTopInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnOczko(Celledi::TCellEdiModel* Sender, int x, int y, TTekstOczka& Ato) override;
+    void OnAkcjaEdit(Celledi::TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button) override;
+    void OnOczkoToClipboard(Celledi::TCellEdiModel* Sender, int x, int y, std::string& txt,
+                            Celledi::TPamiecSchowka* schowek) override;
+    void OnClipboardToOczko(Celledi::TCellEdiModel* Sender, int x, int y, std::string& txt,
+                            Celledi::TPamiecSchowka* schowek) override;
+
     // Shows the window (the main menu's command) and brings it to the front.
     void Pokaz();
 

@@ -111,15 +111,7 @@ Tffkontrola::Tffkontrola(TModel& model, TPlan& plan, QWidget* parent)
     CellEdi1->UstawFontKursor(czcionka);
     CellEdi1->installEventFilter(this);
 
-    CellEdi1->OnOczko = [this](TCellEdiModel*, int x, int y, TTekstOczka& a) {
-        if (y < 0 || y >= kRegulKontroli)
-            return;
-        if (x == 0)
-            a.UstawTekst(0, QString::fromUtf8(TKontrola::TytulUtf8(y)));
-        else if (x == 1)
-            a.UstawTekst(0, Cp1250NaQString(kontrola_.Wynik[static_cast<std::size_t>(y)]));
-        a.UstawKolor(kontrola_.Kolor(y));
-    };
+    Celledi::Podlacz(*CellEdi1, *this);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
@@ -133,6 +125,17 @@ Tffkontrola::Tffkontrola(TModel& model, TPlan& plan, QWidget* parent)
     kontrola_.Zeruj();
     if (ffkontrola == nullptr)
         ffkontrola = this;
+}
+
+void Tffkontrola::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
+{
+    if (y < 0 || y >= kRegulKontroli)
+        return;
+    if (x == 0)
+        a.UstawTekst(0, QString::fromUtf8(TKontrola::TytulUtf8(y)));
+    else if (x == 1)
+        a.UstawTekst(0, Cp1250NaQString(kontrola_.Wynik[static_cast<std::size_t>(y)]));
+    a.UstawKolor(kontrola_.Kolor(y));
 }
 
 Tffkontrola::~Tffkontrola()

@@ -6,6 +6,7 @@
 // not possible while the check runs.
 
 #include "kontrola.h"
+#include "zrodlosiatki.h"
 
 #include <QDialog>
 
@@ -19,11 +20,14 @@ namespace Celledi {
 class TCellEdi;
 }
 
-class Tffkontrola : public QDialog {
+class Tffkontrola : public QDialog, public Celledi::IZrodloSiatki {
     Q_OBJECT
 public:
     Tffkontrola(TModel& model, TPlan& plan, QWidget* parent = nullptr);
     ~Tffkontrola() override;
+
+    // The grid's events (zrodlosiatki.h).
+    void OnOczko(Celledi::TCellEdiModel* Sender, int x, int y, TTekstOczka& Ato) override;
 
     // A fresh showing (every row "?" and red), shown modally; the check runs
     // as soon as the window is up. Returns when the user has closed it.

@@ -64,22 +64,38 @@ Tffmprzydzuniwer::Tffmprzydzuniwer(TSesja& sesja, TBlokOkna blok, TMikroprzydzia
     uklad->addWidget(CellEdi1, 1);
 
     TCellEdi& g = *CellEdi1;
-    g.OnTopInfo = [this](TCellEdiModel*, int x, TTekstOczka& a) { lista_.Naglowek(x, a); };
-    g.OnLeftInfo = [](TCellEdiModel*, int, TTekstOczka&) {};
-    g.OnOczko = [this](TCellEdiModel*, int x, int y, TTekstOczka& a) {
-        lista_.Oczko(sesja_.Model, PlanEdytora(), x, y, a);
-    };
-    g.OnOczkoToClipboard = [this](TCellEdiModel*, int x, int y, std::string& txt, TPamiecSchowka*) {
-        TTekstOczka a;
-        lista_.Oczko(sesja_.Model, PlanEdytora(), x, y, a);
-        txt = QStringNaCp1250(a.DajTekst(0));
-    };
-    g.OnTopInfoAkcja = [this](TCellEdiModel*, int p, int, TShiftState) { CellEdi1TopInfoAkcja(p); };
+    Celledi::Podlacz(g, *this);
     // the appearance dialog with every choice off; what it changes is kept
     // with the window's block but is no change of the plan
     WygladZRogu({}, false);
     g.installEventFilter(this);
     resize(kSzerokosc, kWysokosc + kWysokoscPanelu);
+}
+
+void Tffmprzydzuniwer::OnTopInfo(TCellEdiModel*, int x, TTekstOczka& a)
+{
+    lista_.Naglowek(x, a);
+}
+
+void Tffmprzydzuniwer::OnLeftInfo(TCellEdiModel*, int, TTekstOczka&)
+{
+}
+
+void Tffmprzydzuniwer::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
+{
+    lista_.Oczko(sesja_.Model, PlanEdytora(), x, y, a);
+}
+
+void Tffmprzydzuniwer::OnOczkoToClipboard(TCellEdiModel*, int x, int y, std::string& txt, TPamiecSchowka*)
+{
+    TTekstOczka a;
+    lista_.Oczko(sesja_.Model, PlanEdytora(), x, y, a);
+    txt = QStringNaCp1250(a.DajTekst(0));
+}
+
+void Tffmprzydzuniwer::OnTopInfoAkcja(TCellEdiModel*, int p, int, TShiftState)
+{
+    CellEdi1TopInfoAkcja(p);
 }
 
 Tffmprzydzuniwer::~Tffmprzydzuniwer() = default;

@@ -24,6 +24,15 @@ public:
                      const QString& tytul, QWidget* parent = nullptr);
     ~Tffmprzydzuniwer() override;
 
+    // The grid's events (zrodlosiatki.h).
+    void OnTopInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnLeftInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnOczko(Celledi::TCellEdiModel* Sender, int x, int y, TTekstOczka& Ato) override;
+    void OnOczkoToClipboard(Celledi::TCellEdiModel* Sender, int x, int y, std::string& txt,
+                            Celledi::TPamiecSchowka* schowek) override;
+    void OnTopInfoAkcja(Celledi::TCellEdiModel* Sender, int poz, int Button,
+                        Celledi::TShiftState Shift) override;
+
     // Rebuilds the rows of `osoba` (a teacher's teams once when
     // `zespolowo`) and shows them with the cursor on the row of (klucz1,
     // klucz2), or on row 0 when either is none. Without rows the window is

@@ -18,10 +18,13 @@ Tffprog::Tffprog(TSesja& sesja, QWidget* parent)
     : Tffproguniwer(sesja, kOknoProg, QStringLiteral("ffprog"), QStringLiteral("Program nauczania"), 170, parent),
       jedyne_(ffprog, this)
 {
-    CellEdi1->OnAkcjaEdit = [this](TCellEdiModel*, int x, int y, std::uint16_t& k, int przycisk) {
-        CellEdi1AkcjaEdit(x, y, k, przycisk);
-    };
+    Celledi::Podlacz(*CellEdi1, *this);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+}
+
+void Tffprog::OnAkcjaEdit(TCellEdiModel*, int x, int y, std::uint16_t& k, int przycisk)
+{
+    CellEdi1AkcjaEdit(x, y, k, przycisk);
 }
 
 Tffprog::~Tffprog() = default;

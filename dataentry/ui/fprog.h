@@ -11,6 +11,9 @@ public:
     explicit Tffprog(TSesja& sesja, QWidget* parent = nullptr);
     ~Tffprog() override;
 
+    // The grid's events (zrodlosiatki.h).
+    void OnAkcjaEdit(Celledi::TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button) override;
+
     // A key or a click on the cursor cell (button 1 left, 2 right, 0 key).
     void CellEdi1AkcjaEdit(int x, int y, std::uint16_t& klawisz, int przycisk);
     // "Kopiuj z poprzedniej kolumny".

@@ -74,41 +74,52 @@ Tffproguniwer::Tffproguniwer(TSesja& sesja, TBlokOkna blok, const QString& nazwa
     uklad->addWidget(CellEdi1, 1);
 
     TCellEdi& g = *CellEdi1;
-    g.OnLeftInfo = [this](TCellEdiModel*, int s, TTekstOczka& a) {
-        NaglowekPrzedmiotu(sesja_.Model, s, sesja_.Okna.Przedm.Uklad.OczkoKolor, a);
-    };
-    g.OnTopInfo = [this](TCellEdiModel*, int x, TTekstOczka& a) {
-        NaglowekGrupy(sesja_.Model, x, sesja_.Okna.Oddz.Uklad.OczkoKolor, a);
-    };
-    g.OnOczko = [this](TCellEdiModel*, int x, int y, TTekstOczka& a) {
-        const TModel& m = sesja_.Model;
-        // a grid that still shows more than the model holds
-        if (!JestGrupa(m, x) || !JestPrzedmiot(m, y)) {
-            WpiszKropki(a, 0);
-            return;
-        }
-        podswietlenie_.Obramuj(x, y, a);
-        OpiszOczko(x, y, a);
-    };
-    g.OnMyszRuszona = [this](TCellEdiModel*, int x, int y, int, int) {
-        if (x < 0 || y < 0)
-            return;
-        std::vector<int> wiersze;
-        podswietlenie_.Ruch(sesja_.Model, x, y, wiersze);
-        for (int w : wiersze)
-            CellEdi1->OdswiezRow(w);
-    };
-    g.OnOczkoToClipboard = [this](TCellEdiModel*, int x, int y, std::string& txt, TPamiecSchowka*) {
-        TTekstOczka a;
-        CellEdi1->OnOczko(CellEdi1, x, y, a);
-        txt = QStringNaCp1250(a.DajTekst(0));
-    };
+    Celledi::Podlacz(g, *this);
     // the corner: the appearance dialog with every choice off; its changes
     // travel in the plan file
     WygladZRogu({}, true);
     g.installEventFilter(this);
     installEventFilter(this);
     resize(kSzerokoscOkna, kWysokoscOkna);
+}
+
+void Tffproguniwer::OnLeftInfo(TCellEdiModel*, int s, TTekstOczka& a)
+{
+    NaglowekPrzedmiotu(sesja_.Model, s, sesja_.Okna.Przedm.Uklad.OczkoKolor, a);
+}
+
+void Tffproguniwer::OnTopInfo(TCellEdiModel*, int x, TTekstOczka& a)
+{
+    NaglowekGrupy(sesja_.Model, x, sesja_.Okna.Oddz.Uklad.OczkoKolor, a);
+}
+
+void Tffproguniwer::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
+{
+    const TModel& m = sesja_.Model;
+    // a grid that still shows more than the model holds
+    if (!JestGrupa(m, x) || !JestPrzedmiot(m, y)) {
+        WpiszKropki(a, 0);
+        return;
+    }
+    podswietlenie_.Obramuj(x, y, a);
+    OpiszOczko(x, y, a);
+}
+
+void Tffproguniwer::OnMyszRuszona(TCellEdiModel*, int x, int y, int, int)
+{
+    if (x < 0 || y < 0)
+        return;
+    std::vector<int> wiersze;
+    podswietlenie_.Ruch(sesja_.Model, x, y, wiersze);
+    for (int w : wiersze)
+        CellEdi1->OdswiezRow(w);
+}
+
+void Tffproguniwer::OnOczkoToClipboard(TCellEdiModel*, int x, int y, std::string& txt, TPamiecSchowka*)
+{
+    TTekstOczka a;
+    CellEdi1->OnOczko(CellEdi1, x, y, a);
+    txt = QStringNaCp1250(a.DajTekst(0));
 }
 
 Tffproguniwer::~Tffproguniwer() = default;

@@ -29,6 +29,14 @@ public:
                   QWidget* parent = nullptr);
     ~Tffproguniwer() override;
 
+    // The grid's events (zrodlosiatki.h).
+    void OnLeftInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnTopInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnOczko(Celledi::TCellEdiModel* Sender, int x, int y, TTekstOczka& Ato) override;
+    void OnMyszRuszona(Celledi::TCellEdiModel* Sender, int x, int y, int staryX, int staryY) override;
+    void OnOczkoToClipboard(Celledi::TCellEdiModel* Sender, int x, int y, std::string& txt,
+                            Celledi::TPamiecSchowka* schowek) override;
+
     // A column per group and a row per subject (at least one of each); shows
     // the window, or repaints it and gives the grid the focus when it shows.
     void Pokaz();

@@ -28,15 +28,18 @@ Tffprzedm::Tffprzedm(TSesja& sesja, QWidget* parent)
     UstawKontekstPomocy(this, kKontekstPomocy);
     Label1->setText(QStringLiteral("W kolumnie \"dzielony z\" zaznacz podziały typu WF kobiet - WF mężczyzn."));
     Label2->setText(QStringLiteral("W kolumnie \"Zespoły\" zaznacz łączenia grup typu Wykład Fizyka: 1a + 1b + "));
-    CellEdi1->OnGrafOczko = [this](TCellEdiModel*, int x, int y, int x0, int y0) {
-        auto& t = static_cast<TTabelaPrzedmiotow&>(Tabela());
-        if (x != TTabelaPrzedmiotow::kKolumnaZespolow || y < 0 || y >= t.Ile() || !t.NiezgodneZespoly(y))
-            return;
-        TZnacznik z(x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysIo(y));
-        // anchored at the cell's right edge and vertical middle
-        z.Kolo(2, 1, kPromienZnacznika, kKolorCzerwony, kKolorBialy);
-        CellEdi1->RysujZnaczniki(z.Ksztalty());
-    };
+    Celledi::Podlacz(*CellEdi1, *this);
+}
+
+void Tffprzedm::OnGrafOczko(TCellEdiModel*, int x, int y, int x0, int y0)
+{
+    auto& t = static_cast<TTabelaPrzedmiotow&>(Tabela());
+    if (x != TTabelaPrzedmiotow::kKolumnaZespolow || y < 0 || y >= t.Ile() || !t.NiezgodneZespoly(y))
+        return;
+    TZnacznik z(x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysIo(y));
+    // anchored at the cell's right edge and vertical middle
+    z.Kolo(2, 1, kPromienZnacznika, kKolorCzerwony, kKolorBialy);
+    CellEdi1->RysujZnaczniki(z.Ksztalty());
 }
 
 Tffprzedm::~Tffprzedm() = default;

@@ -13,6 +13,9 @@ public:
     explicit Tffprzedm(TSesja& sesja, QWidget* parent = nullptr);
     ~Tffprzedm() override;
 
+    // The grid's events (zrodlosiatki.h).
+    void OnGrafOczko(Celledi::TCellEdiModel* Sender, int x, int y, int x0, int y0) override;
+
     // The partner pick of subject `wiersz`; true when a partner was chosen.
     bool WybierzDzielony(int wiersz);
 

@@ -84,14 +84,21 @@ Tffprzydz::Tffprzydz(TSesja& sesja, QWidget* parent)
     g.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&g, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(CellEdi1->mapToGlobal(p)); });
-    g.OnAkcjaEdit = [this](TCellEdiModel*, int x, int y, std::uint16_t& k, int przycisk) {
-        CellEdi1AkcjaEdit(x, y, k, przycisk);
-    };
-    g.OnGrafOczko = [this](TCellEdiModel*, int x, int y, int x0, int y0) { CellEdi1GrafOczko(x, y, x0, y0); };
+    Celledi::Podlacz(g, *this);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
     resize(760, 460);
+}
+
+void Tffprzydz::OnAkcjaEdit(TCellEdiModel*, int x, int y, std::uint16_t& k, int przycisk)
+{
+    CellEdi1AkcjaEdit(x, y, k, przycisk);
+}
+
+void Tffprzydz::OnGrafOczko(TCellEdiModel*, int x, int y, int x0, int y0)
+{
+    CellEdi1GrafOczko(x, y, x0, y0);
 }
 
 Tffprzydz::~Tffprzydz() = default;

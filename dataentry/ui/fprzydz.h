@@ -21,6 +21,10 @@ public:
     explicit Tffprzydz(TSesja& sesja, QWidget* parent = nullptr);
     ~Tffprzydz() override;
 
+    // The grid's events (zrodlosiatki.h).
+    void OnAkcjaEdit(Celledi::TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button) override;
+    void OnGrafOczko(Celledi::TCellEdiModel* Sender, int x, int y, int x0, int y0) override;
+
     // The element "Wpisuj" enters: 0 teachers, 1 rooms, 2 start days, 3 end days.
     enum TElement { kNauczyciele, kSale, kPoczatki, kZakonczenia };
     int Element() const;

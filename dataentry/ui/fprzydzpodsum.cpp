@@ -80,20 +80,32 @@ Tffprzydzpodsum::Tffprzydzpodsum(TSesja& sesja, QWidget* parent)
     uklad->addWidget(CellEdi1, 1);
 
     TCellEdi& g = *CellEdi1;
-    g.OnTopInfo = [this](TCellEdiModel*, int x, TTekstOczka& a) { lista_.Naglowek(x, a); };
-    g.OnLeftInfo = [](TCellEdiModel*, int, TTekstOczka&) {};
-    g.OnOczko = [this](TCellEdiModel*, int x, int y, TTekstOczka& a) {
-        lista_.Oczko(sesja_.Model, &sesja_.Plan, x, y, a);
-    };
-    g.OnOczkoToClipboard = [this](TCellEdiModel*, int x, int y, std::string& txt, TPamiecSchowka*) {
-        TTekstOczka a;
-        lista_.Oczko(sesja_.Model, &sesja_.Plan, x, y, a);
-        txt = QStringNaCp1250(a.DajTekst(0));
-    };
+    Celledi::Podlacz(g, *this);
     WygladZRogu({}, false);
     g.installEventFilter(this);
     installEventFilter(this);
     resize(kSzerokosc, kWysokosc);
+}
+
+void Tffprzydzpodsum::OnTopInfo(TCellEdiModel*, int x, TTekstOczka& a)
+{
+    lista_.Naglowek(x, a);
+}
+
+void Tffprzydzpodsum::OnLeftInfo(TCellEdiModel*, int, TTekstOczka&)
+{
+}
+
+void Tffprzydzpodsum::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
+{
+    lista_.Oczko(sesja_.Model, &sesja_.Plan, x, y, a);
+}
+
+void Tffprzydzpodsum::OnOczkoToClipboard(TCellEdiModel*, int x, int y, std::string& txt, TPamiecSchowka*)
+{
+    TTekstOczka a;
+    lista_.Oczko(sesja_.Model, &sesja_.Plan, x, y, a);
+    txt = QStringNaCp1250(a.DajTekst(0));
 }
 
 Tffprzydzpodsum::~Tffprzydzpodsum() = default;

@@ -24,6 +24,13 @@ public:
     explicit Tffprzydzpodsum(TSesja& sesja, QWidget* parent = nullptr);
     ~Tffprzydzpodsum() override;
 
+    // The grid's events (zrodlosiatki.h).
+    void OnTopInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnLeftInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnOczko(Celledi::TCellEdiModel* Sender, int x, int y, TTekstOczka& Ato) override;
+    void OnOczkoToClipboard(Celledi::TCellEdiModel* Sender, int x, int y, std::string& txt,
+                            Celledi::TPamiecSchowka* schowek) override;
+
     // `rodzaj` 1 student groups, 0 teachers; the cursor goes to the heading
     // of `osoba` (row 0 for none). Without rows the window is neither shown
     // nor repainted.

@@ -22,12 +22,18 @@ Tffspos::Tffspos(TSesja& sesja, QWidget* parent)
       jedyne_(ffspos, this)
 {
     // block lengths are not copied out of this grid
-    CellEdi1->OnOczkoToClipboard = nullptr;
-    CellEdi1->OnGrafOczko = [this](TCellEdiModel*, int x, int y, int x0, int y0) { CellEdi1GrafOczko(x, y, x0, y0); };
-    CellEdi1->OnMyszWOczkuAkcja = [this](TCellEdiModel*, int x, int y, int xm, int, int przycisk) {
-        CellEdi1MyszWOczkuAkcja(x, y, xm, przycisk);
-    };
+    Celledi::Podlacz(*CellEdi1, *this, Celledi::Zdarzenie::OnOczkoToClipboard);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+}
+
+void Tffspos::OnGrafOczko(TCellEdiModel*, int x, int y, int x0, int y0)
+{
+    CellEdi1GrafOczko(x, y, x0, y0);
+}
+
+void Tffspos::OnMyszWOczkuAkcja(TCellEdiModel*, int x, int y, int xm, int, int przycisk)
+{
+    CellEdi1MyszWOczkuAkcja(x, y, xm, przycisk);
 }
 
 Tffspos::~Tffspos() = default;

@@ -11,6 +11,10 @@ public:
     explicit Tffspos(TSesja& sesja, QWidget* parent = nullptr);
     ~Tffspos() override;
 
+    // The grid's events (zrodlosiatki.h).
+    void OnGrafOczko(Celledi::TCellEdiModel* Sender, int x, int y, int x0, int y0) override;
+    void OnMyszWOczkuAkcja(Celledi::TCellEdiModel* Sender, int x, int y, int xm, int ym, int Button) override;
+
     // A click `xm` pixels into the cursor cell.
     void CellEdi1MyszWOczkuAkcja(int x, int y, int xm, int przycisk);
     // "Kopiuj z poprzedniej kolumny".

@@ -86,54 +86,73 @@ Tffzesp::~Tffzesp() = default;
 void Tffzesp::PodlaczSiatke()
 {
     TCellEdi& g = *CellEdi1;
-    g.OnLeftInfo = [this](TCellEdiModel*, int t, TTekstOczka& a) {
-        bool czerwony = false;
-        a.UstawTekst(0, arkusz_.NaglowekWiersza(t, czerwony));
-        if (czerwony)
-            a.UstawKolor(kCzerwony);
-    };
-    g.OnTopInfo = [](TCellEdiModel*, int k, TTekstOczka& a) { a.UstawTekst(0, TArkuszZespolow::NaglowekKolumny(k)); };
-    g.OnOczko = [this](TCellEdiModel*, int k, int t, TTekstOczka& a) { arkusz_.Oczko(k, t, a); };
-    // names: typed into the cursor row's name, which every selected row takes
-    g.OnAkcjaEdit = [this](TCellEdiModel*, int k, int t, std::uint16_t& klawisz, int) {
-        if (k == kKolumnNazwy) {
-            std::vector<int> wiersze;
-            CellEdi1->ini_sel_iterator(2);
-            int x = 0, y = 0;
-            while (CellEdi1->sel_iterator(x, y))
-                wiersze.push_back(y);
-            if (arkusz_.EdytujNazwe(t, klawisz, wiersze))
-                for (int r : wiersze)
-                    CellEdi1->OdswiezCell(kKolumnNazwy, r);
-            return;
-        }
-        // a typed character opens the pick list narrowed to it (Delete and
-        // clicks come through OnAkcja)
-        if (k >= kPierwszaKolumnaGrup && klawisz != 0 && (klawisz >= 32 || klawisz == '\r') && klawisz != '~') {
-            const char16_t znak = static_cast<char16_t>(klawisz);
-            klawisz = 0;
-            WybierzGrupe(k - kPierwszaKolumnaGrup, t, znak);
-        }
-    };
-    g.OnAkcja = [this](TCellEdiModel*, int k, int t, std::uint16_t& klawisz, int przycisk, TShiftState) {
-        if (k < kPierwszaKolumnaGrup)
-            return;
-        if (klawisz == VK::Delete) {
-            klawisz = 0;
-            arkusz_.UstawGrupe(k - kPierwszaKolumnaGrup, t, kBrakIndeksu);
-            CellEdi1->OdswiezRow(t);
-        } else if (przycisk != 0) {
-            WybierzGrupe(k - kPierwszaKolumnaGrup, t, 0);
-        }
-    };
-    g.OnOczkoToClipboard = [this](TCellEdiModel*, int k, int t, std::string& txt, TPamiecSchowka*) {
-        txt = arkusz_.Kopiuj(k, t);
-    };
-    g.OnClipboardToOczko = [this](TCellEdiModel*, int k, int t, std::string& txt, TPamiecSchowka*) {
-        sesja_.Zmieniono();
-        arkusz_.Wklej(k, t, txt);
-    };
+    Celledi::Podlacz(g, *this);
     WygladZRogu({}, false);
+}
+
+void Tffzesp::OnLeftInfo(TCellEdiModel*, int t, TTekstOczka& a)
+{
+    bool czerwony = false;
+    a.UstawTekst(0, arkusz_.NaglowekWiersza(t, czerwony));
+    if (czerwony)
+        a.UstawKolor(kCzerwony);
+}
+
+void Tffzesp::OnTopInfo(TCellEdiModel*, int k, TTekstOczka& a)
+{
+    a.UstawTekst(0, TArkuszZespolow::NaglowekKolumny(k));
+}
+
+void Tffzesp::OnOczko(TCellEdiModel*, int k, int t, TTekstOczka& a)
+{
+    arkusz_.Oczko(k, t, a);
+}
+
+// names: typed into the cursor row's name, which every selected row takes
+void Tffzesp::OnAkcjaEdit(TCellEdiModel*, int k, int t, std::uint16_t& klawisz, int)
+{
+    if (k == kKolumnNazwy) {
+        std::vector<int> wiersze;
+        CellEdi1->ini_sel_iterator(2);
+        int x = 0, y = 0;
+        while (CellEdi1->sel_iterator(x, y))
+            wiersze.push_back(y);
+        if (arkusz_.EdytujNazwe(t, klawisz, wiersze))
+            for (int r : wiersze)
+                CellEdi1->OdswiezCell(kKolumnNazwy, r);
+        return;
+    }
+    // a typed character opens the pick list narrowed to it (Delete and
+    // clicks come through OnAkcja)
+    if (k >= kPierwszaKolumnaGrup && klawisz != 0 && (klawisz >= 32 || klawisz == '\r') && klawisz != '~') {
+        const char16_t znak = static_cast<char16_t>(klawisz);
+        klawisz = 0;
+        WybierzGrupe(k - kPierwszaKolumnaGrup, t, znak);
+    }
+}
+
+void Tffzesp::OnAkcja(TCellEdiModel*, int k, int t, std::uint16_t& klawisz, int przycisk, TShiftState)
+{
+    if (k < kPierwszaKolumnaGrup)
+        return;
+    if (klawisz == VK::Delete) {
+        klawisz = 0;
+        arkusz_.UstawGrupe(k - kPierwszaKolumnaGrup, t, kBrakIndeksu);
+        CellEdi1->OdswiezRow(t);
+    } else if (przycisk != 0) {
+        WybierzGrupe(k - kPierwszaKolumnaGrup, t, 0);
+    }
+}
+
+void Tffzesp::OnOczkoToClipboard(TCellEdiModel*, int k, int t, std::string& txt, TPamiecSchowka*)
+{
+    txt = arkusz_.Kopiuj(k, t);
+}
+
+void Tffzesp::OnClipboardToOczko(TCellEdiModel*, int k, int t, std::string& txt, TPamiecSchowka*)
+{
+    sesja_.Zmieniono();
+    arkusz_.Wklej(k, t, txt);
 }
 
 void Tffzesp::WybierzGrupe(int slot, int zespol, char16_t znak)

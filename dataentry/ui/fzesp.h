@@ -19,6 +19,18 @@ public:
     explicit Tffzesp(TSesja& sesja, QWidget* parent = nullptr);
     ~Tffzesp() override;
 
+    // The grid's events (zrodlosiatki.h).
+    void OnLeftInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnTopInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnOczko(Celledi::TCellEdiModel* Sender, int x, int y, TTekstOczka& Ato) override;
+    void OnAkcjaEdit(Celledi::TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button) override;
+    void OnAkcja(Celledi::TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button,
+                 Celledi::TShiftState Shift) override;
+    void OnOczkoToClipboard(Celledi::TCellEdiModel* Sender, int x, int y, std::string& txt,
+                            Celledi::TPamiecSchowka* schowek) override;
+    void OnClipboardToOczko(Celledi::TCellEdiModel* Sender, int x, int y, std::string& txt,
+                            Celledi::TPamiecSchowka* schowek) override;
+
     // Edits the teams of subject s; returns when the window closes. The plan
     // is marked modified afterwards, changed or not. False when the subject
     // was refused (nothing shown but the message).

@@ -95,58 +95,7 @@ Tffautomat::Tffautomat(TSesja& sesja, QWidget* parent)
     g.installEventFilter(this);
     installEventFilter(this);
 
-    TAutomat& automat = sesja_.Model.Automat;
-    g.OnTopInfo = [](TCellEdiModel*, int poz, TTekstOczka& a) {
-        if (poz >= 0 && poz < 4)
-            a.UstawTekst(0, QString::fromUtf8(kNaglowki[poz]));
-    };
-    g.OnOczko = [this, &automat](TCellEdiModel*, int x, int y, TTekstOczka& a) {
-        if (y < 0 || y >= automat.Ile()) {
-            if (x == 0 && y == 0)
-                WpiszKropki(a, 0);
-            return;
-        }
-        const TAuto& r = automat[y];
-        a.UstawKolor(r.Kolor);
-        switch (x) {
-        case kKolumnaNazwy:
-            a.UstawTekst(0, Cp1250NaQString(r.Nazwa));
-            break;
-        case kKolumnaWsadu:
-            r.WpiszDoOczka(a, sesja_.Model);
-            break;
-        case 2:
-            a.UstawTekst(0, QString::number(r.Wynik));
-            break;
-        case kKolumnaZapisu:
-            a.UstawTekst(0, r.Zapisuj ? QStringLiteral("Tak") : QStringLiteral("Nie"));
-            break;
-        default:
-            break;
-        }
-    };
-    g.OnOczkoToClipboard = [&automat](TCellEdiModel*, int x, int y, std::string& txt, TPamiecSchowka*) {
-        txt = TekstDoSchowka(automat, x, y);
-    };
-    g.OnClipboardToOczko = [this, &automat](TCellEdiModel*, int x, int y, std::string& txt, TPamiecSchowka*) {
-        try {
-            // One paste comes as a run of these calls; the runs are taken as
-            // they stood at its first one.
-            if (!wklejanie_) {
-                wklejanie_ = std::make_unique<TWklejanieAutomatu>(automat);
-                QTimer::singleShot(0, this, [this] { wklejanie_.reset(); });
-            }
-            if (wklejanie_->Wklej(x, y, txt)) {
-                CellEdi1->OdswiezRow(y);
-                sesja_.Zmieniono();
-            }
-        } catch (const std::exception&) {
-            // a paste that fails changes what it reached, and no more
-        }
-    };
-    g.OnAkcjaEdit = [this](TCellEdiModel*, int x, int y, std::uint16_t& klawisz, int przycisk) {
-        AkcjaEdit(x, y, klawisz, przycisk);
-    };
+    Celledi::Podlacz(g, *this);
     // the corner: the appearance dialog with its first switch alone
     WygladZRogu({.Procentowo = true}, true);
 
@@ -161,6 +110,70 @@ Tffautomat::Tffautomat(TSesja& sesja, QWidget* parent)
     for (int i = 0; i < g.Ilx(); ++i)
         szer += g.SzerIo(i) + 1;
     resize(szer, 320);
+}
+
+void Tffautomat::OnTopInfo(TCellEdiModel*, int poz, TTekstOczka& a)
+{
+    if (poz >= 0 && poz < 4)
+        a.UstawTekst(0, QString::fromUtf8(kNaglowki[poz]));
+}
+
+void Tffautomat::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
+{
+    TAutomat& automat = sesja_.Model.Automat;
+    if (y < 0 || y >= automat.Ile()) {
+        if (x == 0 && y == 0)
+            WpiszKropki(a, 0);
+        return;
+    }
+    const TAuto& r = automat[y];
+    a.UstawKolor(r.Kolor);
+    switch (x) {
+    case kKolumnaNazwy:
+        a.UstawTekst(0, Cp1250NaQString(r.Nazwa));
+        break;
+    case kKolumnaWsadu:
+        r.WpiszDoOczka(a, sesja_.Model);
+        break;
+    case 2:
+        a.UstawTekst(0, QString::number(r.Wynik));
+        break;
+    case kKolumnaZapisu:
+        a.UstawTekst(0, r.Zapisuj ? QStringLiteral("Tak") : QStringLiteral("Nie"));
+        break;
+    default:
+        break;
+    }
+}
+
+void Tffautomat::OnOczkoToClipboard(TCellEdiModel*, int x, int y, std::string& txt, TPamiecSchowka*)
+{
+    TAutomat& automat = sesja_.Model.Automat;
+    txt = TekstDoSchowka(automat, x, y);
+}
+
+void Tffautomat::OnClipboardToOczko(TCellEdiModel*, int x, int y, std::string& txt, TPamiecSchowka*)
+{
+    TAutomat& automat = sesja_.Model.Automat;
+    try {
+        // One paste comes as a run of these calls; the runs are taken as
+        // they stood at its first one.
+        if (!wklejanie_) {
+            wklejanie_ = std::make_unique<TWklejanieAutomatu>(automat);
+            QTimer::singleShot(0, this, [this] { wklejanie_.reset(); });
+        }
+        if (wklejanie_->Wklej(x, y, txt)) {
+            CellEdi1->OdswiezRow(y);
+            sesja_.Zmieniono();
+        }
+    } catch (const std::exception&) {
+        // a paste that fails changes what it reached, and no more
+    }
+}
+
+void Tffautomat::OnAkcjaEdit(TCellEdiModel*, int x, int y, std::uint16_t& klawisz, int przycisk)
+{
+    AkcjaEdit(x, y, klawisz, przycisk);
 }
 
 Tffautomat::~Tffautomat() = default;

@@ -50,42 +50,51 @@ Tffkonc::Tffkonc(TSesja& sesja, QWidget* parent)
     g.installEventFilter(this);
     installEventFilter(this);
 
-    g.OnTopInfo = [](TCellEdiModel*, int poz, TTekstOczka& a) {
-        a.UstawTekst(0, QString::fromUtf8(NaglowekDogrywki(poz)));
-    };
-    g.OnOczko = [this](TCellEdiModel*, int x, int y, TTekstOczka& a) {
-        if (y >= 0)
-            OczkoDogrywki(sesja_.Model, sesja_.Plan, Grupa, PrzedmiotWiersza(y), x, a);
-    };
-    g.OnZmianaKomorki = [this](TCellEdiModel*, int, int staryY) {
-        if (wypelnianie_ || CellEdi1->Kury() == staryY)
-            return;
-        try {
-            SprawdzSloty();
-        } catch (const EOrsamError&) {
-        }
-        CellEdi1->setFocus();
-    };
-    g.OnAkcja = [this](TCellEdiModel*, int x, int y, std::uint16_t& klawisz, int przycisk, TShiftState) {
-        const int t = NauczycielWiersza(y);
-        if (x == kKolumnaNauczyciela && przycisk == kPrzyciskLewy && t >= 0) {
-            if (PokazDostepnoscNauczyciela) {
-                PokazDostepnoscNauczyciela(t, 0);
-                NauczycielOtwarty = true;
-            }
-        } else if (x == kKolumnaNauczyciela && przycisk == kPrzyciskPrawy && t >= 0) {
-            if (PokazPrzydzialNauczyciela) {
-                PokazPrzydzialNauczyciela(t, PrzedmiotWiersza(y), Grupa);
-                PrzydzialOtwarty = true;
-            }
-        } else if (przycisk == 0 && klawisz == VK::Return) {
-            if (AktywujDostepnoscGrupy)
-                AktywujDostepnoscGrupy();
-        }
-    };
+    Celledi::Podlacz(g, *this);
     // the corner: the appearance dialog with nothing more allowed
     WygladZRogu({}, false);
     resize(51 + g.SzerInfo() + kKolumnDogrywki * (g.DefaultSzerIo() + 1), 220);
+}
+
+void Tffkonc::OnTopInfo(TCellEdiModel*, int poz, TTekstOczka& a)
+{
+    a.UstawTekst(0, QString::fromUtf8(NaglowekDogrywki(poz)));
+}
+
+void Tffkonc::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
+{
+    if (y >= 0)
+        OczkoDogrywki(sesja_.Model, sesja_.Plan, Grupa, PrzedmiotWiersza(y), x, a);
+}
+
+void Tffkonc::OnZmianaKomorki(TCellEdiModel*, int, int staryY)
+{
+    if (wypelnianie_ || CellEdi1->Kury() == staryY)
+        return;
+    try {
+        SprawdzSloty();
+    } catch (const EOrsamError&) {
+    }
+    CellEdi1->setFocus();
+}
+
+void Tffkonc::OnAkcja(TCellEdiModel*, int x, int y, std::uint16_t& klawisz, int przycisk, TShiftState)
+{
+    const int t = NauczycielWiersza(y);
+    if (x == kKolumnaNauczyciela && przycisk == kPrzyciskLewy && t >= 0) {
+        if (PokazDostepnoscNauczyciela) {
+            PokazDostepnoscNauczyciela(t, 0);
+            NauczycielOtwarty = true;
+        }
+    } else if (x == kKolumnaNauczyciela && przycisk == kPrzyciskPrawy && t >= 0) {
+        if (PokazPrzydzialNauczyciela) {
+            PokazPrzydzialNauczyciela(t, PrzedmiotWiersza(y), Grupa);
+            PrzydzialOtwarty = true;
+        }
+    } else if (przycisk == 0 && klawisz == VK::Return) {
+        if (AktywujDostepnoscGrupy)
+            AktywujDostepnoscGrupy();
+    }
 }
 
 Tffkonc::~Tffkonc() = default;

@@ -21,6 +21,13 @@ public:
     explicit Tffkonc(TSesja& sesja, QWidget* parent = nullptr);
     ~Tffkonc() override;
 
+    // The grid's events (zrodlosiatki.h).
+    void OnTopInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnOczko(Celledi::TCellEdiModel* Sender, int x, int y, TTekstOczka& Ato) override;
+    void OnZmianaKomorki(Celledi::TCellEdiModel* Sender, int oldx, int oldy) override;
+    void OnAkcja(Celledi::TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button,
+                 Celledi::TShiftState Shift) override;
+
     // Fills the missing subjects of group g, shows the window and tries the
     // subject under the cursor.
     void PokazDlaGrupy(int g, int moment);

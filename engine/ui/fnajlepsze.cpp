@@ -79,23 +79,7 @@ Tffnajlepsze::Tffnajlepsze(TSesja& sesja, QWidget* parent)
         szer += g.SzerIo(i);
     installEventFilter(this);
 
-    g.OnTopInfo = [](TCellEdiModel*, int poz, TTekstOczka& a) {
-        a.UstawTekst(0, QString::fromUtf8(NaglowekNajlepszych(poz)));
-    };
-    g.OnOczko = [this](TCellEdiModel*, int x, int y, TTekstOczka& a) {
-        if (y >= 0)
-            OczkoNajlepszego(sesja_.Model, sesja_.Plan, Wariant(y), x, a);
-    };
-    g.OnZmianaKomorki = [this](TCellEdiModel*, int, int staryY) {
-        if (isVisible() && CellEdi1->Kury() != staryY)
-            PokazDostepnosc();
-    };
-    g.OnAkcjaEdit = [this](TCellEdiModel*, int, int y, std::uint16_t& klawisz, int) {
-        if (Wariant(y) != nullptr) {
-            klawisz = 0;
-            Zamknij(false);
-        }
-    };
+    Celledi::Podlacz(g, *this);
     // the corner: sizes in percent; a change of the look is a change of the plan
     WygladZRogu({.Procentowo = true}, true);
 
@@ -108,6 +92,31 @@ Tffnajlepsze::Tffnajlepsze(TSesja& sesja, QWidget* parent)
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
     resize(szer + g.SzerInfo(), 360);
+}
+
+void Tffnajlepsze::OnTopInfo(TCellEdiModel*, int poz, TTekstOczka& a)
+{
+    a.UstawTekst(0, QString::fromUtf8(NaglowekNajlepszych(poz)));
+}
+
+void Tffnajlepsze::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
+{
+    if (y >= 0)
+        OczkoNajlepszego(sesja_.Model, sesja_.Plan, Wariant(y), x, a);
+}
+
+void Tffnajlepsze::OnZmianaKomorki(TCellEdiModel*, int, int staryY)
+{
+    if (isVisible() && CellEdi1->Kury() != staryY)
+        PokazDostepnosc();
+}
+
+void Tffnajlepsze::OnAkcjaEdit(TCellEdiModel*, int, int y, std::uint16_t& klawisz, int)
+{
+    if (Wariant(y) != nullptr) {
+        klawisz = 0;
+        Zamknij(false);
+    }
 }
 
 Tffnajlepsze::~Tffnajlepsze() = default;

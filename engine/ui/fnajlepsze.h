@@ -22,6 +22,12 @@ public:
     explicit Tffnajlepsze(TSesja& sesja, QWidget* parent = nullptr);
     ~Tffnajlepsze() override;
 
+    // The grid's events (zrodlosiatki.h).
+    void OnTopInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnOczko(Celledi::TCellEdiModel* Sender, int x, int y, TTekstOczka& Ato) override;
+    void OnZmianaKomorki(Celledi::TCellEdiModel* Sender, int oldx, int oldy) override;
+    void OnAkcjaEdit(Celledi::TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button) override;
+
     // Generates and sorts the variants of the batch, shows them modally and
     // moves the editor's cursor to the chosen one.
     void Pokaz();

@@ -98,32 +98,7 @@ Tffpodwsad::Tffpodwsad(const TModel& model, QWidget* parent) : QDialog(parent), 
     uklad->addWidget(CellEdi1, 1);
     resize(360, 420);
 
-    CellEdi1->OnTopInfo = [](TCellEdiModel*, int poz, TTekstOczka& a) {
-        if (poz == 0)
-            a.UstawTekst(0, QStringLiteral("Kto?"));
-        else if (poz == 1)
-            a.UstawTekst(0, QStringLiteral("Zaznaczyć?"));
-    };
-    CellEdi1->OnOczko = [this](TCellEdiModel*, int x, int y, TTekstOczka& a) {
-        if (w_ == nullptr || y < 0 || static_cast<std::size_t>(y) >= w_->size())
-            return;
-        const bool tak = (*w_)[static_cast<std::size_t>(y)] == '1';
-        if (x == 0)
-            a.UstawTekst(0, Nazwa(y));
-        else if (x == 1 && tak)
-            a.UstawTekst(0, QStringLiteral("Tak"));
-        if (tak)
-            a.UstawKolor(kKolorZaznaczenia);
-    };
-    CellEdi1->OnAkcja = [this](TCellEdiModel*, int, int, std::uint16_t& klawisz, int, TShiftState) {
-        // modifier keys alone (the start of Shift+arrow, Ctrl+C) and the keys
-        // the dialog itself handles toggle nothing
-        if (klawisz == VK::Shift || klawisz == VK::Control || klawisz == VK::Menu ||
-            klawisz == VK::Tab || klawisz == VK::Escape || klawisz == VK::F1)
-            return;
-        PrzelaczZaznaczone();
-        klawisz = 0;
-    };
+    Celledi::Podlacz(*CellEdi1, *this);
 
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { UstawWszystkie('1'); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { UstawWszystkie('0'); });
@@ -135,6 +110,38 @@ Tffpodwsad::Tffpodwsad(const TModel& model, QWidget* parent) : QDialog(parent), 
 
     if (ffpodwsad == nullptr)
         ffpodwsad = this;
+}
+
+void Tffpodwsad::OnTopInfo(TCellEdiModel*, int poz, TTekstOczka& a)
+{
+    if (poz == 0)
+        a.UstawTekst(0, QStringLiteral("Kto?"));
+    else if (poz == 1)
+        a.UstawTekst(0, QStringLiteral("Zaznaczyć?"));
+}
+
+void Tffpodwsad::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
+{
+    if (w_ == nullptr || y < 0 || static_cast<std::size_t>(y) >= w_->size())
+        return;
+    const bool tak = (*w_)[static_cast<std::size_t>(y)] == '1';
+    if (x == 0)
+        a.UstawTekst(0, Nazwa(y));
+    else if (x == 1 && tak)
+        a.UstawTekst(0, QStringLiteral("Tak"));
+    if (tak)
+        a.UstawKolor(kKolorZaznaczenia);
+}
+
+void Tffpodwsad::OnAkcja(TCellEdiModel*, int, int, std::uint16_t& klawisz, int, TShiftState)
+{
+    // modifier keys alone (the start of Shift+arrow, Ctrl+C) and the keys
+    // the dialog itself handles toggle nothing
+    if (klawisz == VK::Shift || klawisz == VK::Control || klawisz == VK::Menu ||
+        klawisz == VK::Tab || klawisz == VK::Escape || klawisz == VK::F1)
+        return;
+    PrzelaczZaznaczone();
+    klawisz = 0;
 }
 
 Tffpodwsad::~Tffpodwsad()

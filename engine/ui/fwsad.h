@@ -6,6 +6,7 @@
 // the batch was not accepted.
 
 #include "wektor.h"
+#include "zrodlosiatki.h"
 
 #include <QDialog>
 
@@ -23,11 +24,17 @@ class TCellEdi;
 
 // The choosing list: one row per position of a batch string, "Tak" on the
 // rows in the batch; an action on the grid toggles the selected rows.
-class Tffpodwsad : public QDialog {
+class Tffpodwsad : public QDialog, public Celledi::IZrodloSiatki {
     Q_OBJECT
 public:
     explicit Tffpodwsad(const TModel& model, QWidget* parent = nullptr);
     ~Tffpodwsad() override;
+
+    // The grid's events (zrodlosiatki.h).
+    void OnTopInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+    void OnOczko(Celledi::TCellEdiModel* Sender, int x, int y, TTekstOczka& Ato) override;
+    void OnAkcja(Celledi::TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button,
+                 Celledi::TShiftState Shift) override;
 
     // Edits `w` in place; `rodzaj` 0 groups, 1 slots, 2 teachers, 3 subjects,
     // 4 rooms. Modal: returns when the list is closed.

@@ -76,35 +76,8 @@ TOknoArkusza::TOknoArkusza(TSesja& sesja, TTowarzysze& tow, TArkusz::TRodzaj rod
 
     TCellEdi& g = *CellEdi1;
     ark_.Podlacz(g, [this](const std::vector<TKsztalt>& z) { CellEdi1->RysujZnaczniki(z); });
-    // A teacher shown with a first name gets the surname on a line of its
-    // own in the names row: a column of 80 pixels would cut it off, on the
-    // screen and on paper alike.
-    if (naucz) {
-        auto oczko = g.OnOczko;
-        g.OnOczko = [this, oczko](TCellEdiModel* s, int x, int y, TTekstOczka& a) {
-            oczko(s, x, y, a);
-            const int e = y == 0 ? ark_.Encja(x) : -1;
-            const TModel& m = sesja_.Model;
-            if (e >= 0 && ImiePrzedNazwiskiem(m) && !m.Nauczyciele[e].Imie.empty())
-                a.UstawTekst(0, Publikacja::Tekst(m.Nauczyciele[e].Imie + "\r\n" + m.Nauczyciele[e].Nazwisko));
-        };
-    }
-    g.OnAkcja = [this](TCellEdiModel*, int x, int y, std::uint16_t& k, int przycisk, TShiftState) {
-        if (przycisk == 1) {
-            Skocz(x, y);
-        } else if (przycisk == 0 && (k == 'Z' || k == 'z')) {
-            ZakazWpisu();
-            k = 0;
-        }
-    };
-    // the corner: the appearance dialog with fixed columns and rows; the
-    // sheet keeps as many fixed as the user chose
-    g.OnLeftTopAkcja = [this](TCellEdiModel*, int, TShiftState) {
-        if (OpcjeKraty({.StaleKolumny = true, .StaleWiersze = true}, true)) {
-            ark_.StaleKolumny = CellEdi1->FixedCols();
-            ark_.StaleWiersze = CellEdi1->FixedRows();
-        }
-    };
+    // the window adds its own events to the sheet's
+    Celledi::Podlacz(g, *this);
     if (naucz)
         g.installEventFilter(this);
 
@@ -143,6 +116,40 @@ TOknoArkusza::TOknoArkusza(TSesja& sesja, TTowarzysze& tow, TArkusz::TRodzaj rod
     // a plan saved before then carries the form's layout in the block
     ark_.Widok = tow_.Widok;
     resize(kSzerokosc, kWysokosc);
+}
+
+// A teacher shown with a first name gets the surname on a line of its own in
+// the names row: a column of 80 pixels would cut it off, on the screen and on
+// paper alike.
+void TOknoArkusza::OnOczko(TCellEdiModel* s, int x, int y, TTekstOczka& a)
+{
+    ark_.OnOczko(s, x, y, a);
+    if (!Nauczyciele())
+        return;
+    const int e = y == 0 ? ark_.Encja(x) : -1;
+    const TModel& m = sesja_.Model;
+    if (e >= 0 && ImiePrzedNazwiskiem(m) && !m.Nauczyciele[e].Imie.empty())
+        a.UstawTekst(0, Publikacja::Tekst(m.Nauczyciele[e].Imie + "\r\n" + m.Nauczyciele[e].Nazwisko));
+}
+
+void TOknoArkusza::OnAkcja(TCellEdiModel*, int x, int y, std::uint16_t& k, int przycisk, TShiftState)
+{
+    if (przycisk == 1) {
+        Skocz(x, y);
+    } else if (przycisk == 0 && (k == 'Z' || k == 'z')) {
+        ZakazWpisu();
+        k = 0;
+    }
+}
+
+// the corner: the appearance dialog with fixed columns and rows; the sheet
+// keeps as many fixed as the user chose
+void TOknoArkusza::OnLeftTopAkcja(TCellEdiModel*, int, TShiftState)
+{
+    if (OpcjeKraty({.StaleKolumny = true, .StaleWiersze = true}, true)) {
+        ark_.StaleKolumny = CellEdi1->FixedCols();
+        ark_.StaleWiersze = CellEdi1->FixedRows();
+    }
 }
 
 TOknoArkusza::~TOknoArkusza() = default;

@@ -24,6 +24,12 @@ class TOknoArkusza : public QDialog, public TOknoSiatki {
 public:
     ~TOknoArkusza() override;
 
+    // The grid's events (zrodlosiatki.h).
+    void OnOczko(Celledi::TCellEdiModel* Sender, int x, int y, TTekstOczka& Ato) override;
+    void OnAkcja(Celledi::TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button,
+                 Celledi::TShiftState Shift) override;
+    void OnLeftTopAkcja(Celledi::TCellEdiModel* Sender, int Button, Celledi::TShiftState Shift) override;
+
     // Lays the sheet out, puts the cursor on the entity's column and the
     // slot's row where shown, and shows or repaints it.
     void Pokaz(int moment, int encja);

@@ -96,16 +96,7 @@ Tffdyspuniwer::Tffdyspuniwer(TSesja& sesja, TTowarzysze& tow, TMikroplan::TRodza
 
     TCellEdi& g = *CellEdi1;
     mp_.Podlacz(g, [this](const std::vector<TKsztalt>& z) { CellEdi1->RysujZnaczniki(z); });
-    g.OnAkcja = [this](TCellEdiModel*, int x, int y, std::uint16_t& k, int przycisk, TShiftState) {
-        if (przycisk == 1 || (przycisk == 0 && k == VK::Return)) {
-            Skocz(x, y);
-            if (przycisk == 0)
-                k = 0;
-        } else if (przycisk == 0 && (k == 'Z' || k == 'z') && !Dogrywka()) {
-            ZakazWpisu();
-            k = 0;
-        }
-    };
+    Celledi::Podlacz(g, *this);
     // the corner: the appearance dialog with sizes in percent
     WygladZRogu({.Procentowo = true}, true);
     g.installEventFilter(this);
@@ -127,6 +118,18 @@ Tffdyspuniwer::Tffdyspuniwer(TSesja& sesja, TTowarzysze& tow, TMikroplan::TRodza
     mp_.SamaNazwa = tow_.TylkoDoOdczytu;
     UstawPodpis();
     resize(kSzerokosc, kWysokosc + kWysokoscPanelu);
+}
+
+void Tffdyspuniwer::OnAkcja(TCellEdiModel*, int x, int y, std::uint16_t& k, int przycisk, TShiftState)
+{
+    if (przycisk == 1 || (przycisk == 0 && k == VK::Return)) {
+        Skocz(x, y);
+        if (przycisk == 0)
+            k = 0;
+    } else if (przycisk == 0 && (k == 'Z' || k == 'z') && !Dogrywka()) {
+        ZakazWpisu();
+        k = 0;
+    }
 }
 
 Tffdyspuniwer::~Tffdyspuniwer() = default;

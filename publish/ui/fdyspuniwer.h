@@ -28,6 +28,10 @@ class Tffdyspuniwer : public QDialog, public TOknoSiatki {
 public:
     ~Tffdyspuniwer() override;
 
+    // The grid's events (zrodlosiatki.h).
+    void OnAkcja(Celledi::TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button,
+                 Celledi::TShiftState Shift) override;
+
     // Binds the resource as "Zablokuj tą treść" allows, lays the grid out for
     // the slot (10000: no cursor move) and, with `pokaz`, repaints it when
     // shown or shows it. Without `pokaz` nothing shows: the grid is filled

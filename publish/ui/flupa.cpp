@@ -66,22 +66,7 @@ Tfflupa::Tfflupa(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
     TCellEdi& g = *CellEdi1;
     g.UstawOptions(g.Options() | goRowMoving);
     w_.Podlacz(g, [this](const std::vector<TKsztalt>& z) { CellEdi1->RysujZnaczniki(z); });
-    g.OnPrzeniesionoRow = [this](TCellEdiModel*, int a, int b) { Przeciagnij(a, b); };
-    g.OnAkcja = [this](TCellEdiModel*, int x, int y, std::uint16_t& k, int przycisk, TShiftState) {
-        if (przycisk == 0 && k == VK::Insert) {
-            k = 0;
-            DodajNaKoncu();
-        } else if (przycisk == 0 && k == VK::Delete) {
-            k = 0;
-            Skasuj();
-        } else if (przycisk == 1 && x == kKolumnaSali) {
-            ZmienSale(y);
-        }
-    };
-    g.OnZmianaKomorki = [this](TCellEdiModel*, int, int staryY) {
-        if (isVisible() && CellEdi1->Kury() != staryY)
-            Steruj();
-    };
+    Celledi::Podlacz(g, *this);
     WygladZRogu({}, true);
 
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { DodajNaKoncu(); });
@@ -90,6 +75,30 @@ Tfflupa::Tfflupa(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { Drukuj(kTytulWydruku); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) { NaWierzchu(this, on); });
     resize(kSzerokosc, kWysokosc);
+}
+
+void Tfflupa::OnPrzeniesionoRow(TCellEdiModel*, int a, int b)
+{
+    Przeciagnij(a, b);
+}
+
+void Tfflupa::OnAkcja(TCellEdiModel*, int x, int y, std::uint16_t& k, int przycisk, TShiftState)
+{
+    if (przycisk == 0 && k == VK::Insert) {
+        k = 0;
+        DodajNaKoncu();
+    } else if (przycisk == 0 && k == VK::Delete) {
+        k = 0;
+        Skasuj();
+    } else if (przycisk == 1 && x == kKolumnaSali) {
+        ZmienSale(y);
+    }
+}
+
+void Tfflupa::OnZmianaKomorki(TCellEdiModel*, int, int staryY)
+{
+    if (isVisible() && CellEdi1->Kury() != staryY)
+        Steruj();
 }
 
 Tfflupa::~Tfflupa() = default;

@@ -22,6 +22,12 @@ public:
     Tfflupa(TSesja& sesja, TTowarzysze& tow, QWidget* parent = nullptr);
     ~Tfflupa() override;
 
+    // The grid's events (zrodlosiatki.h).
+    void OnPrzeniesionoRow(Celledi::TCellEdiModel* Sender, int z, int na) override;
+    void OnAkcja(Celledi::TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button,
+                 Celledi::TShiftState Shift) override;
+    void OnZmianaKomorki(Celledi::TCellEdiModel* Sender, int oldx, int oldy) override;
+
     // The cell of group `grupa` at the absolute slot.
     void Pokaz(int moment, int grupa);
     void Odswiez();

@@ -63,13 +63,16 @@ Tffwolnesale::Tffwolnesale(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
     TCellEdi& g = *CellEdi1;
     g.UstawOptions(g.Options() & ~goRangeSelect);
     ws_.Podlacz(g);
-    g.OnZmianaKomorki = [this](TCellEdiModel*, int, int staryY) {
-        if (isVisible() && CellEdi1->Kury() != staryY)
-            Steruj();
-    };
+    Celledi::Podlacz(g, *this);
     // the look of this list is no change of the plan
     WygladZRogu({}, false);
     resize(kSzerokosc, kWysokosc);
+}
+
+void Tffwolnesale::OnZmianaKomorki(TCellEdiModel*, int, int staryY)
+{
+    if (isVisible() && CellEdi1->Kury() != staryY)
+        Steruj();
 }
 
 Tffwolnesale::~Tffwolnesale() = default;

@@ -19,6 +19,9 @@ public:
     Tffwolnesale(TSesja& sesja, TTowarzysze& tow, QWidget* parent = nullptr);
     ~Tffwolnesale() override;
 
+    // The grid's events (zrodlosiatki.h).
+    void OnZmianaKomorki(Celledi::TCellEdiModel* Sender, int oldx, int oldy) override;
+
     // Fills the rows for the slot, sorts them and shows or repaints.
     void Pokaz(int moment);
 

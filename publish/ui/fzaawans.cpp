@@ -133,22 +133,29 @@ void Tffzaawans::Siatka(TCellEdi& g, bool lewa)
 {
     z_.UstawDomyslne(g);
     z_.Podlacz(g, lewa);
-    // "W okresie\redycyjnym" breaks its line with a lone CR
-    auto naglowek = g.OnTopInfo;
-    g.OnTopInfo = [naglowek](TCellEdiModel* s, int x, TTekstOczka& a) {
-        naglowek(s, x, a);
-        for (auto& p : a.Podoczka)
-            p.Tekst = ZlamaniaLinii(p.Tekst);
-    };
-    g.OnAkcja = [this, lewa](TCellEdiModel*, int, int y, std::uint16_t& k, int przycisk, TShiftState) {
-        if (przycisk == 1 || przycisk == 2)
-            Klik(lewa, y, przycisk);
-        else if (k == VK::Return) {
-            k = 0;
-            accept();
-        }
-    };
+    if (lewa)
+        Celledi::Podlacz(g, lewa_);
+    else
+        Celledi::Podlacz(g, prawa_);
     WygladZRogu(sesja_, g, {.Procentowo = true, .StaleKolumny = true, .StaleWiersze = true}, true);
+}
+
+// "W okresie\redycyjnym" breaks its line with a lone CR
+void Tffzaawans::TStrona::OnTopInfo(TCellEdiModel*, int x, TTekstOczka& a)
+{
+    okno_.z_.Naglowek(lewa_, x, a);
+    for (auto& p : a.Podoczka)
+        p.Tekst = ZlamaniaLinii(p.Tekst);
+}
+
+void Tffzaawans::TStrona::OnAkcja(TCellEdiModel*, int, int y, std::uint16_t& k, int przycisk, TShiftState)
+{
+    if (przycisk == 1 || przycisk == 2)
+        okno_.Klik(lewa_, y, przycisk);
+    else if (k == VK::Return) {
+        k = 0;
+        okno_.accept();
+    }
 }
 
 void Tffzaawans::Pokaz() { PokazModalnie(*this); }

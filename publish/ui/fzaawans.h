@@ -75,6 +75,19 @@ protected:
     void done(int r) override;
 
 private:
+    // The window's events of one grid, added to the list's own.
+    class TStrona : public Celledi::IZrodloSiatki {
+    public:
+        TStrona(Tffzaawans& okno, bool lewa) : okno_(okno), lewa_(lewa) {}
+        void OnTopInfo(Celledi::TCellEdiModel* Sender, int poz, TTekstOczka& Ato) override;
+        void OnAkcja(Celledi::TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button,
+                     Celledi::TShiftState Shift) override;
+
+    private:
+        Tffzaawans& okno_;
+        bool lewa_;
+    };
+
     void Siatka(Celledi::TCellEdi& g, bool lewa);
     void Przebuduj();
     void ZamknijOtwarte();
@@ -82,6 +95,8 @@ private:
     TSesja& sesja_;
     TTowarzysze& tow_;
     Publikacja::TZaawansowanie z_;
+    TStrona lewa_{*this, true};
+    TStrona prawa_{*this, false};
 };
 
 extern Tffzaawans* ffzaawans;
