@@ -26,3 +26,19 @@ public:
 };
 
 inline constexpr int kOkienPomocniczych = 10;
+
+// The kinds by name; the value is the kind's number above.
+enum class TRodzajPomocniczego {
+    WolneSale = 1,
+    MikroplanGrupy = 2,
+    MikroplanNauczyciela = 3,
+    MikroplanSali = 4,
+    Oczko = 5,
+    Dogrywka = 6,
+    PlanNauczycieli = 7,
+    PlanSal = 8,
+    PrzydzialGrupy = 9,
+    PrzydzialNauczyciela = 10,
+};
+
+constexpr int NumerPomocniczego(TRodzajPomocniczego r) { return static_cast<int>(r); }

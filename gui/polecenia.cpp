@@ -143,6 +143,29 @@ void TTablicaPolecen::Uruchom(int id)
         Wykonaj(id);
 }
 
+void TTablicaPolecen::Klawisze(std::span<const TKlawiszPolecenia> klawisze)
+{
+    for (const TKlawiszPolecenia& k : klawisze) {
+        if (!Znajdz(k.Id))
+            nieznane_.push_back(k.Id);
+        klawisze_.push_back(k);
+    }
+}
+
+std::optional<int> TTablicaPolecen::PolecenieKlawisza(std::uint16_t klawisz, unsigned wcisniete) const
+{
+    for (const TKlawiszPolecenia& k : klawisze_)
+        if (k.Klawisz == klawisz && (wcisniete & k.Modyfikatory) == k.Modyfikatory)
+            return k.Id;
+    return std::nullopt;
+}
+
+void TTablicaPolecen::UruchomZSiatki(int id)
+{
+    if (Dostepne(id))
+        Znajdz(id)->obsluga();
+}
+
 QAction* TTablicaPolecen::Akcja(int id) const
 {
     const TWpis* w = Znajdz(id);

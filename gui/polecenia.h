@@ -8,12 +8,17 @@
 //
 // A handler that raises a numbered message (EOrsamError) has shown it
 // already; the command ends there and the window goes on.
+//
+// The keys of the window's own grid are rows of the same table (key,
+// modifiers, command): a key runs its command under the command's rule.
 
 #include <QKeySequence>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -42,6 +47,14 @@ struct TOpisPolecenia {
 
 inline constexpr int kSeparator = -1;
 
+// A key of the window's grid bound to a command: the grid's key code and the
+// modifiers that must be held with it (any others may be held too).
+struct TKlawiszPolecenia {
+    std::uint16_t Klawisz;
+    unsigned Modyfikatory;
+    int Id;
+};
+
 class TTablicaPolecen {
 public:
     // Makes the actions of every row as children of `okno`. `menu` finds a
@@ -66,6 +79,17 @@ public:
 
     // Runs the command as its menu item would (nothing when disabled).
     void Uruchom(int id);
+
+    // The grid's keys, tried in order; a row naming an unknown command is
+    // reported by Sprawdz.
+    void Klawisze(std::span<const TKlawiszPolecenia> klawisze);
+    // The command of the first row that matches the key with the modifiers
+    // held (the grid's shift bits), or nothing.
+    std::optional<int> PolecenieKlawisza(std::uint16_t klawisz, unsigned wcisniete) const;
+    // Runs the command for a grid key or click (nothing when disabled). A
+    // numbered message it raises goes on to the caller, which decides what
+    // becomes of the key.
+    void UruchomZSiatki(int id);
     bool Dostepne(int id) const;
 
     QAction* Akcja(int id) const;
@@ -95,6 +119,7 @@ private:
     std::map<int, TWpis> wpisy_;
     std::vector<int> kolejnosc_;
     std::vector<QToolButton*> przyciski_;
+    std::vector<TKlawiszPolecenia> klawisze_;
     std::vector<int> nieznane_;
     TWpis zadne_;  // what a handler for an unknown id goes into
 };
@@ -109,6 +134,7 @@ public:
     using TTablicaPolecen::Dostepne;
     using TTablicaPolecen::Podreczna;
     using TTablicaPolecen::Przycisk;
+    using TTablicaPolecen::UruchomZSiatki;
     void Obsluga(Id id, std::function<void()> f) { TTablicaPolecen::Obsluga(static_cast<int>(id), std::move(f)); }
     void Dostepnosc(Id id, std::function<bool()> f)
     {
@@ -116,6 +142,7 @@ public:
     }
     void Wylaczone(Id id) { TTablicaPolecen::Wylaczone(static_cast<int>(id)); }
     void Uruchom(Id id) { TTablicaPolecen::Uruchom(static_cast<int>(id)); }
+    void UruchomZSiatki(Id id) { TTablicaPolecen::UruchomZSiatki(static_cast<int>(id)); }
     bool Dostepne(Id id) const { return TTablicaPolecen::Dostepne(static_cast<int>(id)); }
     QAction* Akcja(Id id) const { return TTablicaPolecen::Akcja(static_cast<int>(id)); }
     QAction* Podreczna(Id id) const { return TTablicaPolecen::Podreczna(static_cast<int>(id)); }

@@ -35,28 +35,50 @@ constexpr int kKontekstPomocy = 600;
 constexpr TColor kPanelAuto = 0x00A9BEFC;
 constexpr TColor kPanelBezAuto = 0x00C6DFC6;
 
+using R = TRodzajPomocniczego;
+
 struct TOpisPomocniczego {
+    R rodzaj;
+    Qt::Key klawisz;  // the window's key that toggles it
     const char* przycisk;
     const char* podpowiedz;
     const char* menu;
     const char* tekst;
     const char* napis;
 };
-// Kinds 1 to 10, in order.
+// In the order of the buttons and the menu items.
 const TOpisPomocniczego kPomocnicze[kOkienPomocniczych] = {
-    {"SmallButton1", "Info o wolnych salach   - 1", "WolneSale", "1. Informacja o wolnych salach", "1"},
-    {"SmallButton2", "Mikroplan bieżącej grupy studenckiej   - 2", "MikroplanOddz", "2. Mikroplan grupy studenckiej",
-     "2"},
-    {"SmallButton3", "Mikroplan bieżącego nauczyciela   - 3", "MikroplanNaucz", "3. Mikroplan nauczyciela", "3"},
-    {"SpeedButton16", "Mikroplan bieżącej sali   - 4", "MikroplanSal", "4. Mikroplan sali", "4"},
-    {"SmallButton4", "Szczegóły w bieżącym oczku   - 5", "SzczegWOczku", "5. Szczegóły w oczku", "5"},
-    {"SmallButton5", "Dogrywka   - 6", "Dogrywka", "6. Dogrywka - gdzie wpisać brakujący przedmiot?", "6"},
-    {"SmallButton6", "Plan nauczycielski   - 7", "PlanNaucz", "7. Płachta planu dla nauczycieli", "7"},
-    {"SmallButton7", "Plan dla sal   - 8", "PlanSal", "8. Płachta planu dla sal", "8"},
-    {"SpeedButton1", "Mikroprzydział bieżącej grupy - 9", "MprzydzOddz", "9. Mikroprzydział grupy studenckiej", "9"},
-    {"SpeedButton11", "Mikroprzydział bieżącego nauczyciela - A", "MprzydzNaucz", "A. Mikroprzydział nauczyciela",
-     "A"},
+    {R::WolneSale, Qt::Key_1, "SmallButton1", "Info o wolnych salach   - 1", "WolneSale",
+     "1. Informacja o wolnych salach", "1"},
+    {R::MikroplanGrupy, Qt::Key_2, "SmallButton2", "Mikroplan bieżącej grupy studenckiej   - 2", "MikroplanOddz",
+     "2. Mikroplan grupy studenckiej", "2"},
+    {R::MikroplanNauczyciela, Qt::Key_3, "SmallButton3", "Mikroplan bieżącego nauczyciela   - 3", "MikroplanNaucz",
+     "3. Mikroplan nauczyciela", "3"},
+    {R::MikroplanSali, Qt::Key_4, "SpeedButton16", "Mikroplan bieżącej sali   - 4", "MikroplanSal",
+     "4. Mikroplan sali", "4"},
+    {R::Oczko, Qt::Key_5, "SmallButton4", "Szczegóły w bieżącym oczku   - 5", "SzczegWOczku", "5. Szczegóły w oczku",
+     "5"},
+    {R::Dogrywka, Qt::Key_6, "SmallButton5", "Dogrywka   - 6", "Dogrywka",
+     "6. Dogrywka - gdzie wpisać brakujący przedmiot?", "6"},
+    {R::PlanNauczycieli, Qt::Key_7, "SmallButton6", "Plan nauczycielski   - 7", "PlanNaucz",
+     "7. Płachta planu dla nauczycieli", "7"},
+    {R::PlanSal, Qt::Key_8, "SmallButton7", "Plan dla sal   - 8", "PlanSal", "8. Płachta planu dla sal", "8"},
+    {R::PrzydzialGrupy, Qt::Key_9, "SpeedButton1", "Mikroprzydział bieżącej grupy - 9", "MprzydzOddz",
+     "9. Mikroprzydział grupy studenckiej", "9"},
+    {R::PrzydzialNauczyciela, Qt::Key_A, "SpeedButton11", "Mikroprzydział bieżącego nauczyciela - A", "MprzydzNaucz",
+     "A. Mikroprzydział nauczyciela", "A"},
 };
+
+// The companion window a key of the window toggles, if any.
+std::optional<R> PomocniczeKlawisza(int klawisz)
+{
+    for (const auto& o : kPomocnicze)
+        if (o.klawisz == klawisz)
+            return o.rodzaj;
+    return std::nullopt;
+}
+
+std::size_t Indeks(R r) { return static_cast<std::size_t>(NumerPomocniczego(r) - 1); }
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
@@ -175,6 +197,26 @@ constexpr P kPrzyciskiEdytora[] = {
     P::Pomniejsz, P::Powieksz, P::Koniec,
 };
 
+// The grid's keys on a body cell, in the grid's key codes: the first row
+// whose key matches with its modifiers held runs its command. Menu shortcuts
+// and the window's keys come first; Ctrl+A is the automat's menu shortcut.
+const TKlawiszPolecenia kKlawiszeSiatki[] = {
+    {'A', ssCtrl, Id(P::Automat)},
+    {'W', 0, Id(P::Wsad)},
+    {'P', 0, Id(P::Wpisz)},
+    {VK::Insert, 0, Id(P::Wpisz)},
+    {VK::Delete, 0, Id(P::Usun)},
+    {'S', 0, Id(P::Sale)},
+    {'B', 0, Id(P::Blokuj)},
+    {'Z', 0, Id(P::Zakaz)},
+    {'R', 0, Id(P::Retusz)},
+    {VK::Add, ssCtrl, Id(P::Powieksz)},
+    {VK::Subtract, ssCtrl, Id(P::Pomniejsz)},
+};
+
+// The command of a left click on the cell that already holds the cursor.
+constexpr P kKlikNaKursorze = P::Wpisz;
+
 // Commands that open a window another part of the program supplies.
 constexpr P kZewnetrzne[] = {P::Wsad, P::Automat, P::Najlepsze, P::Zaawansowanie, P::PodsumowanieOddzialow,
                              P::PodsumowanieNauczycieli, P::Opcje, P::Druk, P::Internet, P::Excel, P::Word,
@@ -240,6 +282,7 @@ void Tffplan::ZbudujPolecenia(QMenuBar* pasek)
     for (P z : kZewnetrzne)
         p.Dostepnosc(z, [this, z] { return zewnetrzne_.count(z) != 0; });
     p.Dostepnosc(P::Retusz, [this] { return static_cast<bool>(edytorRetuszu_); });
+    p.Klawisze(kKlawiszeSiatki);
     p.Sprawdz();
 }
 
@@ -337,8 +380,9 @@ void Tffplan::Zbuduj()
         const auto& o = kPomocnicze[i];
         QAction* a = DodajAkcje(okna, o.menu, U(o.tekst));
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, i] { Bezpiecznie([this, i] { PrzelaczOknoPomocnicze(i + 1); }); });
-        menuPomocnicze_[static_cast<std::size_t>(i)] = a;
+        const R r = o.rodzaj;
+        connect(a, &QAction::triggered, this, [this, r] { Bezpiecznie([this, r] { PrzelaczOknoPomocnicze(r); }); });
+        menuPomocnicze_[Indeks(r)] = a;
     }
 
     // ---- tool buttons ----
@@ -365,7 +409,7 @@ void Tffplan::Zbuduj()
         // the click toggled the button already: the refresh follows it
         connect(b, &QToolButton::clicked, this, [this] { Bezpiecznie([this] { OdswiezOknaPomocnicze(); }); });
         towarzyszace->addWidget(b, i / 2, i % 2);
-        Pomocnicze[static_cast<std::size_t>(i)] = b;
+        Pomocnicze[Indeks(o.rodzaj)] = b;
     }
     panel->addLayout(towarzyszace);
     panel->addStretch(1);
@@ -421,9 +465,25 @@ void Tffplan::OnLeftTopAkcja(TCellEdiModel*, int, TShiftState)
     });
 }
 
+// A key or a click on a body cell; header cells do nothing. A matched key is
+// consumed, even when its command is disabled; a click leaves the key alone.
+// After every event on a body cell the companion windows follow, unless the
+// command raised a numbered message.
 void Tffplan::OnAkcja(TCellEdiModel*, int x, int y, std::uint16_t& k, int b, TShiftState sh)
 {
-    Bezpiecznie([&] { AkcjaSiatki(x, y, k, b, sh); });
+    if (x < 1 || y < 1)
+        return;
+    Bezpiecznie([&] {
+        if (b != 0) {
+            // only the left button acts
+            if (b == 1)
+                polecenia_->UruchomZSiatki(kKlikNaKursorze);
+        } else if (const auto polecenie = polecenia_->PolecenieKlawisza(k, sh)) {
+            polecenia_->UruchomZSiatki(*polecenie);
+            k = 0;
+        }
+        OdswiezOknaPomocnicze();
+    });
 }
 
 void Tffplan::OnZmianaKomorki(TCellEdiModel*, int, int)
@@ -649,17 +709,11 @@ bool Tffplan::eventFilter(QObject* obiekt, QEvent* zdarzenie)
             close();
             return true;
         }
-        if (!(k->modifiers() & Qt::KeypadModifier)) {
-            int rodzaj = 0;
-            if (k->key() >= Qt::Key_1 && k->key() <= Qt::Key_9)
-                rodzaj = k->key() - Qt::Key_0;
-            else if (k->key() == Qt::Key_A)
-                rodzaj = 10;
-            if (rodzaj) {
-                Bezpiecznie([this, rodzaj] { PrzelaczOknoPomocnicze(rodzaj); });
+        if (!(k->modifiers() & Qt::KeypadModifier))
+            if (const auto rodzaj = PomocniczeKlawisza(k->key())) {
+                Bezpiecznie([this, r = *rodzaj] { PrzelaczOknoPomocnicze(r); });
                 return true;
             }
-        }
     }
     return QMainWindow::eventFilter(obiekt, zdarzenie);
 }
@@ -872,52 +926,11 @@ void Tffplan::Pomniejsz() { Zoom(false); }
 
 void Tffplan::Powieksz() { Zoom(true); }
 
-void Tffplan::AkcjaSiatki(int x, int y, std::uint16_t& klawisz, int przycisk, unsigned shift)
-{
-    if (x < 1 || y < 1)
-        return;
-    const bool ctrl = shift & ssCtrl;
-    const std::uint16_t k = klawisz;
-    bool obsluzony = true;
-    if (przycisk != 0) {
-        // A click on the cell that holds the cursor.
-        if (przycisk == 1)
-            WpiszWZaznaczenie();
-    } else if (k == 'A' && ctrl) {
-        ZaprogramujAutomat();
-    } else if (k == 'W') {
-        PrzygotujWsadIWpisz();
-    } else if (k == 'P' || k == VK::Insert) {
-        WpiszWZaznaczenie();
-    } else if (k == VK::Delete) {
-        UsunWpisy();
-    } else if (k == 'S') {
-        ZmienSale();
-    } else if (k == 'B') {
-        BlokujOdblokuj();
-    } else if (k == 'Z') {
-        ZakazWpisu();
-    } else if (k == 'R') {
-        Retuszuj();
-    } else if (k == VK::Add && ctrl) {
-        Powieksz();
-    } else if (k == VK::Subtract && ctrl) {
-        Pomniejsz();
-    } else {
-        obsluzony = false;
-    }
-    if (obsluzony && przycisk == 0)
-        klawisz = 0;
-    OdswiezOknaPomocnicze();
-}
-
 // ---- companion windows ------------------------------------------------------------------
 
-void Tffplan::PrzelaczOknoPomocnicze(int rodzaj)
+void Tffplan::PrzelaczOknoPomocnicze(TRodzajPomocniczego rodzaj)
 {
-    if (rodzaj < 1 || rodzaj > kOkienPomocniczych)
-        return;
-    QToolButton* b = Pomocnicze[static_cast<std::size_t>(rodzaj - 1)];
+    QToolButton* b = Pomocnicze[Indeks(rodzaj)];
     if (b->isEnabled())
         b->setChecked(!b->isChecked());
     OdswiezOknaPomocnicze();
@@ -925,13 +938,14 @@ void Tffplan::PrzelaczOknoPomocnicze(int rodzaj)
 
 void Tffplan::OdswiezOknaPomocnicze()
 {
-    auto wcisniety = [this](int r) { return Pomocnicze[static_cast<std::size_t>(r - 1)]->isChecked(); };
-    auto okno = [this](int r) { return okna_[static_cast<std::size_t>(r - 1)]; };
-    auto zamknij = [&](int r) {
+    auto wcisniety = [this](R r) { return Pomocnicze[Indeks(r)]->isChecked(); };
+    auto wywolujace = [this](R r) { return OknoWywolujace == NumerPomocniczego(r); };
+    auto okno = [this](R r) { return okna_[Indeks(r)]; };
+    auto zamknij = [&](R r) {
         if (okno(r))
             okno(r)->Zamknij();
     };
-    auto pokaz = [&](int r, int a, int b) {
+    auto pokaz = [&](R r, int a, int b) {
         if (okno(r))
             okno(r)->Pokaz(a, b);
     };
@@ -943,56 +957,56 @@ void Tffplan::OdswiezOknaPomocnicze()
         const int g = kurx - 1;
         const int t = NauczycielKursora();
         const int r = SalaKursora();
-        if (wcisniety(1))
-            pokaz(1, s, 0);
+        if (wcisniety(R::WolneSale))
+            pokaz(R::WolneSale, s, 0);
         else
-            zamknij(1);
-        if (!wcisniety(2))
-            zamknij(2);
-        else if (OknoWywolujace != 2)
-            pokaz(2, g, s);
-        if (!wcisniety(3))
-            zamknij(3);
-        else if (OknoWywolujace != 3)
-            pokaz(3, t, s);
-        if (!wcisniety(4))
-            zamknij(4);
-        else if (OknoWywolujace != 4)
-            pokaz(4, r, s);
-        if (wcisniety(5))
-            pokaz(5, s, g);
+            zamknij(R::WolneSale);
+        if (!wcisniety(R::MikroplanGrupy))
+            zamknij(R::MikroplanGrupy);
+        else if (!wywolujace(R::MikroplanGrupy))
+            pokaz(R::MikroplanGrupy, g, s);
+        if (!wcisniety(R::MikroplanNauczyciela))
+            zamknij(R::MikroplanNauczyciela);
+        else if (!wywolujace(R::MikroplanNauczyciela))
+            pokaz(R::MikroplanNauczyciela, t, s);
+        if (!wcisniety(R::MikroplanSali))
+            zamknij(R::MikroplanSali);
+        else if (!wywolujace(R::MikroplanSali))
+            pokaz(R::MikroplanSali, r, s);
+        if (wcisniety(R::Oczko))
+            pokaz(R::Oczko, s, g);
         else
-            zamknij(5);
-        if (!wcisniety(6)) {
+            zamknij(R::Oczko);
+        if (!wcisniety(R::Dogrywka)) {
             if (AutoZablokowane) {
                 CheckBox1->setEnabled(true);
                 AutoZablokowane = false;
             }
-            zamknij(6);
+            zamknij(R::Dogrywka);
         } else {
             if (!AutoZablokowane) {
                 CheckBox1->setEnabled(false);
                 AutoZablokowane = true;
             }
-            if (OknoWywolujace != 6)
-                pokaz(6, g, s);
+            if (!wywolujace(R::Dogrywka))
+                pokaz(R::Dogrywka, g, s);
         }
-        if (!wcisniety(7))
-            zamknij(7);
-        else if (OknoWywolujace != 7)
-            t >= 0 && t < m.Nauczyciele.Ile() ? pokaz(7, s, t) : pokaz(7, 0, 0);
-        if (!wcisniety(8))
-            zamknij(8);
-        else if (OknoWywolujace != 8)
-            r != kBrakIndeksu ? pokaz(8, s, r) : pokaz(8, 0, 0);
-        if (wcisniety(9))
-            pokaz(9, g, 0);
+        if (!wcisniety(R::PlanNauczycieli))
+            zamknij(R::PlanNauczycieli);
+        else if (!wywolujace(R::PlanNauczycieli))
+            t >= 0 && t < m.Nauczyciele.Ile() ? pokaz(R::PlanNauczycieli, s, t) : pokaz(R::PlanNauczycieli, 0, 0);
+        if (!wcisniety(R::PlanSal))
+            zamknij(R::PlanSal);
+        else if (!wywolujace(R::PlanSal))
+            r != kBrakIndeksu ? pokaz(R::PlanSal, s, r) : pokaz(R::PlanSal, 0, 0);
+        if (wcisniety(R::PrzydzialGrupy))
+            pokaz(R::PrzydzialGrupy, g, 0);
         else
-            zamknij(9);
-        if (wcisniety(10))
-            pokaz(10, t, 0);
+            zamknij(R::PrzydzialGrupy);
+        if (wcisniety(R::PrzydzialNauczyciela))
+            pokaz(R::PrzydzialNauczyciela, t, 0);
         else
-            zamknij(10);
+            zamknij(R::PrzydzialNauczyciela);
     }
     OknoWywolujace = -1;
     for (int i = 0; i < kOkienPomocniczych; ++i)

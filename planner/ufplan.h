@@ -89,7 +89,7 @@ public:
     // The companion windows follow the cursor.
     void OdswiezOknaPomocnicze();
     // A companion button toggled by a click, its menu item or its key.
-    void PrzelaczOknoPomocnicze(int rodzaj);
+    void PrzelaczOknoPomocnicze(TRodzajPomocniczego rodzaj);
 
     // ---- what other windows supply ----
     // A companion window of kind 1..10 (null withdraws it).
@@ -161,7 +161,6 @@ private:
     QAction* DodajAkcje(QMenu* menu, const char* nazwa, const QString& tekst);
     void UstawDostepnosc();
     void Operacja(TOperacja op);
-    void AkcjaSiatki(int x, int y, std::uint16_t& klawisz, int przycisk, unsigned shift);
     bool Zewnetrzne(TPolecenieEdytora polecenie);
     void ZmienionoWidok();
     void UstawKolorPanelu();

@@ -243,4 +243,12 @@ TEST(TablicaPolecen, AMissingHandlerStopsTheWindowAtConstruction)
     u.Obsluga(2, [] {});
     u.Obsluga(3, [] {});  // no such command
     EXPECT_THROW(u.Sprawdz(), std::logic_error);
+
+    // A grid key row naming no command stops the window as well.
+    TTablicaPolecen k(&okno, opisy, bezMenu, nullptr, nullptr, nullptr);
+    k.Obsluga(1, [] {});
+    k.Obsluga(2, [] {});
+    static const TKlawiszPolecenia klawisze[] = {{'X', 0, 1}, {'Y', 0, 3}};
+    k.Klawisze(klawisze);
+    EXPECT_THROW(k.Sprawdz(), std::logic_error);
 }

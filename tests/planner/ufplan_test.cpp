@@ -3,6 +3,7 @@
 // windows and the window block.
 #include "instytucja.h"
 
+#include "blad.h"
 #include "celledi.h"
 #include "flistab.h"
 #include "flistac.h"
@@ -381,6 +382,121 @@ TEST(Tffplan, CompanionWindowsFollowTheirButtons)
     QTest::keyClick(&e.g(), Qt::Key_Escape);
     EXPECT_FALSE(e.plan->isVisible());
     EXPECT_FALSE(lupa.otwarte);
+}
+
+// The grid's keys and clicks on a body cell: a key that has a row is consumed
+// whether its command may run or not, the modifiers of a row must be held,
+// a click runs by its button and leaves the key alone, a header cell does
+// nothing; after every event on a body cell the companion windows follow.
+TEST(Tffplan, GridKeysAndClicksRunTheirCommandsByOneTable)
+{
+    Edytor e;
+    int wsad = 0, automat = 0;
+    e.plan->UstawOkno(TPolecenieEdytora::Wsad, [&wsad] {
+        ++wsad;
+        return false;
+    });
+    e.plan->UstawOkno(TPolecenieEdytora::Automat, [&automat] {
+        ++automat;
+        return false;
+    });
+    Towarzysz wolne;
+    e.plan->UstawOknoPomocnicze(1, &wolne);
+    e.plan->Pomocnicze[0]->setChecked(true);
+    e.Zaznacz(0, 0);
+    const int szerokosc = e.g().SzerIo(1);
+
+    struct Przypadek {
+        const char* opis;
+        int x;
+        std::uint16_t klawisz;
+        TShiftState shift;
+        int przycisk;
+        std::uint16_t poKlawiszu;  // what the grid gets back
+        int wsad, automat;          // calls after the event
+        bool odswiezenie;           // the companion windows followed
+    } przypadki[] = {
+        {"W", 1, 'W', 0, 0, 0, 1, 0, true},
+        {"W with any modifiers", 1, 'W', ssShift | ssAlt | ssCtrl, 0, 0, 2, 0, true},
+        {"A alone is no grid key", 1, 'A', 0, 0, 'A', 2, 0, true},
+        {"Ctrl+A", 1, 'A', ssCtrl, 0, 0, 2, 1, true},
+        {"keypad plus alone", 1, VK::Add, 0, 0, VK::Add, 2, 1, true},
+        {"a key without a row", 1, 'Q', 0, 0, 'Q', 2, 1, true},
+        {"a right click ignores the key", 1, 'W', 0, 2, 'W', 2, 1, true},
+        {"a middle click", 1, 0, 0, 3, 0, 2, 1, true},
+        {"a header cell", 0, 'W', 0, 0, 'W', 2, 1, false},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        const std::size_t pokazy = wolne.pokazy.size();
+        std::uint16_t k = c.klawisz;
+        e.plan->OnAkcja(&e.g(), c.x, 1, k, c.przycisk, c.shift);
+        EXPECT_EQ(k, c.poKlawiszu);
+        EXPECT_EQ(wsad, c.wsad);
+        EXPECT_EQ(automat, c.automat);
+        EXPECT_EQ(wolne.pokazy.size() > pokazy, c.odswiezenie);
+    }
+    EXPECT_EQ(e.g().SzerIo(1), szerokosc);
+    EXPECT_EQ(e.Wpisow(0, 0), 0);
+
+    // Keypad plus with Ctrl zooms; a left click on the cursor cell places.
+    std::uint16_t k = VK::Add;
+    e.plan->OnAkcja(&e.g(), 1, 1, k, 0, ssCtrl);
+    EXPECT_EQ(k, 0);
+    EXPECT_GT(e.g().SzerIo(1), szerokosc);
+    k = 0;
+    e.plan->OnAkcja(&e.g(), 1, 1, k, 1, 0);
+    EXPECT_EQ(e.Wpisow(0, 0), 1);
+
+    // A command that may not run: its key is consumed all the same.
+    e.plan->UstawOkno(TPolecenieEdytora::Wsad, nullptr);
+    k = 'W';
+    e.plan->OnAkcja(&e.g(), 1, 1, k, 0, 0);
+    EXPECT_EQ(k, 0);
+    EXPECT_EQ(wsad, 2);
+
+    // A command that raises a numbered message keeps its key, and the
+    // companion windows stay as they were.
+    WyczyscRejestrBledow();
+    e.plan->UstawOkno(TPolecenieEdytora::Wsad, [] () -> bool { throw EOrsamError(5); });
+    const std::size_t pokazy = wolne.pokazy.size();
+    k = 'W';
+    e.plan->OnAkcja(&e.g(), 1, 1, k, 0, 0);
+    EXPECT_EQ(k, 'W');
+    EXPECT_EQ(wolne.pokazy.size(), pokazy);
+    EXPECT_EQ(ZarejestrowaneBledy(), std::vector<int>{5});
+    e.plan->UstawOknoPomocnicze(1, nullptr);
+}
+
+// Menu shortcuts come before the window's keys and the grid's: Ctrl+A runs
+// the automat, not the companion window A; Ctrl+S saves, not the rooms of
+// the key S.
+TEST(Tffplan, MenuShortcutsComeBeforeTheKeysOfTheWindowAndTheGrid)
+{
+    Edytor e;
+    int automat = 0;
+    e.plan->UstawOkno(TPolecenieEdytora::Automat, [&automat] {
+        ++automat;
+        return false;
+    });
+    Towarzysz przydzial;
+    e.plan->UstawOknoPomocnicze(10, &przydzial);
+    e.Zaznacz(0, 0);
+    QTest::keyClick(&e.g(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(automat, 1);
+    EXPECT_FALSE(e.plan->Pomocnicze[9]->isChecked());
+    QTest::keyClick(&e.g(), Qt::Key_A);
+    EXPECT_EQ(automat, 1);
+    EXPECT_TRUE(e.plan->Pomocnicze[9]->isChecked());
+    EXPECT_TRUE(przydzial.otwarte);
+
+    e.m().Prog.Zmieniony = false;
+    QTest::keyClick(&e.g(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(e.m().Prog.Zmieniony);
+    EXPECT_EQ(e.Wpisow(0, 0), 0);
+    QTest::keyClick(&e.g(), Qt::Key_S);
+    EXPECT_TRUE(e.m().Prog.Zmieniony);
+    e.plan->UstawOknoPomocnicze(10, nullptr);
 }
 
 TEST(Tffplan, WindowBlockCarriesTheViewSettings)
