@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdint>
@@ -21,6 +22,8 @@ namespace {
 constexpr int kTykniecie = 10;  // ms
 constexpr int kTyknieciaRamki = 150;
 constexpr int kTyknieciaZgody = 100;
+// No title bar or border is this thick: a larger figure is no frame yet.
+constexpr int kNajgrubszaRamka = 200;
 const char* const kNazwaStraznika = "StraznikRamki";
 
 QRect Prostokat(const TPolozenie& p)
@@ -33,12 +36,32 @@ TPolozenie Polozenie(const QRect& r)
     return TPolozenie{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-// The title bar and borders around the client area.
-QMargins Marginesy(const QWidget& okno)
+// A platform that frames no window, or a window that asks for no frame:
+// its frame is its client area from the start.
+bool BezRamki(const QWidget& okno)
 {
-    const QRect f = okno.frameGeometry();
-    const QRect g = okno.geometry();
-    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    return QGuiApplication::platformName() == QStringLiteral("minimal") ||
+           okno.windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+// The title bar and borders the window manager put around the client area,
+// as the platform reads them now; none while the window is not on screen
+// or not framed yet (before that the platform's figures are guesses, at
+// times wild ones).
+std::optional<QMargins> MarginesyTeraz(const QWidget& okno)
+{
+    if (BezRamki(okno))
+        return QMargins();
+    const QWindow* w = okno.windowHandle();
+    if (!w || !okno.isVisible() || !w->isExposed())
+        return std::nullopt;
+    const QMargins m = w->frameMargins();
+    for (int v : {m.left(), m.top(), m.right(), m.bottom()})
+        if (v < 0 || v > kNajgrubszaRamka)
+            return std::nullopt;
+    if (m.isNull())
+        return std::nullopt;
+    return m;
 }
 
 // The frame of the last window of each kind that the window manager framed:
@@ -47,26 +70,6 @@ QMargins& ZnaneMarginesy(const QWidget& okno)
 {
     static std::map<int, QMargins> znane;
     return znane[static_cast<int>(okno.windowType())];
-}
-
-// A platform without a window manager's frames, or a window that asks for
-// none: its frame is its client area from the start.
-bool BezRamki(const QWidget& okno)
-{
-    const QString p = QGuiApplication::platformName();
-    return p == QStringLiteral("offscreen") || p == QStringLiteral("minimal") ||
-           okno.windowFlags().testFlag(Qt::FramelessWindowHint);
-}
-
-bool Oprawione(const QWidget& okno)
-{
-    return okno.frameGeometry() != okno.geometry();
-}
-
-void UstawRamke(QWidget& okno, const QRect& r, const QMargins& m)
-{
-    okno.setGeometry(r.left() + m.left(), r.top() + m.top(), std::max(1, r.width() - m.left() - m.right()),
-                     std::max(1, r.height() - m.top() - m.bottom()));
 }
 
 QRect NaEkran(const QRect& r)
@@ -98,19 +101,27 @@ public:
         return s ? *s : *new TStraznikRamki(okno);
     }
 
-    const std::optional<QRect>& Cel() const { return cel_; }
+    // The window's frame: the rectangle sought while one is, else the client
+    // area with the frame it had when last seen framed.
+    QRect Ramka() const
+    {
+        if (cel_)
+            return *cel_;
+        if (const auto m = MarginesyTeraz(okno_))
+            ramka_ = *m;
+        return okno_.geometry().marginsAdded(ramka_);
+    }
 
     void UstawCel(const QRect& ramka)
     {
         cel_ = NaEkran(ramka);
-        const bool znaneRamki = BezRamki(okno_) || Oprawione(okno_);
-        if (okno_.isVisible() && znaneRamki) {
-            Zastosuj();
+        if (const auto m = MarginesyTeraz(okno_)) {
+            Zastosuj(*m);
             return;
         }
         // the frame is not known yet: the client area as it will most likely
         // be, and the frame set exactly once the window is framed
-        UstawRamke(okno_, *cel_, BezRamki(okno_) ? QMargins() : ZnaneMarginesy(okno_));
+        UstawRamke(ZnaneMarginesy(okno_));
         zastosowany_ = false;
         if (okno_.isVisible())
             Czekaj();
@@ -120,7 +131,13 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (o == &okno_) {
-            if (e->type() == QEvent::Show) {
+            const bool przesuniete = e->type() == QEvent::Move || e->type() == QEvent::Resize;
+            // the program placed the window itself since (the window
+            // manager's moves come from outside): that place stands
+            if (przesuniete && cel_ && !e->spontaneous() && !wlasne_ && okno_.geometry() != ustawione_) {
+                cel_.reset();
+                zastosowany_ = false;
+            } else if (e->type() == QEvent::Show) {
                 zastosowany_ = false;
                 Czekaj();
             } else if (e->type() == QEvent::Hide) {
@@ -137,6 +154,12 @@ private:
         zegar_.start();
     }
 
+    void Koniec()
+    {
+        cel_.reset();
+        zegar_.stop();
+    }
+
     void Tyknij()
     {
         ++tykniec_;
@@ -146,42 +169,59 @@ private:
         }
         // the window manager owns a maximised or minimised window's frame
         if (okno_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
-            cel_.reset();
-            zegar_.stop();
+            Koniec();
             return;
+        }
+        const std::optional<QMargins> m = MarginesyTeraz(okno_);
+        if (m) {
+            ramka_ = *m;
+            if (!m->isNull())
+                ZnaneMarginesy(okno_) = *m;
         }
         if (!zastosowany_) {
-            const bool oprawione = Oprawione(okno_);
-            if (!oprawione && !BezRamki(okno_) && tykniec_ < kTyknieciaRamki)
+            // no window manager frames the window: its frame is its client area
+            if (!m && tykniec_ < kTyknieciaRamki)
                 return;
-            if (oprawione)
-                ZnaneMarginesy(okno_) = Marginesy(okno_);
-            cel_ = NaEkran(cel_ ? *cel_ : okno_.frameGeometry());
-            Zastosuj();
+            const QMargins ramka = m.value_or(QMargins());
+            cel_ = NaEkran(cel_ ? *cel_ : okno_.geometry().marginsAdded(ramka));
+            Zastosuj(ramka);
             return;
         }
-        if (!cel_ || okno_.frameGeometry() == *cel_ || tykniec_ >= kTyknieciaZgody) {
-            cel_.reset();
-            zegar_.stop();
-        }
+        // the margins may change as the frame settles: the frame follows
+        if (m && *m != uzyte_)
+            Zastosuj(*m);
+        else if (!cel_ || okno_.geometry().marginsAdded(uzyte_) == *cel_ || tykniec_ >= kTyknieciaZgody)
+            Koniec();
     }
 
-    // Sets the frame to the rectangle sought; done when it is there.
-    void Zastosuj()
+    // The client area inside the frame sought, with margins m around it.
+    void UstawRamke(const QMargins& m)
+    {
+        const QRect& r = *cel_;
+        wlasne_ = true;
+        okno_.setGeometry(r.left() + m.left(), r.top() + m.top(), std::max(1, r.width() - m.left() - m.right()),
+                          std::max(1, r.height() - m.top() - m.bottom()));
+        wlasne_ = false;
+        ustawione_ = okno_.geometry();
+    }
+
+    // Sets the frame (margins m) to the rectangle sought; done when the
+    // window manager has put it there.
+    void Zastosuj(const QMargins& m)
     {
         zastosowany_ = true;
-        if (okno_.frameGeometry() != *cel_)
-            UstawRamke(okno_, *cel_, Marginesy(okno_));
-        if (okno_.frameGeometry() == *cel_) {
-            cel_.reset();
-            zegar_.stop();
-            return;
-        }
+        uzyte_ = m;
+        if (okno_.geometry().marginsAdded(m) != *cel_)
+            UstawRamke(m);
         Czekaj();
     }
 
     QWidget& okno_;
     std::optional<QRect> cel_;
+    mutable QMargins ramka_;  // the frame when last seen framed
+    QMargins uzyte_;          // the frame the rectangle sought was set with
+    QRect ustawione_;         // the client area last set for cel_
+    bool wlasne_ = false;     // inside that setting
     QTimer zegar_;
     int tykniec_ = 0;
     bool zastosowany_ = false;
@@ -244,8 +284,7 @@ TPolozenie ObszarEkranu(const TPolozenie& ramka)
 TPolozenie PolozenieOkna(const QWidget* okno)
 {
     if (const TStraznikRamki* s = TStraznikRamki::Znajdz(*okno))
-        if (s->Cel())
-            return Polozenie(*s->Cel());
+        return Polozenie(s->Ramka());
     return Polozenie(okno->frameGeometry());
 }
 
