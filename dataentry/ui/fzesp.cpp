@@ -151,7 +151,7 @@ void Tffzesp::OnOczkoToClipboard(TCellEdiModel*, int k, int t, std::string& txt,
 
 void Tffzesp::OnClipboardToOczko(TCellEdiModel*, int k, int t, std::string& txt, TPamiecSchowka*)
 {
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
     arkusz_.Wklej(k, t, txt);
 }
 
@@ -183,7 +183,7 @@ bool Tffzesp::Pokaz(int s)
     otwarty_ = true;
     PokazModalnie(*this);
     ZapiszPrzyZamknieciu();
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
     return true;
 }
 
