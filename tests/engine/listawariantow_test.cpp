@@ -228,7 +228,7 @@ TEST_F(ListaTest, AutomaticChoice)
     lista.Zeruj(true, false);
     EXPECT_EQ(Wybierz(), TWynikWyboru::Brak);  // empty
     for (int o : {12, 15, 15})
-        lista.DodajWariant(o, o == 12 ? 1 : (lista.Ile() == 1 ? 2 : 3), 0, 0, 1, 100, 0, 1, 0);
+        lista.DodajWariant({o, o == 12 ? 1 : (lista.Ile() == 1 ? 2 : 3), 0, 0, 1, 100, 0, 1, 0});
     TWybor w = lista.WybierzWariant();
     EXPECT_EQ(w.Wynik, TWynikWyboru::Wybrany);
     EXPECT_EQ(w.Ocena, 15);
