@@ -110,11 +110,6 @@ Tffplopcjenew::Tffplopcjenew(TSesja& sesja, QWidget* parent) : QDialog(parent), 
         Anulowano = true;
         reject();
     });
-    // the dialog sees every key before its controls do
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
-
     if (ffplopcjenew == nullptr)
         ffplopcjenew = this;
 }
@@ -338,7 +333,7 @@ void Tffplopcjenew::Zapisz()
     ZmianaDni = s.ZmianaDni;
     if (s.ZmianaCofania && InicjujCofanie)
         InicjujCofanie();
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
 }
 
 void Tffplopcjenew::UstawDzien(TPrzycisk* b, int i)
@@ -383,7 +378,7 @@ void Tffplopcjenew::Wymus()
     // at once, whether the dialog is then accepted or not
     sesja_.Model.Opcje.WersjaWpisu = static_cast<std::uint8_t>(UpDown1->value());
     sesja_.Model.Prog.UstawZnaczniki(sesja_.Model);
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
 }
 
 void Tffplopcjenew::ZajrzyjDoSmieci()
@@ -408,19 +403,15 @@ void Tffplopcjenew::WylaczAuto()
     Ograniczenia[kLaczTylkoDzielone]->setEnabled(true);
 }
 
-bool Tffplopcjenew::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+bool Tffplopcjenew::KlawiszOkna(QKeyEvent& k)
 {
-    // the dialog sees keys first: Enter is "OK", Esc "Anuluj"
-    if (zdarzenie->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(zdarzenie)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            Button1->click();
-            return true;
-        }
-        if (k == Qt::Key_Escape) {
-            Button2->click();
-            return true;
-        }
+    if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) {
+        Button1->click();
+        return true;
     }
-    return QDialog::eventFilter(obiekt, zdarzenie);
+    if (k.key() == Qt::Key_Escape) {
+        Button2->click();
+        return true;
+    }
+    return false;
 }

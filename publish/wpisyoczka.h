@@ -1,10 +1,10 @@
 #pragma once
 // "Edycja jednego oczka" without its window: the entries of one group's cell
-// as rows in the order of the cell's layout (entries, and 251 for an empty
-// sub-cell), with the edits that reorder them, insert empty sub-cells, add
-// or delete an entry and change an entry's room. Every edit writes the
-// layout back into the group's tables and format, so the plan editor shows
-// the entries side by side in the chosen order.
+// as rows in the order of the cell's layout (entries, and kPustePodoczko for
+// an empty sub-cell), with the edits that reorder them, insert empty
+// sub-cells, add or delete an entry and change an entry's room. Every edit
+// writes the layout back into the group's tables and format, so the plan
+// editor shows the entries side by side in the chosen order.
 
 #include "wspolne.h"
 #include "wektor.h"
@@ -53,7 +53,7 @@ public:
     // The entry of a row (not an empty sub-cell): its subject, room and teacher.
     bool WpisWiersza(int y, int& przedmiot, int& sala, int& nauczyciel) const;
 
-    // ---- edits; each marks the plan modified when it changed something ----
+    // ---- edits; the window marks the plan modified when one changed something ----
     // A row dragged from a onto b: the two swap.
     bool Przeciagnij(int a, int b);
     // "Dodaj wpis pusty": an empty sub-cell before the row (after the last

@@ -80,10 +80,11 @@ Tffdaneuniwer::Tffdaneuniwer(TSesja& sesja, TBlokOkna blok, TRodzajTabeli rodzaj
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
 
     PodlaczSiatke();
-    // Esc anywhere closes the window; the form sees keys before its controls
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Memo1),
-                       static_cast<QWidget*>(CellEdi1)})
-        w->installEventFilter(this);
+    // the form sees keys before its controls: Esc anywhere closes it
+    PodgladajKlawisze();
+    // Enter in the search box; the memo's focus
+    Edit1->installEventFilter(this);
+    Memo1->installEventFilter(this);
     resize(560, 460);
 }
 
@@ -172,7 +173,7 @@ void Tffdaneuniwer::OnOczkoToClipboard(TCellEdiModel*, int x, int y, std::string
 void Tffdaneuniwer::OnClipboardToOczko(TCellEdiModel*, int x, int y, std::string& txt, TPamiecSchowka*)
 {
     if (tabela_->Wklej(x, y, txt))
-        sesja_.Zmieniono();
+        sesja_.PoZmianie();
 }
 
 // ---- the text box ----
@@ -197,7 +198,7 @@ void Tffdaneuniwer::MemoDoKomorek()
         return;
     for (int r : tabela_->ZapiszTekst(x, WierszeZaznaczenia(), QStringNaCp1250(Memo1->text())))
         CellEdi1->OdswiezCell(x, r);
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
 }
 
 // ---- commands ----
@@ -238,7 +239,7 @@ void Tffdaneuniwer::PoZmianieRekordow()
     CellEdi1->OdswiezAll();
     KomorkaDoMemo();
     // whatever was added or deleted, also nothing
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
     sesja_.Wsad.DopasujRozmiary('1');
     if (ZamknijOknaZalezne)
         ZamknijOknaZalezne(tabela_->RodzajZaleznych());
@@ -260,7 +261,7 @@ void Tffdaneuniwer::SpeedButton4Click()
         if (r >= tabela_->Ile())
             continue;
         tabela_->UstawKolor(r, kolor);
-        sesja_.Zmieniono();
+        sesja_.PoZmianie();
         CellEdi1->OdswiezRow(r);
     }
 }
@@ -286,7 +287,7 @@ void Tffdaneuniwer::CellEdi1AkcjaEdit(int x, int y, std::uint16_t& klawisz, int 
     if (tabela_->Ile() == 0)
         return;  // an empty table answered with its message only
     if (s.Zmiana)
-        sesja_.Zmieniono();
+        sesja_.PoZmianie();
     if (s.Otworz != TOknoAkcji::Brak) {
         Otworz(s.Otworz, y);
         if (ZamknijOknaZalezne)
@@ -350,15 +351,19 @@ void Tffdaneuniwer::PoZastosowaniu(bool uklad)
         DopasujSiatke();
 }
 
+bool Tffdaneuniwer::KlawiszOkna(QKeyEvent& k)
+{
+    if (k.key() != Qt::Key_Escape)
+        return false;
+    close();
+    return true;
+}
+
 bool Tffdaneuniwer::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
     switch (zdarzenie->type()) {
     case QEvent::KeyPress: {
         const int k = static_cast<QKeyEvent*>(zdarzenie)->key();
-        if (k == Qt::Key_Escape) {
-            close();
-            return true;
-        }
         if (obiekt == Edit1 && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
             Button1Click();
             return true;

@@ -6,9 +6,12 @@
 // not possible while the check runs.
 
 #include "kontrola.h"
+#include "podgladklawiszy.h"
 #include "zrodlosiatki.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -33,8 +36,10 @@ public:
     // as soon as the window is up. Returns when the user has closed it.
     void Pokaz();
     // Runs the forty rules with the rows refreshed one by one; true when the
-    // plan was repaired, which marks it modified.
+    // plan was repaired, and then PoNaprawie runs.
     bool Sprawdz();
+    // The plan was repaired: the wiring marks it modified.
+    std::function<void()> PoNaprawie;
     // Every curriculum cell with hours names a teacher; false at the first
     // that does not, with its group and subject.
     bool PrzydzialKompletny(short& grupa, short& przedmiot);
@@ -54,8 +59,6 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 public slots:
     void reject() override;
@@ -63,11 +66,14 @@ public slots:
 private:
     void FormActivate();
     void Zamknij();
+    // Esc and Enter close the window, the grid focused or not.
+    bool KlawiszOkna(QKeyEvent& k);
 
     TModel& m_;
     TKontrola kontrola_;
     bool oczekuje_ = false;  // set by Pokaz, cleared once the check of the showing ran
     bool trwa_ = false;      // the check is running: the window cannot be closed
+    TPodgladKlawiszy podglad_{*this, [this](QKeyEvent& k) { return KlawiszOkna(k); }};
 };
 
 // The single data check window of the program (null until created).

@@ -202,7 +202,7 @@ void Tffzaawans::UstawFiltr(int filtr)
     CellEdi1->OdswiezAll();
     CellEdi2->OdswiezAll();
     CellEdi1->setFocus();
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
 }
 
 void Tffzaawans::UstawZespolowo(bool tak)
@@ -211,7 +211,7 @@ void Tffzaawans::UstawZespolowo(bool tak)
     Przebuduj();
     CellEdi1->OdswiezAll();
     CellEdi1->setFocus();
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
 }
 
 void Tffzaawans::Klik(bool lewa, int y, int przycisk)
@@ -247,13 +247,12 @@ void Tffzaawans::ZamknijOtwarte()
     Otwarte = {};
 }
 
-void Tffzaawans::keyPressEvent(QKeyEvent* e)
+bool Tffzaawans::KlawiszOkna(QKeyEvent& k)
 {
-    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (k.key() != Qt::Key_Escape && k.key() != Qt::Key_Return && k.key() != Qt::Key_Enter)
+        return false;
+    accept();
+    return true;
 }
 
 void Tffzaawans::done(int r)
