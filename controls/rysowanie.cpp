@@ -92,6 +92,55 @@ const QFont& CzcionkaQt(const TCzcionka& f, int rozmiar)
     return pamiec.back().q;
 }
 
+} // namespace
+
+const QFont& CzcionkaOczka(const TCzcionka& f, int rozmiar, int wysokosc, const QPaintDevice* urzadzenie)
+{
+    struct Wpis {
+        TCzcionka f;
+        int rozmiar, wysokosc, dpi;
+        QFont q;
+    };
+    static std::vector<Wpis> pamiec;
+    const int dpi = urzadzenie ? urzadzenie->logicalDpiY() : 0;
+    for (const Wpis& w : pamiec)
+        if (w.rozmiar == rozmiar && w.wysokosc == wysokosc && w.dpi == dpi && w.f == f)
+            return w.q;
+    if (pamiec.size() >= 32)
+        pamiec.erase(pamiec.begin());
+
+    // Inside the 1-pixel inset above and below.
+    const int miejsce = wysokosc - 2;
+    auto wysokoscTekstu = [urzadzenie](const QFont& q) {
+        const QFontMetrics m = urzadzenie ? QFontMetrics(q, urzadzenie) : QFontMetrics(q);
+        return m.ascent() + m.descent();
+    };
+    QFont q = CzcionkaQt(f, rozmiar);
+    if (wysokoscTekstu(q) > miejsce) {
+        // the largest pixel size below the record's that fits; 2 pixels
+        // when none does
+        const double naCal = dpi > 0 ? dpi : QFontMetrics(q).fontDpi();
+        int mniej = 2, wiecej = static_cast<int>(std::ceil(rozmiar * naCal / 72.0));
+        if (wiecej > mniej) {
+            QFont k = q;
+            auto miesci = [&](int px) {
+                k.setPixelSize(px);
+                return wysokoscTekstu(k) <= miejsce;
+            };
+            // `mniej` fits or is the floor, `wiecej` does not fit
+            while (wiecej - mniej > 1) {
+                const int s = mniej + (wiecej - mniej) / 2;
+                (miesci(s) ? mniej : wiecej) = s;
+            }
+            q.setPixelSize(mniej);
+        }
+    }
+    pamiec.push_back({f, rozmiar, wysokosc, dpi, q});
+    return pamiec.back().q;
+}
+
+namespace {
+
 // A filled gradient rectangle. The few sizes and colours on screen repeat
 // for every cell, so each is rendered once and then copied.
 void WypelnijGradientem(QPainter& p, const QRect& r, TColor od, TColor doK, bool poziomo)
@@ -216,7 +265,7 @@ void kresl_oczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, i
     const TCzcionka& cz = g.Czcionka(rodzaj);
 
     canvas.save();
-    canvas.setFont(CzcionkaQt(cz, RozmiarCzcionki(cz.rozmiar, zoom)));
+    canvas.setFont(CzcionkaOczka(cz, RozmiarCzcionki(cz.rozmiar, zoom), rect.height(), canvas.device()));
 
     const bool zaznaczona = (state & gdSelected) && col > 0 && row > 0;
     const bool kursor = (state & gdFocused) != 0;
