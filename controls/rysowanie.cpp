@@ -189,7 +189,7 @@ void WypelnijGradientem(QPainter& p, const QRect& r, TColor od, TColor doK, bool
 // One line of text laid out once and drawn many times: owners show the same
 // few names in every visible cell, and laying text out is the costliest
 // part of a paint.
-void TekstJednejLinii(QPainter& p, const QRect& r, int flagi, const QString& tekst)
+void TekstJednejLinii(QPainter& p, const QRect& r, const QRect& przyciecie, int flagi, const QString& tekst)
 {
     struct Wpis {
         QStaticText s;
@@ -198,6 +198,9 @@ void TekstJednejLinii(QPainter& p, const QRect& r, int flagi, const QString& tek
     // One table per font (cells, headers and selected cells alternate).
     struct Tablica {
         QFont czcionka;
+        // the line's height as the font gives it: the static text's size
+        // is a pixel taller and would lift centred text by half a pixel
+        double wysokosc;
         std::unordered_map<QString, Wpis> teksty;
     };
     static std::vector<Tablica> tablice;
@@ -210,7 +213,7 @@ void TekstJednejLinii(QPainter& p, const QRect& r, int flagi, const QString& tek
     if (!t) {
         if (tablice.size() >= 8)
             tablice.erase(tablice.begin());
-        tablice.push_back({p.font(), {}});
+        tablice.push_back({p.font(), QFontMetricsF(p.font(), p.device()).height(), {}});
         t = &tablice.back();
     }
     auto& pamiec = t->teksty;
@@ -225,7 +228,7 @@ void TekstJednejLinii(QPainter& p, const QRect& r, int flagi, const QString& tek
         w.rozmiar = w.s.size();
         it = pamiec.emplace(tekst, std::move(w)).first;
     }
-    const QSizeF rozmiar = it->second.rozmiar;
+    const QSizeF rozmiar(it->second.rozmiar.width(), std::min(it->second.rozmiar.height(), t->wysokosc));
     double x = r.left(), y = r.top();
     if (flagi & Qt::AlignHCenter)
         x += (r.width() - rozmiar.width()) / 2;
@@ -239,7 +242,7 @@ void TekstJednejLinii(QPainter& p, const QRect& r, int flagi, const QString& tek
     const bool przytnij = rozmiar.width() > r.width() || rozmiar.height() > r.height();
     if (przytnij) {
         p.save();
-        p.setClipRect(r, Qt::IntersectClip);
+        p.setClipRect(przyciecie, Qt::IntersectClip);
     }
     p.drawStaticText(QPointF(x, y), it->second.s);
     if (przytnij)
@@ -312,11 +315,18 @@ void kresl_oczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, i
             const QRect tr = sr.adjusted(1, 1, -1, -1);
             if (tr.width() <= 0 || tr.height() <= 0)
                 continue;
+            // The text is placed inside the inset; the accents of capitals
+            // rise above a face's ascent and may take the inset rows.
+            const QRect przyciecie(tr.left(), sr.top(), tr.width(), sr.height());
             // The printer keeps to plain drawText: its pages are drawn once.
-            if (!drukowanie && !tekst.contains(QChar('\n')))
-                TekstJednejLinii(canvas, tr, flagi, tekst);
-            else
-                canvas.drawText(tr, flagi, tekst);
+            if (!drukowanie && !tekst.contains(QChar('\n'))) {
+                TekstJednejLinii(canvas, tr, przyciecie, flagi, tekst);
+            } else {
+                canvas.save();
+                canvas.setClipRect(przyciecie, Qt::IntersectClip);
+                canvas.drawText(tr, flagi | Qt::TextDontClip, tekst);
+                canvas.restore();
+            }
         }
     }
 
