@@ -85,6 +85,8 @@ struct TOknoZPodgladem {
     std::function<void(TPrzyklad&)> otworz;
     bool modalne;
     std::function<QWidget*(TPrzyklad&)> cel;
+    // what the window does on showing is over (null: nothing to wait for)
+    std::function<bool(TPrzyklad&)> gotowe = {};
 };
 
 QWidget* Siatka(QWidget* okno) { return okno->findChild<QWidget*>(QStringLiteral("CellEdi1")); }
@@ -134,7 +136,9 @@ std::vector<TOknoZPodgladem> OknaZPodgladem()
                  siatka([](TPrzyklad& p) { return p.S().Automat.get(); })});
     w.push_back({"Kontrola", [](TPrzyklad& p) -> QWidget* { return p.okna->Kontrola.get(); },
                  [](TPrzyklad& p) { p.okna->Kontrola->Pokaz(); }, true,
-                 siatka([](TPrzyklad& p) { return p.okna->Kontrola.get(); })});
+                 siatka([](TPrzyklad& p) { return p.okna->Kontrola.get(); }),
+                 // the check runs once the window is up; it cannot be closed meanwhile
+                 [](TPrzyklad& p) { return !p.okna->Kontrola->Oczekuje() && !p.okna->Kontrola->Trwa(); }});
     w.push_back({"OpcjePlanu", [](TPrzyklad& p) -> QWidget* { return p.S().Opcje.get(); },
                  [](TPrzyklad& p) { p.S().Opcje->Pokaz(0); }, true,
                  [](TPrzyklad& p) -> QWidget* { return p.S().Opcje->UpDown3; }});
@@ -176,14 +180,22 @@ void Nacisnij(TPrzyklad& p, const TOknoZPodgladem& o, int klawisz,
         return;
     }
     bool bylo = false;
-    NaModalnym([&](QWidget* w) {
+    std::function<void(QWidget*)> akcja;
+    akcja = [&](QWidget* w) {
+        // not ready: look again from the event loop (the window may be
+        // inside its own loop of events)
+        if (o.gotowe && !o.gotowe(p)) {
+            NaModalnym(akcja);
+            return;
+        }
         bylo = w == o.okno(p);
         nacisnij();
         if (w->isVisible()) {
             ADD_FAILURE() << o.nazwa << ": the key left the modal window open";
             static_cast<QDialog*>(w)->done(QDialog::Rejected);
         }
-    });
+    };
+    NaModalnym(akcja);
     o.otworz(p);
     EXPECT_TRUE(bylo) << o.nazwa << " did not come up";
 }
