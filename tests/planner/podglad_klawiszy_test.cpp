@@ -42,6 +42,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <functional>
 
@@ -85,8 +86,8 @@ struct TOknoZPodgladem {
     std::function<void(TPrzyklad&)> otworz;
     bool modalne;
     std::function<QWidget*(TPrzyklad&)> cel;
-    // what the window does on showing is over (null: nothing to wait for)
-    std::function<bool(TPrzyklad&)> gotowe = {};
+    // true while the window is busy after showing and takes no keys yet
+    std::function<bool(TPrzyklad&)> zajete = {};
 };
 
 QWidget* Siatka(QWidget* okno) { return okno->findChild<QWidget*>(QStringLiteral("CellEdi1")); }
@@ -137,8 +138,8 @@ std::vector<TOknoZPodgladem> OknaZPodgladem()
     w.push_back({"Kontrola", [](TPrzyklad& p) -> QWidget* { return p.okna->Kontrola.get(); },
                  [](TPrzyklad& p) { p.okna->Kontrola->Pokaz(); }, true,
                  siatka([](TPrzyklad& p) { return p.okna->Kontrola.get(); }),
-                 // the check runs once the window is up; it cannot be closed meanwhile
-                 [](TPrzyklad& p) { return !p.okna->Kontrola->Oczekuje() && !p.okna->Kontrola->Trwa(); }});
+                 // the check runs once the window is up and keeps it open until done
+                 [](TPrzyklad& p) { return p.okna->Kontrola->Oczekuje() || p.okna->Kontrola->Trwa(); }});
     w.push_back({"OpcjePlanu", [](TPrzyklad& p) -> QWidget* { return p.S().Opcje.get(); },
                  [](TPrzyklad& p) { p.S().Opcje->Pokaz(0); }, true,
                  [](TPrzyklad& p) -> QWidget* { return p.S().Opcje->UpDown3; }});
@@ -180,12 +181,11 @@ void Nacisnij(TPrzyklad& p, const TOknoZPodgladem& o, int klawisz,
         return;
     }
     bool bylo = false;
-    std::function<void(QWidget*)> akcja;
-    akcja = [&](QWidget* w) {
-        // not ready: look again from the event loop (the window may be
-        // inside its own loop of events)
-        if (o.gotowe && !o.gotowe(p)) {
-            NaModalnym(akcja);
+    // The modal loop's timers also run inside a busy window's own event
+    // pump: the key waits until the window is done, asked again later.
+    std::function<void(QWidget*)> gdyGotowe = [&](QWidget* w) {
+        if (o.zajete && o.zajete(p)) {
+            QTimer::singleShot(5, [&gdyGotowe, w] { gdyGotowe(w); });
             return;
         }
         bylo = w == o.okno(p);
@@ -195,7 +195,7 @@ void Nacisnij(TPrzyklad& p, const TOknoZPodgladem& o, int klawisz,
             static_cast<QDialog*>(w)->done(QDialog::Rejected);
         }
     };
-    NaModalnym(akcja);
+    NaModalnym(gdyGotowe);
     o.otworz(p);
     EXPECT_TRUE(bylo) << o.nazwa << " did not come up";
 }
