@@ -21,6 +21,7 @@
 #include "fnajlepsze.h"
 #include "fnaucz.h"
 #include "foddz.h"
+#include "fpomoc.h"
 #include "fprog.h"
 #include "fprzedm.h"
 #include "fprzydz.h"
@@ -181,3 +182,27 @@ TEST(PolozenieNaEkranie, APlannerWindowPastTheScreensEdgesIsShownWholeOnItAndWri
         EXPECT_EQ(*PolozenieBloku(zapisane, okna[i].blok), oczekiwane[i]) << NazwaOkna(okna[i].blok);
 }
 
+
+// A window with no bounds of its own (the help) placed past the screen's
+// bottom right corner: shown, it lies whole on the screen with its size.
+TEST(PolozenieNaEkranie, AWindowPlacedPastTheScreensCornerIsMovedOntoItWhenShown)
+{
+    TPlanistaRamek p;
+    QWidget& pomoc = *p.okna->Pomoc;
+    const QRect a = Obszar();
+    const QSize rozmiar = pomoc.size();
+    pomoc.move(a.right() - rozmiar.width() / 2, a.bottom() - rozmiar.height() / 2);
+    pomoc.show();
+    QElapsedTimer t;
+    t.start();
+    const auto naEkranie = [&] {
+        const QRect r = pomoc.windowHandle()->frameGeometry();
+        return r.right() == a.right() && r.bottom() == a.bottom();
+    };
+    while (!naEkranie() && t.elapsed() < 8000)
+        QTest::qWait(20);
+    EXPECT_TRUE(naEkranie()) << "shown at " << Ramka(&pomoc);
+    EXPECT_EQ(pomoc.size(), rozmiar);
+    EXPECT_EQ(PolozenieOkna(&pomoc), Ramka(&pomoc));
+    pomoc.close();
+}
