@@ -65,11 +65,6 @@ Tffdodaj::Tffdodaj(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowSta
     uklad->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { Zamknij(TZamkniecieDodaj::Akceptuj); });
-    // the form sees Enter and Esc before its controls
-    installEventFilter(this);
-    Edit1->installEventFilter(this);
-    SpeedButton1->installEventFilter(this);
-
     if (!ffdodaj)
         ffdodaj = this;
 }
@@ -99,18 +94,15 @@ void Tffdodaj::Zamknij(TZamkniecieDodaj jak)
     accept();
 }
 
-bool Tffdodaj::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+bool Tffdodaj::KlawiszOkna(QKeyEvent& k)
 {
-    if (zdarzenie->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(zdarzenie)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            Zamknij(TZamkniecieDodaj::Akceptuj);
-            return true;
-        }
-        if (k == Qt::Key_Escape) {
-            Zamknij(TZamkniecieDodaj::Esc);
-            return true;
-        }
+    if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) {
+        Zamknij(TZamkniecieDodaj::Akceptuj);
+        return true;
     }
-    return QDialog::eventFilter(obiekt, zdarzenie);
+    if (k.key() == Qt::Key_Escape) {
+        Zamknij(TZamkniecieDodaj::Esc);
+        return true;
+    }
+    return false;
 }

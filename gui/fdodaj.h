@@ -4,10 +4,13 @@
 // runs. "Zamknij" and Enter accept the typed number (never more than still
 // fits), Esc adds nothing, and closing by the title bar keeps the default.
 
+#include "podgladklawiszy.h"
+
 #include <QDialog>
 
 #include <cstdint>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -35,11 +38,12 @@ public:
     std::int32_t limit = 1;
     std::int32_t wynik = 1;
 
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
-
 private:
     void Zamknij(TZamkniecieDodaj jak);
+    // The form sees Enter and Esc before its controls.
+    bool KlawiszOkna(QKeyEvent& k);
+
+    TPodgladKlawiszy podglad_{*this, [this](QKeyEvent& k) { return KlawiszOkna(k); }};
 };
 
 extern Tffdodaj* ffdodaj;

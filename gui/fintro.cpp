@@ -155,13 +155,12 @@ void Tffintro::resizeEvent(QResizeEvent* e)
     Rozmiesc();
 }
 
-void Tffintro::keyPressEvent(QKeyEvent* e)
+bool Tffintro::KlawiszOkna(QKeyEvent& k)
 {
-    if (e->key() == Qt::Key_Escape) {
-        accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (k.key() != Qt::Key_Escape)
+        return false;
+    accept();
+    return true;
 }
 
 bool Tffintro::WiecejNiePokazuj() const

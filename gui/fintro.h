@@ -6,6 +6,7 @@
 // that is missing or damaged shows nothing and says nothing.
 
 #include "oknosiatki.h"
+#include "podgladklawiszy.h"
 #include "czytnikrtf.h"
 #include "tekstoczka.h"
 
@@ -62,16 +63,18 @@ public:
     QTextBrowser* Tekst = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void Rozmiesc();
+    // The window previews keys: Esc closes it.
+    bool KlawiszOkna(QKeyEvent& k);
 
     int wpis_ = 0;
     bool nieWyswietlone_ = true;
 
     // the single window object points here while the window lives
     TJedyneOkno<Tffintro> jedyne_{ffintro, this};
+    TPodgladKlawiszy podglad_{*this, [this](QKeyEvent& k) { return KlawiszOkna(k); }};
 };
 

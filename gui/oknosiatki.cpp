@@ -1,6 +1,7 @@
 #include "oknosiatki.h"
 
 #include "celledi.h"
+#include "podgladklawiszy.h"
 #include "polozenie.h"
 #include "siatkiokien.h"
 
@@ -42,6 +43,7 @@ TOknoSiatki::TOknoSiatki(TSesja& sesja, QWidget& okno, TBlokOkna blok)
 
 TOknoSiatki::~TOknoSiatki()
 {
+    podglad_.reset();
     sesja_.Wyrejestruj(this);
     okno_.removeEventFilter(filtr_.get());
 }
@@ -91,6 +93,12 @@ void TOknoSiatki::ZastosujOczekujacy()
     if (uklad)
         CellEdi1->ZastosujUklad(uklad_);
     PoZastosowaniu(uklad);
+}
+
+void TOknoSiatki::PodgladajKlawisze()
+{
+    if (!podglad_)
+        podglad_ = std::make_unique<TPodgladKlawiszy>(okno_, [this](QKeyEvent& k) { return KlawiszOkna(k); });
 }
 
 QString TOknoSiatki::Drukuj(const QString& tytul)

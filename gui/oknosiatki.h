@@ -18,8 +18,10 @@
 
 #include <memory>
 
+class QKeyEvent;
 class QObject;
 class QWidget;
+class TPodgladKlawiszy;
 
 namespace Celledi {
 class TCellEdi;
@@ -84,6 +86,14 @@ protected:
     // grid layout came with it (the grid's counts may need setting again).
     virtual void PoZastosowaniu(bool uklad) {}
 
+    // A window that previews keys calls this once it is built: from then on
+    // KlawiszOkna sees every key pressed in the window before the focused
+    // control (the grid) does.
+    void PodgladajKlawisze();
+    // The window's keys; true when the key is consumed. A key left goes on
+    // to the focused control unchanged.
+    virtual bool KlawiszOkna(QKeyEvent& k) { return false; }
+
     TSesja& sesja_;
 
 private:
@@ -93,4 +103,5 @@ private:
     TPolozenie polozenie_;
     TUkladSiatki uklad_;
     std::unique_ptr<QObject> filtr_;
+    std::unique_ptr<TPodgladKlawiszy> podglad_;
 };

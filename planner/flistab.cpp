@@ -83,8 +83,7 @@ Tfflistab::Tfflistab(TSesja& sesja, QWidget* parent)
     for (int i = 0; i < kKolumnWariantow; ++i)
         szer += g.SzerIo(i);
     g.UstawOptions(kDomyslneOpcje & ~goRangeSelect);
-    g.installEventFilter(this);
-    installEventFilter(this);
+    PodgladajKlawisze();
 
     Celledi::Podlacz(g, *this);
     // The grid appearance dialog is not part of the program yet.
@@ -249,22 +248,19 @@ void Tfflistab::showEvent(QShowEvent* e)
 
 void Tfflistab::closeEvent(QCloseEvent* e) { QDialog::closeEvent(e); }
 
-bool Tfflistab::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+bool Tfflistab::KlawiszOkna(QKeyEvent& k)
 {
     // The window takes every typed character before the grid: Esc cancels,
     // anything else chooses.
-    if ((obiekt == CellEdi1 || obiekt == this) && zdarzenie->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(zdarzenie);
-        if (k->key() == Qt::Key_Escape) {
-            Anuluj();
-            return true;
-        }
-        if (!k->text().isEmpty() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) {
-            Dodaj();
-            return true;
-        }
+    if (k.key() == Qt::Key_Escape) {
+        Anuluj();
+        return true;
     }
-    return QDialog::eventFilter(obiekt, zdarzenie);
+    if (!k.text().isEmpty() && k.key() != Qt::Key_Tab && k.key() != Qt::Key_Backtab) {
+        Dodaj();
+        return true;
+    }
+    return false;
 }
 
 void Tfflistab::ZapiszPola(TStanOkien& st)

@@ -65,7 +65,7 @@ public slots:
     void done(int r) override;
 
 protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    bool KlawiszOkna(QKeyEvent& k) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     // TOknoSiatki: the warning colours beside the frame.

@@ -110,11 +110,6 @@ Tffplopcjenew::Tffplopcjenew(TSesja& sesja, QWidget* parent) : QDialog(parent), 
         Anulowano = true;
         reject();
     });
-    // the dialog sees every key before its controls do
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
-
     if (ffplopcjenew == nullptr)
         ffplopcjenew = this;
 }
@@ -408,19 +403,15 @@ void Tffplopcjenew::WylaczAuto()
     Ograniczenia[kLaczTylkoDzielone]->setEnabled(true);
 }
 
-bool Tffplopcjenew::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+bool Tffplopcjenew::KlawiszOkna(QKeyEvent& k)
 {
-    // the dialog sees keys first: Enter is "OK", Esc "Anuluj"
-    if (zdarzenie->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(zdarzenie)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            Button1->click();
-            return true;
-        }
-        if (k == Qt::Key_Escape) {
-            Button2->click();
-            return true;
-        }
+    if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) {
+        Button1->click();
+        return true;
     }
-    return QDialog::eventFilter(obiekt, zdarzenie);
+    if (k.key() == Qt::Key_Escape) {
+        Button2->click();
+        return true;
+    }
+    return false;
 }

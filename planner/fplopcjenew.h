@@ -8,6 +8,7 @@
 // cancelled; the engine reads the options themselves.
 
 #include "opcjeplanu.h"
+#include "podgladklawiszy.h"
 
 #include <QDialog>
 
@@ -82,10 +83,10 @@ public:
     QPlainTextEdit* Memo1;
     TPrzycisk* Przycisk1;
 
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
-
 private:
+    // The dialog sees every key before its controls: Enter is "OK", Esc
+    // "Anuluj".
+    bool KlawiszOkna(QKeyEvent& k);
     QWidget* StronaOgolne();
     QWidget* StronaPlanowanie();
     QWidget* StronaPrzywracanie();
@@ -96,6 +97,7 @@ private:
     void UstawDzien(TPrzycisk* b, int i);
 
     TSesja& sesja_;
+    TPodgladKlawiszy podglad_{*this, [this](QKeyEvent& k) { return KlawiszOkna(k); }};
 };
 
 extern Tffplopcjenew* ffplopcjenew;

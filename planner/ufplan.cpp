@@ -426,7 +426,8 @@ void Tffplan::ZbudujSiatke()
     TCellEdi& g = *CellEdi1;
     g.UstawOptions(kDomyslneOpcje);
     g.SchowekFile = true;
-    g.installEventFilter(this);
+    // the window's keys come before the grid's (the menus' shortcuts before both)
+    PodgladajKlawisze();
     g.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&g, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(CellEdi1->mapToGlobal(p)); });
@@ -701,21 +702,18 @@ void Tffplan::closeEvent(QCloseEvent* e)
     QMainWindow::closeEvent(e);
 }
 
-bool Tffplan::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+bool Tffplan::KlawiszOkna(QKeyEvent& k)
 {
-    if (obiekt == CellEdi1 && zdarzenie->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(zdarzenie);
-        if (k->key() == Qt::Key_Escape) {
-            close();
+    if (k.key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    if (!(k.modifiers() & Qt::KeypadModifier))
+        if (const auto rodzaj = PomocniczeKlawisza(k.key())) {
+            Bezpiecznie([this, r = *rodzaj] { PrzelaczOknoPomocnicze(r); });
             return true;
         }
-        if (!(k->modifiers() & Qt::KeypadModifier))
-            if (const auto rodzaj = PomocniczeKlawisza(k->key())) {
-                Bezpiecznie([this, r = *rodzaj] { PrzelaczOknoPomocnicze(r); });
-                return true;
-            }
-    }
-    return QMainWindow::eventFilter(obiekt, zdarzenie);
+    return false;
 }
 
 // ---- the "Auto" box ---------------------------------------------------------------------

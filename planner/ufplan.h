@@ -144,7 +144,7 @@ public:
     std::array<QToolButton*, kOkienPomocniczych> Pomocnicze{};
 
 protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    bool KlawiszOkna(QKeyEvent& k) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     // TOknoSiatki: the "&Co widać?" settings beside the frame.

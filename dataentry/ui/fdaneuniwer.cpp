@@ -80,10 +80,11 @@ Tffdaneuniwer::Tffdaneuniwer(TSesja& sesja, TBlokOkna blok, TRodzajTabeli rodzaj
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
 
     PodlaczSiatke();
-    // Esc anywhere closes the window; the form sees keys before its controls
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Memo1),
-                       static_cast<QWidget*>(CellEdi1)})
-        w->installEventFilter(this);
+    // the form sees keys before its controls: Esc anywhere closes it
+    PodgladajKlawisze();
+    // Enter in the search box; the memo's focus
+    Edit1->installEventFilter(this);
+    Memo1->installEventFilter(this);
     resize(560, 460);
 }
 
@@ -350,15 +351,19 @@ void Tffdaneuniwer::PoZastosowaniu(bool uklad)
         DopasujSiatke();
 }
 
+bool Tffdaneuniwer::KlawiszOkna(QKeyEvent& k)
+{
+    if (k.key() != Qt::Key_Escape)
+        return false;
+    close();
+    return true;
+}
+
 bool Tffdaneuniwer::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
     switch (zdarzenie->type()) {
     case QEvent::KeyPress: {
         const int k = static_cast<QKeyEvent*>(zdarzenie)->key();
-        if (k == Qt::Key_Escape) {
-            close();
-            return true;
-        }
         if (obiekt == Edit1 && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
             Button1Click();
             return true;

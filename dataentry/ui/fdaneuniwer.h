@@ -85,6 +85,7 @@ public:
 protected:
     Tffdaneuniwer(TSesja& sesja, TBlokOkna blok, TRodzajTabeli rodzaj, const QString& tytul, QWidget* parent);
 
+    bool KlawiszOkna(QKeyEvent& k) override;
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;

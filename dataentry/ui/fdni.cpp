@@ -83,8 +83,8 @@ Tffdni::Tffdni(TSesja& sesja, QWidget* parent)
     connect(SpeedButton7, &QToolButton::clicked, this, &Tffdni::SpeedButton7Click);
     Kolor1->OnAkcja = [this](Kolor::TKolor*, TColor c) { Kolor1Akcja(c); };
     PodlaczSiatke();
-    installEventFilter(this);
-    CellEdi1->installEventFilter(this);
+    // the form sees keys before the grid: Esc closes, '+' adds an hour
+    PodgladajKlawisze();
     resize(600, 480);
 }
 
@@ -242,18 +242,15 @@ void Tffdni::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
 }
 
-bool Tffdni::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+bool Tffdni::KlawiszOkna(QKeyEvent& k)
 {
-    if (zdarzenie->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(zdarzenie);
-        if (k->key() == Qt::Key_Escape) {
-            close();
-            return true;
-        }
-        if (k->text() == QStringLiteral("+")) {
-            SpeedButton2Click();
-            return true;
-        }
+    if (k.key() == Qt::Key_Escape) {
+        close();
+        return true;
     }
-    return QWidget::eventFilter(obiekt, zdarzenie);
+    if (k.text() == QStringLiteral("+")) {
+        SpeedButton2Click();
+        return true;
+    }
+    return false;
 }

@@ -63,7 +63,7 @@ public:
     QLabel* Label1;
 
 protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    bool KlawiszOkna(QKeyEvent& k) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void PoZastosowaniu(bool uklad) override;

@@ -109,7 +109,6 @@ Tffkontrola::Tffkontrola(TModel& model, TPlan& plan, QWidget* parent)
     CellEdi1->UstawFont(czcionka);
     czcionka.kolor = 0x00FFFFFF;
     CellEdi1->UstawFontKursor(czcionka);
-    CellEdi1->installEventFilter(this);
 
     Celledi::Podlacz(*CellEdi1, *this);
 
@@ -214,28 +213,15 @@ void Tffkontrola::closeEvent(QCloseEvent* e)
     QDialog::closeEvent(e);
 }
 
-void Tffkontrola::keyPressEvent(QKeyEvent* e)
+bool Tffkontrola::KlawiszOkna(QKeyEvent& k)
 {
-    switch (e->key()) {
+    switch (k.key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         Zamknij();
-        return;
+        return true;
     default:
-        QDialog::keyPressEvent(e);
+        return false;
     }
-}
-
-bool Tffkontrola::eventFilter(QObject* obiekt, QEvent* zdarzenie)
-{
-    // the window previews the grid's keys: Esc and Enter close it
-    if (zdarzenie->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(zdarzenie)->key();
-        if (k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter) {
-            Zamknij();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(obiekt, zdarzenie);
 }

@@ -6,6 +6,7 @@
 // not possible while the check runs.
 
 #include "kontrola.h"
+#include "podgladklawiszy.h"
 #include "zrodlosiatki.h"
 
 #include <QDialog>
@@ -54,8 +55,6 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 public slots:
     void reject() override;
@@ -63,11 +62,14 @@ public slots:
 private:
     void FormActivate();
     void Zamknij();
+    // Esc and Enter close the window, the grid focused or not.
+    bool KlawiszOkna(QKeyEvent& k);
 
     TModel& m_;
     TKontrola kontrola_;
     bool oczekuje_ = false;  // set by Pokaz, cleared once the check of the showing ran
     bool trwa_ = false;      // the check is running: the window cannot be closed
+    TPodgladKlawiszy podglad_{*this, [this](QKeyEvent& k) { return KlawiszOkna(k); }};
 };
 
 // The single data check window of the program (null until created).

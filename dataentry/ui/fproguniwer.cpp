@@ -78,8 +78,7 @@ Tffproguniwer::Tffproguniwer(TSesja& sesja, TBlokOkna blok, const QString& nazwa
     // the corner: the appearance dialog with every choice off; its changes
     // travel in the plan file
     WygladZRogu({}, true);
-    g.installEventFilter(this);
-    installEventFilter(this);
+    PodgladajKlawisze();
     resize(kSzerokoscOkna, kWysokoscOkna);
 }
 
@@ -176,12 +175,11 @@ void Tffproguniwer::OdswiezPoZmianie(int g, int s)
         CellEdi1->OdswiezCol(g);
 }
 
-bool Tffproguniwer::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+bool Tffproguniwer::KlawiszOkna(QKeyEvent& k)
 {
-    // the form sees the keys first: Esc closes it from anywhere
-    if (zdarzenie->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    return QWidget::eventFilter(obiekt, zdarzenie);
+    // Esc closes the window from any of its controls
+    if (k.key() != Qt::Key_Escape)
+        return false;
+    close();
+    return true;
 }

@@ -67,7 +67,7 @@ protected:
     // A derived window's own control on the panel, after the buttons.
     void DodajDoPanelu(QWidget* w);
 
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    bool KlawiszOkna(QKeyEvent& k) override;
     void PoZastosowaniu(bool uklad) override;
 
 private:

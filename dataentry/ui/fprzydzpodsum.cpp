@@ -82,8 +82,7 @@ Tffprzydzpodsum::Tffprzydzpodsum(TSesja& sesja, QWidget* parent)
     TCellEdi& g = *CellEdi1;
     Celledi::Podlacz(g, *this);
     WygladZRogu({}, false);
-    g.installEventFilter(this);
-    installEventFilter(this);
+    PodgladajKlawisze();
     resize(kSzerokosc, kWysokosc);
 }
 
@@ -168,11 +167,11 @@ void Tffprzydzpodsum::PoZastosowaniu(bool uklad)
     CellEdi1->UstawIly(std::max(1, static_cast<int>(lista_.Wiersze.size())));
 }
 
-bool Tffprzydzpodsum::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+bool Tffprzydzpodsum::KlawiszOkna(QKeyEvent& k)
 {
-    if (zdarzenie->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    return QWidget::eventFilter(obiekt, zdarzenie);
+    // Esc closes the window from any of its controls
+    if (k.key() != Qt::Key_Escape)
+        return false;
+    close();
+    return true;
 }

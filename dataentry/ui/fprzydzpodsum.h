@@ -52,7 +52,7 @@ public:
     QCheckBox* CheckBox1;       // "Zwiń powtórzenia"
 
 protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    bool KlawiszOkna(QKeyEvent& k) override;
     void PoZastosowaniu(bool uklad) override;
 
 private:

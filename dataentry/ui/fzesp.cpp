@@ -76,8 +76,7 @@ Tffzesp::Tffzesp(TSesja& sesja, QWidget* parent)
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { Drukuj(); });
     connect(SpeedButton2, &QToolButton::clicked, this, &QDialog::close);
     PodlaczSiatke();
-    installEventFilter(this);
-    CellEdi1->installEventFilter(this);
+    PodgladajKlawisze();
     resize(760, 520);
 }
 
@@ -213,11 +212,11 @@ void Tffzesp::PoZastosowaniu(bool uklad)
     }
 }
 
-bool Tffzesp::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+bool Tffzesp::KlawiszOkna(QKeyEvent& k)
 {
-    if (zdarzenie->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    return QDialog::eventFilter(obiekt, zdarzenie);
+    // Esc closes the window from any of its controls
+    if (k.key() != Qt::Key_Escape)
+        return false;
+    close();
+    return true;
 }

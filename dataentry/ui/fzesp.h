@@ -45,7 +45,7 @@ public:
     QToolButton* SpeedButton2;  // "Zamknij"
 
 protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    bool KlawiszOkna(QKeyEvent& k) override;
     void closeEvent(QCloseEvent* e) override;
     void PoZastosowaniu(bool uklad) override;
 

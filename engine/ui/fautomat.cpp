@@ -92,8 +92,7 @@ Tffautomat::Tffautomat(TSesja& sesja, QWidget* parent)
 
     // the columns come with the base, as the form sets them
     TCellEdi& g = *CellEdi1;
-    g.installEventFilter(this);
-    installEventFilter(this);
+    PodgladajKlawisze();
 
     Celledi::Podlacz(g, *this);
     // the corner: the appearance dialog with its first switch alone
@@ -314,12 +313,11 @@ void Tffautomat::PoZastosowaniu(bool uklad)
     CellEdi1->UstawIly(Wierszy());
 }
 
-bool Tffautomat::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+bool Tffautomat::KlawiszOkna(QKeyEvent& k)
 {
     // the window previews its keys: Esc closes it
-    if (zdarzenie->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    return QDialog::eventFilter(obiekt, zdarzenie);
+    if (k.key() != Qt::Key_Escape)
+        return false;
+    close();
+    return true;
 }

@@ -64,7 +64,7 @@ public:
     Kolor::TKolor* Kolor1;
 
 protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    bool KlawiszOkna(QKeyEvent& k) override;
     // TOknoSiatki: a layout read from the file brings its own counts; the
     // rows are the runs.
     void PoZastosowaniu(bool uklad) override;

@@ -78,8 +78,10 @@ TOknoArkusza::TOknoArkusza(TSesja& sesja, TTowarzysze& tow, TArkusz::TRodzaj rod
     ark_.Podlacz(g, [this](const std::vector<TKsztalt>& z) { CellEdi1->RysujZnaczniki(z); });
     // the window adds its own events to the sheet's
     Celledi::Podlacz(g, *this);
+    // the teachers' sheet sees R and Esc before its grid; the rooms' sheet
+    // only when it has the focus itself
     if (naucz)
-        g.installEventFilter(this);
+        PodgladajKlawisze();
 
     connect(SpeedButton7, &QToolButton::clicked, this, [this] { ZakazWpisu(); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { Retuszuj(); });
@@ -235,15 +237,9 @@ bool TOknoArkusza::Klawisz(int klawisz)
     return false;
 }
 
-bool TOknoArkusza::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+bool TOknoArkusza::KlawiszOkna(QKeyEvent& k)
 {
-    // the teachers' sheet takes R and Esc before its grid does
-    if (obiekt == CellEdi1 && zdarzenie->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(zdarzenie);
-        if (k->modifiers() == Qt::NoModifier && Klawisz(k->key()))
-            return true;
-    }
-    return QDialog::eventFilter(obiekt, zdarzenie);
+    return k.modifiers() == Qt::NoModifier && Klawisz(k.key());
 }
 
 void TOknoArkusza::keyPressEvent(QKeyEvent* e)

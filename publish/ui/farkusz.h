@@ -59,7 +59,7 @@ public:
 protected:
     TOknoArkusza(TSesja& sesja, TTowarzysze& tow, Publikacja::TArkusz::TRodzaj rodzaj, QWidget* parent);
 
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    bool KlawiszOkna(QKeyEvent& k) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;

@@ -99,7 +99,7 @@ Tffdyspuniwer::Tffdyspuniwer(TSesja& sesja, TTowarzysze& tow, TMikroplan::TRodza
     Celledi::Podlacz(g, *this);
     // the corner: the appearance dialog with sizes in percent
     WygladZRogu({.Procentowo = true}, true);
-    g.installEventFilter(this);
+    PodgladajKlawisze();
 
     if (!Dogrywka()) {
         connect(SpeedButton1, &QToolButton::clicked, this, [this] { ZakazWpisu(); });
@@ -240,30 +240,18 @@ void Tffdyspuniwer::Skocz(int x, int y)
         tow_.Skok(s.Kolumna, s.Wiersz, s.Wywolujacy);
 }
 
-bool Tffdyspuniwer::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+bool Tffdyspuniwer::KlawiszOkna(QKeyEvent& k)
 {
     // the form previews keys: R retouches, Esc closes, with the grid focused
-    if (obiekt == CellEdi1 && zdarzenie->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(zdarzenie);
-        if (k->key() == Qt::Key_Escape) {
-            close();
-            return true;
-        }
-        if (k->key() == Qt::Key_R && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            Retuszuj();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(obiekt, zdarzenie);
-}
-
-void Tffdyspuniwer::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
+    if (k.key() == Qt::Key_Escape) {
         close();
-        return;
+        return true;
     }
-    QDialog::keyPressEvent(e);
+    if (k.key() == Qt::Key_R && !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        Retuszuj();
+        return true;
+    }
+    return false;
 }
 
 void Tffdyspuniwer::closeEvent(QCloseEvent* e)

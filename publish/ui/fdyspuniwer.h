@@ -63,8 +63,7 @@ public:
 protected:
     Tffdyspuniwer(TSesja& sesja, TTowarzysze& tow, Publikacja::TMikroplan::TRodzaj rodzaj, QWidget* parent);
 
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    bool KlawiszOkna(QKeyEvent& k) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void ZapiszPola(TStanOkien& st) override;

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -166,4 +167,12 @@ bool Tffhtml::Button3Click()
     if (!w)
         QMessageBox::warning(this, windowTitle(), w.Komunikat);
     return w.Udany;
+}
+
+bool Tffhtml::KlawiszOkna(QKeyEvent& k)
+{
+    if (k.key() != Qt::Key_Escape)
+        return false;
+    reject();
+    return true;
 }

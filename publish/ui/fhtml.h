@@ -12,6 +12,7 @@
 // Pokaz must outlive the modal run.
 
 #include "oknosiatki.h"
+#include "podgladklawiszy.h"
 #include "stronahtml.h"
 
 #include <QDialog>
@@ -75,11 +76,14 @@ private:
     void Zbuduj();
     void NaKontrolki();
     void ZKontrolek();
+    // The dialog previews keys: Esc closes it from any of its fields.
+    bool KlawiszOkna(QKeyEvent& k);
 
     Publikacja::TUstawieniaHtml ustawienia_;
     const Celledi::TCellEdiModel* siatka_ = nullptr;
 
     // the single window object points here while the window lives
     TJedyneOkno<Tffhtml> jedyne_{ffhtml, this};
+    TPodgladKlawiszy podglad_{*this, [this](QKeyEvent& k) { return KlawiszOkna(k); }};
 };
 

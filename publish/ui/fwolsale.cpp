@@ -66,6 +66,7 @@ Tffwolnesale::Tffwolnesale(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
     Celledi::Podlacz(g, *this);
     // the look of this list is no change of the plan
     WygladZRogu({}, false);
+    PodgladajKlawisze();
     resize(kSzerokosc, kWysokosc);
 }
 
@@ -104,13 +105,13 @@ void Tffwolnesale::Steruj()
         tow_.DyspNaucz->Pokaz(w->Nauczyciel, s);
 }
 
-void Tffwolnesale::keyPressEvent(QKeyEvent* e)
+bool Tffwolnesale::KlawiszOkna(QKeyEvent& k)
 {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    // Esc closes the window, the grid focused or not
+    if (k.key() != Qt::Key_Escape)
+        return false;
+    close();
+    return true;
 }
 
 void Tffwolnesale::closeEvent(QCloseEvent* e)

@@ -33,7 +33,7 @@ public:
     QLabel* Label2;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    bool KlawiszOkna(QKeyEvent& k) override;
     void closeEvent(QCloseEvent* e) override;
     void PoZastosowaniu(bool uklad) override;
 

@@ -247,13 +247,12 @@ void Tffzaawans::ZamknijOtwarte()
     Otwarte = {};
 }
 
-void Tffzaawans::keyPressEvent(QKeyEvent* e)
+bool Tffzaawans::KlawiszOkna(QKeyEvent& k)
 {
-    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (k.key() != Qt::Key_Escape && k.key() != Qt::Key_Return && k.key() != Qt::Key_Enter)
+        return false;
+    accept();
+    return true;
 }
 
 void Tffzaawans::done(int r)

@@ -6,6 +6,7 @@
 // window closes the windows it opened. The plan editor and the batch window
 // open it modally.
 
+#include "podgladklawiszy.h"
 #include "sesja.h"
 #include "towarzysze.h"
 #include "zaawansowanie.h"
@@ -69,7 +70,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     // Every way of closing ends here: the windows opened from here close.
     void done(int r) override;
@@ -91,12 +91,15 @@ private:
     void Siatka(Celledi::TCellEdi& g, bool lewa);
     void Przebuduj();
     void ZamknijOtwarte();
+    // Esc and Enter close the window, whichever list has the focus.
+    bool KlawiszOkna(QKeyEvent& k);
 
     TSesja& sesja_;
     TTowarzysze& tow_;
     Publikacja::TZaawansowanie z_;
     TStrona lewa_{*this, true};
     TStrona prawa_{*this, false};
+    TPodgladKlawiszy podglad_{*this, [this](QKeyEvent& k) { return KlawiszOkna(k); }};
 };
 
 extern Tffzaawans* ffzaawans;

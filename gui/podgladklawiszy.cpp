@@ -1,0 +1,40 @@
+#include "podgladklawiszy.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+TPodgladKlawiszy::TPodgladKlawiszy(QWidget& okno, TObslugaKlawisza obsluga)
+    : okno_(okno), obsluga_(std::move(obsluga))
+{
+    if (QCoreApplication* a = QCoreApplication::instance())
+        a->installEventFilter(this);
+}
+
+TPodgladKlawiszy::~TPodgladKlawiszy()
+{
+    if (QCoreApplication* a = QCoreApplication::instance())
+        a->removeEventFilter(this);
+}
+
+bool TPodgladKlawiszy::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    const QEvent::Type typ = zdarzenie->type();
+    if (typ == QEvent::KeyRelease) {
+        przepuszczony_ = nullptr;
+        return false;
+    }
+    if (typ != QEvent::KeyPress || !obiekt->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(obiekt);
+    if (w->window() != &okno_)
+        return false;
+    if (zdarzenie == przepuszczony_ && cel_ && w != cel_ && w->isAncestorOf(cel_))
+        return false;
+    if (obsluga_ && obsluga_(*static_cast<QKeyEvent*>(zdarzenie)))
+        return true;
+    przepuszczony_ = zdarzenie;
+    cel_ = w;
+    return false;
+}

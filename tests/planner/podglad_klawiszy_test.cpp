@@ -1,0 +1,303 @@
+// The windows that see their keys before their controls: over the sample
+// plan, each such window of the planner, shown as the program shows it,
+// with its grid (or another control) focused: Esc closes it, its other keys
+// act, and what it leaves still reaches the grid. The rooms' sheet does not
+// look at the keys first and keeps its grid's.
+
+#include "pomocnicze.h"
+
+#include "celledi.h"
+#include "farkusz.h"
+#include "fautomat.h"
+#include "fdaneuniwer.h"
+#include "fdni.h"
+#include "fdodaj.h"
+#include "fdyspuniwer.h"
+#include "fhtml.h"
+#include "fintro.h"
+#include "fkontrol.h"
+#include "fnaucz.h"
+#include "foddz.h"
+#include "fplopcjenew.h"
+#include "fprog.h"
+#include "fprzedm.h"
+#include "fprzydz.h"
+#include "fprzydzpodsum.h"
+#include "fsale.h"
+#include "fspos.h"
+#include "fwolsale.h"
+#include "fzaawans.h"
+#include "fzesp.h"
+#include "okna_program.h"
+#include "okna_silnika.h"
+#include "okna_uczelni.h"
+#include "oknaplanisty.h"
+#include "oknatowarzyszace.h"
+#include "ufplan.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <functional>
+
+namespace {
+
+struct TPrzyklad {
+    QTemporaryDir Folder;
+    TSesja sesja;
+    std::unique_ptr<TOknaPlanisty> okna;
+
+    TPrzyklad()
+    {
+        WyczyscRejestrBledow();
+        const QString f = Folder.path() + QLatin1Char('/');
+        sesja.Model.Prog.Parametry.UstawFoldery(f, f, f);
+        okna = std::make_unique<TOknaPlanisty>(sesja);
+        UstawUjscieBledow(nullptr);
+        const QString plan = Folder.path() + QStringLiteral("/przyklad.pln");
+        EXPECT_TRUE(QFile::copy(PlikPrzykladu(), plan));
+        EXPECT_TRUE(okna->Pllosa->CzytajPlan(plan, 2, false));
+        okna->Menu->MenuPlanClick();
+    }
+    ~TPrzyklad()
+    {
+        ZatrzymajObserwatory();
+        sesja.Model.Prog.Zmieniony = false;
+        okna.reset();
+    }
+    Tffplan& E() { return *okna->Edytor; }
+    TOknaUczelni& U() { return *okna->Uczelnia; }
+    TOknaProgramu& P() { return *okna->Program; }
+    TOknaTowarzyszace& T() { return *okna->Towarzysze; }
+    TOknaSilnika& S() { return *okna->Silnik; }
+};
+
+// One window that previews keys: how the program opens it (a modal one
+// runs its loop inside), and the control that has the focus in it.
+struct TOknoZPodgladem {
+    const char* nazwa;
+    std::function<QWidget*(TPrzyklad&)> okno;
+    std::function<void(TPrzyklad&)> otworz;
+    bool modalne;
+    std::function<QWidget*(TPrzyklad&)> cel;
+};
+
+QWidget* Siatka(QWidget* okno) { return okno->findChild<QWidget*>(QStringLiteral("CellEdi1")); }
+
+std::vector<TOknoZPodgladem> OknaZPodgladem()
+{
+    auto siatka = [](auto wez) { return [wez](TPrzyklad& p) -> QWidget* { return Siatka(wez(p)); }; };
+    std::vector<TOknoZPodgladem> w;
+    auto tabela = [&](const char* n, auto wez) {
+        w.push_back({n, [wez](TPrzyklad& p) -> QWidget* { return wez(p); },
+                     [wez](TPrzyklad& p) { wez(p)->Pokaz(); }, false, siatka(wez)});
+    };
+    tabela("Nauczyciele", [](TPrzyklad& p) { return p.U().Naucz.get(); });
+    tabela("Oddzialy", [](TPrzyklad& p) { return p.U().Oddz.get(); });
+    tabela("Przedmioty", [](TPrzyklad& p) { return p.U().Przedm.get(); });
+    tabela("Sale", [](TPrzyklad& p) { return p.U().Sale.get(); });
+    tabela("Dni", [](TPrzyklad& p) { return p.U().Dni.get(); });
+    tabela("Prog", [](TPrzyklad& p) { return p.P().Prog.get(); });
+    tabela("Przydz", [](TPrzyklad& p) { return p.P().Przydz.get(); });
+    tabela("Spos", [](TPrzyklad& p) { return p.P().Spos.get(); });
+    // the record table's text box too: Esc anywhere in the window
+    w.push_back({"Nauczyciele z polem", [](TPrzyklad& p) -> QWidget* { return p.U().Naucz.get(); },
+                 [](TPrzyklad& p) { p.U().Naucz->Pokaz(); }, false,
+                 [](TPrzyklad& p) -> QWidget* { return p.U().Naucz->Memo1; }});
+    w.push_back({"Zespoly", [](TPrzyklad& p) -> QWidget* { return p.U().Zesp.get(); },
+                 [](TPrzyklad& p) { p.U().Zesp->Pokaz(0); }, true,
+                 siatka([](TPrzyklad& p) { return p.U().Zesp.get(); })});
+    w.push_back({"Podsumowanie", [](TPrzyklad& p) -> QWidget* { return p.P().Podsumowanie.get(); },
+                 [](TPrzyklad& p) { p.P().Podsumowanie->Pokaz(0, true, 0); }, false,
+                 siatka([](TPrzyklad& p) { return p.P().Podsumowanie.get(); })});
+    auto dysp = [&](const char* n, auto wez) {
+        w.push_back({n, [wez](TPrzyklad& p) -> QWidget* { return wez(p); },
+                     [wez](TPrzyklad& p) { wez(p)->Pokaz(0, 0); }, false, siatka(wez)});
+    };
+    dysp("DyspOddz", [](TPrzyklad& p) { return p.T().DyspOddz.get(); });
+    dysp("DyspNaucz", [](TPrzyklad& p) { return p.T().DyspNaucz.get(); });
+    dysp("DyspSala", [](TPrzyklad& p) { return p.T().DyspSala.get(); });
+    dysp("PlanNaucz", [](TPrzyklad& p) { return p.T().PlanNaucz.get(); });
+    w.push_back({"WolneSale", [](TPrzyklad& p) -> QWidget* { return p.T().WolneSale.get(); },
+                 [](TPrzyklad& p) { p.T().WolneSale->Pokaz(0); }, false,
+                 siatka([](TPrzyklad& p) { return p.T().WolneSale.get(); })});
+    w.push_back({"Zaawans", [](TPrzyklad& p) -> QWidget* { return p.T().Zaawans.get(); },
+                 [](TPrzyklad& p) { p.T().Zaawans->Pokaz(); }, true,
+                 [](TPrzyklad& p) -> QWidget* { return p.T().Zaawans->CellEdi2; }});
+    w.push_back({"Automat", [](TPrzyklad& p) -> QWidget* { return p.S().Automat.get(); },
+                 [](TPrzyklad& p) { p.S().Automat->Pokaz(); }, true,
+                 siatka([](TPrzyklad& p) { return p.S().Automat.get(); })});
+    w.push_back({"Kontrola", [](TPrzyklad& p) -> QWidget* { return p.okna->Kontrola.get(); },
+                 [](TPrzyklad& p) { p.okna->Kontrola->Pokaz(); }, true,
+                 siatka([](TPrzyklad& p) { return p.okna->Kontrola.get(); })});
+    w.push_back({"OpcjePlanu", [](TPrzyklad& p) -> QWidget* { return p.S().Opcje.get(); },
+                 [](TPrzyklad& p) { p.S().Opcje->Pokaz(0); }, true,
+                 [](TPrzyklad& p) -> QWidget* { return p.S().Opcje->UpDown3; }});
+    w.push_back({"Dodaj", [](TPrzyklad& p) -> QWidget* { return p.U().Dodaj.get(); },
+                 [](TPrzyklad& p) { p.U().Dodaj->IleDodac(0, 10, 1); }, true,
+                 [](TPrzyklad& p) -> QWidget* { return p.U().Dodaj->Edit1; }});
+    w.push_back({"Html", [](TPrzyklad& p) -> QWidget* { return p.okna->Html.get(); },
+                 [](TPrzyklad& p) {
+                     p.okna->Html->Pokaz(*p.E().CellEdi1, QStringLiteral("Plan"), QString(), false);
+                 },
+                 true, [](TPrzyklad& p) -> QWidget* { return p.okna->Html->Memo1; }});
+    w.push_back({"Intro", [](TPrzyklad& p) -> QWidget* { return p.okna->Intro.get(); },
+                 [](TPrzyklad& p) { p.okna->Intro->show(); }, false,
+                 [](TPrzyklad& p) -> QWidget* { return p.okna->Intro->Tekst; }});
+    // the plan editor last: closing it closes its companions
+    w.push_back({"Edytor", [](TPrzyklad& p) -> QWidget* { return &p.E(); },
+                 [](TPrzyklad& p) { p.okna->Menu->MenuPlanClick(); }, false,
+                 [](TPrzyklad& p) -> QWidget* { return p.E().CheckBox1; }});
+    return w;
+}
+
+// Opens the window, gives `cel` the focus and presses `klawisz` on it; then
+// `poKlawiszu` runs while the window may still be up (inside a modal loop).
+// A modal window the key did not close is closed, so the test goes on.
+void Nacisnij(TPrzyklad& p, const TOknoZPodgladem& o, int klawisz,
+              const std::function<void(QWidget*)>& poKlawiszu = {})
+{
+    auto nacisnij = [&] {
+        QWidget* cel = o.cel(p);
+        cel->setFocus();
+        QTest::keyClick(cel, static_cast<Qt::Key>(klawisz));
+        if (poKlawiszu)
+            poKlawiszu(o.okno(p));
+    };
+    if (!o.modalne) {
+        o.otworz(p);
+        ASSERT_TRUE(o.okno(p)->isVisible());
+        nacisnij();
+        return;
+    }
+    bool bylo = false;
+    NaModalnym([&](QWidget* w) {
+        bylo = w == o.okno(p);
+        nacisnij();
+        if (w->isVisible()) {
+            ADD_FAILURE() << o.nazwa << ": the key left the modal window open";
+            static_cast<QDialog*>(w)->done(QDialog::Rejected);
+        }
+    });
+    o.otworz(p);
+    EXPECT_TRUE(bylo) << o.nazwa << " did not come up";
+}
+
+} // namespace
+
+TEST(PodgladKlawiszyOkien, EscClosesEveryWindowThatPreviewsKeysWithItsControlFocused)
+{
+    TPrzyklad p;
+    ASSERT_TRUE(p.E().isVisible());
+    for (const TOknoZPodgladem& o : OknaZPodgladem()) {
+        SCOPED_TRACE(o.nazwa);
+        if (!o.modalne) {
+            Nacisnij(p, o, Qt::Key_Escape);
+            EXPECT_FALSE(o.okno(p)->isVisible());
+        } else {
+            Nacisnij(p, o, Qt::Key_Escape, [&](QWidget* w) { EXPECT_FALSE(w->isVisible()); });
+        }
+    }
+}
+
+TEST(PodgladKlawiszyOkien, TheWindowsOtherKeysActWithTheGridFocused)
+{
+    TPrzyklad p;
+    const auto okna = OknaZPodgladem();
+    auto wiersz = [&](const char* nazwa) -> const TOknoZPodgladem& {
+        for (const auto& o : okna)
+            if (QByteArray(o.nazwa) == nazwa)
+                return o;
+        throw std::logic_error(nazwa);
+    };
+
+    // days and hours: '+' adds an hour at the cursor instead of typing a label
+    {
+        Tffdni& d = *p.U().Dni;
+        d.Pokaz();
+        d.CellEdi1->UstawKursor(0, 0);
+        const int godzin = p.sesja.Model.Dni.IleGodzinDnia(0);
+        Nacisnij(p, wiersz("Dni"), Qt::Key_Plus);
+        EXPECT_EQ(p.sesja.Model.Dni.IleGodzinDnia(0), godzin + 1);
+        d.close();
+    }
+    // Enter closes the progress and the data check, accepts the add-count
+    // dialog with the typed number and the plan options with "OK"
+    for (const char* n : {"Zaawans", "Kontrola"}) {
+        SCOPED_TRACE(n);
+        Nacisnij(p, wiersz(n), Qt::Key_Return, [](QWidget* w) { EXPECT_FALSE(w->isVisible()); });
+    }
+    {
+        int wynik = -1;
+        NaModalnym([&](QWidget*) {
+            p.U().Dodaj->Edit1->setText(QStringLiteral("3"));
+            QTest::keyClick(p.U().Dodaj->Edit1, Qt::Key_Return);
+        });
+        wynik = p.U().Dodaj->IleDodac(0, 10, 1);
+        EXPECT_EQ(wynik, 3);
+        NaModalnym([&](QWidget*) { QTest::keyClick(p.U().Dodaj->Edit1, Qt::Key_Escape); });
+        EXPECT_EQ(p.U().Dodaj->IleDodac(0, 10, 1), 0);
+    }
+    {
+        NaModalnym([&](QWidget*) { QTest::keyClick(p.S().Opcje->UpDown3, Qt::Key_Return); });
+        EXPECT_TRUE(p.S().Opcje->Pokaz(0));
+        NaModalnym([&](QWidget*) { QTest::keyClick(p.S().Opcje->UpDown3, Qt::Key_Escape); });
+        EXPECT_FALSE(p.S().Opcje->Pokaz(0));
+    }
+    // the plan editor's companion keys with its "Auto" box focused
+    p.E().CheckBox1->setFocus();
+    QTest::keyClick(p.E().CheckBox1, Qt::Key_1);
+    EXPECT_TRUE(p.T().WolneSale->isVisible());
+    QTest::keyClick(p.E().CheckBox1, Qt::Key_1);
+    EXPECT_FALSE(p.T().WolneSale->isVisible());
+
+    // R with the grid focused opens the retouch editor: the teachers' sheet
+    // and the teacher's availability window
+    for (const char* n : {"PlanNaucz", "DyspNaucz"}) {
+        SCOPED_TRACE(n);
+        QString otwarte;
+        NaModalnym([&](QWidget* w) {
+            otwarte = w->objectName();
+            QTest::keyClick(w, Qt::Key_Escape);
+        }, 1000);
+        Nacisnij(p, wiersz(n), Qt::Key_R);
+        EXPECT_EQ(otwarte, QStringLiteral("ffretusz"));
+        EXPECT_TRUE(wiersz(n).okno(p)->isVisible());
+        ZatrzymajObserwatory();
+        wiersz(n).okno(p)->close();
+    }
+}
+
+TEST(PodgladKlawiszyOkien, KeysTheWindowLeavesReachTheGridAndTheRoomsSheetKeepsItsOwn)
+{
+    TPrzyklad p;
+    // arrows and typing still go to the grid of a record table
+    Tffnaucz& n = *p.U().Naucz;
+    n.Pokaz();
+    n.CellEdi1->setFocus();
+    n.CellEdi1->UstawKursor(0, 0);
+    QTest::keyClick(n.CellEdi1, Qt::Key_Down);
+    EXPECT_EQ(n.CellEdi1->Kury(), 1);
+    const std::string przed = p.sesja.Model.Nauczyciele[1].Nazwisko;
+    QTest::keyClick(n.CellEdi1, Qt::Key_X);
+    EXPECT_NE(p.sesja.Model.Nauczyciele[1].Nazwisko, przed);
+    EXPECT_TRUE(n.isVisible());
+    // the arrows of the plan editor's grid move its cursor
+    p.E().CellEdi1->setFocus();
+    const int y = p.E().CellEdi1->Kury();
+    QTest::keyClick(p.E().CellEdi1, Qt::Key_Down);
+    EXPECT_EQ(p.E().CellEdi1->Kury(), y + 1);
+
+    // the rooms' sheet: Esc and R are its grid's while the grid has the focus
+    Tffplansal& s = *p.T().PlanSal;
+    s.Pokaz(0, 0);
+    s.CellEdi1->setFocus();
+    QTest::keyClick(s.CellEdi1, Qt::Key_Escape);
+    EXPECT_TRUE(s.isVisible());
+    s.close();
+}
