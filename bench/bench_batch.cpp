@@ -80,7 +80,7 @@ void BM_WsadCalyTydzien(benchmark::State& state)
         st->Przygotuj(true);
         const auto t = std::chrono::steady_clock::now();
         state.ResumeTiming();
-        zapisanych = st->plan.WpiszWsad(251);
+        zapisanych = st->plan.WpiszWsad(kPozycjaPoOstatnim);
         state.PauseTiming();
         const double czas = Sekundy(t);
         udzial = Udzial(*st);
@@ -106,12 +106,10 @@ BENCHMARK(BM_WsadCalyTydzien)
 // room options given by a class of rooms of one score without scoring each.
 class TListaLiczaca : public TListaWariantow {
 public:
-    bool DodajWariant(int ocena, int moment, int grupa, int przedmiot, int dlugosc, int powod, int flagi,
-                      int wstawien, int usuniec) override
+    bool DodajWariant(const TWariant& w) override
     {
-        wariantow += powod == kPowodDozwolony ? 1 : 0;
-        return TListaWariantow::DodajWariant(ocena, moment, grupa, przedmiot, dlugosc, powod, flagi, wstawien,
-                                             usuniec);
+        wariantow += w.Powod == kPowodDozwolony ? 1 : 0;
+        return TListaWariantow::DodajWariant(w);
     }
     void DodajSale(int ocena, int sala, int powod, int flagi) override
     {
@@ -216,11 +214,11 @@ void BM_SaleCalyTydzien(benchmark::State& state)
         GenerujInstytucje(st->m, Parametry(rodzaj, false));
         st->kontrolki.UstawAuto(false);
         st->Przygotuj(true);
-        st->plan.WpiszWsad(251);
+        st->plan.WpiszWsad(kPozycjaPoOstatnim);
         st->wsad.ZaznaczObszar(0, 0, st->m.Oddzialy.Ile() - 1, st->m.Dni.IleMomentow - 1);
         const auto t = std::chrono::steady_clock::now();
         state.ResumeTiming();
-        st->plan.WpiszSale(252);
+        st->plan.WpiszSale(kPozycjaOstatni);
         state.PauseTiming();
         const double czas = Sekundy(t);
         // Share of placed entries still without a room.
@@ -253,11 +251,11 @@ void BM_UsunCalyTydzien(benchmark::State& state)
         GenerujInstytucje(st->m, Parametry(rodzaj, true));
         st->kontrolki.UstawAuto(false);
         st->Przygotuj(true);
-        st->plan.WpiszWsad(251);
+        st->plan.WpiszWsad(kPozycjaPoOstatnim);
         st->wsad.ZaznaczObszar(0, 0, st->m.Oddzialy.Ile() - 1, st->m.Dni.IleMomentow - 1);
         const auto t = std::chrono::steady_clock::now();
         state.ResumeTiming();
-        st->plan.UsunWsad(252);
+        st->plan.UsunWsad(kPozycjaOstatni);
         state.PauseTiming();
         const double czas = Sekundy(t);
         zostalo = Udzial(*st);

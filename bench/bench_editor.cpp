@@ -29,7 +29,7 @@ void Przygotuj(TSesja& sesja, int grup)
     sesja.Plan.Kontrolki = &auto_;
     sesja.PoZastapieniuPlanu();
     sesja.Wsad.ZaznaczObszar(0, 0, sesja.Model.Oddzialy.Ile() - 1, sesja.Model.Dni.IleMomentow - 1);
-    sesja.Plan.WpiszWsad(251);
+    sesja.Plan.WpiszWsad(kPozycjaPoOstatnim);
     sesja.Plan.Kontrolki = nullptr;
     auto_.UstawAuto(false);
     // The star test walks the rest of the week for every entry shown.

@@ -43,7 +43,7 @@ double CzasWsadu(const TParametryInstytucji& p)
     GenerujInstytucje(st->m, p);
     st->Przygotuj(true);
     const auto t = std::chrono::steady_clock::now();
-    st->plan.WpiszWsad(251);
+    st->plan.WpiszWsad(kPozycjaPoOstatnim);
     const double czas = Sekundy(t);
     st->kontrolki.UstawAuto(false);
     return czas;

@@ -46,7 +46,7 @@ TSesja& Sesja(int grup)
     s->Plan.Kontrolki = &auto_;
     s->PoZastapieniuPlanu();
     s->Wsad.ZaznaczObszar(0, 0, s->Model.Oddzialy.Ile() - 1, s->Model.Dni.IleMomentow - 1);
-    s->Plan.WpiszWsad(251);
+    s->Plan.WpiszWsad(kPozycjaPoOstatnim);
     s->Plan.Kontrolki = nullptr;
     auto_.UstawAuto(false);
     return *s;

@@ -82,7 +82,7 @@ private:
 
     TModel& m_;
     short przedmiot_ = kBrakIndeksu;
-    // by slot column, then team row; 1000 = empty
+    // by slot column, then team row; kBrakIndeksu = empty
     std::array<short, static_cast<std::size_t>(kGrupArkusza) * kZespolowArkusza> grupy_{};
     std::array<std::string, kZespolowArkusza> nazwy_;
     std::array<std::int32_t, kZespolowArkusza> liczebnosci_{};

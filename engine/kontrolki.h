@@ -5,6 +5,10 @@
 // (tests, the benchmark, the automat without a display) use the plain ones
 // below.
 
+#include "wariant.h"
+
+#include <optional>
+
 class TListaWariantow;
 
 class IKontrolkiSilnika {
@@ -35,9 +39,9 @@ class IWyborWariantu {
 public:
     virtual ~IWyborWariantu() = default;
     // Shows the variant list (and with room options the room list) modally.
-    // Returns false when the user cancelled; otherwise the rows under the two
-    // windows' cursors (a room row of -1 or beyond the options means none).
-    virtual bool Wybierz(TListaWariantow& lista, int& wariant, int& sala) = 0;
+    // Nothing when the user cancelled; otherwise the rows under the two
+    // windows' cursors.
+    virtual std::optional<TWierszeWyboru> Wybierz(TListaWariantow& lista) = 0;
 };
 
 // A box held as a plain flag; `opcje` given, a change runs the options'

@@ -5,6 +5,7 @@
 #include "plan.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -32,6 +33,19 @@ bool SalaPrzed(const TPozycjaMenuSal& a, const TPozycjaMenuSal& b, int tryb)
         break;
     }
     return a.Ocena > b.Ocena;
+}
+
+// The choice of variant w with room sala.
+void Wybrany(TWybor& wybor, const TPozycjaMenuPrzedm& w, int sala)
+{
+    wybor.Wynik = TWynikWyboru::Wybrany;
+    wybor.Ocena = w.Ocena;
+    wybor.Moment = w.Moment;
+    wybor.Grupa = w.Grupa;
+    wybor.Przedmiot = w.Przedmiot;
+    wybor.Dlugosc = w.Dlugosc;
+    wybor.Flagi = w.Flagi;
+    wybor.Sala = sala;
 }
 
 void PosortujSale(std::vector<TPozycjaMenuSal>& sale, int tryb)
@@ -71,23 +85,25 @@ void TListaWariantow::Zeruj(bool autoWybor, bool stopNaPierwszym)
     pojedyncze_.clear();
 }
 
-bool TListaWariantow::DodajWariant(int ocena, int moment, int grupa, int przedmiot, int dlugosc, int powod,
-                                   int flagi, int wstawien, int usuniec)
+bool TListaWariantow::DodajWariant(const TWariant& wariant)
 {
+    const int flagi = wariant.Flagi;
+    const int powod = wariant.Powod;
+    int ocena = wariant.Ocena;
     if (flagi != 0 && Auto)
         return false;
     if (StopNaPierwszym && Znaleziony)
         return false;
     TPozycjaMenuPrzedm w;
-    w.Moment = moment;
-    w.Grupa = static_cast<std::int16_t>(grupa);
-    w.Przedmiot = static_cast<std::int16_t>(przedmiot);
-    w.Dlugosc = static_cast<std::uint8_t>(dlugosc);
+    w.Moment = wariant.Moment;
+    w.Grupa = static_cast<std::int16_t>(wariant.Grupa);
+    w.Przedmiot = static_cast<std::int16_t>(wariant.Przedmiot);
+    w.Dlugosc = static_cast<std::uint8_t>(wariant.Dlugosc);
     w.Flagi = static_cast<std::uint8_t>(flagi);
     w.Powod = powod;
-    w.Wstawienia = wstawien;
-    w.Usuniecia = usuniec;
-    if (powod == 100 && ocena >= 0) {
+    w.Wstawienia = wariant.Wstawienia;
+    w.Usuniecia = wariant.Usuniecia;
+    if (powod == kPowodDozwolony && ocena >= 0) {
         // A flagged variant scores exactly 0, a clean one at least 1.
         if (flagi != 0)
             ocena = 0;
@@ -114,7 +130,7 @@ void TListaWariantow::DodajSale(int ocena, int sala, int powod, int flagi)
         return;
     if ((flagi != 0 && Auto) || (StopNaPierwszym && Znaleziony))
         return;
-    const bool dozwolona = powod == 100 && ocena >= 0;
+    const bool dozwolona = powod == kPowodDozwolony && ocena >= 0;
     if (!dozwolona && (AutoZaznaczone() || !Sygnal(powod)))
         return;
     // A sort still owed applies to the options there before this one.
@@ -229,7 +245,7 @@ bool TListaWariantow::SortujWarianty(int tryb, bool wymus)
         case 3:
             if (m == nullptr || w.Grupa < 0 || w.Grupa >= m->Oddzialy.Ile() || w.Przedmiot < 0 ||
                 w.Przedmiot >= m->Przedmioty.Ile())
-                return 1000;
+                return kBrakIndeksu;
             return m->Prog.Nauczyciel(*m, w.Grupa, w.Przedmiot);
         case 4:
             return w.Dlugosc;
@@ -314,10 +330,11 @@ bool TListaWariantow::CzyDozwolony(int wariant, int sala)
     return w.Sale[static_cast<std::size_t>(sala)].Ocena >= 0;
 }
 
-int TListaWariantow::WybierzWariant(int& moment, int& grupa, int& przedmiot, int& sala, int& dlugosc, int& flagi)
+TWybor TListaWariantow::WybierzWariant()
 {
+    TWybor wybor;
     if (warianty_.empty())
-        return -1;
+        return wybor;
     TrybWariantow = 7;
     TrybSal = 2;
     Anulowany = 0;
@@ -372,49 +389,40 @@ int TListaWariantow::WybierzWariant(int& moment, int& grupa, int& przedmiot, int
         if (zSalami)
             saleDoPosortowania_ = true;
         if (wybrany < 0)
-            return -1;
-        const TPozycjaMenuPrzedm& w = warianty_[static_cast<std::size_t>(wybrany)];
-        moment = w.Moment;
-        grupa = w.Grupa;
-        przedmiot = w.Przedmiot;
-        dlugosc = w.Dlugosc;
-        flagi = w.Flagi;
-        sala = zSalami ? wybranaSala : 1000;
-        return w.Ocena;
+            return wybor;
+        Wybrany(wybor, warianty_[static_cast<std::size_t>(wybrany)], zSalami ? wybranaSala : kBrakIndeksu);
+        return wybor;
     }
 
     PosortujZaleglosc();
     for (auto& w : warianty_)
         if (!w.Kompletny)
             w.Ocena = -1;
-    IWyborWariantu* wybor = plan_ != nullptr ? plan_->Wybor : nullptr;
+    IWyborWariantu* okna = plan_ != nullptr ? plan_->Wybor : nullptr;
     // Without a window nobody can choose.
-    if (wybor == nullptr)
-        return -1;
-    int v = -1;
-    int r = -1;
-    if (!wybor->Wybierz(*this, v, r)) {
+    if (okna == nullptr)
+        return wybor;
+    const std::optional<TWierszeWyboru> wiersze = okna->Wybierz(*this);
+    if (!wiersze) {
         Anulowany = 1;
-        return -2;
+        wybor.Wynik = TWynikWyboru::Anulowany;
+        return wybor;
     }
+    const int v = wiersze->Wariant;
+    const int r = wiersze->Sala;
     KursorWariantow = v;
     KursorSal = r;
     // The window closes only on a choosable variant; anything else chooses nothing.
     if (v < 0 || v >= Ile() || warianty_[static_cast<std::size_t>(v)].Ocena < 0)
-        return -1;
+        return wybor;
     const TPozycjaMenuPrzedm& w = warianty_[static_cast<std::size_t>(v)];
     int opcja = -1;
     if (zSalami) {
         // No valid room under the room window's cursor: the first option.
         opcja = CzyDozwolony(v, r) ? r : 0;
         if (opcja >= static_cast<int>(w.Sale.size()) || w.Sale[static_cast<std::size_t>(opcja)].Ocena < 0)
-            return -1;
+            return wybor;
     }
-    moment = w.Moment;
-    grupa = w.Grupa;
-    przedmiot = w.Przedmiot;
-    dlugosc = w.Dlugosc;
-    flagi = w.Flagi;
-    sala = zSalami ? w.Sale[static_cast<std::size_t>(opcja)].Sala : 1000;
-    return w.Ocena;
+    Wybrany(wybor, w, zSalami ? w.Sale[static_cast<std::size_t>(opcja)].Sala : kBrakIndeksu);
+    return wybor;
 }

@@ -14,19 +14,19 @@ class TPlan;
 class IWyborWariantu;
 
 struct TPozycjaMenuSal {
-    std::int16_t Sala = 1000;
+    std::int16_t Sala = kBrakIndeksu;
     std::uint8_t Flagi = 0;   // 0x01 taken from or swapped with its holder, 0x02 too small
-    std::int32_t Powod = 100; // 100 = acceptable
+    std::int32_t Powod = kPowodDozwolony;
     std::int32_t Ocena = -1;  // below 0: may not be chosen
 };
 
 struct TPozycjaMenuPrzedm {
-    std::int32_t Moment = 9750;  // first slot of the block; 9750 when not about a slot
+    std::int32_t Moment = kBezMomentu;  // first slot of the block
     std::int16_t Grupa = 0;
-    std::int16_t Przedmiot = 1000;
-    std::uint8_t Dlugosc = 251;  // 251 for a record about a whole subject
+    std::int16_t Przedmiot = kBrakIndeksu;
+    std::uint8_t Dlugosc = kCalyPrzedmiot;
     std::uint8_t Flagi = 0;
-    std::int32_t Powod = 100;
+    std::int32_t Powod = kPowodDozwolony;
     std::int32_t Ocena = -1;
     std::uint8_t Kompletny = 0;  // may be offered for choice
     std::vector<TPozycjaMenuSal> Sale;
@@ -42,8 +42,7 @@ public:
     void Podlacz(TPlan* plan) { plan_ = plan; }
 
     void Zeruj(bool autoWybor, bool stopNaPierwszym);
-    bool DodajWariant(int ocena, int moment, int grupa, int przedmiot, int dlugosc, int powod, int flagi,
-                      int wstawien, int usuniec) override;
+    bool DodajWariant(const TWariant& w) override;
     void DodajSale(int ocena, int sala, int powod, int flagi) override;
     bool Zamkniety() const override { return StopNaPierwszym && Znaleziony; }
     // Refusals are kept only with the "Auto" box unticked and their signal on.
@@ -58,9 +57,9 @@ public:
 
     bool SortujWarianty(int tryb, bool wymus);
     bool SortujSale(int tryb, bool wymus);
-    // The chosen variant's score (without its room's), -1 when nothing can be
-    // chosen, -2 when the user cancelled.
-    int WybierzWariant(int& moment, int& grupa, int& przedmiot, int& sala, int& dlugosc, int& flagi);
+    // The automatic choice (the "Auto" box ticked) or the user's in the list
+    // windows.
+    TWybor WybierzWariant();
     // -1 stands for the cursor row of the variant or room list window.
     bool CzyDozwolony(int wariant, int sala);
 

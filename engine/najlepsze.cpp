@@ -208,9 +208,9 @@ TUCharWektor ZnacznikiDogrywki(TPlan& plan, int g, int s)
         plan.Auto = 0;
         lista.Zeruj(false, true);
         plan.GenerujWarianty(y, h, kPozycjaPoOstatnim);
-        int moment = 0, grupa = 0, przedmiot = 0, sala = 0, dlugosc = 0, flagi = 0;
-        if (lista.WybierzWariant(moment, grupa, przedmiot, sala, dlugosc, flagi) >= 0)
-            znaki[static_cast<std::size_t>(y)] = (flagi & kFlagaPrzebudowa) ? kDogrywkaPrzebudowa : kDogrywkaWolne;
+        const TWybor w = lista.WybierzWariant();
+        if (w.Wybrany())
+            znaki[static_cast<std::size_t>(y)] = (w.Flagi & kFlagaPrzebudowa) ? kDogrywkaPrzebudowa : kDogrywkaWolne;
     }
     return znaki;
 }

@@ -3,6 +3,7 @@
 // variants, reason records and room options. The variant list is the usual
 // receiver; it applies its own filter.
 
+#include "wariant.h"
 #include "zbiorsal.h"
 
 #include <array>
@@ -91,8 +92,7 @@ class IOdbiorcaWariantow {
 public:
     virtual ~IOdbiorcaWariantow() = default;
     // One variant or reason record; true when it was taken.
-    virtual bool DodajWariant(int ocena, int moment, int grupa, int przedmiot, int dlugosc, int powod, int flagi,
-                              int wstawien, int usuniec) = 0;
+    virtual bool DodajWariant(const TWariant& w) = 0;
     // One room option of the last variant taken.
     virtual void DodajSale(int ocena, int sala, int powod, int flagi) = 0;
     // Nothing more will be taken (stop at the first choosable variant, and one is in).

@@ -69,13 +69,13 @@ TPlan::TOperacja::~TOperacja()
     plan_.wOperacji_ = otwarta_;
 }
 
-int TPlan::Wybierz(int& moment, int& grupa, int& przedmiot, int& sala, int& dlugosc, int& flagi)
+TWybor TPlan::Wybierz()
 {
     const bool reczny = !AutoZaznaczone();
-    const int r = Lista->WybierzWariant(moment, grupa, przedmiot, sala, dlugosc, flagi);
+    const TWybor w = Lista->WybierzWariant();
     if (reczny || !AutoZaznaczone())
         indeksSal_.Uniewaznij();
-    return r;
+    return w;
 }
 
 int TPlan::WpiszWsad(int pozycja)
@@ -94,17 +94,16 @@ int TPlan::WpiszWsad(int pozycja)
         Auto = AutoZaznaczone() ? 1 : 0;
         Lista->Zeruj(Auto != 0, false);
         GenerujWarianty(x, g, pozycja);
-        int moment = 0, grupa = 0, przedmiot = 0, sala = 0, dlugosc = 0, flagi = 0;
-        const int r = Wybierz(moment, grupa, przedmiot, sala, dlugosc, flagi);
+        const TWybor w = Wybierz();
         // Cancelling ends the batch; what it placed stays and is one undo step.
-        if (r == -2)
+        if (w.Wynik == TWynikWyboru::Anulowany)
             break;
-        if (r < 0)
+        if (!w.Wybrany())
             continue;
-        TPlanIterator it(*this, 0, moment, grupa, przedmiot, sala, dlugosc, pozycja);
+        TPlanIterator it(*this, TTypIteratora::WstawBlok, w.Moment, w.Grupa, w.Przedmiot, w.Sala, w.Dlugosc, pozycja);
         wpisane += it.WykonajWpis();
-        m_.Prog.ZerujBlok(m_, dlugosc, grupa, przedmiot);
-        Wsad->ZwolnijOczka(moment, GrupyZespolu(grupa, przedmiot), dlugosc);
+        m_.Prog.ZerujBlok(m_, w.Dlugosc, w.Grupa, w.Przedmiot);
+        Wsad->ZwolnijOczka(w.Moment, GrupyZespolu(w.Grupa, w.Przedmiot), w.Dlugosc);
         if (Postep != nullptr)
             Postep->UstawPostep(SumaGodzin(), PozostaleGodziny());
     }
@@ -129,27 +128,26 @@ int TPlan::WpiszSale(int pozycja)
             continue;
         Auto = 0;
         Lista->Zeruj(false, false);
-        int s = 1000;
-        int salaWpisu = 1000;
+        int s = kBrakIndeksu;
+        int salaWpisu = kBrakIndeksu;
         DajWpis(x, g, pozycja, s, salaWpisu);
         // No entry there, or one whose subject the model does not have.
         if (s < 0 || s >= IlePrzedmiotow())
             continue;
-        if (!Lista->DodajWariant(0, x, g, s, 1, kPowodDozwolony, 0, 0, 0))
+        if (!Lista->DodajWariant({.Ocena = 0, .Moment = x, .Grupa = g, .Przedmiot = s, .Dlugosc = 1}))
             continue;
-        TPlanIterator it(*this, 1, x, g, s, 1000, 1, pozycja);
-        if (Blokady(it, s) == -2)
+        TPlanIterator it(*this, TTypIteratora::DajSale, x, g, s, kBrakIndeksu, 1, pozycja);
+        if (Blokady(it, s) == kZatrzymany)
             continue;
         OcenySal(it, x, g, s, 1, pozycja, true);
-        int moment = 0, grupa = 0, przedmiot = 0, sala = 0, dlugosc = 0, flagi = 0;
-        const int r = Wybierz(moment, grupa, przedmiot, sala, dlugosc, flagi);
-        if (r == -2)
+        const TWybor w = Wybierz();
+        if (w.Wynik == TWynikWyboru::Anulowany)
             break;
-        if (r < 0)
+        if (!w.Wybrany())
             continue;
-        TPlanIterator zmiana(*this, 1, moment, grupa, przedmiot, sala, dlugosc, pozycja);
+        TPlanIterator zmiana(*this, TTypIteratora::DajSale, w.Moment, w.Grupa, w.Przedmiot, w.Sala, w.Dlugosc, pozycja);
         wpisane += zmiana.WykonajSale();
-        Wsad->ZwolnijOczka(moment, GrupyZespolu(grupa, przedmiot), dlugosc);
+        Wsad->ZwolnijOczka(w.Moment, GrupyZespolu(w.Grupa, w.Przedmiot), w.Dlugosc);
     }
     if (Cofanie != nullptr)
         Cofanie->Zapamietaj();
@@ -170,16 +168,15 @@ int TPlan::UsunWsad(int pozycja)
             continue;
         Auto = 0;
         Lista->Zeruj(false, false);
-        TPlanIterator it(*this, 2, x, g, 1000, 1000, 1, pozycja);
-        int moment = 0, grupa = 0, przedmiot = 0, sala = 0, dlugosc = 0, flagi = 0;
+        TPlanIterator it(*this, TTypIteratora::Usun, x, g, kBrakIndeksu, kBrakIndeksu, 1, pozycja);
         // A locked cell: shown to a user who chooses by hand, then passed over.
-        if (Blokady(it, 1000) == -2) {
-            Lista->WybierzWariant(moment, grupa, przedmiot, sala, dlugosc, flagi);
+        if (Blokady(it, kBrakIndeksu) == kZatrzymany) {
+            Lista->WybierzWariant();
             continue;
         }
         int flagiOkienek = 0;
-        if (Okienka(it, x, g, 1000, 1, flagiOkienek) == -2) {
-            if (Lista->WybierzWariant(moment, grupa, przedmiot, sala, dlugosc, flagi) == -2)
+        if (Okienka(it, x, g, kBrakIndeksu, 1, flagiOkienek) == kZatrzymany) {
+            if (Lista->WybierzWariant().Wynik == TWynikWyboru::Anulowany)
                 break;
             continue;
         }

@@ -12,6 +12,7 @@
 #include "indekssal.h"
 #include "odbiorca.h"
 #include "planiterator.h"
+#include "wariant.h"
 #include "wektor.h"
 #include "zbiorsal.h"
 
@@ -30,34 +31,6 @@ class IPostep;
 class IKrokCofania;
 class IWyborWariantu;
 
-// Reason codes of variant records (their texts: TekstPowodu).
-enum TPowod : int {
-    kPowodZakazNauczyciela = 0,
-    kPowodZakazGrupy = 1,
-    kPowodBrakWProgramie = 2,
-    kPowodZrealizowany = 3,
-    kPowodOkienkoWpisywanejGrupy = 4,
-    kPowodOkienkoKasowanejGrupy = 5,
-    kPowodOkienkoWpisywanegoNauczyciela = 6,
-    kPowodOkienkoKasowanegoNauczyciela = 7,
-    kPowodNauczycielPozaWsadem = 8,
-    kPowodPrzedmiotPozaWsadem = 9,
-    kPowodZespolPozaWsadem = 10,
-    kPowodNieSklejaSie = 11,
-    kPowodZablokowane = 12,
-    kPowodZakazSali = 13,
-    kPowodSalaNauczyciela = 14,
-    kPowodSalaGrupy = 15,
-    kPowodSalaPrzedmiotu = 16,
-    kPowodSalaPozaWsadem = 17,
-    kPowodInnaSala = 18,
-    kPowodZaWczesnie = 19,
-    kPowodZaPozno = 20,
-    kPowodZmieniInneOczko = 21,
-    kPowodOdbierzeSale = 22,
-    kPowodDozwolony = 100,
-};
-constexpr int kPowodow = 23;
 // The reasons a room option can be refused with, and those the gap, ban and
 // other-cell checks of a lesson record.
 constexpr std::array<int, 8> kPowodySal = {kPowodZablokowane,    kPowodZakazSali,      kPowodSalaNauczyciela,
@@ -68,31 +41,8 @@ constexpr std::array<int, 7> kPowodyIteratora = {
     kPowodOkienkoKasowanegoNauczyciela,   kPowodZakazGrupy,            kPowodZakazNauczyciela,
     kPowodZmieniInneOczko};
 
-// Warning flags of a variant.
-enum TFlagaWariantu : int {
-    kFlagaPrzebudowa = 0x01,
-    kFlagaPrzedmiotWDniu = 0x02,
-    kFlagaNieLaczyc = 0x04,
-    kFlagaDopchnij = 0x08,
-    kFlagaLekcjeGrupy = 0x10,
-    kFlagaGodzinyNauczyciela = 0x20,
-    kFlagaOkienkoGrupy = 0x40,
-};
-// Flags of a room option.
-enum TFlagaSali : int {
-    kFlagaSalaZajeta = 0x01,
-    kFlagaSalaZaMala = 0x02,
-};
-
-// Moment of a record that is not about a slot, and the length of a record
-// about a whole subject.
-constexpr int kBezMomentu = 9750;
-constexpr int kCalyPrzedmiot = 251;
-// Entry position codes.
-constexpr int kPozycjaPoOstatnim = 251;
-constexpr int kPozycjaOstatni = 252;
 // A cell holding this many entries takes no further one.
-constexpr int kMaksWpisowOczka = 250;
+constexpr int kMaksWpisowOczka = Pojemnosc::kWpisowOczka;
 
 // Windows-1250 texts of the reason codes 0..22 (empty otherwise), of the
 // warning flags (by bit) and of the room option flags.
@@ -197,7 +147,7 @@ public:
     int IleSal(int t, int g, int s) const;
     // Teachers of (group, s) for the listed groups, valid ones only.
     void NauczycieleZespolu(int s, std::span<const short> grupy, TInt16Wektor& wynik, bool unikalne) const;
-    // Teacher of the curriculum cell (g, s); 1000 outside the model.
+    // Teacher of the curriculum cell (g, s); kBrakIndeksu outside the model.
     int Nauczyciel(int g, int s) const;
     int Partner(int s) const;
 
@@ -219,10 +169,11 @@ public:
     void DlugosciBloku(int moment, int s, std::span<const short> zespol);
     // Room options of the last variant.
     void OcenySal(TPlanIterator& it, int moment, int g, int s, int dlugosc, int pozycja, bool zSal);
-    // Score of room r for the operation; -1 when refused (a record may have been written),
-    // -2 when stopped without a record.
+    // Score of room r for the operation; kZatrzymany when refused (its
+    // reason record, if kept, is written) or when it has nothing to do.
     int OcenaSali(TPlanIterator& it, int r, int g, int s, int& flagi, bool zSal);
-    // The iterator checks; each returns -2 when it stopped the operation.
+    // The iterator checks: a score, kNaruszenie when a limit is broken (the
+    // flag set), kZatrzymany when the variant goes no further.
     int Sklejanie(TPlanIterator& it, int s, int& flagi);
     int Blokady(TPlanIterator& it, int s);
     int Okienka(TPlanIterator& it, int moment, int g, int s, int dlugosc, int& flagi);
@@ -282,7 +233,7 @@ private:
     bool WBatchuPrzedmiot(int s) const;
     bool WBatchuSala(int r) const;
     int PoliczOczka(int moment, int dlugosc, std::span<const short> grupy) const;
-    bool Dodaj(int ocena, int moment, int g, int s, int dlugosc, int powod, int flagi, int wstawien, int usuniec);
+    bool Dodaj(const TWariant& w);
     void DodajSale(int ocena, int sala, int powod, int flagi);
     int TerminGrupy(int moment, int d, int dlugosc, int s, std::span<const short> zespol, int& flagi);
     int TerminNauczycieli(int d, int dlugosc, int& flagi);
@@ -297,7 +248,7 @@ private:
                    const TZbiorSal& premiowane, int N, bool zSal);
     // The list's choice; a choice by hand may have shown windows, so the room
     // index is read afresh after it.
-    int Wybierz(int& moment, int& grupa, int& przedmiot, int& sala, int& dlugosc, int& flagi);
+    TWybor Wybierz();
 
     TModel& m_;
     int G_ = 0, S_ = 0, T_ = 0, R_ = 0, D_ = 0, W_ = 1;
@@ -350,7 +301,7 @@ private:
         short indeks;
         bool wstawiany;
         int przed;
-        std::array<int, 25> ile;  // entries per period of the day
+        std::array<int, Pojemnosc::kGodzinDnia> ile;  // entries per period of the day
     };
     std::vector<TBytOkienek> byty_;
     std::vector<std::array<int, 3>> zdjete_;

@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
-TPlanIterator::TPlanIterator(TPlan& plan, int typ, int moment, int grupa, int przedmiot, int sala, int dlugosc,
-                             int pozycja)
+TPlanIterator::TPlanIterator(TPlan& plan, TTypIteratora typ, int moment, int grupa, int przedmiot, int sala,
+                             int dlugosc, int pozycja)
 {
     Buduj(plan, typ, moment, grupa, przedmiot, sala, dlugosc, pozycja);
 }
 
-void TPlanIterator::Buduj(TPlan& plan, int typ, int moment, int grupa, int przedmiot, int sala, int dlugosc,
-                          int pozycja)
+void TPlanIterator::Buduj(TPlan& plan, TTypIteratora typ, int moment, int grupa, int przedmiot, int sala,
+                          int dlugosc, int pozycja)
 {
     plan_ = &plan;
     usuniecia_.clear();
@@ -38,7 +38,7 @@ void TPlanIterator::Buduj(TPlan& plan, int typ, int moment, int grupa, int przed
         }
     }
 
-    if (typ == 0) {
+    if (typ == TTypIteratora::WstawBlok) {
         for (int k = 0; k < dlugosc; ++k) {
             const int x = moment + k;
             ZbierzZmianySal(k);
@@ -78,12 +78,12 @@ void TPlanIterator::Buduj(TPlan& plan, int typ, int moment, int grupa, int przed
                 }
             }
         }
-    } else if (typ == 1) {
+    } else if (typ == TTypIteratora::DajSale) {
         ZbierzZmianySal(0);
         ZbierzZmianyGrupy(0);
         // The team lesson's own entries receive the room; they are no room moves.
         std::erase_if(zmianySal_, [this](const TPlanIteratorPoz& p) { return JestWstawieniem(p.Grupa, p.Wpis, p.Offset); });
-    } else if (typ == 2) {
+    } else if (typ == TTypIteratora::Usun) {
         ZbierzUsuniecia(grupa, pozycja, 0);
     }
 

@@ -1,11 +1,14 @@
 #pragma once
 // TPlanIterator: one placement operation worked out in full before anything
-// changes. Type 0 inserts a block of one subject into a cell and its team,
-// type 1 gives the addressed entries a room, type 2 deletes the addressed
-// entries. The scoring checks walk its lists; the batch operations apply it.
+// changes, of one of the kinds of TTypIteratora: a block inserted into a cell
+// and its team, a room given to the addressed entries, or the addressed
+// entries deleted. The scoring checks walk its lists; the batch operations
+// apply it.
 //
 // An iterator can be rebuilt in place (Buduj), so the generator keeps one and
 // reuses its lists from candidate to candidate.
+
+#include "wariant.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,13 +26,15 @@ struct TPlanIteratorPoz {
 class TPlanIterator {
 public:
     TPlanIterator() = default;
-    TPlanIterator(TPlan& plan, int typ, int moment, int grupa, int przedmiot, int sala, int dlugosc, int pozycja);
+    TPlanIterator(TPlan& plan, TTypIteratora typ, int moment, int grupa, int przedmiot, int sala, int dlugosc,
+                  int pozycja);
 
     // Collects the three lists anew; changes nothing in the plan.
-    void Buduj(TPlan& plan, int typ, int moment, int grupa, int przedmiot, int sala, int dlugosc, int pozycja);
+    void Buduj(TPlan& plan, TTypIteratora typ, int moment, int grupa, int przedmiot, int sala, int dlugosc,
+               int pozycja);
 
-    // Apply: type 0, type 1, and the removals alone. Each returns the number
-    // of positions applied.
+    // Apply: an insertion, a room given, and the removals alone (a deletion).
+    // Each returns the number of positions applied.
     int WykonajWpis();
     int WykonajSale();
     int WykonajUsuniecia();
@@ -47,7 +52,7 @@ public:
     int IleWstawien() const { return static_cast<int>(wstawienia_.size()); }
     int IleZmianSal() const { return static_cast<int>(zmianySal_.size()); }
 
-    int Typ() const { return typ_; }
+    TTypIteratora Typ() const { return typ_; }
     int Moment() const { return moment_; }
     int Grupa() const { return grupa_; }
     int Przedmiot() const { return przedmiot_; }
@@ -73,13 +78,13 @@ private:
     std::vector<TPlanIteratorPoz> usuniecia_;
     std::vector<TPlanIteratorPoz> wstawienia_;
     std::vector<TPlanIteratorPoz> zmianySal_;
-    int typ_ = 0;
+    TTypIteratora typ_ = TTypIteratora::WstawBlok;
     int moment_ = 0;
     short grupa_ = 0;
-    short przedmiot_ = 1000;
-    short partner_ = 1000;
-    short sala_ = 1000;
-    short salaWpisu_ = 1000;
+    short przedmiot_ = kBrakIndeksu;
+    short partner_ = kBrakIndeksu;
+    short sala_ = kBrakIndeksu;
+    short salaWpisu_ = kBrakIndeksu;
     int dlugosc_ = 1;
-    int pozycja_ = 251;
+    int pozycja_ = kPozycjaPoOstatnim;
 };

@@ -238,12 +238,12 @@ int TPlan::OcenaSali(TPlanIterator& it, int r, int g, int s, int& flagi, bool zS
             }
         }
         if (wszystkie)
-            return -2;
+            return kZatrzymany;
     }
     // 2. The batch.
     if (!WBatchuSala(r)) {
         DodajSale(-1, r, kPowodSalaPozaWsadem, 0);
-        return -2;
+        return kZatrzymany;
     }
     // 3. The curriculum's room, or the room's permissions.
     int ocena = 0;
@@ -257,28 +257,28 @@ int TPlan::OcenaSali(TPlanIterator& it, int r, int g, int s, int& flagi, bool zS
     if (sala >= 0 && sala < m_.Sale.Ile()) {
         if (r != sala) {
             DodajSale(-1, r, kPowodInnaSala, 0);
-            return -2;
+            return kZatrzymany;
         }
         ocena = kPremiaNazwanej;
     } else {
         for (const auto& p : wst) {
             if (!SalaDopuszcza(1, r, p.Grupa)) {
                 DodajSale(-1, r, kPowodSalaGrupy, 0);
-                return -2;
+                return kZatrzymany;
             }
             ocena += premia(1, p.Grupa);
             const int t = Nauczyciel(p.Grupa, s);
             if (t != kBrakIndeksu) {
                 if (!SalaDopuszcza(0, r, t)) {
                     DodajSale(-1, r, kPowodSalaNauczyciela, 0);
-                    return -2;
+                    return kZatrzymany;
                 }
                 ocena += premia(0, t);
             }
         }
         if (!SalaDopuszcza(2, r, s)) {
             DodajSale(-1, r, kPowodSalaPrzedmiotu, 0);
-            return -2;
+            return kZatrzymany;
         }
         ocena += premia(2, s);
     }
@@ -289,18 +289,18 @@ int TPlan::OcenaSali(TPlanIterator& it, int r, int g, int s, int& flagi, bool zS
         const int x = it.Moment() + p.Offset;
         if (Ds->Znacznik(x)) {
             DodajSale(-1, r, kPowodZakazSali, 0);
-            return -2;
+            return kZatrzymany;
         }
         if (!Ds->Zajety(x))
             continue;
         if (NieOdbierajSal()) {
             DodajSale(-1, r, kPowodOdbierzeSale, 0);
-            return -2;
+            return kZatrzymany;
         }
         for (short h2 : Ds->Wpisy(x))
             if (Zablokowane(h2, x)) {
                 DodajSale(-1, r, kPowodZablokowane, 0);
-                return -2;
+                return kZatrzymany;
             }
         zajeta = true;
     }

@@ -124,9 +124,9 @@ bool TPlan::PowodyWidoczne(std::span<const int> powody) const
            std::any_of(powody.begin(), powody.end(), [this](int p) { return Odbiorca->PrzyjmiePowod(p); });
 }
 
-bool TPlan::Dodaj(int ocena, int moment, int g, int s, int dlugosc, int powod, int flagi, int wstawien, int usuniec)
+bool TPlan::Dodaj(const TWariant& w)
 {
-    return Odbiorca && Odbiorca->DodajWariant(ocena, moment, g, s, dlugosc, powod, flagi, wstawien, usuniec);
+    return Odbiorca && Odbiorca->DodajWariant(w);
 }
 
 void TPlan::DodajSale(int ocena, int sala, int powod, int flagi)
@@ -163,25 +163,25 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
 
         // 1. Subject checks.
         if (godziny == 0) {
-            Dodaj(-1, kBezMomentu, g, s, kCalyPrzedmiot, kPowodBrakWProgramie, 0, 0, 0);
+            Dodaj({.Grupa = g, .Przedmiot = s, .Powod = kPowodBrakWProgramie});
             continue;
         }
         if (Ulozone(g, s) >= godziny) {
-            Dodaj(-1, kBezMomentu, g, s, kCalyPrzedmiot, kPowodZrealizowany, 0, 0, 0);
+            Dodaj({.Grupa = g, .Przedmiot = s, .Powod = kPowodZrealizowany});
             continue;
         }
         if (!WBatchuPrzedmiot(s)) {
-            Dodaj(-1, moment, g, s, kCalyPrzedmiot, kPowodPrzedmiotPozaWsadem, 0, 0, 0);
+            Dodaj({.Moment = moment, .Grupa = g, .Przedmiot = s, .Powod = kPowodPrzedmiotPozaWsadem});
             continue;
         }
         int pierwszy = -1, koniec = -1;
         if (m_.Prog.DajTermin(m_, g, s, pierwszy, koniec)) {
             if (d < pierwszy) {
-                Dodaj(-1, kBezMomentu, g, s, kCalyPrzedmiot, kPowodZaWczesnie, 0, 0, 0);
+                Dodaj({.Grupa = g, .Przedmiot = s, .Powod = kPowodZaWczesnie});
                 continue;
             }
             if (koniec > 0 && d >= koniec) {
-                Dodaj(-1, kBezMomentu, g, s, kCalyPrzedmiot, kPowodZaPozno, 0, 0, 0);
+                Dodaj({.Grupa = g, .Przedmiot = s, .Powod = kPowodZaPozno});
                 continue;
             }
         }
@@ -204,7 +204,7 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
                 break;
             }
         if (poza) {
-            Dodaj(-1, kBezMomentu, g, s, kCalyPrzedmiot, kPowodNauczycielPozaWsadem, 0, 0, 0);
+            Dodaj({.Grupa = g, .Przedmiot = s, .Powod = kPowodNauczycielPozaWsadem});
             continue;
         }
         const int B = static_cast<int>(zespol.size()) + (najwiecejSal_ - SaleDopuszczone(g, s));
@@ -217,38 +217,47 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
             int f = flagi;
             const int O = PoliczOczka(moment, L, zespol);
             const int T = TerminGrupy(moment, d, L, s, zespol, f);
-            if (autoWl && T == -1)
+            if (autoWl && T == kNaruszenie)
                 continue;
             const int U = TerminNauczycieli(d, L, f);
-            if (autoWl && U == -1)
+            if (autoWl && U == kNaruszenie)
                 continue;
-            it_.Buduj(*this, 0, moment, g, s, kBrakIndeksu, L, pozycja);
+            it_.Buduj(*this, TTypIteratora::WstawBlok, moment, g, s, kBrakIndeksu, L, pozycja);
             const int v1 = Sklejanie(it_, s, f);
-            if (v1 == -2)
+            if (v1 == kZatrzymany)
                 continue;
-            if (Blokady(it_, s) == -2)
+            if (Blokady(it_, s) == kZatrzymany)
                 continue;
             int v3 = 0, v4 = 0;
             if (zakazyNajpierw) {
                 v4 = Zakazy(it_, s, f);
-                if (v4 == -2 || f != 0)
+                if (v4 == kZatrzymany || f != 0)
                     continue;
                 v3 = Okienka(it_, moment, g, s, L, f);
-                if (v3 == -2)
+                if (v3 == kZatrzymany)
                     continue;
             } else {
                 v3 = Okienka(it_, moment, g, s, L, f);
-                if (v3 == -2)
+                if (v3 == kZatrzymany)
                     continue;
                 v4 = Zakazy(it_, s, f);
-                if (v4 == -2)
+                if (v4 == kZatrzymany)
                     continue;
             }
             if (autoWl && f != 0)
                 continue;
-            const int V = v1 + (v3 != -1 ? v3 : 0) + (v4 != -1 ? v4 : 0);
-            if (Dodaj(L + B + O + T + U + V, moment, g, s, L, kPowodDozwolony, f, it_.IleWstawien(), it_.IleUsuniec()) &&
-                SalaZPrzedmiotem())
+            // A breach of T or U adds into the score as it stands; the
+            // variant is flagged, so the list scores it 0 anyway.
+            const int V = v1 + (v3 != kNaruszenie ? v3 : 0) + (v4 != kNaruszenie ? v4 : 0);
+            const TWariant wariant{.Ocena = L + B + O + T + U + V,
+                                   .Moment = moment,
+                                   .Grupa = g,
+                                   .Przedmiot = s,
+                                   .Dlugosc = L,
+                                   .Flagi = f,
+                                   .Wstawienia = it_.IleWstawien(),
+                                   .Usuniecia = it_.IleUsuniec()};
+            if (Dodaj(wariant) && SalaZPrzedmiotem())
                 OcenySal(it_, moment, g, s, L, pozycja, false);
         }
     }
@@ -268,11 +277,11 @@ void TPlan::DlugosciBloku(int moment, int s, std::span<const short> zespol)
         if (moment + L > N || DzienMomentu(moment + L - 1) != d)
             return false;
         if (oczko.Godziny == 0) {
-            Dodaj(-1, kBezMomentu, g0, s, kCalyPrzedmiot, kPowodBrakWProgramie, 0, 0, 0);
+            Dodaj({.Grupa = g0, .Przedmiot = s, .Powod = kPowodBrakWProgramie});
             return false;
         }
         if (Ulozone(g0, s) >= oczko.Godziny) {
-            Dodaj(-1, kBezMomentu, g0, s, kCalyPrzedmiot, kPowodZrealizowany, 0, 0, 0);
+            Dodaj({.Grupa = g0, .Przedmiot = s, .Powod = kPowodZrealizowany});
             return false;
         }
         return true;
@@ -314,7 +323,7 @@ int TPlan::TerminGrupy(int moment, int d, int dlugosc, int s, std::span<const sh
         if (!poprzedni && !nastepny)
             suma += 10;
     }
-    return przekroczenie ? -1 : suma;
+    return przekroczenie ? kNaruszenie : suma;
 }
 
 int TPlan::TerminNauczycieli(int d, int dlugosc, int& flagi)
@@ -331,7 +340,7 @@ int TPlan::TerminNauczycieli(int d, int dlugosc, int& flagi)
             przekroczenie = true;
         }
     }
-    return przekroczenie ? -1 : suma;
+    return przekroczenie ? kNaruszenie : suma;
 }
 
 // ---- the iterator checks ---------------------------------------------------------------
@@ -360,16 +369,16 @@ int TPlan::Sklejanie(TPlanIterator& it, int s, int& flagi)
         }
     }
     if (!dodaje)
-        return -2;  // every cell has the lesson already
+        return kZatrzymany;  // every cell has the lesson already
     if (sklejone == 0 && dopchnij) {
         flagi |= kFlagaDopchnij;
         if (Auto)
-            return -2;
+            return kZatrzymany;
     }
     if (niezwiazane) {
         flagi |= kFlagaNieLaczyc;
         if (Auto)
-            return -2;
+            return kZatrzymany;
     }
     return 10 * sklejone;
 }
@@ -404,8 +413,8 @@ int TPlan::Blokady(TPlanIterator& it, int s)
         for (const auto& p : *lista) {
             const int x = it.Moment() + p.Offset;
             if (Zablokowane(p.Grupa, x)) {
-                Dodaj(-1, x, p.Grupa, s, kCalyPrzedmiot, kPowodZablokowane, 0, 0, 0);
-                return -2;
+                Dodaj({.Moment = x, .Grupa = p.Grupa, .Przedmiot = s, .Powod = kPowodZablokowane});
+                return kZatrzymany;
             }
         }
     }
@@ -525,9 +534,14 @@ int TPlan::Okienka(TPlanIterator& it, int moment, int g, int s, int dlugosc, int
         if (delta >= 0) {
             suma += 10 * delta;
         } else if (PlanBezOkienek()) {
-            Dodaj(-1, moment, g, s, dlugosc, b.wstawiany ? kPowodOkienkoWpisywanejGrupy : kPowodOkienkoKasowanejGrupy,
-                  0, wst, usu);
-            return -2;
+            Dodaj({.Moment = moment,
+                   .Grupa = g,
+                   .Przedmiot = s,
+                   .Dlugosc = dlugosc,
+                   .Powod = b.wstawiany ? kPowodOkienkoWpisywanejGrupy : kPowodOkienkoKasowanejGrupy,
+                   .Wstawienia = wst,
+                   .Usuniecia = usu});
+            return kZatrzymany;
         } else {
             przekroczenie = true;
         }
@@ -539,14 +553,19 @@ int TPlan::Okienka(TPlanIterator& it, int moment, int g, int s, int dlugosc, int
         if (delta >= 0) {
             suma += 10 * delta;
         } else if (dostep::LimitOkienek(m_, b.indeks) < OkienkaNauczyciela(b.indeks) - delta) {
-            Dodaj(-1, moment, g, s, dlugosc,
-                  b.wstawiany ? kPowodOkienkoWpisywanegoNauczyciela : kPowodOkienkoKasowanegoNauczyciela, 0, wst, usu);
-            return -2;
+            Dodaj({.Moment = moment,
+                   .Grupa = g,
+                   .Przedmiot = s,
+                   .Dlugosc = dlugosc,
+                   .Powod = b.wstawiany ? kPowodOkienkoWpisywanegoNauczyciela : kPowodOkienkoKasowanegoNauczyciela,
+                   .Wstawienia = wst,
+                   .Usuniecia = usu});
+            return kZatrzymany;
         }
     }
     if (przekroczenie) {
         flagi |= kFlagaOkienkoGrupy;
-        return -1;
+        return kNaruszenie;
     }
     return suma;
 }
@@ -561,12 +580,24 @@ int TPlan::Zakazy(TPlanIterator& it, int s, int& flagi)
         const TDysp* P = DyspPrzedmiotow(p.Grupa);
         const TDysp* Dt = DyspNauczyciela(Nauczyciel(p.Grupa, s));
         if (P && P->Znacznik(x)) {
-            Dodaj(-1, x, p.Grupa, kBrakIndeksu, p.Offset, kPowodZakazGrupy, 0, wst, usu);
-            return -2;
+            Dodaj({.Moment = x,
+                   .Grupa = p.Grupa,
+                   .Przedmiot = kBrakIndeksu,
+                   .Dlugosc = p.Offset,
+                   .Powod = kPowodZakazGrupy,
+                   .Wstawienia = wst,
+                   .Usuniecia = usu});
+            return kZatrzymany;
         }
         if (Dt && Dt->Znacznik(x)) {
-            Dodaj(-1, x, p.Grupa, s, p.Offset, kPowodZakazNauczyciela, 0, wst, usu);
-            return -2;
+            Dodaj({.Moment = x,
+                   .Grupa = p.Grupa,
+                   .Przedmiot = s,
+                   .Dlugosc = p.Offset,
+                   .Powod = kPowodZakazNauczyciela,
+                   .Wstawienia = wst,
+                   .Usuniecia = usu});
+            return kZatrzymany;
         }
         suma += P && P->Zajety(x);
         suma += Dt && Dt->Zajety(x);
@@ -579,11 +610,17 @@ int TPlan::Zakazy(TPlanIterator& it, int s, int& flagi)
     } else if (usu == 1 && it.Usuniecia()[0].Grupa == it.Grupa()) {
         // one entry of the addressed cell replaced: nothing more
     } else if (NieZmieniajInnych()) {
-        Dodaj(-1, ostX, ostH, s, ostK, kPowodZmieniInneOczko, 0, wst, usu);
-        return -2;
+        Dodaj({.Moment = ostX,
+               .Grupa = ostH,
+               .Przedmiot = s,
+               .Dlugosc = ostK,
+               .Powod = kPowodZmieniInneOczko,
+               .Wstawienia = wst,
+               .Usuniecia = usu});
+        return kZatrzymany;
     } else {
         flagi |= kFlagaPrzebudowa;
-        return -1;
+        return kNaruszenie;
     }
     return suma;
 }

@@ -164,7 +164,7 @@ std::array<TColor, 7> Tfflistab::Kolory() const
     return k;
 }
 
-bool Tfflistab::Wybierz(TListaWariantow& lista, int& wariant, int& sala)
+std::optional<TWierszeWyboru> Tfflistab::Wybierz(TListaWariantow& lista)
 {
     lista_ = &lista;
     CellEdi1->UstawIlx(kKolumnWariantow);
@@ -175,12 +175,15 @@ bool Tfflistab::Wybierz(TListaWariantow& lista, int& wariant, int& sala)
     lista.KursorSal = -1;
     CellEdi1->OdswiezAll();
     PokazModalnie(*this);
-    wariant = CellEdi1->Kury();
-    sala = fflistac && fflistac->Wariant() >= 0 ? fflistac->Kursor() : -1;
+    TWierszeWyboru wiersze;
+    wiersze.Wariant = CellEdi1->Kury();
+    wiersze.Sala = fflistac && fflistac->Wariant() >= 0 ? fflistac->Kursor() : -1;
     if (fflistac)
         fflistac->Schowaj();
     lista_ = nullptr;
-    return !lista.Anulowany;
+    if (lista.Anulowany)
+        return std::nullopt;
+    return wiersze;
 }
 
 bool Tfflistab::MoznaZamknac()

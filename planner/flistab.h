@@ -37,7 +37,7 @@ public:
                  Celledi::TShiftState Shift) override;
 
     // The engine's chooser: shows the list modally; false when cancelled.
-    bool Wybierz(TListaWariantow& lista, int& wariant, int& sala) override;
+    std::optional<TWierszeWyboru> Wybierz(TListaWariantow& lista) override;
 
     // "Dodaj wpis": closes with the variant under the cursor when it may be chosen.
     void Dodaj();

@@ -41,7 +41,7 @@ public:
     // Closes without asking (the variant list closes it with itself).
     void Schowaj();
 
-    // The cursor moved to a room option: its room (1000 when it names none)
+    // The cursor moved to a room option: its room (kBrakIndeksu when it names none)
     // and the variant's slot (0 for none) go to the room's window if open.
     std::function<void(int sala, int moment)> PoZmianieSali;
 

@@ -118,7 +118,7 @@ public:
     void MyszRuszona(int x, int y);
 
     // The cursor cell for the windows above: group (negative when none),
-    // absolute slot, and the teacher / first room of the cell (1000 when none).
+    // absolute slot, and the teacher / first room of the cell (kBrakIndeksu when none).
     int GrupaKursora() const;
     int MomentKursora() const;
     int NauczycielKursora() const;

@@ -61,7 +61,7 @@ public:
     // teacher or room window keeps a valid resource even when asked for
     // none; a locked group window keeps a valid group for another valid one
     // but lets go for an index that names no group) and lays the grid out
-    // for the slot (10000 or any slot outside the week: no cursor move).
+    // for the slot (kBrakMomentu or any slot outside the week: no cursor move).
     void Pokaz(Celledi::TCellEdiModel& g, int encja, int moment);
     // Binds a resource, or nothing for an invalid index, whatever the lock.
     void Zwiaz(int encja);
@@ -74,7 +74,7 @@ public:
     // a column of hour labels.
     int KolumnaNaDzien(int c, bool& kolumnaPlanu) const;
 
-    // The bound resource, 1000 when none.
+    // The bound resource, kBrakIndeksu when none.
     int Encja() const;
     bool Zwiazany() const { return Encja() != kBrakIndeksu; }
     // The window's caption; a group's numbers come from the working model

@@ -12,7 +12,7 @@
 
 namespace Publikacja {
 
-// One room at the slot; 1000 = none.
+// One room at the slot; kBrakIndeksu = none.
 struct TPozycja {
     std::uint8_t Zakaz = 0;
     short Sala = kBrakIndeksu;

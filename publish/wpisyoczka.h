@@ -1,10 +1,10 @@
 #pragma once
 // "Edycja jednego oczka" without its window: the entries of one group's cell
-// as rows in the order of the cell's layout (entries, and 251 for an empty
-// sub-cell), with the edits that reorder them, insert empty sub-cells, add
-// or delete an entry and change an entry's room. Every edit writes the
-// layout back into the group's tables and format, so the plan editor shows
-// the entries side by side in the chosen order.
+// as rows in the order of the cell's layout (entries, and kPustePodoczko for
+// an empty sub-cell), with the edits that reorder them, insert empty
+// sub-cells, add or delete an entry and change an entry's room. Every edit
+// writes the layout back into the group's tables and format, so the plan
+// editor shows the entries side by side in the chosen order.
 
 #include "wspolne.h"
 #include "wektor.h"

@@ -87,7 +87,7 @@ struct Stanowisko {
     }
     void Poloz(int moment, int g, int sub)
     {
-        s.Plan.WstawWpis(moment, M().Prog.Nauczyciel(M(), g, sub), g, sub, kBrakIndeksu, 251);
+        s.Plan.WstawWpis(moment, M().Prog.Nauczyciel(M(), g, sub), g, sub, kBrakIndeksu, kPozycjaPoOstatnim);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -15,12 +16,12 @@ constexpr int kSale = 2;  // planning switch "Po przedmiocie wpisz salę"
 
 class Wybor : public IWyborWariantu {
 public:
-    std::function<bool(TListaWariantow&, int&, int&)> f;
+    std::function<std::optional<TWierszeWyboru>(TListaWariantow&)> f;
     int wywolan = 0;
-    bool Wybierz(TListaWariantow& l, int& v, int& r) override
+    std::optional<TWierszeWyboru> Wybierz(TListaWariantow& l) override
     {
         ++wywolan;
-        return f(l, v, r);
+        return f(l);
     }
 };
 
@@ -41,11 +42,7 @@ protected:
             w.push_back(v.Ocena);
         return w;
     }
-    int Wybierz(int& sala)
-    {
-        int m = 0, g = 0, s = 0, l = 0, f = 0;
-        return lista.WybierzWariant(m, g, s, sala, l, f);
-    }
+    TWynikWyboru Wybierz() { return lista.WybierzWariant().Wynik; }
 
     Instytucja in;
     TPlan plan;
@@ -80,7 +77,7 @@ TEST_F(ListaTest, VariantFilter)
         kontrolki.UstawAuto(p.autoPole);
         in.m.Opcje.Sygnaly[3] = p.sygnal ? 1 : 0;
         lista.Zeruj(p.autoListy, false);
-        EXPECT_EQ(lista.DodajWariant(p.ocena, 5, 1, 2, 1, p.powod, p.flagi, 2, 0), p.przyjety);
+        EXPECT_EQ(lista.DodajWariant({p.ocena, 5, 1, 2, 1, p.powod, p.flagi, 2, 0}), p.przyjety);
         ASSERT_EQ(lista.Ile(), p.przyjety ? 1 : 0);
         if (p.przyjety) {
             EXPECT_EQ(lista[0].Ocena, p.zapisana);
@@ -94,27 +91,27 @@ TEST_F(ListaTest, VariantFilter)
 TEST_F(ListaTest, UntickingASignalDropsLaterRecordsAtOnce)
 {
     lista.Zeruj(false, false);
-    EXPECT_TRUE(lista.DodajWariant(-1, kBezMomentu, 0, 1, kCalyPrzedmiot, 2, 0, 0, 0));
+    EXPECT_TRUE(lista.DodajWariant({-1, kBezMomentu, 0, 1, kCalyPrzedmiot, 2, 0, 0, 0}));
     in.m.Opcje.Sygnaly[2] = 0;
-    EXPECT_FALSE(lista.DodajWariant(-1, kBezMomentu, 0, 2, kCalyPrzedmiot, 2, 0, 0, 0));
-    EXPECT_TRUE(lista.DodajWariant(-1, kBezMomentu, 0, 2, kCalyPrzedmiot, 9, 0, 0, 0));
+    EXPECT_FALSE(lista.DodajWariant({-1, kBezMomentu, 0, 2, kCalyPrzedmiot, 2, 0, 0, 0}));
+    EXPECT_TRUE(lista.DodajWariant({-1, kBezMomentu, 0, 2, kCalyPrzedmiot, 9, 0, 0, 0}));
     EXPECT_EQ(lista.Ile(), 2);
 }
 
 TEST_F(ListaTest, StopAtFirstKeepsWhatCameBeforeTheFirstVariant)
 {
     lista.Zeruj(false, true);
-    EXPECT_TRUE(lista.DodajWariant(-1, kBezMomentu, 0, 0, kCalyPrzedmiot, 2, 0, 0, 0));
-    EXPECT_TRUE(lista.DodajWariant(3, 1, 0, 1, 1, 100, 0, 1, 0));
+    EXPECT_TRUE(lista.DodajWariant({-1, kBezMomentu, 0, 0, kCalyPrzedmiot, 2, 0, 0, 0}));
+    EXPECT_TRUE(lista.DodajWariant({3, 1, 0, 1, 1, 100, 0, 1, 0}));
     EXPECT_TRUE(lista.Zamkniety());
-    EXPECT_FALSE(lista.DodajWariant(5, 2, 0, 2, 1, 100, 0, 1, 0));
-    EXPECT_FALSE(lista.DodajWariant(-1, kBezMomentu, 0, 2, kCalyPrzedmiot, 3, 0, 0, 0));
+    EXPECT_FALSE(lista.DodajWariant({5, 2, 0, 2, 1, 100, 0, 1, 0}));
+    EXPECT_FALSE(lista.DodajWariant({-1, kBezMomentu, 0, 2, kCalyPrzedmiot, 3, 0, 0, 0}));
     EXPECT_EQ(lista.Ile(), 2);
 
     // With room options the variant waits for its first acceptable room.
     Sale(true);
     lista.Zeruj(false, true);
-    EXPECT_TRUE(lista.DodajWariant(3, 1, 0, 1, 1, 100, 0, 1, 0));
+    EXPECT_TRUE(lista.DodajWariant({3, 1, 0, 1, 1, 100, 0, 1, 0}));
     EXPECT_FALSE(lista.Zamkniety());
     EXPECT_EQ(lista[0].Kompletny, 0);
     lista.DodajSale(-1, 0, 13, 0);
@@ -132,7 +129,7 @@ TEST_F(ListaTest, RoomFilter)
     lista.Zeruj(true, false);
     lista.DodajSale(5, 0, 100, 0);  // an empty list takes no room
     EXPECT_EQ(lista.Ile(), 0);
-    lista.DodajWariant(3, 1, 0, 1, 1, 100, 0, 1, 0);
+    lista.DodajWariant({3, 1, 0, 1, 1, 100, 0, 1, 0});
     lista.DodajSale(5, 0, 100, 0x01);  // flagged, list auto: refused
     lista.DodajSale(-1, 1, 14, 0);
     EXPECT_EQ(lista[0].Sale.size(), 1u);  // the reason is listed: box unticked, signal on
@@ -154,11 +151,11 @@ TEST_F(ListaTest, VariantSorts)
     in.Lekcja(1, 1, 2, 0);
     auto napelnij = [&] {
         lista.Zeruj(false, false);
-        lista.DodajWariant(3, 6, 1, 1, 2, 100, 0, 0, 0);
-        lista.DodajWariant(5, 2, 0, 0, 1, 100, 0, 0, 0);
-        lista.DodajWariant(8, 1, 1, 2, 3, 100, 0, 0, 0);
-        lista.DodajWariant(-1, kBezMomentu, 0, 2, kCalyPrzedmiot, 3, 0, 0, 0);
-        lista.DodajWariant(5, 6, 0, 1, 1, 100, 0, 0, 0);
+        lista.DodajWariant({3, 6, 1, 1, 2, 100, 0, 0, 0});
+        lista.DodajWariant({5, 2, 0, 0, 1, 100, 0, 0, 0});
+        lista.DodajWariant({8, 1, 1, 2, 3, 100, 0, 0, 0});
+        lista.DodajWariant({-1, kBezMomentu, 0, 2, kCalyPrzedmiot, 3, 0, 0, 0});
+        lista.DodajWariant({5, 6, 0, 1, 1, 100, 0, 0, 0});
     };
     struct Przypadek {
         int tryb;
@@ -197,7 +194,7 @@ TEST_F(ListaTest, RoomSorts)
     Sale(true);
     auto napelnij = [&] {
         lista.Zeruj(false, false);
-        lista.DodajWariant(3, 1, 0, 1, 1, 100, 0, 1, 0);
+        lista.DodajWariant({3, 1, 0, 1, 1, 100, 0, 1, 0});
         lista.DodajSale(4, 7, 100, 0);
         lista.DodajSale(9, 3, 100, 0);
         lista.DodajSale(4, 2, 100, 0);
@@ -228,30 +225,31 @@ TEST_F(ListaTest, RoomSorts)
 TEST_F(ListaTest, AutomaticChoice)
 {
     kontrolki.UstawAuto(true);
-    int sala = -5;
     lista.Zeruj(true, false);
-    EXPECT_EQ(Wybierz(sala), -1);  // empty
+    EXPECT_EQ(Wybierz(), TWynikWyboru::Brak);  // empty
     for (int o : {12, 15, 15})
-        lista.DodajWariant(o, o == 12 ? 1 : (lista.Ile() == 1 ? 2 : 3), 0, 0, 1, 100, 0, 1, 0);
-    int m = 0, g = 0, s = 0, l = 0, f = 0;
-    EXPECT_EQ(lista.WybierzWariant(m, g, s, sala, l, f), 15);
-    EXPECT_EQ(m, 2);  // the first 15
-    EXPECT_EQ(sala, kBrakIndeksu);
+        lista.DodajWariant({o, o == 12 ? 1 : (lista.Ile() == 1 ? 2 : 3), 0, 0, 1, 100, 0, 1, 0});
+    TWybor w = lista.WybierzWariant();
+    EXPECT_EQ(w.Wynik, TWynikWyboru::Wybrany);
+    EXPECT_EQ(w.Ocena, 15);
+    EXPECT_EQ(w.Moment, 2);  // the first 15
+    EXPECT_EQ(w.Sala, kBrakIndeksu);
     EXPECT_EQ(lista.TrybWariantow, 7);
     EXPECT_EQ(lista.TrybSal, 2);
     EXPECT_EQ(wybor.wywolan, 0);
 
     Sale(true);
     lista.Zeruj(true, false);
-    lista.DodajWariant(10, 1, 0, 0, 1, 100, 0, 1, 0);
+    lista.DodajWariant({10, 1, 0, 0, 1, 100, 0, 1, 0});
     lista.DodajSale(1, 4, 100, 0);
     lista.DodajSale(3, 6, 100, 0);
-    lista.DodajWariant(8, 2, 0, 0, 1, 100, 0, 1, 0);
+    lista.DodajWariant({8, 2, 0, 0, 1, 100, 0, 1, 0});
     lista.DodajSale(6, 5, 100, 0);
     lista.DodajSale(6, 1, 100, 0);
-    EXPECT_EQ(lista.WybierzWariant(m, g, s, sala, l, f), 8);  // 10+3 < 8+6; own score returned
-    EXPECT_EQ(m, 2);
-    EXPECT_EQ(sala, 1);  // equal room scores: the lower room
+    w = lista.WybierzWariant();
+    EXPECT_EQ(w.Ocena, 8);  // 10+3 < 8+6; own score returned
+    EXPECT_EQ(w.Moment, 2);
+    EXPECT_EQ(w.Sala, 1);  // equal room scores: the lower room
     // The rooms read afterwards are in the order the choice implies.
     EXPECT_EQ(lista[0].Sale[0].Sala, 6);
     EXPECT_EQ(lista[1].Sale[0].Sala, 1);
@@ -261,33 +259,32 @@ TEST_F(ListaTest, AutomaticChoice)
     kontrolki.UstawAuto(false);
     Sale(true);
     lista.Zeruj(false, false);
-    lista.DodajWariant(10, 1, 0, 0, 1, 100, 0, 1, 0);
+    lista.DodajWariant({10, 1, 0, 0, 1, 100, 0, 1, 0});
     lista.DodajSale(-1, 4, 13, 0);
-    lista.DodajWariant(10, 2, 0, 0, 1, 100, 0, 1, 0);
+    lista.DodajWariant({10, 2, 0, 0, 1, 100, 0, 1, 0});
     kontrolki.UstawAuto(true);
-    EXPECT_EQ(Wybierz(sala), -1);
+    EXPECT_EQ(Wybierz(), TWynikWyboru::Brak);
 }
 
 TEST_F(ListaTest, ManualChoice)
 {
     Sale(true);
     lista.Zeruj(false, false);
-    lista.DodajWariant(-1, kBezMomentu, 0, 0, kCalyPrzedmiot, 2, 0, 0, 0);
-    lista.DodajWariant(6, 1, 0, 1, 1, 100, 0, 1, 0);  // no room: incomplete
-    lista.DodajWariant(4, 2, 0, 2, 1, 100, 0, 1, 0);
+    lista.DodajWariant({-1, kBezMomentu, 0, 0, kCalyPrzedmiot, 2, 0, 0, 0});
+    lista.DodajWariant({6, 1, 0, 1, 1, 100, 0, 1, 0});  // no room: incomplete
+    lista.DodajWariant({4, 2, 0, 2, 1, 100, 0, 1, 0});
     lista.DodajSale(-1, 0, 13, 0);
     lista.DodajSale(2, 1, 100, 0);
     lista.DodajSale(5, 0, 100, 0);
 
     // Cancelled.
-    wybor.f = [](TListaWariantow& l, int&, int&) {
+    wybor.f = [](TListaWariantow& l) -> std::optional<TWierszeWyboru> {
         EXPECT_EQ(l[1].Ocena, -1);  // incomplete variants cannot be chosen
         EXPECT_FALSE(l.CzyDozwolony(0, 0));
         EXPECT_FALSE(l.CzyDozwolony(1, -1));
-        return false;
+        return std::nullopt;
     };
-    int sala = 0;
-    EXPECT_EQ(Wybierz(sala), -2);
+    EXPECT_EQ(Wybierz(), TWynikWyboru::Anulowany);
     EXPECT_EQ(lista.Anulowany, 1);
 
     struct Przypadek {
@@ -298,16 +295,13 @@ TEST_F(ListaTest, ManualChoice)
     // to the first option, which is refused here, so nothing is chosen.
     const Przypadek przypadki[] = {{2, 2, 4, 0}, {2, 1, 4, 1}, {2, 0, -1, 0}, {2, -1, -1, 0}, {2, 9, -1, 0}, {1, 0, -1, 0}};
     for (const auto& p : przypadki) {
-        wybor.f = [p](TListaWariantow&, int& v, int& r) {
-            v = p.v;
-            r = p.r;
-            return true;
-        };
-        sala = -7;
-        const int wynik = Wybierz(sala);
-        EXPECT_EQ(wynik, p.wynik) << p.v << "," << p.r;
-        if (wynik >= 0)
-            EXPECT_EQ(sala, lista[2].Sale[p.r].Sala);
+        wybor.f = [p](TListaWariantow&) { return std::optional<TWierszeWyboru>({p.v, p.r}); };
+        const TWybor w = lista.WybierzWariant();
+        EXPECT_EQ(w.Wynik, p.wynik >= 0 ? TWynikWyboru::Wybrany : TWynikWyboru::Brak) << p.v << "," << p.r;
+        if (w.Wybrany()) {
+            EXPECT_EQ(w.Ocena, p.wynik);
+            EXPECT_EQ(w.Sala, lista[2].Sale[p.r].Sala);
+        }
     }
 }
 
@@ -315,33 +309,29 @@ TEST_F(ListaTest, ManualChoiceFallsBackToTheFirstRoom)
 {
     Sale(true);
     lista.Zeruj(false, false);
-    lista.DodajWariant(4, 2, 0, 2, 1, 100, 0, 1, 0);
+    lista.DodajWariant({4, 2, 0, 2, 1, 100, 0, 1, 0});
     lista.DodajSale(2, 1, 100, 0);
     lista.DodajSale(5, 0, 100, 0);
     for (int r : {-1, 7}) {
-        wybor.f = [r](TListaWariantow&, int& v, int& rr) {
-            v = 0;
-            rr = r;
-            return true;
-        };
-        int sala = -7;
-        EXPECT_EQ(Wybierz(sala), 4);
-        EXPECT_EQ(sala, 1);
+        wybor.f = [r](TListaWariantow&) { return std::optional<TWierszeWyboru>({0, r}); };
+        const TWybor w = lista.WybierzWariant();
+        EXPECT_EQ(w.Ocena, 4);
+        EXPECT_EQ(w.Sala, 1);
     }
     // Without room options the room is none.
     Sale(false);
     lista.Zeruj(false, false);
-    lista.DodajWariant(4, 2, 0, 2, 1, 100, 0, 1, 0);
-    int sala = 0;
-    EXPECT_EQ(Wybierz(sala), 4);
-    EXPECT_EQ(sala, kBrakIndeksu);
+    lista.DodajWariant({4, 2, 0, 2, 1, 100, 0, 1, 0});
+    const TWybor w = lista.WybierzWariant();
+    EXPECT_EQ(w.Ocena, 4);
+    EXPECT_EQ(w.Sala, kBrakIndeksu);
 }
 
 TEST_F(ListaTest, ChoosabilityFollowsTheCursors)
 {
     Sale(true);
     lista.Zeruj(false, false);
-    lista.DodajWariant(4, 2, 0, 2, 1, 100, 0, 1, 0);
+    lista.DodajWariant({4, 2, 0, 2, 1, 100, 0, 1, 0});
     lista.DodajSale(-1, 1, 13, 0);
     lista.DodajSale(5, 0, 100, 0);
     lista.KursorWariantow = 0;

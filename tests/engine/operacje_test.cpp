@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -32,24 +33,23 @@ struct Cofanie : IKrokCofania {
 struct Wybor : IWyborWariantu {
     int wywolan = 0;
     int anulujPrzy = -1;
-    bool Wybierz(TListaWariantow& l, int& v, int& r) override
+    std::optional<TWierszeWyboru> Wybierz(TListaWariantow& l) override
     {
         if (++wywolan == anulujPrzy)
-            return false;
+            return std::nullopt;
         for (int i = 0; i < l.Ile(); ++i) {
             if (l[i].Ocena < 0)
                 continue;
-            v = i;
-            r = -1;
+            int r = -1;
             for (int j = 0; j < static_cast<int>(l[i].Sale.size()); ++j)
                 if (l.CzyDozwolony(i, j)) {
                     r = j;
                     break;
                 }
             if (r >= 0 || l[i].Sale.empty())
-                return true;
+                return TWierszeWyboru{i, r};
         }
-        return false;  // nothing choosable: the user can only cancel
+        return std::nullopt;  // nothing choosable: the user can only cancel
     }
 };
 
@@ -171,7 +171,7 @@ TEST(WpiszSale, EveryEntryGetsARoomAndTheOptionComesBack)
     EXPECT_EQ(e.SaleOczka(0, 0), V{kBrakIndeksu});
 
     e.wsad.ZaznaczObszar(0, 0, 1, 0);
-    const int wynik = e.plan.WpiszSale(252);
+    const int wynik = e.plan.WpiszSale(kPozycjaOstatni);
     EXPECT_EQ(in.m.Opcje.PrzelacznikiPlanowania[kSale], 0);
     EXPECT_EQ(wynik, 4);  // per cell: the room taken from the entry, then given
     const auto r0 = e.SaleOczka(0, 0);
@@ -197,7 +197,7 @@ TEST(WpiszSale, TheRoomAlreadyHeldIsNotOfferedAgain)
     ASSERT_EQ(e.SaleOczka(0, 0), V{0});
     const auto przed = SkrotPlanu(in.m);
     e.wsad.ZaznaczObszar(0, 0, 0, 0);
-    EXPECT_EQ(e.plan.WpiszSale(252), 0);
+    EXPECT_EQ(e.plan.WpiszSale(kPozycjaOstatni), 0);
     EXPECT_EQ(SkrotPlanu(in.m), przed);
 }
 
@@ -213,7 +213,7 @@ TEST(WpiszSale, CancellingRestoresTheOption)
     in.m.Opcje.PrzelacznikiPlanowania[kSale] = 0;
     e.wybor.anulujPrzy = e.wybor.wywolan + 1;
     e.wsad.ZaznaczObszar(0, 0, 0, 0);
-    EXPECT_EQ(e.plan.WpiszSale(252), 0);
+    EXPECT_EQ(e.plan.WpiszSale(kPozycjaOstatni), 0);
     EXPECT_EQ(e.lista.Anulowany, 1);
     EXPECT_EQ(e.cofanie.krokow, 2);
     EXPECT_EQ(in.m.Opcje.PrzelacznikiPlanowania[kSale], 0);
@@ -233,7 +233,7 @@ TEST(UsunWsad, DeletingATeamLessonEverywhere)
     e.plan.WstawWpis(0, 0, 1, 0, kBrakIndeksu, 0);
     const int przed = e.plan.PozostaleGodziny();
     e.wsad.ZaznaczObszar(0, 0, 0, 0);
-    EXPECT_EQ(e.plan.UsunWsad(252), 2);
+    EXPECT_EQ(e.plan.UsunWsad(kPozycjaOstatni), 2);
     EXPECT_EQ(e.Oczko(0, 0), V{1});
     EXPECT_EQ(e.Oczko(1, 0), V{});
     EXPECT_EQ(in.m.Nauczyciele[0].Dysp.IleWpisow(0), 0);
@@ -297,7 +297,7 @@ TEST(UsunWsad, ADeletionThatWouldMakeAGap)
         if (p.anuluj)
             e.wybor.anulujPrzy = 1;
         e.wsad.ZaznaczObszar(0, 1, 0, 2);
-        EXPECT_EQ(e.plan.UsunWsad(252), p.wynik);
+        EXPECT_EQ(e.plan.UsunWsad(kPozycjaOstatni), p.wynik);
         std::vector<int> zostaje;
         for (int x = 0; x < 3; ++x)
             if (!e.Oczko(0, x).empty())
@@ -315,8 +315,8 @@ TEST(Operacje, WithoutABatchNothingRuns)
     Silnik e(in, true);
     e.plan.Wsad = nullptr;
     EXPECT_EQ(e.plan.WpiszWsad(kPozycjaPoOstatnim), 0);
-    EXPECT_EQ(e.plan.WpiszSale(252), 0);
-    EXPECT_EQ(e.plan.UsunWsad(252), 0);
+    EXPECT_EQ(e.plan.WpiszSale(kPozycjaOstatni), 0);
+    EXPECT_EQ(e.plan.UsunWsad(kPozycjaOstatni), 0);
     EXPECT_EQ(e.cofanie.krokow, 0);
 }
 
@@ -329,7 +329,7 @@ TEST(Operacje, ABatchLongerThanTheModelIsWalkedOnlyWhereTheModelIs)
     // Strings left from a larger model (not resized after a deletion).
     e.wsad.DopasujRozmiary(TRozmiaryWsadu{3, 5, 2, 2, 1}, '1');
     EXPECT_EQ(e.plan.WpiszWsad(kPozycjaPoOstatnim), 2);
-    EXPECT_EQ(e.plan.UsunWsad(252), 2);
+    EXPECT_EQ(e.plan.UsunWsad(kPozycjaOstatni), 2);
 }
 
 }  // namespace

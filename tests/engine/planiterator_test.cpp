@@ -46,7 +46,7 @@ TEST(PlanIterator, AppendingWithoutClearing)
     u.Wstaw(0, 0, 2);
     u.Wstaw(0, 1, 1);
     u.Wstaw(0, 2, 3);  // teacher 0 busy with group 2 at slot 0
-    TPlanIterator it(u.plan, 0, 0, 0, 0, kBrakIndeksu, 1, kPozycjaPoOstatnim);
+    TPlanIterator it(u.plan, TTypIteratora::WstawBlok, 0, 0, 0, kBrakIndeksu, 1, kPozycjaPoOstatnim);
     EXPECT_EQ(it.Wstawienia(), (std::vector<Poz>{{0, 1, 0}, {1, 1, 0}}));
     EXPECT_EQ(it.Usuniecia(), (std::vector<Poz>{{2, 0, 0}}));
     EXPECT_EQ(it.WykonajWpis(), 3);
@@ -62,7 +62,7 @@ TEST(PlanIterator, LastClearsTheTeamsCells)
     u.Wstaw(1, 0, 2);
     u.Wstaw(1, 0, 1);
     u.Wstaw(1, 1, 2);
-    TPlanIterator it(u.plan, 0, 1, 0, 0, kBrakIndeksu, 1, 252);
+    TPlanIterator it(u.plan, TTypIteratora::WstawBlok, 1, 0, 0, kBrakIndeksu, 1, kPozycjaOstatni);
     // Every entry of both team cells goes; the new entry goes in at 0.
     EXPECT_EQ(it.IleUsuniec(), 3);
     for (const auto& p : it.Wstawienia())
@@ -81,12 +81,12 @@ TEST(PlanIterator, SharedSubjectsOnlyKeepThePartner)
     // (teacher 1, not teacher 2): kept. Subject 1 at group 2 inserted over
     // subject 3 (unrelated): cleared.
     u.Wstaw(0, 0, 1);
-    TPlanIterator it(u.plan, 0, 0, 0, 2, kBrakIndeksu, 1, kPozycjaPoOstatnim);
+    TPlanIterator it(u.plan, TTypIteratora::WstawBlok, 0, 0, 2, kBrakIndeksu, 1, kPozycjaPoOstatnim);
     EXPECT_EQ(it.IleUsuniec(), 0);
     EXPECT_EQ(it.Wstawienia(), (std::vector<Poz>{{0, 1, 0}}));
 
     u.Wstaw(2, 2, 3);
-    TPlanIterator it2(u.plan, 0, 2, 2, 1, kBrakIndeksu, 1, kPozycjaPoOstatnim);
+    TPlanIterator it2(u.plan, TTypIteratora::WstawBlok, 2, 2, 1, kBrakIndeksu, 1, kPozycjaPoOstatnim);
     EXPECT_EQ(it2.Usuniecia(), (std::vector<Poz>{{2, 0, 0}}));
     EXPECT_EQ(it2.Wstawienia(), (std::vector<Poz>{{2, 0, 0}}));
 }
@@ -98,7 +98,7 @@ TEST(PlanIterator, TeamLessonIsDeletedOnce)
     u.Wstaw(2, 1, 0);
     // Teacher 0 is needed by group 2 at slot 2: the team lesson goes from
     // both members, each entry once.
-    TPlanIterator it(u.plan, 0, 2, 2, 3, kBrakIndeksu, 1, kPozycjaPoOstatnim);
+    TPlanIterator it(u.plan, TTypIteratora::WstawBlok, 2, 2, 3, kBrakIndeksu, 1, kPozycjaPoOstatnim);
     EXPECT_EQ(it.IleUsuniec(), 2);
     it.WykonajWpis();
     EXPECT_FALSE(u.in.m.Oddzialy[0].Przedmioty.Zajety(2));
@@ -112,7 +112,7 @@ TEST(PlanIterator, DeletingFromTheHighestEntry)
     u.Wstaw(3, 2, 1);
     u.Wstaw(3, 2, 3);
     u.Wstaw(3, 2, 1);
-    TPlanIterator it(u.plan, 0, 3, 2, 1, kBrakIndeksu, 1, 0);  // clears the cell
+    TPlanIterator it(u.plan, TTypIteratora::WstawBlok, 3, 2, 1, kBrakIndeksu, 1, 0);  // clears the cell
     ASSERT_EQ(it.IleUsuniec(), 3);
     EXPECT_EQ(it.Usuniecia()[0].Wpis, 2);
     EXPECT_EQ(it.Usuniecia()[2].Wpis, 0);
@@ -123,13 +123,13 @@ TEST(PlanIterator, DeletingFromTheHighestEntry)
 TEST(PlanIterator, ClearingCollectsNothing)
 {
     Uklad u(false);
-    TPlanIterator pusta(u.plan, 2, 0, 2, kBrakIndeksu, kBrakIndeksu, 1, 252);
+    TPlanIterator pusta(u.plan, TTypIteratora::Usun, 0, 2, kBrakIndeksu, kBrakIndeksu, 1, kPozycjaOstatni);
     EXPECT_EQ(pusta.IleUsuniec(), 0);
     u.Wstaw(0, 2, 3);
-    TPlanIterator koniec(u.plan, 2, 0, 2, kBrakIndeksu, kBrakIndeksu, 1, kPozycjaPoOstatnim);
+    TPlanIterator koniec(u.plan, TTypIteratora::Usun, 0, 2, kBrakIndeksu, kBrakIndeksu, 1, kPozycjaPoOstatnim);
     EXPECT_EQ(koniec.IleUsuniec(), 0);
     EXPECT_EQ(koniec.WykonajUsuniecia(), 0);
-    TPlanIterator ostatni(u.plan, 2, 0, 2, kBrakIndeksu, kBrakIndeksu, 1, 252);
+    TPlanIterator ostatni(u.plan, TTypIteratora::Usun, 0, 2, kBrakIndeksu, kBrakIndeksu, 1, kPozycjaOstatni);
     EXPECT_EQ(ostatni.WykonajUsuniecia(), 1);
     EXPECT_FALSE(u.in.m.Oddzialy[2].Przedmioty.Zajety(0));
 }
@@ -139,7 +139,7 @@ TEST(PlanIterator, RoomSwappedWithAnotherGroup)
     Uklad u(false);
     u.Wstaw(0, 2, 3, 2);  // group 2 holds room 2
     u.Wstaw(0, 0, 2, 1);  // group 0's entry holds room 1
-    TPlanIterator it(u.plan, 1, 0, 0, 2, 2, 1, 252);
+    TPlanIterator it(u.plan, TTypIteratora::DajSale, 0, 0, 2, 2, 1, kPozycjaOstatni);
     EXPECT_EQ(it.ZmianySal(), (std::vector<Poz>{{2, 0, 0}}));
     EXPECT_EQ(it.WykonajSale(), 3);
     EXPECT_EQ(u.in.m.Oddzialy[0].Sale.Wpis(0, 0), 2);
@@ -150,7 +150,7 @@ TEST(PlanIterator, RoomSwappedWithAnotherGroup)
     // Without a room before, the holder is left without one.
     u.Wstaw(1, 2, 3, 0);
     u.Wstaw(1, 1, 1);
-    TPlanIterator it2(u.plan, 1, 1, 1, 1, 0, 1, 0);
+    TPlanIterator it2(u.plan, TTypIteratora::DajSale, 1, 1, 1, 0, 1, 0);
     it2.WykonajSale();
     EXPECT_EQ(u.in.m.Oddzialy[1].Sale.Wpis(1, 0), 0);
     EXPECT_EQ(u.in.m.Oddzialy[2].Sale.Wpis(1, 0), kBrakIndeksu);
@@ -164,7 +164,7 @@ TEST(PlanIterator, TeamRoomIsNotSwappedBack)
     Uklad u(false);
     u.Wstaw(0, 0, 0, 1);
     u.Wstaw(0, 1, 0, 2);
-    TPlanIterator it(u.plan, 1, 0, 0, 0, 2, 1, 0);
+    TPlanIterator it(u.plan, TTypIteratora::DajSale, 0, 0, 0, 2, 1, 0);
     EXPECT_TRUE(it.ZmianySal().empty());
     it.WykonajSale();
     EXPECT_EQ(u.in.m.Oddzialy[0].Sale.Wpis(0, 0), 2);
@@ -183,7 +183,7 @@ TEST(PlanIterator, RoomChangesAfterDeletions)
     u.Wstaw(0, 1, 1, 0);
     // Subject 0 (teacher 0) into the team with room 1: group 2's lesson of
     // teacher 0 goes, and the room it held is simply free.
-    TPlanIterator it(u.plan, 0, 0, 0, 0, 1, 1, kPozycjaPoOstatnim);
+    TPlanIterator it(u.plan, TTypIteratora::WstawBlok, 0, 0, 0, 1, 1, kPozycjaPoOstatnim);
     EXPECT_EQ(it.ZmianySal(), (std::vector<Poz>{{2, 1, 0}}));
     it.WykonajWpis();
     EXPECT_EQ(Wpisy(u.in.m.Oddzialy[2].Przedmioty, 0), (std::vector<short>{1}));
@@ -196,7 +196,7 @@ TEST(PlanIterator, Walks)
 {
     Uklad u(false);
     u.Wstaw(1, 2, 3, 1);
-    TPlanIterator it(u.plan, 0, 0, 0, 0, kBrakIndeksu, 2, kPozycjaPoOstatnim);
+    TPlanIterator it(u.plan, TTypIteratora::WstawBlok, 0, 0, 0, kBrakIndeksu, 2, kPozycjaPoOstatnim);
     int x, t, g, s, r, e;
     it.ZerujKursor();
     std::vector<std::array<int, 4>> wst;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -44,22 +45,21 @@ std::uint64_t HashListy(TListaWariantow& l)
 // Chooses by hand as a user taking the first choosable row would: the first
 // variant that can be placed, with its first acceptable room.
 struct PierwszyWybor : IWyborWariantu {
-    bool Wybierz(TListaWariantow& l, int& v, int& r) override
+    std::optional<TWierszeWyboru> Wybierz(TListaWariantow& l) override
     {
         for (int i = 0; i < l.Ile(); ++i) {
             if (l[i].Ocena < 0)
                 continue;
-            v = i;
-            r = -1;
+            int r = -1;
             for (int j = 0; j < static_cast<int>(l[i].Sale.size()); ++j)
                 if (l.CzyDozwolony(i, j)) {
                     r = j;
                     break;
                 }
             if (r >= 0 || l[i].Sale.empty())
-                return true;
+                return TWierszeWyboru{i, r};
         }
-        return false;
+        return std::nullopt;
     }
 };
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,22 +35,21 @@ public:
 
 // Chooses by hand as a user taking the first choosable row would.
 struct PierwszyWybor : IWyborWariantu {
-    bool Wybierz(TListaWariantow& l, int& v, int& r) override
+    std::optional<TWierszeWyboru> Wybierz(TListaWariantow& l) override
     {
         for (int i = 0; i < l.Ile(); ++i) {
             if (l[i].Ocena < 0)
                 continue;
-            v = i;
-            r = -1;
+            int r = -1;
             for (int j = 0; j < static_cast<int>(l[i].Sale.size()); ++j)
                 if (l.CzyDozwolony(i, j)) {
                     r = j;
                     break;
                 }
             if (r >= 0 || l[i].Sale.empty())
-                return true;
+                return TWierszeWyboru{i, r};
         }
-        return false;
+        return std::nullopt;
     }
 };
 
@@ -69,20 +69,20 @@ std::string Tekst(TListaWariantow& l)
 }
 
 struct Wybor {
+    TWynikWyboru stan = TWynikWyboru::Brak;
     int wynik = 0, moment = 0, grupa = 0, przedmiot = 0, sala = 0, dlugosc = 0, flagi = 0;
     bool operator==(const Wybor&) const = default;
 };
 std::ostream& operator<<(std::ostream& o, const Wybor& w)
 {
-    return o << w.wynik << " at " << w.moment << " g" << w.grupa << " s" << w.przedmiot << " r" << w.sala << " L"
+    return o << static_cast<int>(w.stan) << ": " << w.wynik << " at " << w.moment << " g" << w.grupa << " s" << w.przedmiot << " r" << w.sala << " L"
              << w.dlugosc << " f" << w.flagi;
 }
 
 Wybor Wybierz(TListaWariantow& l)
 {
-    Wybor w;
-    w.wynik = l.WybierzWariant(w.moment, w.grupa, w.przedmiot, w.sala, w.dlugosc, w.flagi);
-    return w;
+    const TWybor t = l.WybierzWariant();
+    return {t.Wynik, t.Ocena, t.Moment, t.Grupa, t.Przedmiot, t.Sala, t.Dlugosc, t.Flagi};
 }
 
 // A random institution: bans, blocked cells, owners in all three slots,
@@ -154,10 +154,10 @@ void GenerujSale(TPlan& p, TListaWariantow& l, int x, int g, bool autoModelu)
     p.DajWpis(x, g, kPozycjaOstatni, s, sala);
     if (s < 0 || s >= p.IlePrzedmiotow())
         return;
-    if (!l.DodajWariant(0, x, g, s, 1, kPowodDozwolony, 0, 0, 0))
+    if (!l.DodajWariant({.Ocena = 0, .Moment = x, .Grupa = g, .Przedmiot = s, .Dlugosc = 1}))
         return;
-    TPlanIterator it(p, 1, x, g, s, kBrakIndeksu, 1, kPozycjaOstatni);
-    if (p.Blokady(it, s) == -2)
+    TPlanIterator it(p, TTypIteratora::DajSale, x, g, s, kBrakIndeksu, 1, kPozycjaOstatni);
+    if (p.Blokady(it, s) == kZatrzymany)
         return;
     p.OcenySal(it, x, g, s, 1, kPozycjaOstatni, true);
 }

@@ -269,19 +269,19 @@ TEST(EngineCrossCheck, WholeBatchesKeepThePlanSound)
 
         // Rooms for everything placed.
         e.wsad.ZaznaczObszar(0, 0, sc.p.grup - 1, X - 1);
-        e.plan.WpiszSale(252);
+        e.plan.WpiszSale(kPozycjaOstatni);
         EXPECT_EQ(in.m.Opcje.PrzelacznikiPlanowania[kSale], sc.sale ? 1 : 0);
         Sprawdz(in.m);
         SprawdzModel(in.m, e.plan);
 
         // Delete one day, then refill it replacing what is there.
         e.wsad.ZaznaczObszar(0, 0, sc.p.grup - 1, sc.p.godzin - 1);
-        e.plan.UsunWsad(252);
+        e.plan.UsunWsad(kPozycjaOstatni);
         Sprawdz(in.m);
         SprawdzModel(in.m, e.plan);
         e.straz.Zdjecie();
         e.wsad.ZaznaczObszar(0, 0, sc.p.grup / 2, 2 * sc.p.godzin - 1);
-        e.plan.WpiszWsad(252);
+        e.plan.WpiszWsad(kPozycjaOstatni);
         Sprawdz(in.m);
         SprawdzModel(in.m, e.plan);
     }
@@ -299,7 +299,7 @@ TEST(EngineCrossCheck, SameInstitutionSameBatchSamePlan)
             e.wsad.ZaznaczObszar(0, 0, sc.p.grup - 1, in.Momentow() - 1);
             e.plan.WpiszWsad(kPozycjaPoOstatnim);
             e.wsad.ZaznaczObszar(0, 0, sc.p.grup - 1, in.Momentow() - 1);
-            e.plan.WpiszSale(252);
+            e.plan.WpiszSale(kPozycjaOstatni);
             h = SkrotPlanu(in.m);
         }
         EXPECT_EQ(hash[0], hash[1]);
@@ -329,14 +329,14 @@ TEST(EngineCrossCheck, GeneratedInstitutions)
             Sprawdz(st->m);
             SprawdzModel(st->m, st->plan);
             st->wsad.ZaznaczObszar(0, 0, p.Grup - 1, st->m.Dni.IleMomentow - 1);
-            st->plan.WpiszSale(252);
+            st->plan.WpiszSale(kPozycjaOstatni);
             Sprawdz(st->m);
             SprawdzModel(st->m, st->plan);
             st->wsad.ZaznaczObszar(0, 8, p.Grup - 1, 23);
-            st->plan.UsunWsad(252);
+            st->plan.UsunWsad(kPozycjaOstatni);
             straz.Zdjecie();
             st->wsad.ZaznaczObszar(0, 8, p.Grup - 1, 23);
-            st->plan.WpiszWsad(252);
+            st->plan.WpiszWsad(kPozycjaOstatni);
             Sprawdz(st->m);
             SprawdzModel(st->m, st->plan);
         }
@@ -407,7 +407,7 @@ TEST(EngineCrossCheck, UndoAndRedoOfABatchRestoreThePlansExactly)
     // Work goes on from an undone state as from any other.
     ASSERT_TRUE(undo.Cofnij());
     e.wsad.ZaznaczObszar(0, 0, sc.p.grup - 1, X - 1);
-    e.plan.UsunWsad(252);
+    e.plan.UsunWsad(kPozycjaOstatni);
     Sprawdz(in.m);
     SprawdzModel(in.m, e.plan);
     ASSERT_TRUE(undo.Cofnij());

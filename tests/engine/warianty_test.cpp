@@ -22,10 +22,9 @@ struct Rekord {
 
 struct Zapis : IOdbiorcaWariantow {
     std::vector<Rekord> r;
-    bool DodajWariant(int ocena, int moment, int grupa, int przedmiot, int dlugosc, int powod, int flagi, int wstawien,
-                      int usuniec) override
+    bool DodajWariant(const TWariant& w) override
     {
-        r.push_back({ocena, moment, grupa, przedmiot, dlugosc, powod, flagi, wstawien, usuniec, {}});
+        r.push_back({w.Ocena, w.Moment, w.Grupa, w.Przedmiot, w.Dlugosc, w.Powod, w.Flagi, w.Wstawienia, w.Usuniecia, {}});
         return true;
     }
     void DodajSale(int ocena, int sala, int powod, int flagi) override

@@ -222,10 +222,10 @@ int Place(const std::vector<const char*>& a)
 
     const int doUlozenia = plan.PozostaleGodziny();
     const auto start = std::chrono::steady_clock::now();
-    int zapisanych = plan.WpiszWsad(251);
+    int zapisanych = plan.WpiszWsad(kPozycjaPoOstatnim);
     if (sale) {
         wsad.ZaznaczObszar(o[0], o[1], o[2], o[3]);
-        zapisanych += plan.WpiszSale(252);
+        zapisanych += plan.WpiszSale(kPozycjaOstatni);
     }
     const double sekundy = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const int ulozonych = doUlozenia - plan.PozostaleGodziny();

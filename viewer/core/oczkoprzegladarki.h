@@ -45,7 +45,7 @@ std::vector<TKsztalt> ZnacznikiPrzegladarki(const TModel& m, int x, int y, int l
 // What the companion windows get for the cursor cell (x, y): nothing (Jest
 // false) outside the shown range or beyond the last group; else the slot,
 // the group, the curriculum teacher of the first entry and its room, each
-// 1000 when the slot is empty.
+// kBrakIndeksu when the slot is empty.
 struct TKursorPrzegladarki {
     bool Jest = false;
     int Moment = 0;
