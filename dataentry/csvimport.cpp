@@ -584,7 +584,6 @@ TWynikImportuCsv ImportujCsv(const TZrodloCsv& zrodlo, TModel& model)
     }
 
     model = std::move(nowy);
-    model.Prog.Zmieniony = true;
     return wynik;
 }
 

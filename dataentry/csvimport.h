@@ -131,7 +131,8 @@ struct TWynikImportuCsv {
 using TZrodloCsv = std::function<bool(const char* nazwa, std::string& bajty)>;
 
 // Imports the files of `folder` into `model`. On success the model holds the
-// institution and is marked modified; on a refusal it is untouched.
+// institution (the caller marks the plan modified); on a refusal it is
+// untouched.
 TWynikImportuCsv ImportujFolderCsv(const QString& folder, TModel& model);
 // The same with the files taken from `zrodlo`.
 TWynikImportuCsv ImportujCsv(const TZrodloCsv& zrodlo, TModel& model);

@@ -137,10 +137,7 @@ void TKontrola::Oblej(int regula, const std::string& tekst)
 
 bool TKontrola::Uruchom()
 {
-    const bool zmiany = Sprawdz();
-    if (zmiany)
-        m_.Prog.Zmieniony = true;
-    return zmiany;
+    return Sprawdz();
 }
 
 bool TKontrola::Sprawdz()

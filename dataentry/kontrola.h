@@ -41,7 +41,7 @@ public:
     // when a rule of rows 16-22 or 26-37 failed, or rule 39 removed formats:
     // the model was repaired and the plan is to be marked modified.
     bool Sprawdz();
-    // Sprawdz, and the plan marked modified when it says so.
+    // Sprawdz; the caller marks the plan modified when it returns true.
     bool Uruchom();
 
     // Every curriculum cell with hours (subjects in index order, groups in

@@ -54,3 +54,24 @@ void TSesja::UstawKursorPlanu(const TKursorPlanu& k)
     if (Edytor && Edytor->Widoczny())
         Edytor->UstawKursorPlanu(k);
 }
+
+void TSesja::PoZmianie(TZakresZmiany zakres)
+{
+    Model.Prog.Zmieniony = true;
+    // an observer may withdraw itself (or another) while it is told
+    const auto obserwatorzy = obserwatorzy_;
+    for (const auto& [id, f] : obserwatorzy)
+        if (f)
+            f(zakres);
+}
+
+int TSesja::Obserwuj(TObserwator f)
+{
+    obserwatorzy_.emplace_back(++nastepnyObserwator_, std::move(f));
+    return nastepnyObserwator_;
+}
+
+void TSesja::PrzestanObserwowac(int id)
+{
+    std::erase_if(obserwatorzy_, [id](const auto& o) { return o.first == id; });
+}

@@ -17,6 +17,8 @@
 #include "uslugi.h"
 #include "wsad.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 // What the main window and the reader ask of the plan editor.
@@ -31,6 +33,24 @@ public:
     // The grid cursor kept in snapshot files.
     virtual TKursorPlanu KursorPlanu() const = 0;
     virtual void UstawKursorPlanu(const TKursorPlanu& k) = 0;
+};
+
+// What a change touched, as the windows that observe the plan need it.
+struct TZakresZmiany {
+    enum TRodzaj {
+        // The plan's data: the window that changed it has shown the change.
+        Dane,
+        // The plan editor's data cell (X, Y): the editor repaints it.
+        Oczko,
+        // Any cells of the plan: the editor repaints every cell.
+        Siatka,
+        // The plan at the editor's cursor, by the editor's own command: its
+        // companion windows follow.
+        Kursor,
+    };
+    TRodzaj Rodzaj = Dane;
+    int X = -1;
+    int Y = -1;
 };
 
 class TSesja {
@@ -64,14 +84,16 @@ public:
     // Every registered window takes its record (after a read).
     void RozdajStanyOkien() { rejestr_.Rozdaj(Okna); }
 
-    // ---- the modified flag ----
-    // The one call after every change of the plan, by any window or
-    // command (undo and redo included): a closing or a replacement of the
-    // plan then asks whether to save. Windows never set the flag
-    // themselves. Only a successful save of the plan under its name (or a
-    // new one) clears it, and a successful read of a whole plan; writing an
-    // undo snapshot never touches it and reading one keeps it as it was.
-    void Zmieniono() { Model.Prog.Zmieniony = true; }
+    // ---- the modified flag and the change notification ----
+    // Every change of the plan, by any window or command (undo and redo
+    // included), ends in one call of PoZmianie: it sets the flag (a closing
+    // or a replacement of the plan then asks whether to save) and tells the
+    // windows that observe the plan, once. Code below the windows reports
+    // what it changed and never sets the flag; windows never set it by hand.
+    // Only a successful save of the plan under its name (or a new one)
+    // clears it, and a successful read of a whole plan; writing an undo
+    // snapshot never touches it and reading one keeps it as it was.
+    void PoZmianie(TZakresZmiany zakres = {});
     // The plan was written whole under its name (or a new one).
     void PoZapisie() { Model.Prog.Zmieniony = false; }
     bool Zmieniony() const { return Model.Prog.Zmieniony; }
@@ -95,6 +117,13 @@ public:
     // Puts the editor's cursor there when the editor is visible.
     void UstawKursorPlanu(const TKursorPlanu& k);
 
+    // An observer of the changes (the plan editor); the id withdraws it.
+    using TObserwator = std::function<void(const TZakresZmiany&)>;
+    int Obserwuj(TObserwator f);
+    void PrzestanObserwowac(int id);
+
 private:
     TRejestrOkien rejestr_;
+    std::vector<std::pair<int, TObserwator>> obserwatorzy_;
+    int nastepnyObserwator_ = 0;
 };

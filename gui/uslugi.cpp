@@ -16,7 +16,7 @@ bool OpcjeKraty(TSesja& sesja, Celledi::TCellEdi& siatka, const TUprawnieniaWygl
         return false;
     const bool zmiana = sesja.Uslugi.Wyglad->OpcjeKraty(siatka, u);
     if (zmiana && zaznaczZmiane)
-        sesja.Zmieniono();
+        sesja.PoZmianie();
     return zmiana;
 }
 

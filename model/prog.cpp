@@ -756,5 +756,4 @@ void TProg::UstawZnaczniki(TModel& m)
     }
     for (auto& s : m.Sale.Lista)
         s.Dysp.UstawWersjeWszystkich(v);
-    Zmieniony = true;
 }

@@ -208,12 +208,9 @@ void UsunNiezachowane(TModel& m, const TWyborNowegoPlanu& w)
 
 bool UtworzNowyPlan(TModel& m, const QString& plik, const TWyborNowegoPlanu& w, const TUslugiNowegoPlanu& uslugi)
 {
-    bool zapisano = false;
     if ((!uslugi.ZapytajOZapis || uslugi.ZapytajOZapis()) && uslugi.CzytajPlan && uslugi.CzytajPlan(plik)) {
         UsunNiezachowane(m, w);
-        zapisano = uslugi.ZapiszPlanJako && uslugi.ZapiszPlanJako();
+        return uslugi.ZapiszPlanJako && uslugi.ZapiszPlanJako();
     }
-    // a plan saved under its new name is what the file holds; anything else is not on disk
-    m.Prog.Zmieniony = !zapisano;
-    return zapisano;
+    return false;
 }

@@ -90,7 +90,8 @@ struct TUslugiNowegoPlanu {
 
 // Everything after the dialog was closed with "Utwórz" on the file `plik`:
 // the save question, the read, the strip and the save-as. True when a new
-// plan was made and saved; it is then unmodified. In every other case the
-// plan in memory is marked modified: the old one when the question was
-// cancelled or the read failed, the stripped one when the save-as was.
+// plan was made and saved (the save cleared the modified flag). In every
+// other case the caller marks the plan in memory modified: the old one when
+// the question was cancelled or the read failed, the stripped one when the
+// save-as was.
 bool UtworzNowyPlan(TModel& m, const QString& plik, const TWyborNowegoPlanu& w, const TUslugiNowegoPlanu& uslugi);

@@ -173,6 +173,5 @@ bool TNalozenieOgraniczen::Naloz(TModel& m, const TWyborOgraniczen& w)
         m.Sale.Przeksztalc(true, false, false, false, &d.Sale, &zr, &cel);
 
     uruchomiono_ = true;
-    m.Prog.Zmieniony = true;
     return true;
 }

@@ -96,8 +96,8 @@ public:
     // position (teacher i from the other plan's teacher i; resources beyond
     // its count get nothing) over the paired slots of the chosen period,
     // clamped to the period offered. Marks are only ever set, so a second run
-    // changes nothing more. The plan is marked modified. Nothing happens
-    // while "Start" is disabled; returns whether it ran.
+    // changes nothing more. Nothing happens while "Start" is disabled;
+    // returns whether it ran (the caller then marks the plan modified).
     bool Naloz(TModel& m, const TWyborOgraniczen& w);
 
     // Whether "Start" ran at least once: the dialog's result.

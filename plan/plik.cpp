@@ -130,10 +130,12 @@ void ParsujPlan(std::string dane, int rodzaj, TModel& m, TStanOkien& okna, TKurs
 namespace {
 
 // Parses with `parsuj` into a fresh model and hands it over only on success;
-// the plan document's own state belongs to the program, not to the file. On
-// failure message 1 (after any message of the parsing) and the reason.
+// the plan document's own state belongs to the program, not to the file. A
+// whole plan read is what its file holds: unmodified; an undo snapshot keeps
+// the flag as it was. On failure message 1 (after any message of the
+// parsing) and the reason.
 template <class F>
-bool CzytajTransakcyjnie(TModel& m, TPowodOdmowy* powod, F&& parsuj)
+bool CzytajTransakcyjnie(TModel& m, TPowodOdmowy* powod, F&& parsuj, bool migawka = false)
 {
     KlepsydrKursor klepsydra;
     try {
@@ -141,7 +143,7 @@ bool CzytajTransakcyjnie(TModel& m, TPowodOdmowy* powod, F&& parsuj)
         parsuj(*nowy);
         nowy->Prog.Parametry = m.Prog.Parametry;
         nowy->Prog.KrokCofania = m.Prog.KrokCofania;
-        nowy->Prog.Zmieniony = false;
+        nowy->Prog.Zmieniony = migawka && m.Prog.Zmieniony;
         m = std::move(*nowy);
         return true;
     } catch (const EStrumien& e) {
@@ -172,23 +174,32 @@ std::optional<std::string> Wczytaj(const QString& nazwa, TPowodOdmowy* powod)
     }
 }
 
-} // namespace
-
-bool CzytajPlanZBajtow(TModel& m, TStanOkien& okna, std::string dane, int rodzaj, TKursorPlanu* kursor,
-                       TPowodOdmowy* powod)
+bool CzytajCalyPlan(TModel& m, TStanOkien& okna, std::string dane, int rodzaj, TKursorPlanu* kursor,
+                    TPowodOdmowy* powod, bool migawka)
 {
     std::unique_ptr<TStanOkien> noweOkna;
     TKursorPlanu nowyKursor;
-    const bool ok = CzytajTransakcyjnie(m, powod, [&](TModel& nowy) {
-        noweOkna = std::make_unique<TStanOkien>(okna);
-        ParsujPlan(std::move(dane), rodzaj, nowy, *noweOkna, kursor ? &nowyKursor : nullptr);
-    });
+    const bool ok = CzytajTransakcyjnie(
+        m, powod,
+        [&](TModel& nowy) {
+            noweOkna = std::make_unique<TStanOkien>(okna);
+            ParsujPlan(std::move(dane), rodzaj, nowy, *noweOkna, kursor ? &nowyKursor : nullptr);
+        },
+        migawka);
     if (ok) {
         okna = std::move(*noweOkna);
         if (kursor)
             *kursor = nowyKursor;
     }
     return ok;
+}
+
+} // namespace
+
+bool CzytajPlanZBajtow(TModel& m, TStanOkien& okna, std::string dane, int rodzaj, TKursorPlanu* kursor,
+                       TPowodOdmowy* powod)
+{
+    return CzytajCalyPlan(m, okna, std::move(dane), rodzaj, kursor, powod, false);
 }
 
 bool CzytajPlan(TModel& m, TStanOkien& okna, const QString& nazwa, int rodzaj, TKursorPlanu* kursor,
@@ -211,8 +222,6 @@ bool CzytajDanePlanu(TModel& m, const QString& nazwa, int rodzaj, TPowodOdmowy* 
 
 bool WczytajStan(TModel& m, TStanOkien& okna, const QString& nazwa, TKursorPlanu& kursor)
 {
-    const bool zmieniony = m.Prog.Zmieniony;
-    const bool ok = CzytajPlan(m, okna, nazwa, kPlikPlanisty, &kursor);
-    m.Prog.Zmieniony = zmieniony;
-    return ok;
+    std::optional<std::string> dane = Wczytaj(nazwa, nullptr);
+    return dane && CzytajCalyPlan(m, okna, std::move(*dane), kPlikPlanisty, &kursor, nullptr, true);
 }

@@ -211,7 +211,7 @@ void Tffnalozenieograniczen::Button2Click()
     w.OdDnia = DniOdEpoki(DateTimePicker1->date());
     w.DoDnia = DniOdEpoki(DateTimePicker2->date());
     if (nalozenie_->Naloz(sesja_.Model, w))
-        sesja_.Zmieniono();
+        sesja_.PoZmianie();
 }
 
 void Tffnalozenieograniczen::Button3Click()

@@ -333,7 +333,7 @@ void Tffplopcjenew::Zapisz()
     ZmianaDni = s.ZmianaDni;
     if (s.ZmianaCofania && InicjujCofanie)
         InicjujCofanie();
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
 }
 
 void Tffplopcjenew::UstawDzien(TPrzycisk* b, int i)
@@ -378,7 +378,7 @@ void Tffplopcjenew::Wymus()
     // at once, whether the dialog is then accepted or not
     sesja_.Model.Opcje.WersjaWpisu = static_cast<std::uint8_t>(UpDown1->value());
     sesja_.Model.Prog.UstawZnaczniki(sesja_.Model);
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
 }
 
 void Tffplopcjenew::ZajrzyjDoSmieci()

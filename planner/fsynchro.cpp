@@ -158,7 +158,11 @@ bool Tffsynchro::Utworz()
     PokazModalnie(*this);
     if (Anulowano || plik_.isEmpty())
         return false;
-    return UtworzNowyPlan(sesja_.Model, plik_, wybor_, Uslugi);
+    // a plan saved under its new name is what the file holds; anything else is not on disk
+    const bool zapisano = UtworzNowyPlan(sesja_.Model, plik_, wybor_, Uslugi);
+    if (!zapisano)
+        sesja_.PoZmianie();
+    return zapisano;
 }
 
 void Tffsynchro::Button1Click()

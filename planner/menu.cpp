@@ -440,7 +440,7 @@ void Tffmenu::KasujTylkoPlanClick()
     sesja_.Plan.Przelicz();
     UstawPostep(-1, -1);
     // after the undo snapshot
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
 }
 
 void Tffmenu::NowyWOparciuClick()

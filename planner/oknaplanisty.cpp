@@ -84,7 +84,10 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
         return true;
     });
     Csv->ZapiszJako = [this] { return Menu->MenuZapisJakoClick(); };
+    Kontrola->PoNaprawie = [this] { Sesja.PoZmianie(); };
     Csv->PoImporcie = [this] {
+        // the imported institution is in no file yet
+        Sesja.PoZmianie();
         Sesja.PoZastapieniuPlanu();
         Menu->UstawPostep(-1, -1);
         Menu->ZamknijOknaZalezne(4);
@@ -171,8 +174,8 @@ void TOknaPlanisty::UtworzPublikacje()
     Ical = std::make_unique<Tfficalendar>(Sesja.Model);
     for (IStanOkna* okno : std::initializer_list<IStanOkna*>{PlHtml.get(), Ical.get()})
         Sesja.Zarejestruj(okno);
-    PlHtml->Zmieniono = [this] { Sesja.Zmieniono(); };
-    Ical->Zmieniono = [this] { Sesja.Zmieniono(); };
+    PlHtml->Zmieniono = [this] { Sesja.PoZmianie(); };
+    Ical->Zmieniono = [this] { Sesja.PoZmianie(); };
     Edytor->UstawOkno(TPolecenieEdytora::Internet, [this] { return PlHtml->Pokaz(Publikacja::kPublGrupy); });
     Edytor->UstawOkno(TPolecenieEdytora::Ical, [this] {
         return Ical->Pokaz(QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), *Edytor->CellEdi1);

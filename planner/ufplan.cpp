@@ -112,10 +112,12 @@ Tffplan::Tffplan(TSesja& sesja, QWidget* parent)
     Zbuduj();
     sesja_.Edytor = this;
     sesja_.Plan.Kontrolki = this;
+    obserwator_ = sesja_.Obserwuj([this](const TZakresZmiany& z) { PoZmianiePlanu(z); });
 }
 
 Tffplan::~Tffplan()
 {
+    sesja_.PrzestanObserwowac(obserwator_);
     if (sesja_.Plan.Kontrolki == this)
         sesja_.Plan.Kontrolki = nullptr;
     if (sesja_.Edytor == this)
@@ -462,7 +464,7 @@ void Tffplan::OnLeftTopAkcja(TCellEdiModel*, int, TShiftState)
 {
     Bezpiecznie([this] {
         if (Zewnetrzne(P::OpcjeKraty))
-            sesja_.Zmieniono();
+            sesja_.PoZmianie();
     });
 }
 
@@ -475,15 +477,17 @@ void Tffplan::OnAkcja(TCellEdiModel*, int x, int y, std::uint16_t& k, int b, TSh
     if (x < 1 || y < 1)
         return;
     Bezpiecznie([&] {
-        if (b != 0) {
-            // only the left button acts
-            if (b == 1)
-                polecenia_->UruchomZSiatki(kKlikNaKursorze);
-        } else if (const auto polecenie = polecenia_->PolecenieKlawisza(k, sh)) {
-            polecenia_->UruchomZSiatki(*polecenie);
-            k = 0;
-        }
-        OdswiezOknaPomocnicze();
+        JednymOdswiezeniem([&] {
+            if (b != 0) {
+                // only the left button acts
+                if (b == 1)
+                    polecenia_->UruchomZSiatki(kKlikNaKursorze);
+            } else if (const auto polecenie = polecenia_->PolecenieKlawisza(k, sh)) {
+                polecenia_->UruchomZSiatki(*polecenie);
+                k = 0;
+            }
+            OdswiezOknaPomocnicze();
+        });
     });
 }
 
@@ -773,8 +777,7 @@ void Tffplan::Operacja(TOperacja op)
     } else {
         CellEdi1->OdswiezAll();
     }
-    OdswiezOknaPomocnicze();
-    sesja_.Zmieniono();
+    sesja_.PoZmianie({TZakresZmiany::Kursor});
 }
 
 void Tffplan::WpiszWZaznaczenie() { Operacja(TOperacja::Wpisz); }
@@ -801,8 +804,7 @@ void Tffplan::PrzygotujWsadIWpisz()
             CellEdi1->OdswiezAll();
         }
     }
-    OdswiezOknaPomocnicze();
-    sesja_.Zmieniono();
+    sesja_.PoZmianie({TZakresZmiany::Kursor});
 }
 
 void Tffplan::ZaprogramujAutomat()
@@ -837,12 +839,15 @@ void Tffplan::BlokujOdblokuj()
     else
         for (const auto& [x, y] : z)
             CellEdi1->OdswiezCell(x, y);
+    if (!z.empty())
+        sesja_.PoZmianie();
 }
 
 void Tffplan::OdblokujWszystkie()
 {
     ::OdblokujWszystkie(sesja_.Model);
     CellEdi1->OdswiezAll();
+    sesja_.PoZmianie();
 }
 
 void Tffplan::ZakazWpisu()
@@ -853,7 +858,10 @@ void Tffplan::ZakazWpisu()
     else
         for (const auto& [x, y] : z)
             CellEdi1->OdswiezCell(x, y);
-    OdswiezOknaPomocnicze();
+    if (z.empty())
+        OdswiezOknaPomocnicze();
+    else
+        sesja_.PoZmianie({TZakresZmiany::Kursor});
 }
 
 void Tffplan::Retuszuj()
@@ -880,26 +888,31 @@ void Tffplan::Retuszuj()
             CellEdi1->OdswiezCell(col - 1, row - 1);
         }
     }
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
 }
 
 // A snapshot load keeps the modified flag as it was; the plan it brings back
 // is not the saved file, so undo and redo mark the plan modified as every
 // other command that changes it does (else a close after a save would not ask).
+// The editor rebuilt for the snapshot and the command itself refresh the
+// companion windows once.
 void Tffplan::Cofnij()
 {
-    if (sesja_.Cofanie.Cofnij())
-        sesja_.Zmieniono();
-    CellEdi1->OdswiezAll();
-    OdswiezOknaPomocnicze();
+    JednymOdswiezeniem([this] { PoCofaniu(sesja_.Cofanie.Cofnij()); });
 }
 
 void Tffplan::Przywroc()
 {
-    if (sesja_.Cofanie.Przywroc())
-        sesja_.Zmieniono();
+    JednymOdswiezeniem([this] { PoCofaniu(sesja_.Cofanie.Przywroc()); });
+}
+
+void Tffplan::PoCofaniu(bool wczytano)
+{
     CellEdi1->OdswiezAll();
-    OdswiezOknaPomocnicze();
+    if (wczytano)
+        sesja_.PoZmianie({TZakresZmiany::Kursor});
+    else
+        OdswiezOknaPomocnicze();
 }
 
 void Tffplan::Zoom(bool wiekszy)
@@ -934,8 +947,59 @@ void Tffplan::PrzelaczOknoPomocnicze(TRodzajPomocniczego rodzaj)
     OdswiezOknaPomocnicze();
 }
 
+void Tffplan::PoZmianiePlanu(const TZakresZmiany& z)
+{
+    switch (z.Rodzaj) {
+    case TZakresZmiany::Dane:
+        break;
+    case TZakresZmiany::Oczko:
+        if (isVisible())
+            CellEdi1->OdswiezCell(z.X, z.Y);
+        break;
+    case TZakresZmiany::Siatka:
+        if (isVisible())
+            CellEdi1->OdswiezAll();
+        break;
+    case TZakresZmiany::Kursor:
+        OdswiezOknaPomocnicze();
+        break;
+    }
+}
+
+void Tffplan::JednymOdswiezeniem(const std::function<void()>& f)
+{
+    if (wstrzymane_) {
+        f();
+        return;
+    }
+    wstrzymane_ = true;
+    zalegle_ = false;
+    auto dokoncz = [this] {
+        wstrzymane_ = false;
+        if (zalegle_) {
+            zalegle_ = false;
+            OdswiezOknaPomocnicze();
+        }
+    };
+    try {
+        f();
+    } catch (...) {
+        // what was asked for before the failure still follows
+        try {
+            dokoncz();
+        } catch (const EOrsamError&) {
+        }
+        throw;
+    }
+    dokoncz();
+}
+
 void Tffplan::OdswiezOknaPomocnicze()
 {
+    if (wstrzymane_) {
+        zalegle_ = true;
+        return;
+    }
     auto wcisniety = [this](R r) { return Pomocnicze[Indeks(r)]->isChecked(); };
     auto wywolujace = [this](R r) { return OknoWywolujace == NumerPomocniczego(r); };
     auto okno = [this](R r) { return okna_[Indeks(r)]; };

@@ -86,7 +86,9 @@ public:
     void Przywroc();
     void Pomniejsz();
     void Powieksz();
-    // The companion windows follow the cursor.
+    // The companion windows follow the cursor. Within one keystroke, click
+    // or undo step of the editor the refreshes asked for (the cursor moved,
+    // the command changed the plan) are one, at its end.
     void OdswiezOknaPomocnicze();
     // A companion button toggled by a click, its menu item or its key.
     void PrzelaczOknoPomocnicze(TRodzajPomocniczego rodzaj);
@@ -168,6 +170,10 @@ private:
     void ZamknijPomocnicze();
     TKoloryTabel KoloryTabel() const;
     void Zoom(bool wiekszy);
+    void PoCofaniu(bool wczytano);
+    // The session's notice of a change of the plan.
+    void PoZmianiePlanu(const TZakresZmiany& z);
+    void JednymOdswiezeniem(const std::function<void()>& f);
 
     TJedyneOkno<Tffplan> jedyne_;
     TWidokPlanu widok_;
@@ -181,6 +187,9 @@ private:
     TStanPlanu stan_;
     int fixedCols_ = 2;
     int fixedRows_ = 2;
+    int obserwator_ = 0;
+    bool wstrzymane_ = false;
+    bool zalegle_ = false;
 };
 
 extern Tffplan* ffplan;

@@ -412,8 +412,6 @@ TZmienione TArkusz::PrzelaczZakazy(int kurx, int kury, const Celledi::TGridRect&
         d->UstawZnacznik(si, nowy);
         wynik.emplace_back(x, y);
     });
-    if (!wynik.empty())
-        m_.Prog.Zmieniony = true;
     return wynik;
 }
 
@@ -442,9 +440,6 @@ TZmienione TArkusz::UstawRetusze(const Celledi::TGridRect& sel, const std::strin
         r->Ustaw(tekst, kolor, static_cast<unsigned int>(s));
         wynik.emplace_back(x, y);
     });
-    // A retouch is a change like any other: the plan is saved with it.
-    if (!wynik.empty())
-        m_.Prog.Zmieniony = true;
     return wynik;
 }
 

@@ -114,7 +114,7 @@ public:
     // slot, first line of text (Windows-1250) and the default retouch colour.
     bool PropozycjaRetuszu(int kurx, int kury, int& encja, int& moment, std::string& tekst, TColor& kolor) const;
     // An accepted retouch goes to every selected data cell; an empty text
-    // removes it. Marks the plan modified.
+    // removes it. Returns the cells written.
     TZmienione UstawRetusze(const Celledi::TGridRect& sel, const std::string& tekst, TColor kolor);
     // A click on the cursor cell: the plan editor's cell of the first group
     // the entity has there.

@@ -341,8 +341,6 @@ TZmienione TMikroplan::PrzelaczZakazy(int kurx, int kury, const Celledi::TGridRe
         t->UstawZnacznik(si, nowy);
         wynik.emplace_back(x, y);
     });
-    if (!wynik.empty())
-        m_.Prog.Zmieniony = true;
     return wynik;
 }
 
@@ -371,8 +369,6 @@ TZmienione TMikroplan::UstawRetusze(const Celledi::TGridRect& sel, const std::st
         r->Ustaw(tekst, kolor, static_cast<unsigned int>(s));
         wynik.emplace_back(x, y);
     });
-    if (!wynik.empty())
-        m_.Prog.Zmieniony = true;
     return wynik;
 }
 

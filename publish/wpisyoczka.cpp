@@ -148,7 +148,6 @@ void TWpisyOczka::Zapisz()
     if (!JestGrupa(m_, grupa_) || moment_ < 0 || moment_ >= m_.Dni.IleMomentow)
         return;
     m_.Oddzialy[grupa_].SortujOczko(uklad_, retusz_, moment_);
-    m_.Prog.Zmieniony = true;
 }
 
 bool TWpisyOczka::Przeciagnij(int a, int b)
@@ -187,8 +186,6 @@ int TWpisyOczka::DodajNaKoncu()
         return kBezSilnika;
     ZaznaczOczko();
     const int n = p_.WpiszWsad(kPozycjaPoOstatnim);
-    if (n > 0)
-        m_.Prog.Zmieniony = true;
     Odswiez();
     return n;
 }
@@ -227,8 +224,6 @@ int TWpisyOczka::ZmienSale(int wiersz)
         return kBezSilnika;
     ZaznaczOczko();
     const int n = p_.WpiszSale(uklad_[static_cast<std::size_t>(wiersz)]);
-    if (n > 0)
-        m_.Prog.Zmieniony = true;
     Odswiez();
     return n;
 }

@@ -53,7 +53,7 @@ public:
     // The entry of a row (not an empty sub-cell): its subject, room and teacher.
     bool WpisWiersza(int y, int& przedmiot, int& sala, int& nauczyciel) const;
 
-    // ---- edits; each marks the plan modified when it changed something ----
+    // ---- edits; the window marks the plan modified when one changed something ----
     // A row dragged from a onto b: the two swap.
     bool Przeciagnij(int a, int b);
     // "Dodaj wpis pusty": an empty sub-cell before the row (after the last

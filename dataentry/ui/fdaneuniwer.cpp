@@ -173,7 +173,7 @@ void Tffdaneuniwer::OnOczkoToClipboard(TCellEdiModel*, int x, int y, std::string
 void Tffdaneuniwer::OnClipboardToOczko(TCellEdiModel*, int x, int y, std::string& txt, TPamiecSchowka*)
 {
     if (tabela_->Wklej(x, y, txt))
-        sesja_.Zmieniono();
+        sesja_.PoZmianie();
 }
 
 // ---- the text box ----
@@ -198,7 +198,7 @@ void Tffdaneuniwer::MemoDoKomorek()
         return;
     for (int r : tabela_->ZapiszTekst(x, WierszeZaznaczenia(), QStringNaCp1250(Memo1->text())))
         CellEdi1->OdswiezCell(x, r);
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
 }
 
 // ---- commands ----
@@ -239,7 +239,7 @@ void Tffdaneuniwer::PoZmianieRekordow()
     CellEdi1->OdswiezAll();
     KomorkaDoMemo();
     // whatever was added or deleted, also nothing
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
     sesja_.Wsad.DopasujRozmiary('1');
     if (ZamknijOknaZalezne)
         ZamknijOknaZalezne(tabela_->RodzajZaleznych());
@@ -261,7 +261,7 @@ void Tffdaneuniwer::SpeedButton4Click()
         if (r >= tabela_->Ile())
             continue;
         tabela_->UstawKolor(r, kolor);
-        sesja_.Zmieniono();
+        sesja_.PoZmianie();
         CellEdi1->OdswiezRow(r);
     }
 }
@@ -287,7 +287,7 @@ void Tffdaneuniwer::CellEdi1AkcjaEdit(int x, int y, std::uint16_t& klawisz, int 
     if (tabela_->Ile() == 0)
         return;  // an empty table answered with its message only
     if (s.Zmiana)
-        sesja_.Zmieniono();
+        sesja_.PoZmianie();
     if (s.Otworz != TOknoAkcji::Brak) {
         Otworz(s.Otworz, y);
         if (ZamknijOknaZalezne)

@@ -113,7 +113,7 @@ void Tffdni::OnAkcjaEdit(TCellEdiModel*, int d, int h, std::uint16_t& klawisz, i
 {
     TModel& m = sesja_.Model;
     if (EdytujEtykiete(m, d, h, klawisz)) {
-        sesja_.Zmieniono();
+        sesja_.PoZmianie();
         CellEdi1->OdswiezCell(d, h);
     }
 }
@@ -128,7 +128,7 @@ void Tffdni::OnClipboardToOczko(TCellEdiModel*, int d, int h, std::string& txt, 
 {
     TModel& m = sesja_.Model;
     if (WklejEtykiete(m, d, h, txt))
-        sesja_.Zmieniono();
+        sesja_.PoZmianie();
 }
 
 void Tffdni::Pokaz()
@@ -150,7 +150,7 @@ void Tffdni::DopasujSiatke()
 void Tffdni::PoZmianie(bool wsad)
 {
     // refused or not, the plan counts as changed
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
     if (wsad)
         sesja_.Wsad.DopasujRozmiary('1');
     CellEdi1->setFocus();
@@ -217,7 +217,7 @@ void Tffdni::Kolor1Akcja(TColor kolor)
     while (CellEdi1->sel_iterator(d, h))
         kolumny.push_back(d);
     for (int dzien : KolorujDni(sesja_.Model, kolumny, kolor)) {
-        sesja_.Zmieniono();
+        sesja_.PoZmianie();
         CellEdi1->OdswiezCol(dzien);
     }
 }

@@ -188,7 +188,10 @@ bool Tffkontrola::Sprawdz()
         }
     } koniec{this};
     CellEdi1->OdswiezAll();
-    return kontrola_.Uruchom();
+    const bool naprawiono = kontrola_.Uruchom();
+    if (naprawiono && PoNaprawie)
+        PoNaprawie();
+    return naprawiono;
 }
 
 bool Tffkontrola::PrzydzialKompletny(short& grupa, short& przedmiot)

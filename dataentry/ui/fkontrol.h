@@ -11,6 +11,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QFrame;
 class QLabel;
 class QToolButton;
@@ -34,8 +36,10 @@ public:
     // as soon as the window is up. Returns when the user has closed it.
     void Pokaz();
     // Runs the forty rules with the rows refreshed one by one; true when the
-    // plan was repaired, which marks it modified.
+    // plan was repaired, and then PoNaprawie runs.
     bool Sprawdz();
+    // The plan was repaired: the wiring marks it modified.
+    std::function<void()> PoNaprawie;
     // Every curriculum cell with hours names a teacher; false at the first
     // that does not, with its group and subject.
     bool PrzydzialKompletny(short& grupa, short& przedmiot);

@@ -162,7 +162,7 @@ void Tffproguniwer::PoZastosowaniu(bool uklad)
 
 void Tffproguniwer::PoZmianie(int rodzaj)
 {
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
     if (ZamknijOknaZalezne)
         ZamknijOknaZalezne(rodzaj);
 }

@@ -53,7 +53,7 @@ bool Tffprzedm::WybierzDzielony(int wiersz)
     if (q < 0 || q >= t.Ile() || q == wiersz)
         return false;
     t.UstawPartnera(wiersz, q);
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
     CellEdi1->OdswiezCol(TTabelaPrzedmiotow::kKolumnaPartnera);
     return true;
 }

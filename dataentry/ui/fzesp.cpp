@@ -150,7 +150,7 @@ void Tffzesp::OnOczkoToClipboard(TCellEdiModel*, int k, int t, std::string& txt,
 
 void Tffzesp::OnClipboardToOczko(TCellEdiModel*, int k, int t, std::string& txt, TPamiecSchowka*)
 {
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
     arkusz_.Wklej(k, t, txt);
 }
 
@@ -182,7 +182,7 @@ bool Tffzesp::Pokaz(int s)
     otwarty_ = true;
     PokazModalnie(*this);
     ZapiszPrzyZamknieciu();
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
     return true;
 }
 

@@ -96,7 +96,7 @@ Tffautomat::Tffautomat(TSesja& sesja, QWidget* parent)
 
     Celledi::Podlacz(g, *this);
     // the corner: the appearance dialog with its first switch alone
-    WygladZRogu({.Procentowo = true}, true);
+    WygladZRogu({.Procentowo = true}, false);
 
     Kolor1->OnAkcja = [this](Kolor::TKolor*, TColor kolor) { UstawKolorWierszy(kolor); };
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { Bezpiecznie([this] { Dodaj(); }); });
@@ -163,7 +163,7 @@ void Tffautomat::OnClipboardToOczko(TCellEdiModel*, int x, int y, std::string& t
         }
         if (wklejanie_->Wklej(x, y, txt)) {
             CellEdi1->OdswiezRow(y);
-            sesja_.Zmieniono();
+            sesja_.PoZmianie();
         }
     } catch (const std::exception&) {
         // a paste that fails changes what it reached, and no more
@@ -202,7 +202,7 @@ void Tffautomat::AkcjaEdit(int x, int y, std::uint16_t& klawisz, int przycisk)
         std::string nazwa = automat[y].Nazwa;
         if (TMiniEdi::EdytujTekst(nazwa, k, kMaksNazwyPrzebiegu, false) && nazwa != automat[y].Nazwa) {
             automat[y].Nazwa = nazwa;
-            sesja_.Zmieniono();
+            sesja_.PoZmianie();
         }
         klawisz = k;
         break;
@@ -214,7 +214,7 @@ void Tffautomat::AkcjaEdit(int x, int y, std::uint16_t& klawisz, int przycisk)
         sesja_.Wsad.WczytajZAuto(kopia);
         if (PokazWsad() && y < automat.Ile()) {
             sesja_.Wsad.ZapiszDoAuto(automat[y]);
-            sesja_.Zmieniono();
+            sesja_.PoZmianie();
         }
         break;
     }
@@ -230,7 +230,7 @@ void Tffautomat::AkcjaEdit(int x, int y, std::uint16_t& klawisz, int przycisk)
             automat[sy].Zapisuj = flaga;
             CellEdi1->OdswiezRow(sy);
         }
-        sesja_.Zmieniono();
+        sesja_.PoZmianie();
         break;
     }
     default:
@@ -250,7 +250,7 @@ void Tffautomat::UstawKolorWierszy(TColor kolor)
         automat[y].Kolor = kolor;
         CellEdi1->OdswiezRow(y);
     }
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
 }
 
 void Tffautomat::Dodaj()
@@ -263,13 +263,13 @@ void Tffautomat::Dodaj()
         if (dodane > 0) {
             CellEdi1->UstawIly(Wierszy());
             CellEdi1->OdswiezAll();
-            sesja_.Zmieniono();
+            sesja_.PoZmianie();
         }
     } catch (const std::exception&) {
         // an error stops the adding; what was added stays
         CellEdi1->UstawIly(Wierszy());
         CellEdi1->OdswiezAll();
-        sesja_.Zmieniono();
+        sesja_.PoZmianie();
     }
     CellEdi1->setFocus();
 }
@@ -281,7 +281,7 @@ void Tffautomat::Skasuj()
         automat.Usun(std::clamp(CellEdi1->Kury(), 0, automat.Ile() - 1));
         CellEdi1->UstawIly(Wierszy());
         CellEdi1->OdswiezAll();
-        sesja_.Zmieniono();
+        sesja_.PoZmianie();
     }
     CellEdi1->setFocus();
 }
@@ -295,7 +295,7 @@ void Tffautomat::Uruchom()
     KlepsydrKursor klepsydra;
     TZdarzeniaAutomatu z;
     z.PrzedWierszem = [this](int a) { CellEdi1->UstawKursor(CellEdi1->Kurx(), a); };
-    z.PoWpisaniu = [this](int) { sesja_.Zmieniono(); };
+    z.PoWpisaniu = [this](int) { sesja_.PoZmianie(); };
     z.Zapisz = [this] { return ZapiszPlan && ZapiszPlan(); };
     z.PoWierszu = [this](int a) {
         CellEdi1->OdswiezRow(a);

@@ -59,8 +59,6 @@ TOczkaZmienione PrzelaczBlokady(TModel& m, int kurx, int kury, const Celledi::TG
         bl[static_cast<std::size_t>(si)] = nowa;
         wynik.emplace_back(x, y);
     });
-    if (!wynik.empty())
-        m.Prog.Zmieniony = true;
     return wynik;
 }
 
@@ -81,8 +79,6 @@ TOczkaZmienione PrzelaczZakazy(TModel& m, int kurx, int kury, const Celledi::TGr
         d.UstawZnacznik(si, nowy);
         wynik.emplace_back(x, y);
     });
-    if (!wynik.empty())
-        m.Prog.Zmieniony = true;
     return wynik;
 }
 
@@ -92,7 +88,6 @@ void OdblokujWszystkie(TModel& m)
     for (auto& o : m.Oddzialy.Lista)
         for (int s = od; s <= m.Dni.OstatniWidocznyMoment && static_cast<std::size_t>(s) < o.Blokady.size(); ++s)
             o.Blokady[static_cast<std::size_t>(s)] = 0;
-    m.Prog.Zmieniony = true;
 }
 
 int Pomniejszony(int rozmiar)

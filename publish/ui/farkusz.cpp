@@ -196,7 +196,7 @@ void TOknoArkusza::ZakazWpisu()
     const auto z = ark_.PrzelaczZakazy(CellEdi1->Kurx(), CellEdi1->Kury(), CellEdi1->Selection());
     Odswiez(z);
     if (!z.empty())
-        sesja_.Zmieniono();
+        sesja_.PoZmianie();
 }
 
 void TOknoArkusza::Retuszuj()
@@ -212,7 +212,7 @@ void TOknoArkusza::Retuszuj()
     Odswiez(z);
     // a retouch is a change of the plan: it is saved with it
     if (!z.empty())
-        sesja_.Zmieniono();
+        sesja_.PoZmianie();
 }
 
 void TOknoArkusza::DrukujArkusz() { Drukuj(kTytulWydruku); }

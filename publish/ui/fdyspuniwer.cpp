@@ -203,7 +203,7 @@ void Tffdyspuniwer::ZakazWpisu()
     const auto z = mp_.PrzelaczZakazy(CellEdi1->Kurx(), CellEdi1->Kury(), CellEdi1->Selection());
     Odswiez(z);
     if (!z.empty())
-        sesja_.Zmieniono();
+        sesja_.PoZmianie();
 }
 
 void Tffdyspuniwer::Retuszuj()
@@ -218,7 +218,7 @@ void Tffdyspuniwer::Retuszuj()
     const auto z = mp_.UstawRetusze(CellEdi1->Selection(), tekst, kolor);
     Odswiez(z);
     if (!z.empty())
-        sesja_.Zmieniono();
+        sesja_.PoZmianie();
 }
 
 void Tffdyspuniwer::Wydrukuj()

@@ -67,7 +67,7 @@ Tfflupa::Tfflupa(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
     g.UstawOptions(g.Options() | goRowMoving);
     w_.Podlacz(g, [this](const std::vector<TKsztalt>& z) { CellEdi1->RysujZnaczniki(z); });
     Celledi::Podlacz(g, *this);
-    WygladZRogu({}, true);
+    WygladZRogu({}, false);
 
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { DodajNaKoncu(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { Skasuj(); });
@@ -122,15 +122,14 @@ void Tfflupa::Odswiez()
 void Tfflupa::PoZmianie(int zapisanych)
 {
     Odswiez();
-    const TModel& m = sesja_.Model;
+    // the engine's writes may reach any cell of the editor; else only this one
+    TZakresZmiany z;
     if (zapisanych >= 2) {
-        tow_.Odswiez(-1, -1);
-    } else {
-        const int wiersz = m.Dni.NaWzgledny(w_.Moment());
-        if (wiersz >= 0)
-            tow_.Odswiez(w_.Grupa() + 1, wiersz + 1);
+        z.Rodzaj = TZakresZmiany::Siatka;
+    } else if (const int wiersz = sesja_.Model.Dni.NaWzgledny(w_.Moment()); wiersz >= 0) {
+        z = {TZakresZmiany::Oczko, w_.Grupa() + 1, wiersz + 1};
     }
-    sesja_.Zmieniono();
+    sesja_.PoZmianie(z);
 }
 
 void Tfflupa::DodajNaKoncu()

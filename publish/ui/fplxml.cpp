@@ -158,7 +158,7 @@ void Tffplxml::done(int wynik)
     // never stored a switch shows the form's ticks): no change to report
     const TUstawieniaXml u = Ustawienia();
     if (u != pokazane_ && ZachowajUstawieniaXml(u, sesja_.Model.Opcje, sesja_.Okna.PlXml))
-        sesja_.Zmieniono();
+        sesja_.PoZmianie();
     pokazane_ = u;
     QDialog::done(wynik);
 }

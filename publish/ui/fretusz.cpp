@@ -119,7 +119,7 @@ bool Tffretusz::EdytujRetusz(int rodzaj, int indeks, std::string& tekst, TColor&
     }
     tekst = QStringNaCp1250(NaCrLf(Memo1->toPlainText()));
     kolor = kolor_;
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
     return true;
 }
 

@@ -202,7 +202,7 @@ void Tffzaawans::UstawFiltr(int filtr)
     CellEdi1->OdswiezAll();
     CellEdi2->OdswiezAll();
     CellEdi1->setFocus();
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
 }
 
 void Tffzaawans::UstawZespolowo(bool tak)
@@ -211,7 +211,7 @@ void Tffzaawans::UstawZespolowo(bool tak)
     Przebuduj();
     CellEdi1->OdswiezAll();
     CellEdi1->setFocus();
-    sesja_.Zmieniono();
+    sesja_.PoZmianie();
 }
 
 void Tffzaawans::Klik(bool lewa, int y, int przycisk)

@@ -258,7 +258,7 @@ TEST_F(CsvImport, SampleGivesItsCountsAndObjects)
         EXPECT_EQ(w.Uwaga(i), QString());
     }
     EXPECT_EQ(w.Etykieta(6), "300");
-    EXPECT_TRUE(m.Prog.Zmieniony);
+    EXPECT_FALSE(m.Prog.Zmieniony);  // the main window marks the plan
     EXPECT_TRUE(ZarejestrowaneBledy().empty());
     EXPECT_EQ(m.Opcje.ImiePrzedNazwiskiem, 0);  // options stay
 
@@ -456,7 +456,7 @@ TEST_F(CsvImport, MissingFileEmptiesItsPartAndSaysSo)
     EXPECT_EQ(m.Oddzialy.Ile(), 0);
     EXPECT_EQ(m.Przedmioty[0].Program.Ile(), 0);
     EXPECT_EQ(m.Przedmioty[0].Zespoly.Ile(), 0);
-    EXPECT_TRUE(m.Prog.Zmieniony);
+    EXPECT_FALSE(m.Prog.Zmieniony);
 
     // A folder that does not exist: every file missing, an empty plan.
     const auto pusty = ImportujFolderCsv(Folder("nie-ma-takiego-folderu"), m);

@@ -113,7 +113,7 @@ TEST(DataCheckRepairs, TablesOfAnotherLengthAreResized)
     u.m.Sale[1].Dysp.UstawRozmiar(20);
     u.m.Sale[0].Dysp.UstawRozmiar(19);
     EXPECT_TRUE(u.k.Uruchom());
-    EXPECT_TRUE(u.m.Prog.Zmieniony);
+    EXPECT_FALSE(u.m.Prog.Zmieniony);  // the caller marks the plan
     EXPECT_EQ(u.Wynik(16), "Aula Ś");
     EXPECT_EQ(u.m.Nauczyciele[1].Dysp.Ile(), 20);
     EXPECT_EQ(u.m.Oddzialy[2].Sale.Ile(), 20);
@@ -133,7 +133,7 @@ TEST(DataCheckRepairs, GapsOverTheLimitRaiseIt)
     u.Wpisz(u.Slot(0, 3), 0, 0, 0);
     u.Wpisz(u.Slot(1, 1), 0, 0, 0);
     EXPECT_TRUE(u.k.Uruchom());
-    EXPECT_TRUE(u.m.Prog.Zmieniony);
+    EXPECT_FALSE(u.m.Prog.Zmieniony);
     EXPECT_EQ(u.Oblane(), std::vector<int>{17});
     EXPECT_EQ(u.Wynik(17), "Kowalski (naprawiono)");
     EXPECT_EQ(u.m.Nauczyciele[0].LimitOkienek, 2);
@@ -438,9 +438,7 @@ TEST(DataCheckRepairs, RetouchesAreCountedAndEmptyFormatsDropped)
     u.m.Oddzialy[1].Format.Ustaw(TUCharWektor{1}, pusty);       // empty, one place: dropped
     u.m.Oddzialy[2].Format.Ustaw(TUCharWektor{0, 1}, 10);       // two places
     u.m.Oddzialy[2].Format.Ustaw(TUCharWektor{0}, pusty);       // retouched
-    u.m.Prog.Zmieniony = false;
     EXPECT_TRUE(u.k.Uruchom());
-    EXPECT_TRUE(u.m.Prog.Zmieniony);
     EXPECT_EQ(u.Oblane(), std::vector<int>{});
     EXPECT_EQ(u.Wynik(38), "Oddziały - 2, Nauczyciele - 1, Sale - 1");
     EXPECT_EQ(u.Wynik(39), "Wszystkie - 4, usunięto pustych - 1");

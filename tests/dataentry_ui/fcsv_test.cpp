@@ -96,8 +96,9 @@ TEST(CsvOkno, CaptionsAndTexts)
     }
 }
 
-// The sample institution: each file's count beside its name, the plan
-// modified, the main window's follow-up run once; the window is not modal.
+// The sample institution: each file's count beside its name, the main
+// window's follow-up (which marks the plan modified) run once; the window is
+// not modal.
 TEST(CsvOkno, ImportOfTheSampleInstitution)
 {
     Okno o;
@@ -108,7 +109,7 @@ TEST(CsvOkno, ImportOfTheSampleInstitution)
 
     o.Importuj("csv");
     EXPECT_EQ(Etykiety(o.w), kProbka);
-    EXPECT_TRUE(o.m.Prog.Zmieniony);
+    // the main window's follow-up marks the plan
     EXPECT_EQ(o.poImporcie, 1);
     EXPECT_EQ(o.m.Oddzialy.Ile(), 12);
     EXPECT_EQ(o.m.Nauczyciele.Ile(), 20);

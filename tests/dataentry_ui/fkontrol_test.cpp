@@ -214,6 +214,9 @@ TEST(KontrolaOkno, PlantedFaultsAreShownAndRepaired)
     u.m.Oddzialy[1].Przedmioty.UstawZnacznik(5, 1);     // a ban where Łódź II has a lesson
     u.m.Przedmioty[1].Program.OczkoDoZmiany(0).Nauczyciel = 1;  // no hours, yet a teacher
     Tffkontrola k(u.m, u.plan);
+    // the wiring marks the plan; the window only says it repaired something
+    int naprawy = 0;
+    k.PoNaprawie = [&naprawy] { ++naprawy; };
 
     struct Oczekiwany {
         int regula;
@@ -240,18 +243,18 @@ TEST(KontrolaOkno, PlantedFaultsAreShownAndRepaired)
             if (r != 17 && r != 18 && r != 19 && r != 27 && r != 30)
                 EXPECT_EQ(Pokazany(k, r).kolor1, kAqua) << r << " " << Pokazany(k, r).wynik;
     });
-    EXPECT_TRUE(u.m.Prog.Zmieniony);
+    EXPECT_EQ(naprawy, 1);
+    EXPECT_FALSE(u.m.Prog.Zmieniony);
     EXPECT_EQ(u.m.Nauczyciele[0].LimitOkienek, 1);
     EXPECT_EQ(u.m.Nauczyciele[1].Dysp.IleWpisow(4), 1);
     EXPECT_EQ(u.m.Oddzialy[1].Przedmioty.Znacznik(5), 0);
     EXPECT_EQ(u.m.Przedmioty[1].Program.Oczko(0).Nauczyciel, 1000);
 
-    u.m.Prog.Zmieniony = false;
     PokazISprawdz(k, [&] {
         for (int r = 0; r < 40; ++r)
             EXPECT_EQ(Pokazany(k, r).kolor1, kAqua) << r << " " << Pokazany(k, r).wynik;
     });
-    EXPECT_FALSE(u.m.Prog.Zmieniony);
+    EXPECT_EQ(naprawy, 1);
 }
 
 // An awkwardness found (a subject nobody has) is fuchsia and does not mark

@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Sprawdz(Sekcje(m) == przed && !m.Prog.Zmieniony && w.Krok >= 0 && w.Krok < kPlikowCsv);
         return 0;
     }
-    Sprawdz(m.Prog.Zmieniony);
+    // the flag is the session's to set, after the import
+    Sprawdz(!m.Prog.Zmieniony);
     Sprawdz(w.Liczby[0] == m.Dni.IleDni() && w.Liczby[1] == m.Oddzialy.Ile() && w.Liczby[2] == m.Nauczyciele.Ile() &&
             w.Liczby[3] == m.Przedmioty.Ile() && w.Liczby[5] == m.Sale.Ile());
     SprawdzPlan(m);

@@ -636,7 +636,7 @@ TEST(Prog, SettingMarks)
     Zbuduj(m, 1, 3, 1, 1, 1, 1);
     m.Opcje.WersjaWpisu = 7;
     m.Prog.UstawZnaczniki(m);
-    EXPECT_TRUE(m.Prog.Zmieniony);
+    EXPECT_FALSE(m.Prog.Zmieniony);  // the options window marks the plan
     for (int s = 0; s < 3; ++s) {
         EXPECT_EQ(m.Nauczyciele[0].Dysp.Wersja(s), 7);
         EXPECT_EQ(m.Oddzialy[0].Przedmioty.Wersja(s), 7);

@@ -353,7 +353,8 @@ TEST(NowyPlan, TheStepsAfterTheDialog)
         EXPECT_EQ(UtworzNowyPlan(otwarty.m, stary, TWyborNowegoPlanu{}, uslugi), p.wynik);
         EXPECT_EQ(odczytow, p.zapytanie ? 1 : 0);
         EXPECT_EQ(ZarejestrowaneBledy(), p.komunikaty);
-        EXPECT_EQ(otwarty.m.Prog.Zmieniony, !p.wynik);
+        // the flag is the window's to set; the read cleared it where it ran
+        EXPECT_FALSE(otwarty.m.Prog.Zmieniony);
         if (p.podmieniony) {
             EXPECT_EQ(otwarty.m.Oddzialy.Ile(), 0);
             EXPECT_EQ(otwarty.m.Nauczyciele.Ile(), 3);

@@ -199,7 +199,7 @@ TEST_F(Ograniczenia, EachBoxBansWhatItNames)
     for (int t : {10, 11})
         EXPECT_EQ(biezacy.m.Nauczyciele[t].Dysp.IleZablokowanych(), 0);
     EXPECT_EQ(biezacy.m.Nauczyciele[0].Dysp.Wpis(B(0, 3), 0), 1);
-    EXPECT_TRUE(biezacy.m.Prog.Zmieniony);
+    EXPECT_FALSE(biezacy.m.Prog.Zmieniony);  // the window marks the plan
     EXPECT_TRUE(n.Uruchomiono());
     EXPECT_EQ(biezacy.m.Prog.Wersja, 77);
 }

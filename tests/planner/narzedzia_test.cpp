@@ -173,7 +173,7 @@ TEST(NewPlanDialog, TheDefaultsKeepDaysTeachersAndRoomsAndTurnLessonsIntoBans)
     const int sal = p.M().Sale.Ile();
     const int momentow = p.M().Dni.IleMomentow;
     ASSERT_GT(p.M().Oddzialy.Ile(), 0);
-    p.Sesja.Zmieniono();
+    p.Sesja.PoZmianie();
     const QString nowy = p.Sciezka(QStringLiteral("nowy.pln"));
 
     auto pytanie = std::make_shared<TPytanie>();

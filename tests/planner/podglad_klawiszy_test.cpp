@@ -42,6 +42,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <functional>
 
@@ -85,6 +86,8 @@ struct TOknoZPodgladem {
     std::function<void(TPrzyklad&)> otworz;
     bool modalne;
     std::function<QWidget*(TPrzyklad&)> cel;
+    // true while the window is busy after showing and takes no keys yet
+    std::function<bool(TPrzyklad&)> zajete = {};
 };
 
 QWidget* Siatka(QWidget* okno) { return okno->findChild<QWidget*>(QStringLiteral("CellEdi1")); }
@@ -134,7 +137,9 @@ std::vector<TOknoZPodgladem> OknaZPodgladem()
                  siatka([](TPrzyklad& p) { return p.S().Automat.get(); })});
     w.push_back({"Kontrola", [](TPrzyklad& p) -> QWidget* { return p.okna->Kontrola.get(); },
                  [](TPrzyklad& p) { p.okna->Kontrola->Pokaz(); }, true,
-                 siatka([](TPrzyklad& p) { return p.okna->Kontrola.get(); })});
+                 siatka([](TPrzyklad& p) { return p.okna->Kontrola.get(); }),
+                 // the check runs once the window is up and keeps it open until done
+                 [](TPrzyklad& p) { return p.okna->Kontrola->Oczekuje() || p.okna->Kontrola->Trwa(); }});
     w.push_back({"OpcjePlanu", [](TPrzyklad& p) -> QWidget* { return p.S().Opcje.get(); },
                  [](TPrzyklad& p) { p.S().Opcje->Pokaz(0); }, true,
                  [](TPrzyklad& p) -> QWidget* { return p.S().Opcje->UpDown3; }});
@@ -176,14 +181,21 @@ void Nacisnij(TPrzyklad& p, const TOknoZPodgladem& o, int klawisz,
         return;
     }
     bool bylo = false;
-    NaModalnym([&](QWidget* w) {
+    // The modal loop's timers also run inside a busy window's own event
+    // pump: the key waits until the window is done, asked again later.
+    std::function<void(QWidget*)> gdyGotowe = [&](QWidget* w) {
+        if (o.zajete && o.zajete(p)) {
+            QTimer::singleShot(5, [&gdyGotowe, w] { gdyGotowe(w); });
+            return;
+        }
         bylo = w == o.okno(p);
         nacisnij();
         if (w->isVisible()) {
             ADD_FAILURE() << o.nazwa << ": the key left the modal window open";
             static_cast<QDialog*>(w)->done(QDialog::Rejected);
         }
-    });
+    };
+    NaModalnym(gdyGotowe);
     o.otworz(p);
     EXPECT_TRUE(bylo) << o.nazwa << " did not come up";
 }

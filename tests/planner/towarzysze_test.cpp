@@ -445,3 +445,81 @@ TEST(Zrzut, TheCompanionWindowsOnTheSamplePlan)
     });
     p.E().Retuszuj();
 }
+
+namespace {
+
+// A companion window that counts how often the editor shows it.
+struct TLicznikPokazan : IOknoPomocnicze {
+    int Pokazan = 0;
+    void Pokaz(int, int) override { ++Pokazan; }
+    void Zamknij() override {}
+};
+
+} // namespace
+
+// One keystroke, click or undo step of the editor refreshes each open
+// companion window once, whatever the command asked for on the way (a moved
+// cursor, a change of the plan, the editor rebuilt for a snapshot); a
+// companion that moved the editor's cursor itself is left alone.
+TEST(Towarzysze, EachStepOfTheEditorRefreshesEveryOpenCompanionOnce)
+{
+    TPlanista p;
+    p.OtworzPrzyklad();
+    Tffplan& e = p.E();
+    // the engine takes the best variant itself: no list to choose from
+    e.UstawAuto(true);
+    p.sesja.Cofanie.Inicjuj(1, 5, p.Folder.path().toStdString(), "", "pln", true, p.okna->Pllosa.get());
+    std::array<TLicznikPokazan, kOkienPomocniczych> liczniki;
+    for (int r = 1; r <= kOkienPomocniczych; ++r) {
+        e.UstawOknoPomocnicze(r, &liczniki[static_cast<std::size_t>(r - 1)]);
+        e.Pomocnicze[static_cast<std::size_t>(r - 1)]->setChecked(true);
+    }
+    const auto [g, q] = p.ZajeteOczko();
+    int wolne = -1;
+    for (int y = 0; y < p.M().Dni.WidoczneMomenty && wolne < 0; ++y)
+        if (p.M().Oddzialy[g].Przedmioty.IleWpisow(p.M().Dni.NaBezwzgledny(y)) == 0)
+            wolne = y;
+    ASSERT_GE(wolne, 0);
+    Celledi::TCellEdi& siatka = *e.CellEdi1;
+    // an undo or redo that brings a snapshot back
+    auto Krok = [&](const QString& akcja) {
+        const int przed = p.sesja.Cofanie.Pozycja();
+        e.Akcja(akcja)->trigger();
+        EXPECT_NE(p.sesja.Cofanie.Pozycja(), przed);
+    };
+
+    struct TKrok {
+        const char* opis;
+        std::pair<int, int> kursor;  // where the cursor stands before it
+        std::function<void()> zrob;
+        int wywolujacy = -1;  // the companion that moved the cursor
+    };
+    const TKrok kroki[] = {
+        {"arrow key", {g, q}, [&] { QTest::keyClick(&siatka, Qt::Key_Down); }},
+        {"ban key", {g, wolne}, [&] { QTest::keyClick(&siatka, Qt::Key_Z); }},
+        {"insert key", {g, wolne}, [&] { QTest::keyClick(&siatka, Qt::Key_Insert); }},
+        {"delete key", {g, q}, [&] { QTest::keyClick(&siatka, Qt::Key_Delete); }},
+        {"a click on the cursor cell", {g, wolne}, [&] {
+             const QRect r = siatka.CellRectQ(g + 2, wolne + 2);
+             QTest::mouseClick(siatka.viewport(), Qt::LeftButton, {}, r.center());
+         }},
+        {"a key with no command", {g, q}, [&] { QTest::keyClick(&siatka, Qt::Key_Q); }},
+        // the shortcut's action (a key click with Alt is two key presses, each
+        // of which the companions follow)
+        {"undo", {g, q}, [&] { Krok(QStringLiteral("Cofnij1")); }},
+        {"redo", {g, q}, [&] { Krok(QStringLiteral("Przywroc1")); }},
+        {"a micro-plan moves the cursor", {g, wolne}, [&] { p.T().Tow.Skok(g + 1, q + 1, kTowDyspOddz); },
+         kTowDyspOddz},
+    };
+    for (const TKrok& k : kroki) {
+        SCOPED_TRACE(k.opis);
+        p.Kursor(k.kursor.first, k.kursor.second);
+        for (auto& l : liczniki)
+            l.Pokazan = 0;
+        k.zrob();
+        for (int r = 1; r <= kOkienPomocniczych; ++r)
+            EXPECT_EQ(liczniki[static_cast<std::size_t>(r - 1)].Pokazan, r == k.wywolujacy ? 0 : 1) << "kind " << r;
+    }
+    for (int r = 1; r <= kOkienPomocniczych; ++r)
+        e.UstawOknoPomocnicze(r, nullptr);
+}

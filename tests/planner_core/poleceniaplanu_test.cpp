@@ -60,7 +60,7 @@ TEST(PrzelaczBlokady, TheCursorCellDecidesForTheSelection)
     EXPECT_EQ(b0[1], 1);
     EXPECT_EQ(b1[0], 1);
     EXPECT_EQ(b1[1], 1);
-    EXPECT_TRUE(p.m.Prog.Zmieniony);
+    EXPECT_FALSE(p.m.Prog.Zmieniony);  // the editor marks the plan
     // Cursor on a blocked cell: all unblocked, whatever their state.
     b0[1] = 0;
     PrzelaczBlokady(p.m, 2, 1, {2, 2, 3, 3});

@@ -212,7 +212,7 @@ TEST(Arkusz, HidingKeepsWorkersAndEveryActionAddressesTheShownTeacher)
     EXPECT_EQ(ark.PrzelaczZakazy(2, 4, Zaznaczenie(2, 4, 2, 4)).size(), 1u);
     EXPECT_EQ(s.m.Nauczyciele[1].Dysp.Znacznik(3), 1);
     EXPECT_EQ(s.m.Nauczyciele[2].Dysp.Znacznik(3), 1);
-    EXPECT_TRUE(s.m.Prog.Zmieniony);
+    EXPECT_FALSE(s.m.Prog.Zmieniony);  // the window marks the plan
     ark.UstawRetusze(Zaznaczenie(2, 5, 2, 5), "Rada", kKolorRetuszu);
     EXPECT_TRUE(s.m.Nauczyciele[1].Retusz.Daj(4));
     EXPECT_FALSE(s.m.Nauczyciele[2].Retusz.Daj(4));
@@ -282,7 +282,7 @@ TEST(Arkusz, RetouchInASheetMarksThePlanModifiedAndShowsItsMarker)
 
     a.m.Prog.Zmieniony = false;
     EXPECT_EQ(ark.UstawRetusze(Zaznaczenie(1, 2, 2, 3), "Egzamin", kKolorRetuszu).size(), 4u);
-    EXPECT_TRUE(a.m.Prog.Zmieniony);
+    EXPECT_FALSE(a.m.Prog.Zmieniony);  // the window marks the plan
     EXPECT_TRUE(a.m.Sale[1].Retusz.Daj(2));
     TTekstOczka c;
     ark.Oczko(1, 2, c);

@@ -339,7 +339,8 @@ TEST(WpisyOczka, DeletingTheFirstOfThreeRenumbersTheRestAndKeepsTheEmptySubCell)
     EXPECT_EQ(o.Przedmioty(), (std::vector<short>{1, 2}));
     EXPECT_EQ(o.Sale(), (std::vector<short>{kBrakIndeksu, 1}));
     EXPECT_EQ(o.m.Nauczyciele[0].Dysp.IleWpisow(0), 0);
-    EXPECT_TRUE(o.m.Prog.Zmieniony);
+    // the window marks the plan; the edit leaves the flag alone
+    EXPECT_FALSE(o.m.Prog.Zmieniony);
     // Deleting the empty sub-cell changes only the format.
     EXPECT_EQ(w.Skasuj(0), kBezSilnika);
     EXPECT_EQ(Uklad(w), (std::vector<int>{0, 1}));

@@ -206,7 +206,7 @@ TEST(Mikroplan, RetouchGoesToEverySelectedSlotOfTheResource)
     EXPECT_EQ(kolor, kKolorRetuszu);
     t.m.Prog.Zmieniony = false;
     EXPECT_EQ(mp.UstawRetusze(Zaznaczenie(0, 1, 1, 3), "Konsultacje", 0x00FF00).size(), 4u);  // day 1 has 2 periods
-    EXPECT_TRUE(t.m.Prog.Zmieniony);
+    EXPECT_FALSE(t.m.Prog.Zmieniony);  // the window marks the plan
     EXPECT_TRUE(t.m.Nauczyciele[0].Retusz.Daj(5));
     EXPECT_EQ(Tekst(mp, 0, 1), "Konsultacje");
     EXPECT_TRUE(Ma(mp.Znaczniki(0, 1, 0, 0, 70, 13), kKolorNiebieski));

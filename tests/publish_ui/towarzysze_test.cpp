@@ -32,7 +32,13 @@ struct Oczko : Sesja {
         Wpisz(0, 0, 1);
         Wpisz(0, 0, 2, 1);
         s.Plan.Przelicz();
-        tow.OdswiezEdytor = [this](int x, int y) { odswiezone.emplace_back(x, y); };
+        // the editor's cells to repaint come with the session's notice of the change
+        s.Obserwuj([this](const TZakresZmiany& z) {
+            if (z.Rodzaj == TZakresZmiany::Oczko)
+                odswiezone.emplace_back(z.X, z.Y);
+            else if (z.Rodzaj == TZakresZmiany::Siatka)
+                odswiezone.emplace_back(-1, -1);
+        });
         m().Prog.Zmieniony = false;
     }
     std::vector<short> Przedmioty() const
