@@ -92,6 +92,55 @@ const QFont& CzcionkaQt(const TCzcionka& f, int rozmiar)
     return pamiec.back().q;
 }
 
+} // namespace
+
+const QFont& CzcionkaOczka(const TCzcionka& f, int rozmiar, int wysokosc, const QPaintDevice* urzadzenie)
+{
+    struct Wpis {
+        TCzcionka f;
+        int rozmiar, wysokosc, dpi;
+        QFont q;
+    };
+    static std::vector<Wpis> pamiec;
+    const int dpi = urzadzenie ? urzadzenie->logicalDpiY() : 0;
+    for (const Wpis& w : pamiec)
+        if (w.rozmiar == rozmiar && w.wysokosc == wysokosc && w.dpi == dpi && w.f == f)
+            return w.q;
+    if (pamiec.size() >= 32)
+        pamiec.erase(pamiec.begin());
+
+    // Inside the 1-pixel inset above and below.
+    const int miejsce = wysokosc - 2;
+    auto wysokoscTekstu = [urzadzenie](const QFont& q) {
+        const QFontMetrics m = urzadzenie ? QFontMetrics(q, urzadzenie) : QFontMetrics(q);
+        return m.ascent() + m.descent();
+    };
+    QFont q = CzcionkaQt(f, rozmiar);
+    if (wysokoscTekstu(q) > miejsce) {
+        // the largest pixel size below the record's that fits; 2 pixels
+        // when none does
+        const double naCal = dpi > 0 ? dpi : QFontMetrics(q).fontDpi();
+        int mniej = 2, wiecej = static_cast<int>(std::ceil(rozmiar * naCal / 72.0));
+        if (wiecej > mniej) {
+            QFont k = q;
+            auto miesci = [&](int px) {
+                k.setPixelSize(px);
+                return wysokoscTekstu(k) <= miejsce;
+            };
+            // `mniej` fits or is the floor, `wiecej` does not fit
+            while (wiecej - mniej > 1) {
+                const int s = mniej + (wiecej - mniej) / 2;
+                (miesci(s) ? mniej : wiecej) = s;
+            }
+            q.setPixelSize(mniej);
+        }
+    }
+    pamiec.push_back({f, rozmiar, wysokosc, dpi, q});
+    return pamiec.back().q;
+}
+
+namespace {
+
 // A filled gradient rectangle. The few sizes and colours on screen repeat
 // for every cell, so each is rendered once and then copied.
 void WypelnijGradientem(QPainter& p, const QRect& r, TColor od, TColor doK, bool poziomo)
@@ -140,7 +189,7 @@ void WypelnijGradientem(QPainter& p, const QRect& r, TColor od, TColor doK, bool
 // One line of text laid out once and drawn many times: owners show the same
 // few names in every visible cell, and laying text out is the costliest
 // part of a paint.
-void TekstJednejLinii(QPainter& p, const QRect& r, int flagi, const QString& tekst)
+void TekstJednejLinii(QPainter& p, const QRect& r, const QRect& przyciecie, int flagi, const QString& tekst)
 {
     struct Wpis {
         QStaticText s;
@@ -149,6 +198,9 @@ void TekstJednejLinii(QPainter& p, const QRect& r, int flagi, const QString& tek
     // One table per font (cells, headers and selected cells alternate).
     struct Tablica {
         QFont czcionka;
+        // the line's height as the font gives it: the static text's size
+        // is a pixel taller and would lift centred text by half a pixel
+        double wysokosc;
         std::unordered_map<QString, Wpis> teksty;
     };
     static std::vector<Tablica> tablice;
@@ -161,7 +213,7 @@ void TekstJednejLinii(QPainter& p, const QRect& r, int flagi, const QString& tek
     if (!t) {
         if (tablice.size() >= 8)
             tablice.erase(tablice.begin());
-        tablice.push_back({p.font(), {}});
+        tablice.push_back({p.font(), QFontMetricsF(p.font(), p.device()).height(), {}});
         t = &tablice.back();
     }
     auto& pamiec = t->teksty;
@@ -176,7 +228,7 @@ void TekstJednejLinii(QPainter& p, const QRect& r, int flagi, const QString& tek
         w.rozmiar = w.s.size();
         it = pamiec.emplace(tekst, std::move(w)).first;
     }
-    const QSizeF rozmiar = it->second.rozmiar;
+    const QSizeF rozmiar(it->second.rozmiar.width(), std::min(it->second.rozmiar.height(), t->wysokosc));
     double x = r.left(), y = r.top();
     if (flagi & Qt::AlignHCenter)
         x += (r.width() - rozmiar.width()) / 2;
@@ -190,7 +242,7 @@ void TekstJednejLinii(QPainter& p, const QRect& r, int flagi, const QString& tek
     const bool przytnij = rozmiar.width() > r.width() || rozmiar.height() > r.height();
     if (przytnij) {
         p.save();
-        p.setClipRect(r, Qt::IntersectClip);
+        p.setClipRect(przyciecie, Qt::IntersectClip);
     }
     p.drawStaticText(QPointF(x, y), it->second.s);
     if (przytnij)
@@ -216,7 +268,7 @@ void kresl_oczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, i
     const TCzcionka& cz = g.Czcionka(rodzaj);
 
     canvas.save();
-    canvas.setFont(CzcionkaQt(cz, RozmiarCzcionki(cz.rozmiar, zoom)));
+    canvas.setFont(CzcionkaOczka(cz, RozmiarCzcionki(cz.rozmiar, zoom), rect.height(), canvas.device()));
 
     const bool zaznaczona = (state & gdSelected) && col > 0 && row > 0;
     const bool kursor = (state & gdFocused) != 0;
@@ -263,11 +315,18 @@ void kresl_oczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, i
             const QRect tr = sr.adjusted(1, 1, -1, -1);
             if (tr.width() <= 0 || tr.height() <= 0)
                 continue;
+            // The text is placed inside the inset; the accents of capitals
+            // rise above a face's ascent and may take the inset rows.
+            const QRect przyciecie(tr.left(), sr.top(), tr.width(), sr.height());
             // The printer keeps to plain drawText: its pages are drawn once.
-            if (!drukowanie && !tekst.contains(QChar('\n')))
-                TekstJednejLinii(canvas, tr, flagi, tekst);
-            else
-                canvas.drawText(tr, flagi, tekst);
+            if (!drukowanie && !tekst.contains(QChar('\n'))) {
+                TekstJednejLinii(canvas, tr, przyciecie, flagi, tekst);
+            } else {
+                canvas.save();
+                canvas.setClipRect(przyciecie, Qt::IntersectClip);
+                canvas.drawText(tr, flagi | Qt::TextDontClip, tekst);
+                canvas.restore();
+            }
         }
     }
 

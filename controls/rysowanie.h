@@ -22,6 +22,13 @@ QColor NaQColor(TColor c);
 // same metrics; done once, before the first record becomes a QFont.
 void UstawZastepstwaCzcionek();
 QFont NaQFont(const TCzcionka& f);
+// The font of a cell's text at `rozmiar` points in a row `wysokosc` pixels
+// high on `urzadzenie` (the screen when null). The faces the records name
+// are drawn through taller substitutes, which would cut the ogonki and the
+// descenders of rows sized for the old faces: while the font's ascent plus
+// descent fit inside the row's 1-pixel inset it is the record's as it is,
+// else the largest pixel size that fits.
+const QFont& CzcionkaOczka(const TCzcionka& f, int rozmiar, int wysokosc, const QPaintDevice* urzadzenie);
 
 // Draws one cell (grid coordinates) into `rect`: asks the owner for the
 // content, fills the sub-cells, writes their texts, draws the separator

@@ -8,6 +8,7 @@
 #include "poleceniaplanu.h"
 #include "siatkiokien.h"
 #include "polozenie.h"
+#include "ufplan_pomocnicze.h"
 #include "znacznik.h"
 
 #include <QAction>
@@ -23,8 +24,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <optional>
-
 using namespace Celledi;
 
 Tffplan* ffplan = nullptr;
@@ -36,49 +35,6 @@ constexpr TColor kPanelAuto = 0x00A9BEFC;
 constexpr TColor kPanelBezAuto = 0x00C6DFC6;
 
 using R = TRodzajPomocniczego;
-
-struct TOpisPomocniczego {
-    R rodzaj;
-    Qt::Key klawisz;  // the window's key that toggles it
-    const char* przycisk;
-    const char* podpowiedz;
-    const char* menu;
-    const char* tekst;
-    const char* napis;
-};
-// In the order of the buttons and the menu items.
-const TOpisPomocniczego kPomocnicze[kOkienPomocniczych] = {
-    {R::WolneSale, Qt::Key_1, "SmallButton1", "Info o wolnych salach   - 1", "WolneSale",
-     "1. Informacja o wolnych salach", "1"},
-    {R::MikroplanGrupy, Qt::Key_2, "SmallButton2", "Mikroplan bieżącej grupy studenckiej   - 2", "MikroplanOddz",
-     "2. Mikroplan grupy studenckiej", "2"},
-    {R::MikroplanNauczyciela, Qt::Key_3, "SmallButton3", "Mikroplan bieżącego nauczyciela   - 3", "MikroplanNaucz",
-     "3. Mikroplan nauczyciela", "3"},
-    {R::MikroplanSali, Qt::Key_4, "SpeedButton16", "Mikroplan bieżącej sali   - 4", "MikroplanSal",
-     "4. Mikroplan sali", "4"},
-    {R::Oczko, Qt::Key_5, "SmallButton4", "Szczegóły w bieżącym oczku   - 5", "SzczegWOczku", "5. Szczegóły w oczku",
-     "5"},
-    {R::Dogrywka, Qt::Key_6, "SmallButton5", "Dogrywka   - 6", "Dogrywka",
-     "6. Dogrywka - gdzie wpisać brakujący przedmiot?", "6"},
-    {R::PlanNauczycieli, Qt::Key_7, "SmallButton6", "Plan nauczycielski   - 7", "PlanNaucz",
-     "7. Płachta planu dla nauczycieli", "7"},
-    {R::PlanSal, Qt::Key_8, "SmallButton7", "Plan dla sal   - 8", "PlanSal", "8. Płachta planu dla sal", "8"},
-    {R::PrzydzialGrupy, Qt::Key_9, "SpeedButton1", "Mikroprzydział bieżącej grupy - 9", "MprzydzOddz",
-     "9. Mikroprzydział grupy studenckiej", "9"},
-    {R::PrzydzialNauczyciela, Qt::Key_A, "SpeedButton11", "Mikroprzydział bieżącego nauczyciela - A", "MprzydzNaucz",
-     "A. Mikroprzydział nauczyciela", "A"},
-};
-
-// The companion window a key of the window toggles, if any.
-std::optional<R> PomocniczeKlawisza(int klawisz)
-{
-    for (const auto& o : kPomocnicze)
-        if (o.klawisz == klawisz)
-            return o.rodzaj;
-    return std::nullopt;
-}
-
-std::size_t Indeks(R r) { return static_cast<std::size_t>(NumerPomocniczego(r) - 1); }
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
@@ -384,7 +340,7 @@ void Tffplan::Zbuduj()
         a->setCheckable(true);
         const R r = o.rodzaj;
         connect(a, &QAction::triggered, this, [this, r] { Bezpiecznie([this, r] { PrzelaczOknoPomocnicze(r); }); });
-        menuPomocnicze_[Indeks(r)] = a;
+        menuPomocnicze_[IndeksPomocniczego(r)] = a;
     }
 
     // ---- tool buttons ----
@@ -411,7 +367,7 @@ void Tffplan::Zbuduj()
         // the click toggled the button already: the refresh follows it
         connect(b, &QToolButton::clicked, this, [this] { Bezpiecznie([this] { OdswiezOknaPomocnicze(); }); });
         towarzyszace->addWidget(b, i / 2, i % 2);
-        Pomocnicze[Indeks(o.rodzaj)] = b;
+        Pomocnicze[IndeksPomocniczego(o.rodzaj)] = b;
     }
     panel->addLayout(towarzyszace);
     panel->addStretch(1);
@@ -556,14 +512,6 @@ void Tffplan::MyszRuszona(int x, int y)
     infoPanel_.Pokaz(x - 1, s, oczko, siatka);
 }
 
-void Tffplan::UstawOknoPomocnicze(int rodzaj, IOknoPomocnicze* okno)
-{
-    if (rodzaj < 1 || rodzaj > kOkienPomocniczych)
-        return;
-    okna_[static_cast<std::size_t>(rodzaj - 1)] = okno;
-    UstawDostepnosc();
-}
-
 bool Tffplan::Zewnetrzne(TPolecenieEdytora polecenie)
 {
     auto it = zewnetrzne_.find(polecenie);
@@ -689,13 +637,6 @@ void Tffplan::showEvent(QShowEvent* e)
     // the waiting record was applied as the window showed
     QMainWindow::showEvent(e);
     CellEdi1->setFocus();
-}
-
-void Tffplan::ZamknijPomocnicze()
-{
-    for (IOknoPomocnicze* o : okna_)
-        if (o)
-            o->Zamknij();
 }
 
 void Tffplan::closeEvent(QCloseEvent* e)
@@ -937,15 +878,7 @@ void Tffplan::Pomniejsz() { Zoom(false); }
 
 void Tffplan::Powieksz() { Zoom(true); }
 
-// ---- companion windows ------------------------------------------------------------------
-
-void Tffplan::PrzelaczOknoPomocnicze(TRodzajPomocniczego rodzaj)
-{
-    QToolButton* b = Pomocnicze[Indeks(rodzaj)];
-    if (b->isEnabled())
-        b->setChecked(!b->isChecked());
-    OdswiezOknaPomocnicze();
-}
+// ---- changes of the plan ----------------------------------------------------------------
 
 void Tffplan::PoZmianiePlanu(const TZakresZmiany& z)
 {
@@ -964,115 +897,4 @@ void Tffplan::PoZmianiePlanu(const TZakresZmiany& z)
         OdswiezOknaPomocnicze();
         break;
     }
-}
-
-void Tffplan::JednymOdswiezeniem(const std::function<void()>& f)
-{
-    if (wstrzymane_) {
-        f();
-        return;
-    }
-    wstrzymane_ = true;
-    zalegle_ = false;
-    auto dokoncz = [this] {
-        wstrzymane_ = false;
-        if (zalegle_) {
-            zalegle_ = false;
-            OdswiezOknaPomocnicze();
-        }
-    };
-    try {
-        f();
-    } catch (...) {
-        // what was asked for before the failure still follows
-        try {
-            dokoncz();
-        } catch (const EOrsamError&) {
-        }
-        throw;
-    }
-    dokoncz();
-}
-
-void Tffplan::OdswiezOknaPomocnicze()
-{
-    if (wstrzymane_) {
-        zalegle_ = true;
-        return;
-    }
-    auto wcisniety = [this](R r) { return Pomocnicze[Indeks(r)]->isChecked(); };
-    auto wywolujace = [this](R r) { return OknoWywolujace == NumerPomocniczego(r); };
-    auto okno = [this](R r) { return okna_[Indeks(r)]; };
-    auto zamknij = [&](R r) {
-        if (okno(r))
-            okno(r)->Zamknij();
-    };
-    auto pokaz = [&](R r, int a, int b) {
-        if (okno(r))
-            okno(r)->Pokaz(a, b);
-    };
-
-    const TModel& m = sesja_.Model;
-    const int kurx = CellEdi1->Kurx(), kury = CellEdi1->Kury();
-    const int s = m.Dni.NaBezwzgledny(kury - 1);
-    if (kurx >= 1 && kury >= 1 && MomentWidoczny(m, s)) {
-        const int g = kurx - 1;
-        const int t = NauczycielKursora();
-        const int r = SalaKursora();
-        if (wcisniety(R::WolneSale))
-            pokaz(R::WolneSale, s, 0);
-        else
-            zamknij(R::WolneSale);
-        if (!wcisniety(R::MikroplanGrupy))
-            zamknij(R::MikroplanGrupy);
-        else if (!wywolujace(R::MikroplanGrupy))
-            pokaz(R::MikroplanGrupy, g, s);
-        if (!wcisniety(R::MikroplanNauczyciela))
-            zamknij(R::MikroplanNauczyciela);
-        else if (!wywolujace(R::MikroplanNauczyciela))
-            pokaz(R::MikroplanNauczyciela, t, s);
-        if (!wcisniety(R::MikroplanSali))
-            zamknij(R::MikroplanSali);
-        else if (!wywolujace(R::MikroplanSali))
-            pokaz(R::MikroplanSali, r, s);
-        if (wcisniety(R::Oczko))
-            pokaz(R::Oczko, s, g);
-        else
-            zamknij(R::Oczko);
-        if (!wcisniety(R::Dogrywka)) {
-            if (AutoZablokowane) {
-                CheckBox1->setEnabled(true);
-                AutoZablokowane = false;
-            }
-            zamknij(R::Dogrywka);
-        } else {
-            if (!AutoZablokowane) {
-                CheckBox1->setEnabled(false);
-                AutoZablokowane = true;
-            }
-            if (!wywolujace(R::Dogrywka))
-                pokaz(R::Dogrywka, g, s);
-        }
-        if (!wcisniety(R::PlanNauczycieli))
-            zamknij(R::PlanNauczycieli);
-        else if (!wywolujace(R::PlanNauczycieli))
-            t >= 0 && t < m.Nauczyciele.Ile() ? pokaz(R::PlanNauczycieli, s, t) : pokaz(R::PlanNauczycieli, 0, 0);
-        if (!wcisniety(R::PlanSal))
-            zamknij(R::PlanSal);
-        else if (!wywolujace(R::PlanSal))
-            r != kBrakIndeksu ? pokaz(R::PlanSal, s, r) : pokaz(R::PlanSal, 0, 0);
-        if (wcisniety(R::PrzydzialGrupy))
-            pokaz(R::PrzydzialGrupy, g, 0);
-        else
-            zamknij(R::PrzydzialGrupy);
-        if (wcisniety(R::PrzydzialNauczyciela))
-            pokaz(R::PrzydzialNauczyciela, t, 0);
-        else
-            zamknij(R::PrzydzialNauczyciela);
-    }
-    OknoWywolujace = -1;
-    for (int i = 0; i < kOkienPomocniczych; ++i)
-        menuPomocnicze_[static_cast<std::size_t>(i)]->setChecked(Pomocnicze[static_cast<std::size_t>(i)]->isChecked());
-    if (isVisible())
-        CellEdi1->setFocus();
 }

@@ -7,9 +7,20 @@
 #include "celledi.h"
 #include "fdruk.h"
 #include "fintro.h"
+#include "fautomat.h"
+#include "fdyspuniwer.h"
+#include "fkonc.h"
 #include "flistab.h"
+#include "flupa.h"
+#include "fnajlepsze.h"
+#include "fnaucz.h"
 #include "fopcje.h"
+#include "fwolsale.h"
+#include "fzaawans.h"
+#include "okna_silnika.h"
+#include "okna_uczelni.h"
 #include "oknaplanisty.h"
+#include "oknatowarzyszace.h"
 #include "plik.h"
 #include "zapisplanu.h"
 #include "ufplan.h"
@@ -188,6 +199,44 @@ TEST(Uslugi, TheVariantListsCornerOpensTheLookInPercentWithoutMarkingThePlan)
     l.CellEdi1->OnLeftTopAkcja(l.CellEdi1, 1, 0);
     EXPECT_EQ(l.CellEdi1->SzerIo(0), 60);
     EXPECT_FALSE(p.sesja.Zmieniony());
+}
+
+// Which grids' appearance, changed through their corner, marks the plan
+// modified: the editor's companions and tools by the table of the dialog.
+TEST(Uslugi, AChangedLookMarksThePlanOnlyForTheGridsWhoseLookIsSavedWithIt)
+{
+    TPlanistaUslug p;
+    p.OtworzPrzyklad();
+    TOknaPlanisty& o = *p.okna;
+    const struct {
+        const char* okno;
+        Celledi::TCellEdi* siatka;
+        bool zaznacza;
+    } siatki[] = {
+        {"micro-plan of a group", o.Towarzysze->DyspOddz->CellEdi1, true},
+        {"progress of work", o.Towarzysze->Zaawans->CellEdi1, true},
+        {"best variants", o.Silnik->Najlepsze->CellEdi1, true},
+        {"cell entries", o.Towarzysze->Lupa->CellEdi1, false},
+        {"automat", o.Silnik->Automat->CellEdi1, false},
+        {"free rooms", o.Towarzysze->WolneSale->CellEdi1, false},
+        {"missing subjects", o.Silnik->Konc->CellEdi1, false},
+        {"teachers' table", o.Uczelnia->Naucz->CellEdi1, false},
+    };
+    for (const auto& s : siatki) {
+        SCOPED_TRACE(s.okno);
+        p.sesja.Model.Prog.Zmieniony = false;
+        const int wysokosc = s.siatka->DefaultWysIo();
+        const TUkladSiatki przed = s.siatka->DajUklad();
+        NaModalnym([&](QWidget* w) {
+            ASSERT_EQ(w, o.Opcje.get());
+            o.Opcje->UpDown4->setValue(wysokosc + 3);
+            o.Opcje->Button4->click();
+        });
+        s.siatka->OnLeftTopAkcja(s.siatka, 1, 0);
+        ZatrzymajObserwatory();
+        EXPECT_FALSE(s.siatka->DajUklad() == przed);
+        EXPECT_EQ(p.sesja.Zmieniony(), s.zaznacza);
+    }
 }
 
 TEST(Uslugi, TheGuideShowsAtTheFirstActivationAndOnInfo)

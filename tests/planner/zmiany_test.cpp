@@ -4,10 +4,20 @@
 #include "danecsv.h"
 #include "blad.h"
 #include "celledi.h"
+#include "farkusz.h"
+#include "fautomat.h"
 #include "fcsv.h"
+#include "fdaneuniwer_pomoc.h"
 #include "fkontrol.h"
 #include "flupa.h"
+#include "fnaucz.h"
+#include "fopcje.h"
+#include "fplopcjenew.h"
+#include "fretusz.h"
 #include "fwsad.h"
+#include "fzesp.h"
+#include "okna_silnika.h"
+#include "okna_uczelni.h"
 #include "menu.h"
 #include "oknaplanisty.h"
 #include "oknatowarzyszace.h"
@@ -22,6 +32,8 @@
 #include <QDir>
 #include <QToolButton>
 #include <QFile>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -168,35 +180,148 @@ const TZmiana kZmiany[] = {
          p.M().Nauczyciele[0].Dysp.UstawRozmiar(3);
          p.Okna->Kontrola->Sprawdz();
      }},
+    {"insert row",
+     [](TPlanistaZmian& p) {
+         p.Kursor(0, p.Moment(0, false));
+         p.E().Akcja(QStringLiteral("Wpiszwiersz1"))->trigger();
+     }},
+    {"click on the cursor cell",
+     [](TPlanistaZmian& p) {
+         const int y = p.Moment(0, false);
+         p.Kursor(0, y);
+         QTest::mouseClick(p.G().viewport(), Qt::LeftButton, {}, p.G().CellRectQ(2, y + 2).center());
+     }},
+    {"retouch key",
+     [](TPlanistaZmian& p) {
+         p.Kursor(0, p.Moment(0, false));
+         NaModalnym([](QWidget* w) { qobject_cast<Tffretusz*>(w)->Dodaj(); });
+         p.Klawisz(Qt::Key_R);
+     }},
+    {"undo key",
+     [](TPlanistaZmian& p) {
+         UsunIZapisz(p);
+         QApplication::setActiveWindow(&p.E());
+         QTest::keyClick(&p.G(), Qt::Key_Backspace, Qt::AltModifier);
+     }},
+    {"redo key",
+     [](TPlanistaZmian& p) {
+         KazdyKrok(p);
+         UsunZajete(p);
+         UsunZajete(p);
+         p.E().Akcja(QStringLiteral("Cofnij1"))->trigger();
+         ASSERT_TRUE(p.Okna->Menu->MenuZapisClick());
+         QApplication::setActiveWindow(&p.E());
+         QTest::keyClick(&p.G(), Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
+     }},
+    {"editor's look from its corner",
+     [](TPlanistaZmian& p) {
+         NaModalnym([&p](QWidget*) {
+             p.Okna->Opcje->UpDown4->setValue(p.G().DefaultWysIo() + 3);
+             p.Okna->Opcje->Button4->click();
+         });
+         p.G().OnLeftTopAkcja(&p.G(), 1, 0);
+     }},
+    {"cell entries: an empty sub-cell",
+     [](TPlanistaZmian& p) {
+         const int y = p.Moment(0, true);
+         Tfflupa& lupa = *p.Okna->Towarzysze->Lupa;
+         lupa.Pokaz(p.M().Dni.NaBezwzgledny(y), 0);
+         lupa.DodajPusty();
+     }},
+    {"cell entries: delete an entry",
+     [](TPlanistaZmian& p) {
+         const int y = p.Moment(0, true);
+         Tfflupa& lupa = *p.Okna->Towarzysze->Lupa;
+         lupa.Pokaz(p.M().Dni.NaBezwzgledny(y), 0);
+         lupa.CellEdi1->UstawKursor(0, 0);
+         lupa.Skasuj();
+     }},
+    {"teachers' sheet: ban",
+     [](TPlanistaZmian& p) {
+         TOknoArkusza& arkusz = *p.Okna->Towarzysze->PlanNaucz;
+         arkusz.Pokaz(0, 0);
+         // the first free slot of the first teacher
+         const TDysp& d = p.M().Nauczyciele[0].Dysp;
+         int y = 0;
+         while (y < p.M().Dni.WidoczneMomenty && d.Zajety(p.M().Dni.NaBezwzgledny(y)))
+             ++y;
+         arkusz.CellEdi1->UstawKursor(1, y + 1);
+         arkusz.ZakazWpisu();
+     }},
+    {"record table: add a teacher",
+     [](TPlanistaZmian& p) {
+         Tffnaucz& w = *p.Okna->Uczelnia->Naucz;
+         w.Pokaz();
+         OdpowiedzDodaj(QStringLiteral("1"));
+         w.SpeedButton1->click();
+     }},
+    {"teams sheet closed",
+     [](TPlanistaZmian& p) {
+         NaModalnym([](QWidget* w) { w->close(); });
+         p.Okna->Uczelnia->Zesp->Pokaz(0);
+     }},
+    {"plan options accepted",
+     [](TPlanistaZmian& p) {
+         NaModalnym([](QWidget* w) { qobject_cast<Tffplopcjenew*>(w)->Button1->click(); });
+         p.E().Akcja(QStringLiteral("Opcje1"))->trigger();
+     }},
+    {"automat: a run added",
+     [](TPlanistaZmian& p) {
+         Tffautomat& a = *p.Okna->Silnik->Automat;
+         a.IleDodac = [](int, int, int) { return 1; };
+         a.Dodaj();
+     }},
 };
 
 } // namespace
 
+// Each change, with a snapshot at every step and at every third: the flag is
+// set and stays set through the snapshots, closing asks, a failed save leaves
+// it set and a save under the plan's name clears it.
 TEST(FlagaZmian, EveryCommandThatChangesThePlanMarksItClosingAsksAndASaveClearsIt)
 {
-    for (const TZmiana& z : kZmiany) {
-        SCOPED_TRACE(z.opis);
-        TPlanistaZmian p;
-        ASSERT_TRUE(p.E().isVisible());
-        ASSERT_FALSE(p.Sesja.Zmieniony());
-        z.zrob(p);
-        if (::testing::Test::HasFatalFailure())
-            return;
-        EXPECT_TRUE(p.Sesja.Zmieniony());
+    for (const TZmiana& z : kZmiany)
+        for (int odstep : {1, 3}) {
+            SCOPED_TRACE(z.opis);
+            SCOPED_TRACE(odstep);
+            TPlanistaZmian p;
+            ASSERT_TRUE(p.E().isVisible());
+            CoIleKrokow(p, odstep);
+            ASSERT_FALSE(p.Sesja.Zmieniony());
+            z.zrob(p);
+            ZatrzymajObserwatory();
+            if (::testing::Test::HasFatalFailure())
+                return;
+            EXPECT_TRUE(p.Sesja.Zmieniony());
+            // more steps that write snapshots on the way leave it set
+            for (int i = 0; i < 3; ++i)
+                p.Sesja.Cofanie.Zapamietaj();
+            EXPECT_TRUE(p.Sesja.Zmieniony());
 
-        auto pytanie = Odpowiedz(QMessageBox::Cancel);
-        EXPECT_FALSE(p.Okna->Menu->close());
-        EXPECT_TRUE(pytanie->Bylo);
-        ZatrzymajObserwatory();
+            // a save that fails (the name is a folder) leaves it set
+            const QString folder = p.Folder.path() + QStringLiteral("/folder.pln");
+            QDir().mkdir(folder);
+            const QString nazwa = p.Okna->Pllosa->NazwaZapisu;
+            p.Okna->Pllosa->NazwaZapisu = folder;
+            NaModalnym([](QWidget* w) { w->close(); });
+            EXPECT_FALSE(p.Okna->Menu->MenuZapisClick());
+            ZatrzymajObserwatory();
+            p.Okna->Pllosa->NazwaZapisu = nazwa;
+            EXPECT_TRUE(p.Sesja.Zmieniony());
 
-        // the CSV import forgot the file the plan came from: save under it again
-        if (p.Okna->Pllosa->NazwaZapisu.isEmpty())
-            ASSERT_TRUE(p.Okna->Pllosa->ZapiszPlan(p.Plan, false));
-        else
-            ASSERT_TRUE(p.Okna->Menu->MenuZapisClick());
-        EXPECT_FALSE(p.Sesja.Zmieniony());
-        EXPECT_TRUE(p.Okna->Menu->close());
-    }
+            auto pytanie = Odpowiedz(QMessageBox::Cancel);
+            EXPECT_FALSE(p.Okna->Menu->close());
+            EXPECT_TRUE(pytanie->Bylo);
+            ZatrzymajObserwatory();
+
+            // the CSV import forgot the file the plan came from: save under it again
+            if (p.Okna->Pllosa->NazwaZapisu.isEmpty())
+                ASSERT_TRUE(p.Okna->Pllosa->ZapiszPlan(p.Plan, false));
+            else
+                ASSERT_TRUE(p.Okna->Menu->MenuZapisClick());
+            EXPECT_FALSE(p.Sesja.Zmieniony());
+            EXPECT_TRUE(p.Okna->Menu->close());
+        }
 }
 
 TEST(FlagaZmian, AnUndoSnapshotWrittenOnTheWayLeavesTheFlagSet)

@@ -1,0 +1,179 @@
+// The plan editor's companion windows: their table, and how the editor
+// toggles them by button, menu item or key, shows them for the cursor cell,
+// refreshes them (once per keystroke, click or undo step) and closes them.
+
+#include "ufplan.h"
+#include "ufplan_pomocnicze.h"
+
+#include "blad.h"
+#include "celledi.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QToolButton>
+
+using R = TRodzajPomocniczego;
+
+const TOpisPomocniczego kPomocnicze[kOkienPomocniczych] = {
+    {R::WolneSale, Qt::Key_1, "SmallButton1", "Info o wolnych salach   - 1", "WolneSale",
+     "1. Informacja o wolnych salach", "1"},
+    {R::MikroplanGrupy, Qt::Key_2, "SmallButton2", "Mikroplan bieżącej grupy studenckiej   - 2", "MikroplanOddz",
+     "2. Mikroplan grupy studenckiej", "2"},
+    {R::MikroplanNauczyciela, Qt::Key_3, "SmallButton3", "Mikroplan bieżącego nauczyciela   - 3", "MikroplanNaucz",
+     "3. Mikroplan nauczyciela", "3"},
+    {R::MikroplanSali, Qt::Key_4, "SpeedButton16", "Mikroplan bieżącej sali   - 4", "MikroplanSal",
+     "4. Mikroplan sali", "4"},
+    {R::Oczko, Qt::Key_5, "SmallButton4", "Szczegóły w bieżącym oczku   - 5", "SzczegWOczku", "5. Szczegóły w oczku",
+     "5"},
+    {R::Dogrywka, Qt::Key_6, "SmallButton5", "Dogrywka   - 6", "Dogrywka",
+     "6. Dogrywka - gdzie wpisać brakujący przedmiot?", "6"},
+    {R::PlanNauczycieli, Qt::Key_7, "SmallButton6", "Plan nauczycielski   - 7", "PlanNaucz",
+     "7. Płachta planu dla nauczycieli", "7"},
+    {R::PlanSal, Qt::Key_8, "SmallButton7", "Plan dla sal   - 8", "PlanSal", "8. Płachta planu dla sal", "8"},
+    {R::PrzydzialGrupy, Qt::Key_9, "SpeedButton1", "Mikroprzydział bieżącej grupy - 9", "MprzydzOddz",
+     "9. Mikroprzydział grupy studenckiej", "9"},
+    {R::PrzydzialNauczyciela, Qt::Key_A, "SpeedButton11", "Mikroprzydział bieżącego nauczyciela - A", "MprzydzNaucz",
+     "A. Mikroprzydział nauczyciela", "A"},
+};
+
+std::optional<R> PomocniczeKlawisza(int klawisz)
+{
+    for (const auto& o : kPomocnicze)
+        if (o.klawisz == klawisz)
+            return o.rodzaj;
+    return std::nullopt;
+}
+
+void Tffplan::UstawOknoPomocnicze(int rodzaj, IOknoPomocnicze* okno)
+{
+    if (rodzaj < 1 || rodzaj > kOkienPomocniczych)
+        return;
+    okna_[static_cast<std::size_t>(rodzaj - 1)] = okno;
+    UstawDostepnosc();
+}
+
+void Tffplan::ZamknijPomocnicze()
+{
+    for (IOknoPomocnicze* o : okna_)
+        if (o)
+            o->Zamknij();
+}
+
+void Tffplan::PrzelaczOknoPomocnicze(TRodzajPomocniczego rodzaj)
+{
+    QToolButton* b = Pomocnicze[IndeksPomocniczego(rodzaj)];
+    if (b->isEnabled())
+        b->setChecked(!b->isChecked());
+    OdswiezOknaPomocnicze();
+}
+
+void Tffplan::JednymOdswiezeniem(const std::function<void()>& f)
+{
+    if (wstrzymane_) {
+        f();
+        return;
+    }
+    wstrzymane_ = true;
+    zalegle_ = false;
+    auto dokoncz = [this] {
+        wstrzymane_ = false;
+        if (zalegle_) {
+            zalegle_ = false;
+            OdswiezOknaPomocnicze();
+        }
+    };
+    try {
+        f();
+    } catch (...) {
+        // what was asked for before the failure still follows
+        try {
+            dokoncz();
+        } catch (const EOrsamError&) {
+        }
+        throw;
+    }
+    dokoncz();
+}
+
+void Tffplan::OdswiezOknaPomocnicze()
+{
+    if (wstrzymane_) {
+        zalegle_ = true;
+        return;
+    }
+    auto wcisniety = [this](R r) { return Pomocnicze[IndeksPomocniczego(r)]->isChecked(); };
+    auto wywolujace = [this](R r) { return OknoWywolujace == NumerPomocniczego(r); };
+    auto okno = [this](R r) { return okna_[IndeksPomocniczego(r)]; };
+    auto zamknij = [&](R r) {
+        if (okno(r))
+            okno(r)->Zamknij();
+    };
+    auto pokaz = [&](R r, int a, int b) {
+        if (okno(r))
+            okno(r)->Pokaz(a, b);
+    };
+
+    const TModel& m = sesja_.Model;
+    const int kurx = CellEdi1->Kurx(), kury = CellEdi1->Kury();
+    const int s = m.Dni.NaBezwzgledny(kury - 1);
+    if (kurx >= 1 && kury >= 1 && MomentWidoczny(m, s)) {
+        const int g = kurx - 1;
+        const int t = NauczycielKursora();
+        const int r = SalaKursora();
+        if (wcisniety(R::WolneSale))
+            pokaz(R::WolneSale, s, 0);
+        else
+            zamknij(R::WolneSale);
+        if (!wcisniety(R::MikroplanGrupy))
+            zamknij(R::MikroplanGrupy);
+        else if (!wywolujace(R::MikroplanGrupy))
+            pokaz(R::MikroplanGrupy, g, s);
+        if (!wcisniety(R::MikroplanNauczyciela))
+            zamknij(R::MikroplanNauczyciela);
+        else if (!wywolujace(R::MikroplanNauczyciela))
+            pokaz(R::MikroplanNauczyciela, t, s);
+        if (!wcisniety(R::MikroplanSali))
+            zamknij(R::MikroplanSali);
+        else if (!wywolujace(R::MikroplanSali))
+            pokaz(R::MikroplanSali, r, s);
+        if (wcisniety(R::Oczko))
+            pokaz(R::Oczko, s, g);
+        else
+            zamknij(R::Oczko);
+        if (!wcisniety(R::Dogrywka)) {
+            if (AutoZablokowane) {
+                CheckBox1->setEnabled(true);
+                AutoZablokowane = false;
+            }
+            zamknij(R::Dogrywka);
+        } else {
+            if (!AutoZablokowane) {
+                CheckBox1->setEnabled(false);
+                AutoZablokowane = true;
+            }
+            if (!wywolujace(R::Dogrywka))
+                pokaz(R::Dogrywka, g, s);
+        }
+        if (!wcisniety(R::PlanNauczycieli))
+            zamknij(R::PlanNauczycieli);
+        else if (!wywolujace(R::PlanNauczycieli))
+            t >= 0 && t < m.Nauczyciele.Ile() ? pokaz(R::PlanNauczycieli, s, t) : pokaz(R::PlanNauczycieli, 0, 0);
+        if (!wcisniety(R::PlanSal))
+            zamknij(R::PlanSal);
+        else if (!wywolujace(R::PlanSal))
+            r != kBrakIndeksu ? pokaz(R::PlanSal, s, r) : pokaz(R::PlanSal, 0, 0);
+        if (wcisniety(R::PrzydzialGrupy))
+            pokaz(R::PrzydzialGrupy, g, 0);
+        else
+            zamknij(R::PrzydzialGrupy);
+        if (wcisniety(R::PrzydzialNauczyciela))
+            pokaz(R::PrzydzialNauczyciela, t, 0);
+        else
+            zamknij(R::PrzydzialNauczyciela);
+    }
+    OknoWywolujace = -1;
+    for (int i = 0; i < kOkienPomocniczych; ++i)
+        menuPomocnicze_[static_cast<std::size_t>(i)]->setChecked(Pomocnicze[static_cast<std::size_t>(i)]->isChecked());
+    if (isVisible())
+        CellEdi1->setFocus();
+}

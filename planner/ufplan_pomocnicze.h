@@ -1,0 +1,34 @@
+#pragma once
+// The plan editor's ten companion windows as the editor lists them: one row
+// per window with its kind, its key, its button and its menu item, in the
+// order of the buttons and the menu items. The editor's code that toggles,
+// shows, refreshes and closes them is in ufplan_pomocnicze.cpp. Not for the
+// editor's users.
+
+#include "oknapomocnicze.h"
+
+#include <QtCore/qnamespace.h>
+
+#include <cstddef>
+#include <optional>
+
+struct TOpisPomocniczego {
+    TRodzajPomocniczego rodzaj;
+    Qt::Key klawisz;  // the window's key that toggles it
+    const char* przycisk;
+    const char* podpowiedz;
+    const char* menu;
+    const char* tekst;
+    const char* napis;
+};
+// In the order of the buttons and the menu items.
+extern const TOpisPomocniczego kPomocnicze[kOkienPomocniczych];
+
+// The companion window a key of the window toggles, if any.
+std::optional<TRodzajPomocniczego> PomocniczeKlawisza(int klawisz);
+
+// The kind's place in the editor's arrays of buttons, menu items and windows.
+inline std::size_t IndeksPomocniczego(TRodzajPomocniczego r)
+{
+    return static_cast<std::size_t>(NumerPomocniczego(r) - 1);
+}
