@@ -1,6 +1,7 @@
 #include "fpomoc.h"
 
 #include "pomoc.h"
+#include "polozenie.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -91,6 +92,7 @@ Tffpomoc::Tffpomoc(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(esc, &QShortcut::activated, this, &QWidget::close);
 
     resize(kSzerokosc, kWysokosc);
+    PilnujEkranu(this);
 }
 
 Tffpomoc::~Tffpomoc()

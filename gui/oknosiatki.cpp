@@ -38,6 +38,7 @@ TOknoSiatki::TOknoSiatki(TSesja& sesja, QWidget& okno, TBlokOkna blok)
     // without windows carries in the block
     UstawSiatkeOkna(blok_, *CellEdi1);
     okno_.installEventFilter(filtr_.get());
+    PilnujEkranu(&okno_);
     sesja_.Zarejestruj(this);
 }
 

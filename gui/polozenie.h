@@ -1,8 +1,17 @@
 #pragma once
 // The bounds record on screen: a window's frame rectangle as stored in the
-// plan file, and putting a stored rectangle back onto a window. A window
-// saved on a monitor that is gone comes back at the desktop's left or top
-// edge with its size.
+// plan file (or the viewer's settings), and putting a stored rectangle back
+// onto a window. A window saved on a monitor that is gone comes back at the
+// desktop's left or top edge with its size.
+//
+// The record is the window's outer rectangle, title bar and borders
+// included. The window manager adds them only once the window is on
+// screen, so a record applied earlier is applied again to the frame as soon
+// as the window is framed; until then the record is what the window reports
+// as its bounds. Reading a record and writing it again thus changes nothing.
+// Once a window is shown and framed, a frame that leaves the available area
+// of its screen (past an edge, under a panel) is moved onto it, cut to the
+// area when larger; the moved bounds are what the window reports next.
 
 #include "strumien.h"
 
@@ -13,11 +22,24 @@ TPolozenie PulpitEkranu();
 // A record worth applying: a positive size no larger than a grid could be.
 bool PolozenieUzyteczne(const TPolozenie& p);
 
-// The window's frame rectangle in screen pixels.
+// The frame `ramka` moved into the area `obszar`, its size cut to the area's
+// where larger; a frame lying wholly inside comes back unchanged.
+TPolozenie NaObszar(const TPolozenie& ramka, const TPolozenie& obszar);
+// The available area (without panels) of the screen that holds most of
+// `ramka`; the primary screen's for a frame on no screen.
+TPolozenie ObszarEkranu(const TPolozenie& ramka);
+
+// The window's frame rectangle in screen pixels: the record applied to it
+// while the window manager has not framed the window yet.
 TPolozenie PolozenieOkna(const QWidget* okno);
 // Where a window that was never shown starts: its size as its form sets it,
 // centred in the free area of its screen.
 TPolozenie PolozenieDomyslne(const QWidget* okno);
-// Applies a stored rectangle to the window (nothing for a useless one).
+// Applies a stored rectangle to the window's frame (nothing for a useless
+// one): at once for a framed window, else now as well as can be known and
+// exactly once the window is framed.
 void UstawPolozenie(QWidget* okno, const TPolozenie& p);
 void UstawPolozenie(QWidget* okno, const TPolozenie& p, const TPolozenie& pulpit);
+// Keeps the window's frame on its screen after every showing, whatever
+// placed it there (UstawPolozenie does this for the windows it places).
+void PilnujEkranu(QWidget* okno);

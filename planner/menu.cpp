@@ -145,6 +145,7 @@ Tffmenu::Tffmenu(TSesja& sesja, Tffpllosa& pllosa, QWidget* parent)
     pasekStanu->addWidget(status_, 1);
 
     resize(300, 560);
+    PilnujEkranu(this);
     OdswiezDostepnosc();
 }
 

@@ -147,6 +147,7 @@ Tfvmenu::Tfvmenu(TSesja& sesja, QWidget* parent)
 
     OdswiezDostepnosc();
     resize(900, 640);
+    PilnujEkranu(this);
 }
 
 Tfvmenu::~Tfvmenu()

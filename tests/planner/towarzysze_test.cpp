@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
@@ -315,6 +316,9 @@ TEST(Towarzysze, EveryBlockRoundTripsAndAnOlderFileLeavesTheWindowsAsTheyWere)
         t.DyspNaucz->CellEdi1->UstawSzerIo(0, 91);
         t.InfoPanel->UstawKolor(0x00123456);
         t.InfoPanel->UstawPrzezroczysty(true);
+        // a frame that lies wholly on the screen comes back as it was (a
+        // larger one is moved onto the screen when shown)
+        p.E().resize(p.E().screen()->availableSize() / 2);
         p.sesja.ZbierzStanyOkien();
         pierwszy = QByteArray::fromStdString(BajtyPlanu(p.M(), p.sesja.Okna));
     }

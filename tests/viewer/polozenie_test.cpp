@@ -1,0 +1,142 @@
+// The viewer's windows and their bounds in its settings file: the main
+// window and the five companions read with frames on the screen, shown,
+// closed with the program, started again: the same frames, start after
+// start. A frame past the screen's edges is shown whole on it and written
+// as shown. Under Xvfb with openbox (viewer_polozenie_openbox) the window
+// manager frames the windows; on the offscreen platform the same holds with
+// its frames.
+#include "stanowisko.h"
+#include "ramki.h"
+
+#include "farkusz.h"
+#include "fdyspuniwer.h"
+#include "konfiguracjaprzegladarki.h"
+#include "siatkiokien.h"
+
+#include <QFile>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+using namespace ramki;
+
+namespace {
+
+constexpr int kOkien = 6;
+
+// The records of the settings file in the order of the windows below.
+std::array<TPolozenie*, kOkien> Rekordy(TKonfiguracjaPrzegladarki& k)
+{
+    return {&k.Menu.Polozenie,           &k.DyspSala.Ramka.Polozenie,  &k.DyspOddz.Ramka.Polozenie,
+            &k.DyspNaucz.Ramka.Polozenie, &k.PlanNaucz.Ramka.Polozenie, &k.PlanSal.Ramka.Polozenie};
+}
+
+std::array<QWidget*, kOkien> Okna(TStanowiskoPrzegladarki& s)
+{
+    TOknaPrzegladarki& o = *s.Okna;
+    return {o.Menu.get(), o.DyspSala.get(), o.DyspOddz.get(), o.DyspNaucz.get(), o.PlanNaucz.get(), o.PlanSal.get()};
+}
+
+constexpr std::array<TPolecenieVmenu, kOkien - 1> kPrzyciski{TPolecenieVmenu::OknoSal, TPolecenieVmenu::OknoOddz,
+                                                             TPolecenieVmenu::OknoNaucz, TPolecenieVmenu::PlanNaucz,
+                                                             TPolecenieVmenu::PlanSal};
+
+// A settings file naming the sample plan, with these frames and the
+// windows' own grids.
+std::string Konfiguracja(const std::array<TPolozenie, kOkien>& ramki)
+{
+    TKonfiguracjaPrzegladarki k;
+    k.PlikPlanu = QStringLiteral(TABULON_PRZYKLAD);
+    k.Menu.Uklad = UkladPrzegladarki();
+    k.DyspSala.Ramka.Uklad = UkladOkna(kOknoDyspSala);
+    k.DyspOddz.Ramka.Uklad = UkladOkna(kOknoDyspOddz);
+    k.DyspNaucz.Ramka.Uklad = UkladOkna(kOknoDyspNaucz);
+    k.PlanNaucz.Ramka.Uklad = UkladOkna(kOknoPlanNaucz);
+    k.PlanSal.Ramka.Uklad = UkladOkna(kOknoPlanSal);
+    const auto r = Rekordy(k);
+    for (int i = 0; i < kOkien; ++i)
+        *r[i] = ramki[i];
+    return BajtyKonfiguracjiPrzegladarki(k, 104);
+}
+
+// One run of the viewer over the settings file `plik`: the main window
+// shown, each companion from its button, every frame as expected; then the
+// companions closed and the main window, which writes the file. Gives the
+// file's bytes after the run.
+std::string Uruchom(const std::string& plik, const std::array<TPolozenie, kOkien>& oczekiwane)
+{
+    TStanowiskoPrzegladarki s({QStringLiteral(TABULON_PRZYKLAD)});
+    {
+        QFile f(s.Konfiguracja());
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(plik.data(), static_cast<qint64>(plik.size()));
+    }
+    const auto okna = Okna(s);
+    s.Menu().show();
+    for (int i = 1; i < kOkien; ++i)
+        s.Menu().Przycisk(kPrzyciski[static_cast<std::size_t>(i - 1)])->click();
+    for (int i = 0; i < kOkien; ++i) {
+        SCOPED_TRACE(okna[i]->metaObject()->className());
+        EXPECT_TRUE(okna[i]->isVisible());
+        EXPECT_TRUE(CzekajNaRamke(okna[i], oczekiwane[i]))
+            << "shown at " << Ramka(okna[i]) << ", not " << oczekiwane[i];
+    }
+    for (int i = kOkien - 1; i >= 1; --i)
+        okna[i]->close();
+    s.Menu().close();
+    QFile f(s.Konfiguracja());
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll().toStdString();
+}
+
+std::array<TPolozenie, kOkien> Zapisane(const std::string& plik)
+{
+    TKonfiguracjaPrzegladarki k;
+    EXPECT_TRUE(CzytajKonfiguracjePrzegladarki(plik, k));
+    std::array<TPolozenie, kOkien> r;
+    const auto z = Rekordy(k);
+    for (int i = 0; i < kOkien; ++i)
+        r[i] = *z[i];
+    return r;
+}
+
+} // namespace
+
+TEST(PolozenieNaEkraniePrzegladarki, EveryWindowKeepsItsFrameStartAfterStart)
+{
+    std::array<TPolozenie, kOkien> rekordy;
+    {
+        // the windows' sizes as their forms set them
+        TStanowiskoPrzegladarki wzor;
+        const auto okna = Okna(wzor);
+        for (int i = 0; i < kOkien; ++i)
+            rekordy[i] = NaEkranie(okna[i], i);
+    }
+    std::string plik = Konfiguracja(rekordy);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        plik = Uruchom(plik, rekordy);
+        const auto zapisane = Zapisane(plik);
+        for (int i = 0; i < kOkien; ++i)
+            EXPECT_EQ(zapisane[i], rekordy[i]) << "window " << i;
+    }
+}
+
+TEST(PolozenieNaEkraniePrzegladarki, AWindowPastTheScreensEdgesIsShownWholeOnItAndWrittenSo)
+{
+    std::array<TPolozenie, kOkien> rekordy, oczekiwane;
+    {
+        // the windows' sizes as their forms set them
+        TStanowiskoPrzegladarki wzor;
+        const auto okna = Okna(wzor);
+        for (int i = 0; i < kOkien; ++i) {
+            rekordy[i] = PozaEkranem(okna[i], i % 2 ? 0 : 60, 40);
+            oczekiwane[i] = Przesuniety(rekordy[i]);
+        }
+    }
+    const auto zapisane = Zapisane(Uruchom(Konfiguracja(rekordy), oczekiwane));
+    for (int i = 0; i < kOkien; ++i)
+        EXPECT_EQ(zapisane[i], oczekiwane[i]) << "window " << i;
+}
