@@ -201,6 +201,11 @@ void TCellEdi::resizeEvent(QResizeEvent* e)
 void TCellEdi::showEvent(QShowEvent* e)
 {
     QAbstractScrollArea::showEvent(e);
+    // Shown by the program (not a window restored by the user): the cursor
+    // set while the grid was hidden, against a view of another size, is
+    // shown with what lies before it.
+    if (!e->spontaneous())
+        PokazanoWidok();
     UstawPaski();
 }
 

@@ -130,10 +130,24 @@ bool Tfflistaa::Przygotuj()
     OdswiezEtykiety();
     if (!widac)
         return false;
-    CellEdi1->UstawIly(lista_.Widocznych());
-    CellEdi1->OdswiezAll();
+    UstawWiersze();
     anulowano_ = false;
     return true;
+}
+
+// One data column; a row for every visible candidate, or the dotted row
+// when none is visible.
+void Tfflistaa::UstawWiersze()
+{
+    CellEdi1->UstawIlx(1);
+    CellEdi1->UstawIly(std::max(1, lista_.Widocznych()));
+    CellEdi1->OdswiezAll();
+}
+
+void Tfflistaa::PoZastosowaniu(bool uklad)
+{
+    if (uklad)
+        UstawWiersze();
 }
 
 int Tfflistaa::Wynik() const
@@ -179,6 +193,5 @@ void Tfflistaa::AkcjaEdit(std::uint16_t& klawisz, int przycisk)
     if (!lista_.Klawisz(klawisz, z.empty() ? 0 : z[0]))
         return;
     OdswiezEtykiety();
-    CellEdi1->UstawIly(std::max(1, lista_.Widocznych()));
-    CellEdi1->OdswiezAll();
+    UstawWiersze();
 }

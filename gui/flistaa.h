@@ -51,8 +51,14 @@ public:
 public slots:
     void reject() override;
 
+protected:
+    // The grid record of a read plan comes on the first showing, after
+    // Przygotuj set the rows: the list's own counts are set again.
+    void PoZastosowaniu(bool uklad) override;
+
 private:
     void Zbuduj();
+    void UstawWiersze();
     void AkcjaEdit(std::uint16_t& klawisz, int przycisk);
     void OdswiezEtykiety();
 

@@ -77,6 +77,7 @@ void TCellEdiModel::UstawFixedRows(int n)
 void TCellEdiModel::PoprawPoZmianieRozmiaru()
 {
     const int maxC = ColCount() - 1, maxR = RowCount() - 1;
+    const int staraKol = kurCol_, staryWier = kurRow_;
     kurCol_ = Ogranicz(kurCol_, fixedCols_, maxC);
     kurRow_ = Ogranicz(kurRow_, fixedRows_, maxR);
     kotCol_ = Ogranicz(kotCol_, 1, maxC);
@@ -85,6 +86,17 @@ void TCellEdiModel::PoprawPoZmianieRozmiaru()
     sel_.Right = Ogranicz(sel_.Right, 1, maxC);
     sel_.Top = Ogranicz(sel_.Top, 1, maxR);
     sel_.Bottom = Ogranicz(sel_.Bottom, 1, maxR);
+    // A cursor the counts moved (off fixed columns made more, past rows
+    // taken away) takes the selection with it: commands act on the
+    // selection, and a click on the cursor cell acts at once, so the two
+    // must not part while the user has not moved yet.
+    const bool wZaznaczeniu = kurCol_ >= sel_.Left && kurCol_ <= sel_.Right && kurRow_ >= sel_.Top &&
+                              kurRow_ <= sel_.Bottom;
+    if ((kurCol_ != staraKol || kurRow_ != staryWier) && !wZaznaczeniu) {
+        sel_ = {kurCol_, kurRow_, kurCol_, kurRow_};
+        kotCol_ = kurCol_;
+        kotRow_ = kurRow_;
+    }
     leftCol_ = Ogranicz(leftCol_, fixedCols_, maxC);
     topRow_ = Ogranicz(topRow_, fixedRows_, maxR);
     if (hoverCol_ > maxC)

@@ -274,6 +274,13 @@ public:
     int MaksTopRow() const;
     // Scrolls so that the cell (grid coordinates) is in view.
     void PokazKomorke(int col, int row);
+    // The grid was shown: the view is laid around the cursor, with as many
+    // columns and rows before it as fit (from the first when the cursor fits
+    // there), and laid so again at every change of the view's size until the
+    // user scrolls or moves in the grid. A window takes its size in steps
+    // (layout, stored bounds, the window manager) after it shows.
+    void PokazanoWidok();
+    bool WidokWokolKursora() const { return wokolKursora_; }
 
     // ---- Geometry (view pixels; lines of GridLineWidth after every cell) ---
     // Left edge of a grid column as if nothing were scrolled.
@@ -426,6 +433,12 @@ private:
     int WierszPrzy(std::int64_t y) const;
     std::int64_t SzerokoscStalych() const;
     std::int64_t WysokoscStalych() const;
+    // The first scrolling column (row) that shows `col` (`row`) when the view
+    // now starts at `lewa` (`gorny`): unchanged when it shows already.
+    int LewaKolumnaDla(int col, int lewa) const;
+    int GornyWierszDla(int row, int gorny) const;
+    void Przewin(int lewa, int gorny);
+    void UlozWokolKursora();
 
     std::vector<int> szer_;
     std::vector<int> wys_;
@@ -468,6 +481,7 @@ private:
 
     int leftCol_ = 1, topRow_ = 1;
     int widokSzer_ = 0, widokWys_ = 0;
+    bool wokolKursora_ = false;  // the view follows the cursor as it takes its size
 
     int hoverCol_ = 0, hoverRow_ = 0;
     bool hoverAktywny_ = false;  // the mouse is over the grid

@@ -192,6 +192,8 @@ bool TCellEdiModel::NaKrawedziWiersza(int y, int& row) const
 
 void TCellEdiModel::UstawLeftCol(int c)
 {
+    // the user scrolls: the view no longer follows the cursor's placing
+    wokolKursora_ = false;
     c = Ogranicz(c, fixedCols_, ColCount() - 1);
     if (c == leftCol_)
         return;
@@ -202,6 +204,7 @@ void TCellEdiModel::UstawLeftCol(int c)
 
 void TCellEdiModel::UstawTopRow(int r)
 {
+    wokolKursora_ = false;
     r = Ogranicz(r, fixedRows_, RowCount() - 1);
     if (r == topRow_)
         return;
@@ -212,8 +215,18 @@ void TCellEdiModel::UstawTopRow(int r)
 
 void TCellEdiModel::UstawRozmiarWidoku(int szer, int wys)
 {
-    widokSzer_ = std::max(0, szer);
-    widokWys_ = std::max(0, wys);
+    szer = std::max(0, szer);
+    wys = std::max(0, wys);
+    if (szer == widokSzer_ && wys == widokWys_)
+        return;
+    widokSzer_ = szer;
+    widokWys_ = wys;
+    if (wokolKursora_)
+        UlozWokolKursora();
+    else
+        // a larger view shows the columns and rows before rather than
+        // empty space after the last
+        Przewin(std::min(leftCol_, MaksLeftCol()), std::min(topRow_, MaksTopRow()));
 }
 
 int TCellEdiModel::VisibleColCount() const
@@ -263,43 +276,67 @@ int TCellEdiModel::MaksTopRow() const
     return std::max(r, fixedRows_);
 }
 
+int TCellEdiModel::LewaKolumnaDla(int col, int lewa) const
+{
+    if (col < fixedCols_ || col >= ColCount())
+        return lewa;
+    if (col < lewa)
+        return col;
+    if (widokSzer_ <= 0)
+        return lewa;
+    const std::int64_t miejsce = widokSzer_ - SzerokoscStalych();
+    const std::int64_t koniec = PozycjaKolumny(col + 1) - gridLineWidth_;
+    if (koniec - PozycjaKolumny(lewa) <= miejsce)
+        return lewa;
+    int l = col;
+    while (l > fixedCols_ && koniec - PozycjaKolumny(l - 1) <= miejsce)
+        --l;
+    return l;
+}
+
+int TCellEdiModel::GornyWierszDla(int row, int gorny) const
+{
+    if (row < fixedRows_ || row >= RowCount())
+        return gorny;
+    if (row < gorny)
+        return row;
+    if (widokWys_ <= 0)
+        return gorny;
+    const std::int64_t miejsce = widokWys_ - WysokoscStalych();
+    const std::int64_t koniec = PozycjaWiersza(row + 1) - gridLineWidth_;
+    if (koniec - PozycjaWiersza(gorny) <= miejsce)
+        return gorny;
+    int t = row;
+    while (t > fixedRows_ && koniec - PozycjaWiersza(t - 1) <= miejsce)
+        --t;
+    return t;
+}
+
+void TCellEdiModel::Przewin(int lewa, int gorny)
+{
+    if (lewa == leftCol_ && gorny == topRow_)
+        return;
+    leftCol_ = lewa;
+    topRow_ = gorny;
+    ZmianaGeometrii();
+    UniewaznijWszystko();
+}
+
 void TCellEdiModel::PokazKomorke(int col, int row)
 {
-    int nowaL = leftCol_, nowaT = topRow_;
-    if (col >= fixedCols_ && col < ColCount()) {
-        if (col < leftCol_) {
-            nowaL = col;
-        } else if (widokSzer_ > 0) {
-            const std::int64_t miejsce = widokSzer_ - SzerokoscStalych();
-            const std::int64_t koniec = PozycjaKolumny(col + 1) - gridLineWidth_;
-            if (koniec - PozycjaKolumny(leftCol_) > miejsce) {
-                int l = col;
-                while (l > fixedCols_ && koniec - PozycjaKolumny(l - 1) <= miejsce)
-                    --l;
-                nowaL = l;
-            }
-        }
-    }
-    if (row >= fixedRows_ && row < RowCount()) {
-        if (row < topRow_) {
-            nowaT = row;
-        } else if (widokWys_ > 0) {
-            const std::int64_t miejsce = widokWys_ - WysokoscStalych();
-            const std::int64_t koniec = PozycjaWiersza(row + 1) - gridLineWidth_;
-            if (koniec - PozycjaWiersza(topRow_) > miejsce) {
-                int t = row;
-                while (t > fixedRows_ && koniec - PozycjaWiersza(t - 1) <= miejsce)
-                    --t;
-                nowaT = t;
-            }
-        }
-    }
-    if (nowaL != leftCol_ || nowaT != topRow_) {
-        leftCol_ = nowaL;
-        topRow_ = nowaT;
-        ZmianaGeometrii();
-        UniewaznijWszystko();
-    }
+    Przewin(LewaKolumnaDla(col, leftCol_), GornyWierszDla(row, topRow_));
+}
+
+void TCellEdiModel::UlozWokolKursora()
+{
+    // as scrolled from the first column and row, as far as the cursor needs
+    Przewin(LewaKolumnaDla(kurCol_, fixedCols_), GornyWierszDla(kurRow_, fixedRows_));
+}
+
+void TCellEdiModel::PokazanoWidok()
+{
+    wokolKursora_ = true;
+    UlozWokolKursora();
 }
 
 } // namespace Celledi

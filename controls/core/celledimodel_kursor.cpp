@@ -102,6 +102,7 @@ void TCellEdiModel::ZglosKursorJesliTrzeba()
 
 void TCellEdiModel::PrzesunKursorUzytkownika(int col, int row)
 {
+    wokolKursora_ = false;
     col = Ogranicz(col, fixedCols_, ColCount() - 1);
     row = Ogranicz(row, fixedRows_, RowCount() - 1);
     UniewaznijProstokat(sel_);
@@ -115,6 +116,7 @@ void TCellEdiModel::PrzesunKursorUzytkownika(int col, int row)
 
 void TCellEdiModel::RozciagnijZaznaczenie(int col, int row)
 {
+    wokolKursora_ = false;
     if (!(options_ & goRangeSelect)) {
         PrzesunKursorUzytkownika(col, row);
         return;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
 #include <map>
 #include <set>
@@ -254,4 +255,107 @@ TEST(CellEdi, PaintsCellTextColoursAndCursor)
     EXPECT_EQ(QColor(obraz.pixel(czerwona.center())), QColor(255, 0, 0));
     const QRect kursor = s.g.CellRectQ(1, 1);
     EXPECT_EQ(QColor(obraz.pixel(kursor.center())), NaQColor(s.g.KursorKolor()));
+}
+
+// A grid that shows its cursor lays the view around it once shown: as many
+// columns and rows before the cursor as fit, from the first when the cursor
+// fits there, and again at every size its window takes until the user
+// scrolls. The cursor is set while the grid is hidden, after a showing so
+// narrow that only the cursor's column was in view (a window shown again for
+// another teacher). Columns are 50 pixels with their line, the fixed info
+// column 30; rows 20, the info row 20.
+namespace {
+
+struct SiatkaOkna {
+    TCellEdi g;
+    explicit SiatkaOkna(int ilx, int ily)
+    {
+        g.setFrameShape(QFrame::NoFrame);
+        g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g.UstawIlx(ilx);
+        g.UstawIly(ily);
+        g.UstawDefaultSzerIo(49);
+        g.UstawDefaultWysIo(19);
+        g.UstawSzerInfo(29);
+        g.UstawWysInfo(19);
+    }
+    void Pokaz(QSize rozmiar)
+    {
+        g.resize(rozmiar);
+        g.show();
+        QApplication::processEvents();
+    }
+    // The view as 6 columns by 10 rows can show (300 x 200 beside the info).
+    static QSize Widok(int kolumn, int wierszy) { return {30 + 50 * kolumn, 20 + 20 * wierszy}; }
+};
+
+} // namespace
+
+TEST(CellEdi, ShowsTheCursorWithAsManyColumnsAndRowsBeforeItAsFit)
+{
+    struct Przypadek {
+        int kx, ky;        // the cursor, data coordinates
+        int lewa, gorny;   // LeftCol and TopRow in a view of 6 by 10
+    };
+    const Przypadek przypadki[] = {
+        {3, 4, 1, 1},     // fits from the first column and row
+        {19, 19, 15, 11}, // the last column and row: at the view's far edges
+        {9, 2, 5, 1},     // columns before it, the rows from the first
+        {0, 14, 1, 6},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(testing::Message() << "cursor " << p.kx << "," << p.ky);
+        SiatkaOkna s(20, 20);
+        s.Pokaz(SiatkaOkna::Widok(1, 1));
+        s.g.UstawKursor(p.kx, p.ky);
+        EXPECT_EQ(s.g.LeftCol(), std::max(1, p.kx + 1));  // only the cursor's column fits
+        s.g.hide();
+        s.Pokaz(SiatkaOkna::Widok(6, 10));
+        EXPECT_EQ(s.g.LeftCol(), p.lewa);
+        EXPECT_EQ(s.g.TopRow(), p.gorny);
+        EXPECT_EQ(s.g.horizontalScrollBar()->value(), p.lewa);
+        EXPECT_EQ(s.g.verticalScrollBar()->value(), p.gorny);
+        const QRect kursor = s.g.CellRectQ(p.kx + 1, p.ky + 1);
+        EXPECT_TRUE(s.g.viewport()->rect().contains(kursor)) << kursor.x() << "," << kursor.y();
+    }
+}
+
+TEST(CellEdi, TheViewFollowsTheCursorWhileTheWindowTakesItsSizeAndNotOnceTheUserScrolled)
+{
+    SiatkaOkna s(20, 20);
+    s.g.UstawKursor(19, 19);
+    // shown small, then the window manager and the stored bounds enlarge it
+    s.Pokaz(SiatkaOkna::Widok(2, 3));
+    EXPECT_EQ(s.g.LeftCol(), 19);
+    EXPECT_EQ(s.g.TopRow(), 18);
+    s.g.resize(SiatkaOkna::Widok(6, 10));
+    EXPECT_EQ(s.g.LeftCol(), 15);
+    EXPECT_EQ(s.g.TopRow(), 11);
+    // and smaller again: the cursor stays in view
+    s.g.resize(SiatkaOkna::Widok(4, 5));
+    EXPECT_EQ(s.g.LeftCol(), 17);
+    EXPECT_EQ(s.g.TopRow(), 16);
+
+    // The user scrolls: a later size keeps the user's columns, and an
+    // enlarged view fills with those before rather than space after the last.
+    s.g.horizontalScrollBar()->setValue(8);
+    EXPECT_EQ(s.g.LeftCol(), 8);
+    s.g.resize(SiatkaOkna::Widok(5, 5));
+    EXPECT_EQ(s.g.LeftCol(), 8);
+    s.g.horizontalScrollBar()->setValue(s.g.MaksLeftCol());
+    EXPECT_EQ(s.g.LeftCol(), 16);
+    s.g.resize(SiatkaOkna::Widok(8, 5));
+    EXPECT_EQ(s.g.LeftCol(), 13);
+    EXPECT_EQ(s.g.horizontalScrollBar()->value(), 13);
+
+    // A key moves the cursor: the view no longer follows a new size either.
+    s.g.hide();
+    s.Pokaz(SiatkaOkna::Widok(6, 10));
+    EXPECT_EQ(s.g.LeftCol(), 15);
+    EXPECT_EQ(s.g.TopRow(), 11);
+    QTest::keyClick(&s.g, Qt::Key_Up);
+    s.g.resize(SiatkaOkna::Widok(4, 5));
+    EXPECT_EQ(s.g.LeftCol(), 15);
+    EXPECT_EQ(s.g.TopRow(), 11);
 }

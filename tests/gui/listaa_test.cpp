@@ -92,3 +92,43 @@ TEST_F(Lista, EscAndTheCloseButtonGiveNoChoice)
     });
     EXPECT_EQ(Wybierz(sesja, kListaOddzialow, Grupy()), 11);
 }
+
+// The grid record of a read plan is applied when the list first shows, after
+// the rows were set for the candidates: the list keeps its own counts. A plan
+// saved before the list was ever shown carries one row; a record may also
+// carry more rows (and columns) than the list now has candidates.
+TEST_F(Lista, ARecordReadFromAPlanKeepsARowForEveryCandidate)
+{
+    struct Przypadek {
+        int kolumn, wierszy;  // in the record
+    };
+    for (const Przypadek p : {Przypadek{1, 1}, Przypadek{1, 8}, Przypadek{3, 2}}) {
+        SCOPED_TRACE(testing::Message() << p.kolumn << " x " << p.wierszy);
+        l = std::make_unique<Tfflistaa>(sesja);
+        sesja.Uslugi.Lista = l.get();
+        TStanOkien st;
+        st.Odczytane[kOknoListaA] = true;
+        TUkladSiatki u = l->CellEdi1->DajUklad();
+        u.Szerokosci.resize(static_cast<std::size_t>(p.kolumn) + 1, u.Szerokosci.back());
+        u.Wysokosci.resize(static_cast<std::size_t>(p.wierszy) + 1, u.Wysokosci.back());
+        *UkladBloku(st, kOknoListaA) = u;
+        l->ZastosujStanOkna(st);
+        ASSERT_TRUE(l->StanOczekuje());
+
+        std::vector<QString> wiersze;
+        NaModalnym([&](QWidget*) {
+            TCellEdi& g = *l->CellEdi1;
+            EXPECT_FALSE(l->StanOczekuje());
+            EXPECT_EQ(g.Ilx(), 1);
+            EXPECT_EQ(g.Ily(), 3);
+            for (int y = 0; y < g.Ily(); ++y)
+                wiersze.push_back(Tekst(y));
+            QTest::keyClick(&g, Qt::Key_Down);
+            QTest::keyClick(&g, Qt::Key_Down);
+            QTest::keyClick(&g, Qt::Key_Return);
+        });
+        l->CellEdi1->UstawKursor(0, 0);
+        EXPECT_EQ(Wybierz(sesja, kListaOddzialow, Grupy()), 12);
+        EXPECT_EQ(wiersze, (std::vector<QString>{"Kos", "kra", "Lis"}));
+    }
+}

@@ -8,12 +8,14 @@
 #include "fautomat.h"
 #include "fdodaj.h"
 #include "fkonc.h"
+#include "flistaa.h"
 #include "fnajlepsze.h"
 #include "fplopcjenew.h"
 #include "okna_silnika.h"
 #include "oknaplanisty.h"
 #include "plik.h"
 #include "pomocnicze.h"
+#include "przycisk.h"
 #include "ufplan.h"
 #include "uruchomautomat.h"
 
@@ -429,6 +431,37 @@ TEST(OknoOpcji, TheMainWindowsOptionsCloseTheEditorAndTheValuesTravelInThePlanFi
     EXPECT_EQ(a.Sygnaly, b.Sygnaly);
     EXPECT_EQ(a.Przelaczniki, b.Przelaczniki);
     EXPECT_EQ(a.DataPoczatkowa, b.DataPoczatkowa);
+}
+
+// The day buttons open the pick list with a row for every day that has
+// lessons, also on its first showing after a plan was read (the plan carries
+// the list's grid as it was when saved: one row).
+TEST(OknoOpcji, TheDayButtonsListEveryDayOnAPlanJustRead)
+{
+    Uczelnia u;
+    const QString plik = u.Sciezka("dni.pln");
+    ASSERT_TRUE(u.Okna->Pllosa->ZapiszPlan(plik, false));
+    ASSERT_TRUE(u.Okna->Pllosa->CzytajPlan(plik, 1, false));
+    Tffplopcjenew& o = *u.S().Opcje;
+    int wierszy = -1;
+    QString etykieta;
+    NaModalnym([&](QWidget*) {
+        NaModalnym(
+            [&](QWidget* w) {
+                auto* lista = qobject_cast<Tfflistaa*>(w);
+                ASSERT_NE(lista, nullptr);
+                wierszy = lista->CellEdi1->Ily();
+                etykieta = lista->Label1->text();
+                QTest::keyClick(lista->CellEdi1, Qt::Key_Down);
+                QTest::keyClick(lista->CellEdi1, Qt::Key_Return);
+            },
+            &o);
+        o.Przycisk4->click();
+        o.Button2->click();
+    });
+    o.Pokaz(0);
+    EXPECT_EQ(wierszy, 2);
+    EXPECT_EQ(etykieta, QStringLiteral("2"));
 }
 
 TEST(OknoOpcji, ShownRangeAndTheSnapshotFolder)

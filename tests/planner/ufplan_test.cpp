@@ -121,6 +121,27 @@ TEST(Tffplan, InsertAndDeletePlaceThroughTheEngineAndTheCellsShowIt)
     EXPECT_EQ(e.Wpisow(0, 0), 0);
 }
 
+// Right after the editor opens, before any move: its fixed columns and rows
+// put the cursor on the first body cell, and the selection, which the
+// commands act on, lies with it there. A click on that cell and Insert act
+// on it as they do later on.
+TEST(Tffplan, RightAfterOpeningAClickOnTheCursorCellOrInsertPlacesThere)
+{
+    for (const bool klik : {true, false}) {
+        SCOPED_TRACE(klik ? "click" : "Insert");
+        Edytor e;
+        EXPECT_EQ(e.g().Selection(), (TGridRect{2, 2, 2, 2}));
+        EXPECT_EQ(e.g().Kurx(), 1);
+        EXPECT_EQ(e.g().Kury(), 1);
+        if (klik)
+            QTest::mouseClick(e.g().viewport(), Qt::LeftButton, {}, e.g().CellRectQ(2, 2).center());
+        else
+            QTest::keyClick(&e.g(), Qt::Key_Insert);
+        EXPECT_EQ(e.Wpisow(0, 0), 1);
+        EXPECT_TRUE(e.Tekst(1, 1).startsWith("S0")) << e.Tekst(1, 1).toStdString();
+    }
+}
+
 TEST(Tffplan, ClickOnTheCursorCellAndTheCursorRow)
 {
     Edytor e;

@@ -160,6 +160,48 @@ TEST(ArkuszOkno, HidingIdleTeachersKeepsTheCursorOnItsTeacherAndActionsAddressTh
     EXPECT_EQ(a.zwolnione, std::vector<int>{kTowPlanNaucz});
 }
 
+// Opened on a teacher far to the right, the sheet shows that teacher's
+// column with as many teachers before it as fit (the cursor was set while
+// the grid was hidden, when its view was narrow), and more of them when the
+// window is enlarged before the user moved; opened on a teacher that fits
+// from the first, from the first.
+TEST(ArkuszOkno, OpensWithAsManyTeachersBeforeTheCursorsOneAsFit)
+{
+    struct Przypadek {
+        int nauczyciel;
+        bool odPierwszego;
+    };
+    for (const Przypadek p : {Przypadek{30, false}, Przypadek{39, false}, Przypadek{2, true}}) {
+        SCOPED_TRACE(p.nauczyciel);
+        Sesja sesja(Instytucja(3, 4, 3, 40, 3, 2));
+        Tffplannaucz naucz(sesja.s, sesja.tow);
+        Celledi::TCellEdi& g = *naucz.CellEdi1;
+        naucz.Pokaz(1, p.nauczyciel);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&naucz));
+        const int kolumna = p.nauczyciel + 2;  // grid column: info, slot labels, teachers
+        ASSERT_EQ(g.Col(), kolumna);
+        auto sprawdz = [&] {
+            EXPECT_TRUE(g.viewport()->rect().contains(g.CellRectQ(kolumna, 1))) << g.LeftCol();
+            if (p.odPierwszego) {
+                EXPECT_EQ(g.LeftCol(), g.FixedCols());
+            } else {
+                // one teacher more before would push the cursor's out of view
+                EXPECT_GT(g.LeftCol(), g.FixedCols());
+                EXPECT_GT(g.CellRectQ(kolumna, 1).right() + g.ColWidths(g.LeftCol() - 1) + 1,
+                          g.viewport()->width());
+            }
+        };
+        sprawdz();
+        const int przed = g.LeftCol();
+        naucz.resize(1300, 900);
+        QApplication::processEvents();
+        sprawdz();
+        if (!p.odPierwszego)
+            EXPECT_LT(g.LeftCol(), przed);
+        naucz.close();
+    }
+}
+
 TEST(MikroplanOkno, ALockedMicroPlanKeepsItsTeacherAndItsBansShowInTheSheet)
 {
     Arkusze a;
