@@ -7,18 +7,24 @@
 #include "farkusz.h"
 #include "fautomat.h"
 #include "fcsv.h"
+#include "fdyspuniwer.h"
 #include "fdaneuniwer_pomoc.h"
 #include "fkontrol.h"
+#include "flistaa.h"
 #include "flupa.h"
 #include "fnaucz.h"
 #include "fopcje.h"
 #include "fplopcjenew.h"
+#include "fprog.h"
+#include "fprzydz.h"
 #include "fretusz.h"
+#include "fspos.h"
 #include "fwsad.h"
 #include "fzesp.h"
 #include "okna_silnika.h"
 #include "okna_uczelni.h"
 #include "menu.h"
+#include "okna_program.h"
 #include "oknaplanisty.h"
 #include "oknatowarzyszace.h"
 #include "pllosa.h"
@@ -38,6 +44,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
+#include <utility>
 
 using namespace Celledi;
 
@@ -121,6 +129,47 @@ void UsunIZapisz(TPlanistaZmian& p)
     UsunZajete(p);
     ASSERT_TRUE(p.Okna->Menu->MenuZapisClick());
     ASSERT_FALSE(p.Sesja.Zmieniony());
+}
+
+// The first cell of the curriculum outside teams with weekly hours,
+// {-1, -1} when none.
+std::pair<int, int> OczkoZGodzinami(const TModel& m)
+{
+    for (int s = 0; s < m.Przedmioty.Ile(); ++s)
+        for (int g = 0; g < m.Oddzialy.Ile(); ++g)
+            if (m.Prog.Godziny(m, g, s) > 0 && !m.Prog.IleRazem(m, g, s))
+                return {g, s};
+    return {-1, -1};
+}
+
+// Answers the next pick list with its first row other than `inny`.
+void WybierzInny(int inny)
+{
+    NaModalnym([inny](QWidget* w) {
+        auto* l = qobject_cast<Tfflistaa*>(w);
+        ASSERT_NE(l, nullptr);
+        for (int y = 0; y < l->Lista().Widocznych(); ++y)
+            if (l->Lista().IdWiersza(y) != inny) {
+                l->CellEdi1->UstawKursor(0, y);
+                QTest::keyClick(l->CellEdi1, Qt::Key_Return);
+                return;
+            }
+        ADD_FAILURE() << "nothing else to choose";
+        l->reject();
+    });
+}
+
+// The assignment window on a cell with hours, with `element` to enter.
+Tffprzydz& Przydzial(TPlanistaZmian& p, int element, int& g, int& s)
+{
+    p.Okna->Menu->MenuPrzydzClick();
+    Tffprzydz& w = *p.Okna->Program->Przydz;
+    EXPECT_TRUE(w.isVisible());
+    std::tie(g, s) = OczkoZGodzinami(p.M());
+    EXPECT_GE(g, 0);
+    w.UstawElement(element);
+    w.CellEdi1->UstawKursor(g, s);
+    return w;
 }
 
 const TZmiana kZmiany[] = {
@@ -259,6 +308,83 @@ const TZmiana kZmiany[] = {
      [](TPlanistaZmian& p) {
          NaModalnym([](QWidget* w) { w->close(); });
          p.Okna->Uczelnia->Zesp->Pokaz(0);
+     }},
+    {"curriculum: hours typed into a cell",
+     [](TPlanistaZmian& p) {
+         p.Okna->Menu->MenuProgClick();
+         Tffprog& w = *p.Okna->Program->Prog;
+         ASSERT_TRUE(w.isVisible());
+         const auto [g, s] = OczkoZGodzinami(p.M());
+         ASSERT_GE(g, 0);
+         const int godzin = p.M().Prog.Godziny(p.M(), g, s);
+         w.CellEdi1->UstawKursor(g, s);
+         QTest::keyClick(w.CellEdi1, Qt::Key_1);
+         EXPECT_EQ(p.M().Prog.Godziny(p.M(), g, s), godzin * 10 + 1);
+     }},
+    {"realisation: a block clicked",
+     [](TPlanistaZmian& p) {
+         p.Okna->Menu->MenuSposrealClick();
+         Tffspos& w = *p.Okna->Program->Spos;
+         ASSERT_TRUE(w.isVisible());
+         const auto [g, s] = OczkoZGodzinami(p.M());
+         ASSERT_GE(g, 0);
+         // two hours more than placed (the core leaves the flag alone):
+         // a left click at the front of the cell makes a block of two
+         p.M().Prog.UstawGodziny(p.M(), g, s, p.M().Prog.Godziny(p.M(), g, s) + 2);
+         ASSERT_FALSE(p.Sesja.Zmieniony());
+         ASSERT_EQ(p.M().Prog.Blok(p.M(), g, s, 0), 1);
+         w.CellEdi1->UstawKursor(g, s);
+         const QRect r = w.CellEdi1->CellRectQ(g + 1, s + 1);
+         QTest::mouseClick(w.CellEdi1->viewport(), Qt::LeftButton, {}, r.topLeft() + QPoint(2, r.height() / 2));
+         EXPECT_EQ(p.M().Prog.Blok(p.M(), g, s, 0), 2);
+     }},
+    {"assignment: a teacher from the pick list",
+     [](TPlanistaZmian& p) {
+         int g = 0, s = 0;
+         Tffprzydz& w = Przydzial(p, Tffprzydz::kNauczyciele, g, s);
+         const int n = p.M().Prog.Nauczyciel(p.M(), g, s);
+         WybierzInny(n);
+         QTest::keyClick(w.CellEdi1, Qt::Key_Return);
+         EXPECT_NE(p.M().Prog.Nauczyciel(p.M(), g, s), n);
+     }},
+    {"assignment: a room from the pick list",
+     [](TPlanistaZmian& p) {
+         int g = 0, s = 0;
+         Tffprzydz& w = Przydzial(p, Tffprzydz::kSale, g, s);
+         const int r = p.M().Prog.Sala(p.M(), g, s);
+         WybierzInny(r);
+         QTest::mouseClick(w.CellEdi1->viewport(), Qt::LeftButton, {}, w.CellEdi1->CellRectQ(g + 1, s + 1).center());
+         EXPECT_NE(p.M().Prog.Sala(p.M(), g, s), r);
+     }},
+    {"assignment: a room removed",
+     [](TPlanistaZmian& p) {
+         int g = 0, s = 0;
+         Tffprzydz& w = Przydzial(p, Tffprzydz::kSale, g, s);
+         // a room given to the cell (the core leaves the flag alone), then "." removes it
+         p.M().Prog.UstawSale(p.M(), g, s, 0);
+         ASSERT_FALSE(p.Sesja.Zmieniony());
+         QTest::keyClick(w.CellEdi1, Qt::Key_Period);
+         EXPECT_FALSE(JestSala(p.M(), p.M().Prog.Sala(p.M(), g, s)));
+     }},
+    {"group micro-plan: ban",
+     [](TPlanistaZmian& p) {
+         Tffdyspoddz& w = *p.Okna->Towarzysze->DyspOddz;
+         w.Pokaz(0, 0);
+         ASSERT_TRUE(w.isVisible());
+         // the first free slot of the group's week on the grid
+         const TDysp& d = p.M().Oddzialy[0].Przedmioty;
+         for (int x = 0; x < w.CellEdi1->Ilx(); ++x)
+             for (int y = 0; y < w.CellEdi1->Ily(); ++y) {
+                 const int moment = w.Mikroplan().Moment(x, y);
+                 if (moment < 0 || d.Zajety(moment))
+                     continue;
+                 const auto znak = d.Znacznik(moment);
+                 w.CellEdi1->UstawKursor(x, y);
+                 QTest::keyClick(w.CellEdi1, Qt::Key_Z);
+                 EXPECT_NE(d.Znacznik(moment), znak);
+                 return;
+             }
+         FAIL() << "no free slot";
      }},
     {"plan options accepted",
      [](TPlanistaZmian& p) {
