@@ -478,7 +478,9 @@ TEST(Towarzysze, EachStepOfTheEditorRefreshesEveryOpenCompanionOnce)
         e.UstawOknoPomocnicze(r, &liczniki[static_cast<std::size_t>(r - 1)]);
         e.Pomocnicze[static_cast<std::size_t>(r - 1)]->setChecked(true);
     }
-    const auto [g, q] = p.ZajeteOczko();
+    // named plainly: clang 14 cannot capture a structured binding in a lambda
+    const std::pair<int, int> oczko = p.ZajeteOczko();
+    const int g = oczko.first, q = oczko.second;
     int wolne = -1;
     for (int y = 0; y < p.M().Dni.WidoczneMomenty && wolne < 0; ++y)
         if (p.M().Oddzialy[g].Przedmioty.IleWpisow(p.M().Dni.NaBezwzgledny(y)) == 0)
