@@ -642,8 +642,13 @@ TEST(Tfflistac, OpensBesideTheVariantListAndKeepsAPlaceItWasGiven)
     for (const auto& [rekord, zRekordu] : {std::pair{wlasne, true}, std::pair{srodek, false}}) {
         st.ListaC.Ramka.Polozenie = rekord;
         fflistac->ZastosujStanOkna(st);
+        const bool czekaj = zRekordu;  // (clang 14 captures no structured binding)
         wybor([&](QWidget* w) {
             lista = w->frameGeometry();
+            // a recorded frame is set once the window is framed, a moment
+            // after it shows
+            if (czekaj)
+                QTest::qWaitFor([] { return fflistac->frameGeometry().topLeft() == QPoint(200, 300); }, 3000);
             sale = fflistac->frameGeometry();
         });
         if (zRekordu) {
