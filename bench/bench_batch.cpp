@@ -3,7 +3,7 @@
 // also reported against the rebuild of the working model measured in the
 // same run on the same plan (the ratio survives a noisy machine).
 
-#include "generator.h"
+#include "bench/generator.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 // against the rebuild of the working model on the same plan, which the check
 // itself starts with.
 
-#include "generator.h"
-#include "kontrola.h"
+#include "bench/generator.h"
+#include "dataentry/kontrola.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 // (each call rescans a week or a subject's groups) against one pass over the
 // tables. Also a lesson hour inserted into and removed from the middle of a
 // day of that plan, with the gap check and the ripple through every table.
-#include "generator.h"
-#include "model.h"
-#include "zmianydni.h"
+#include "bench/generator.h"
+#include "model/model.h"
+#include "model/zmianydni.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,12 +3,12 @@
 // same pages painted onto a page-sized image in the same run (what the
 // drawing itself costs without the PDF writer). Reported in pages per second.
 
-#include "fdruk.h"
-#include "generator.h"
-#include "sesja.h"
-#include "ufplan.h"
+#include "gui/fdruk.h"
+#include "bench/generator.h"
+#include "gui/sesja.h"
+#include "planner/ufplan.h"
 
-#include "celledi.h"
+#include "controls/celledi.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,11 +4,11 @@
 // frame must stay well under 16 ms. The same viewport over a plan of a few
 // groups is the baseline.
 
-#include "generator.h"
-#include "sesja.h"
-#include "ufplan.h"
+#include "bench/generator.h"
+#include "gui/sesja.h"
+#include "planner/ufplan.h"
 
-#include "celledi.h"
+#include "controls/celledi.h"
 
 #include <QApplication>
 #include <QImage>

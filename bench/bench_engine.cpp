@@ -1,7 +1,7 @@
 // Placement engine: a whole timetable placed in one batch with "Auto", the
 // rebuild of the working model, and the generation of one cell's variants.
 
-#include "generator.h"
+#include "bench/generator.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,15 +4,15 @@
 // another page and paints it. Both must stay well under 16 ms. The same
 // keystroke with one row selected is the baseline.
 
-#include "generator.h"
-#include "sesja.h"
+#include "bench/generator.h"
+#include "gui/sesja.h"
 
-#include "celledi.h"
-#include "fdaneuniwer.h"
-#include "fnaucz.h"
-#include "foddz.h"
-#include "fprzedm.h"
-#include "fsale.h"
+#include "controls/celledi.h"
+#include "dataentry/ui/fdaneuniwer.h"
+#include "dataentry/ui/fnaucz.h"
+#include "dataentry/ui/foddz.h"
+#include "dataentry/ui/fprzedm.h"
+#include "dataentry/ui/fsale.h"
 
 #include <QApplication>
 #include <QImage>

@@ -2,7 +2,7 @@
 // 9,751 slot rows) into an image. The cost must follow the visible cells
 // only: the same viewport over a small grid is the baseline.
 
-#include "celledi.h"
+#include "controls/celledi.h"
 
 #include <QApplication>
 #include <QImage>

@@ -2,7 +2,7 @@
 // 250 rooms over a week of 390 days x 25 periods (9,750 slots), that is
 // 1,650 slot tables and some sixteen million positions. Reports the memory a
 // position costs and the time of the renumbering an insertion brings.
-#include "model.h"
+#include "model/model.h"
 
 #include <benchmark/benchmark.h>
 

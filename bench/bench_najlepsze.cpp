@@ -2,9 +2,9 @@
 // the capacities, each against one whole batch insertion of the same plan
 // measured in the same run (the ratio survives a noisy machine).
 
-#include "generator.h"
-#include "najlepsze.h"
-#include "uruchomautomat.h"
+#include "bench/generator.h"
+#include "engine/najlepsze.h"
+#include "engine/uruchomautomat.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // bytes raw in the same run: the counter "x_surowo" is the plan operation's
 // time over the raw one's (reading: the file into memory; writing: the same
 // bytes through the temporary file and rename).
-#include "generator.h"
-#include "plik.h"
-#include "zapisplanu.h"
-#include "pliki.h"
+#include "bench/generator.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
+#include "model/pliki.h"
 
 #include <benchmark/benchmark.h>
 

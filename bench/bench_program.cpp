@@ -6,13 +6,13 @@
 // under 16 ms and a build under 100 ms. The same work over a faculty of 12
 // groups is the baseline.
 
-#include "fprog.h"
-#include "fprzydz.h"
-#include "generator.h"
-#include "mprzydz.h"
-#include "sesja.h"
+#include "dataentry/ui/fprog.h"
+#include "dataentry/ui/fprzydz.h"
+#include "bench/generator.h"
+#include "dataentry/mprzydz.h"
+#include "gui/sesja.h"
 
-#include "celledi.h"
+#include "controls/celledi.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,14 +3,14 @@
 // rebuilt, the grid sized and its visible cells painted) against reading the
 // same file's bytes alone in the same run. The counter "x_surowo" is the
 // viewer's time over the raw read's.
-#include "generator.h"
-#include "pliki.h"
-#include "sesja.h"
-#include "vlosa.h"
-#include "vmenu.h"
-#include "zapisplanu.h"
+#include "bench/generator.h"
+#include "model/pliki.h"
+#include "gui/sesja.h"
+#include "viewer/vlosa.h"
+#include "viewer/vmenu.h"
+#include "plan/zapis/zapisplanu.h"
 
-#include "celledi.h"
+#include "controls/celledi.h"
 
 #include <QApplication>
 #include <QImage>

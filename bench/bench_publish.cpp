@@ -4,12 +4,12 @@
 // the working model on the same plan, in the same loop, and reported against
 // it.
 
-#include "arkusz.h"
-#include "celledimodel.h"
-#include "generator.h"
-#include "mikroplan.h"
-#include "wolnesale.h"
-#include "zaawansowanie.h"
+#include "publish/arkusz.h"
+#include "controls/core/celledimodel.h"
+#include "bench/generator.h"
+#include "publish/mikroplan.h"
+#include "publish/wolnesale.h"
+#include "publish/zaawansowanie.h"
 
 #include <benchmark/benchmark.h>
 

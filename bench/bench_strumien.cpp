@@ -1,5 +1,5 @@
 // Record codecs against a raw copy of the same bytes (the baseline).
-#include "strumien.h"
+#include "model/strumien.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>

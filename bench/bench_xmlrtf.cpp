@@ -5,12 +5,12 @@
 // time per run (the goal is under a second for each export, under two for the
 // whole publication). The hand-off writes no file: its time is building the
 // clipboard's text, its bytes that text in UTF-8.
-#include "arkuszkalk.h"
-#include "generator.h"
-#include "publikacjahtml.h"
-#include "stanokien.h"
-#include "rtfpaski.h"
-#include "xmleksport.h"
+#include "publish/arkuszkalk.h"
+#include "bench/generator.h"
+#include "publish/publikacjahtml.h"
+#include "plan/stanokien.h"
+#include "publish/rtfpaski.h"
+#include "publish/xmleksport.h"
 
 #include <benchmark/benchmark.h>
 

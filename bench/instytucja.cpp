@@ -4,9 +4,9 @@
 // NAME: skalaN (the batch scaling benchmark's institution of N groups) or one
 // of the tiers S, M, L, XL (growing sizes, each with its own mix of owners,
 // curriculum rooms and planning switches).
-#include "generator.h"
-#include "pliki.h"
-#include "zapisplanu.h"
+#include "bench/generator.h"
+#include "model/pliki.h"
+#include "plan/zapis/zapisplanu.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
-#include "oczkoplanu.h"
+#include "cells/oczkoplanu.h"
 
-#include "cp1250.h"
-#include "model.h"
-#include "oddzialy.h"
-#include "plan.h"
+#include "model/cp1250.h"
+#include "model/model.h"
+#include "model/oddzialy.h"
+#include "engine/plan.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 // Grid data coordinates: column 0 holds the slot labels, column x >= 1 group
 // x - 1; row 0 holds the group headers, row y >= 1 shown slot y - 1.
 
-#include "tekstoczka.h"
-#include "znacznik.h"
+#include "model/tekstoczka.h"
+#include "model/znacznik.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "apanel.h"
+#include "controls/apanel.h"
 
-#include "paleta.h"
-#include "rysowanie.h"
+#include "controls/core/paleta.h"
+#include "controls/rysowanie.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 // A panel that folds itself to a small square strip and unfolds again when
 // its toggle square is clicked, with an optional background gradient.
 
-#include "tekstoczka.h"
+#include "model/tekstoczka.h"
 
 #include <QFrame>
 #include <functional>

@@ -8,8 +8,8 @@
 //     Celledi::Podlacz(*CellEdi1, *this);  // the window overrides OnOczko, ...
 //     CellEdi1->UstawIlx(n);
 
-#include "celledimodel.h"
-#include "rysowanie.h"
+#include "controls/core/celledimodel.h"
+#include "controls/rysowanie.h"
 
 #include <QAbstractScrollArea>
 #include <QCursor>

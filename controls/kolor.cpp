@@ -1,7 +1,7 @@
-#include "kolor.h"
+#include "controls/kolor.h"
 
-#include "paleta.h"
-#include "rysowanie.h"
+#include "controls/core/paleta.h"
+#include "controls/rysowanie.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // A palette of seven hue columns from which the user picks a colour with
 // one click.
 
-#include "tekstoczka.h"
+#include "model/tekstoczka.h"
 
 #include <QFrame>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "poledaty.h"
+#include "controls/poledaty.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

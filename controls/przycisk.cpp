@@ -1,6 +1,6 @@
-#include "przycisk.h"
+#include "controls/przycisk.h"
 
-#include "rysowanie.h"
+#include "controls/rysowanie.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 // A rounded, owner-drawn button that changes colour under the mouse.
 
-#include "tekstoczka.h"
+#include "model/tekstoczka.h"
 
 #include <QAbstractButton>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "rysowanie.h"
+#include "controls/rysowanie.h"
 
-#include "cp1250.h"
-#include "rysunek.h"
+#include "model/cp1250.h"
+#include "controls/core/rysunek.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -2,8 +2,8 @@
 // Painting a grid's cells and printed pages with a QPainter, on any paint
 // device: the widget's viewport, a QImage (the print preview), a QPrinter.
 
-#include "celledimodel.h"
-#include "znacznik.h"
+#include "controls/core/celledimodel.h"
+#include "model/znacznik.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,13 +1,13 @@
-#include "csvimport.h"
+#include "dataentry/csvimport.h"
 
-#include "blad.h"
-#include "cp1250.h"
-#include "model.h"
-#include "parametry.h"
-#include "pomocnicze.h"
-#include "zmianydni.h"
+#include "model/blad.h"
+#include "model/cp1250.h"
+#include "model/model.h"
+#include "model/parametry.h"
+#include "model/pomocnicze.h"
+#include "model/zmianydni.h"
 
-#include "pliki.h"
+#include "model/pliki.h"
 
 #include <QDir>
 #include <QFileInfo>

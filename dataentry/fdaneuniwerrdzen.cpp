@@ -1,12 +1,12 @@
-#include "fdaneuniwerrdzen.h"
+#include "dataentry/fdaneuniwerrdzen.h"
 
-#include "blad.h"
-#include "cp1250.h"
-#include "fnauczrdzen.h"
-#include "foddzrdzen.h"
-#include "fprzedmrdzen.h"
-#include "fsalerdzen.h"
-#include "pomocnicze.h"
+#include "model/blad.h"
+#include "model/cp1250.h"
+#include "dataentry/fnauczrdzen.h"
+#include "dataentry/foddzrdzen.h"
+#include "dataentry/fprzedmrdzen.h"
+#include "dataentry/fsalerdzen.h"
+#include "model/pomocnicze.h"
 
 #include <algorithm>
 #include <cctype>

@@ -11,10 +11,10 @@
 // and take no action. A refused model operation has shown its numbered
 // message already; the table swallows it and changes nothing more.
 
-#include "listawyboru.h"
-#include "minedi.h"
-#include "model.h"
-#include "tekstoczka.h"
+#include "controls/core/listawyboru.h"
+#include "model/minedi.h"
+#include "model/model.h"
+#include "model/tekstoczka.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "fdnirdzen.h"
+#include "dataentry/fdnirdzen.h"
 
-#include "blad.h"
-#include "cp1250.h"
-#include "pomocnicze.h"
-#include "zmianydni.h"
+#include "model/blad.h"
+#include "model/cp1250.h"
+#include "model/pomocnicze.h"
+#include "model/zmianydni.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 // refused change has shown its numbered message; the commands here swallow
 // it, and a walk over several cells goes on with the next one.
 
-#include "minedi.h"
-#include "model.h"
-#include "tekstoczka.h"
+#include "model/minedi.h"
+#include "model/model.h"
+#include "model/tekstoczka.h"
 
 #include <QString>
 

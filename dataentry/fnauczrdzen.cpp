@@ -1,7 +1,7 @@
-#include "fnauczrdzen.h"
+#include "dataentry/fnauczrdzen.h"
 
-#include "cp1250.h"
-#include "pomocnicze.h"
+#include "model/cp1250.h"
+#include "model/pomocnicze.h"
 
 QString TTabelaNauczycieli::Naglowek(int x) const
 {

@@ -2,7 +2,7 @@
 // The teachers' table: surname, "Stopień, imię", the gap limit beside the
 // teacher's current gaps, and the count of blocked slots ("Dyspozycja").
 
-#include "fdaneuniwerrdzen.h"
+#include "dataentry/fdaneuniwerrdzen.h"
 
 class TTabelaNauczycieli : public TTabelaDanych {
 public:

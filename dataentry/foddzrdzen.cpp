@@ -1,6 +1,6 @@
-#include "foddzrdzen.h"
+#include "dataentry/foddzrdzen.h"
 
-#include "cp1250.h"
+#include "model/cp1250.h"
 
 QString TekstLiczebnosci(std::int32_t v) { return v <= 0 ? QString() : QString::number(v); }
 

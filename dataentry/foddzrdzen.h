@@ -2,7 +2,7 @@
 // The student groups' table: name, "Liczebność" and the count of blocked
 // slots ("Dyspozycja").
 
-#include "fdaneuniwerrdzen.h"
+#include "dataentry/fdaneuniwerrdzen.h"
 
 class TTabelaOddzialow : public TTabelaDanych {
 public:

@@ -1,7 +1,7 @@
-#include "fprzedmrdzen.h"
+#include "dataentry/fprzedmrdzen.h"
 
-#include "cp1250.h"
-#include "pomocnicze.h"
+#include "model/cp1250.h"
+#include "model/pomocnicze.h"
 
 QString TTabelaPrzedmiotow::Naglowek(int x) const
 {

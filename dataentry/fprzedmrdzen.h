@@ -3,7 +3,7 @@
 // ("Dzielony z") and the number of its teams ("Zespoły"). Pairs are kept
 // symmetric: pairing two subjects first frees their former partners.
 
-#include "fdaneuniwerrdzen.h"
+#include "dataentry/fdaneuniwerrdzen.h"
 
 class TTabelaPrzedmiotow : public TTabelaDanych {
 public:

@@ -1,8 +1,8 @@
-#include "fsalerdzen.h"
+#include "dataentry/fsalerdzen.h"
 
-#include "cp1250.h"
-#include "foddzrdzen.h"
-#include "pomocnicze.h"
+#include "model/cp1250.h"
+#include "dataentry/foddzrdzen.h"
+#include "model/pomocnicze.h"
 
 namespace {
 

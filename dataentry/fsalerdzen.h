@@ -3,7 +3,7 @@
 // group or a subject the room belongs to, chosen with the keys N, O, P) and
 // the count of blocked slots ("Dyspozycja").
 
-#include "fdaneuniwerrdzen.h"
+#include "dataentry/fdaneuniwerrdzen.h"
 
 class TTabelaSal : public TTabelaDanych {
 public:

@@ -1,7 +1,7 @@
-#include "fzesprdzen.h"
+#include "dataentry/fzesprdzen.h"
 
-#include "cp1250.h"
-#include "pomocnicze.h"
+#include "model/cp1250.h"
+#include "model/pomocnicze.h"
 
 #include <algorithm>
 

@@ -10,10 +10,10 @@
 // editor refuses to open it, and Przepisz normalises it in place instead,
 // so nothing of it is ever lost.
 
-#include "listawyboru.h"
-#include "minedi.h"
-#include "model.h"
-#include "tekstoczka.h"
+#include "controls/core/listawyboru.h"
+#include "model/minedi.h"
+#include "model/model.h"
+#include "model/tekstoczka.h"
 
 #include <QString>
 

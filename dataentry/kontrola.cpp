@@ -1,11 +1,11 @@
 // The data check's run, its rows and names, and the rules over counts, the
 // curriculum, the activity assignment, teams and unused resources.
 
-#include "kontrola.h"
+#include "dataentry/kontrola.h"
 
-#include "cp1250.h"
-#include "model.h"
-#include "plan.h"
+#include "model/cp1250.h"
+#include "model/model.h"
+#include "engine/plan.h"
 
 #include <algorithm>
 #include <vector>

@@ -9,8 +9,8 @@
 // The check window holds one TKontrola and shows its rows; it hooks Pompa to
 // process its pending messages and PoRegule to repaint the row just done.
 
-#include "stale.h"
-#include "wektor.h"
+#include "model/stale.h"
+#include "model/wektor.h"
 
 #include <array>
 #include <cstdint>

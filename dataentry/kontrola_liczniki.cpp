@@ -2,11 +2,11 @@
 // model's counters: each recounts from the data model and overwrites what the
 // working model holds.
 
-#include "kontrola.h"
+#include "dataentry/kontrola.h"
 
-#include "cp1250.h"
-#include "model.h"
-#include "plan.h"
+#include "model/cp1250.h"
+#include "model/model.h"
+#include "engine/plan.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,11 +2,11 @@
 // limits, entries without an assignment, the pairing of the groups', rooms'
 // and teachers' tables, dangling indices, retouches and cell formats.
 
-#include "kontrola.h"
+#include "dataentry/kontrola.h"
 
-#include "cp1250.h"
-#include "model.h"
-#include "plan.h"
+#include "model/cp1250.h"
+#include "model/model.h"
+#include "engine/plan.h"
 
 #include <algorithm>
 #include <vector>

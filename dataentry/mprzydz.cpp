@@ -1,10 +1,10 @@
-#include "mprzydz.h"
+#include "dataentry/mprzydz.h"
 
-#include "blad.h"
-#include "cp1250.h"
-#include "model.h"
-#include "plan.h"
-#include "pomocnicze.h"
+#include "model/blad.h"
+#include "model/cp1250.h"
+#include "model/model.h"
+#include "engine/plan.h"
+#include "model/pomocnicze.h"
 
 #include <algorithm>
 

@@ -11,8 +11,8 @@
 // groups a list needs, or all of them for the summary), never from a scan
 // per row.
 
-#include "prog.h"
-#include "tekstoczka.h"
+#include "model/prog.h"
+#include "model/tekstoczka.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "proguniwer.h"
+#include "dataentry/proguniwer.h"
 
-#include "cp1250.h"
-#include "model.h"
+#include "model/cp1250.h"
+#include "model/model.h"
 
 #include <algorithm>
 #include <span>

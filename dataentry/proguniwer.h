@@ -8,9 +8,9 @@
 // Every value lives in the curriculum (TProg); its setters spread a change of
 // one group's cell over the groups taught with it.
 
-#include "minedi.h"
-#include "tekstoczka.h"
-#include "wektor.h"
+#include "model/minedi.h"
+#include "model/tekstoczka.h"
+#include "model/wektor.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "przydzial.h"
+#include "dataentry/przydzial.h"
 
-#include "blad.h"
-#include "cp1250.h"
-#include "model.h"
-#include "pomocnicze.h"
+#include "model/blad.h"
+#include "model/cp1250.h"
+#include "model/model.h"
+#include "model/pomocnicze.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // cell over. Every value is stored through the curriculum's setters, which
 // apply it to the group's whole team.
 
-#include "tekstoczka.h"
+#include "model/tekstoczka.h"
 
 #include <vector>
 

@@ -3,10 +3,10 @@
 // cells, teams, room owners and capacities. Every index is checked here, so
 // stale indices of a loaded plan never reach a container.
 
-#include "dni.h"
-#include "model.h"
-#include "opcje.h"
-#include "prog.h"
+#include "model/dni.h"
+#include "model/model.h"
+#include "model/opcje.h"
+#include "model/prog.h"
 
 namespace dostep {
 

@@ -1,8 +1,8 @@
-#include "indekssal.h"
+#include "engine/indekssal.h"
 
-#include "dostep.h"
-#include "dysp.h"
-#include "wsad.h"
+#include "engine/dostep.h"
+#include "model/dysp.h"
+#include "engine/wsad.h"
 
 #include <algorithm>
 

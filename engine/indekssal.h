@@ -12,7 +12,7 @@
 // bans, imports and plan tools that change the tables between operations
 // need not know of this index: the next operation reads afresh.
 
-#include "zbiorsal.h"
+#include "engine/zbiorsal.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "kontrolki.h"
+#include "engine/kontrolki.h"
 
-#include "opcje.h"
+#include "model/opcje.h"
 
 void TKontrolkiProste::UstawAuto(bool zaznaczone)
 {

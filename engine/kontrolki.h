@@ -5,7 +5,7 @@
 // (tests, the benchmark, the automat without a display) use the plain ones
 // below.
 
-#include "wariant.h"
+#include "engine/wariant.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
-#include "listawariantow.h"
+#include "engine/listawariantow.h"
 
-#include "kontrolki.h"
-#include "model.h"
-#include "plan.h"
+#include "engine/kontrolki.h"
+#include "model/model.h"
+#include "engine/plan.h"
 
 #include <algorithm>
 #include <optional>

@@ -4,7 +4,7 @@
 // filters what it takes, sorts, and makes the choice, automatically (best
 // score) or through the variant and room list windows.
 
-#include "odbiorca.h"
+#include "engine/odbiorca.h"
 
 #include <array>
 #include <cstdint>

@@ -1,13 +1,13 @@
-#include "najlepsze.h"
+#include "engine/najlepsze.h"
 
-#include "cp1250.h"
-#include "dysp.h"
-#include "kontrolki.h"
-#include "listawariantow.h"
-#include "model.h"
-#include "plan.h"
-#include "pomocnicze.h"
-#include "wsad.h"
+#include "model/cp1250.h"
+#include "model/dysp.h"
+#include "engine/kontrolki.h"
+#include "engine/listawariantow.h"
+#include "model/model.h"
+#include "engine/plan.h"
+#include "model/pomocnicze.h"
+#include "engine/wsad.h"
 
 #include <algorithm>
 #include <string>

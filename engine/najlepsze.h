@@ -9,8 +9,8 @@
 // Each works on the plan's wiring: its variant list, batch and controls
 // (TPlan::Lista, Wsad, Kontrolki); without a list or a batch nothing is done.
 
-#include "tekstoczka.h"
-#include "wektor.h"
+#include "model/tekstoczka.h"
+#include "model/wektor.h"
 
 struct TModel;
 class TPlan;

@@ -3,8 +3,8 @@
 // variants, reason records and room options. The variant list is the usual
 // receiver; it applies its own filter.
 
-#include "wariant.h"
-#include "zbiorsal.h"
+#include "engine/wariant.h"
+#include "engine/zbiorsal.h"
 
 #include <array>
 #include <cstdint>

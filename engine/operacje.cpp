@@ -2,12 +2,12 @@
 // and delete entries over the cells of the batch mask, one greedy decision
 // per cell, ending with one undo step.
 
-#include "kontrolki.h"
-#include "listawariantow.h"
-#include "model.h"
-#include "plan.h"
-#include "planiterator.h"
-#include "wsad.h"
+#include "engine/kontrolki.h"
+#include "engine/listawariantow.h"
+#include "model/model.h"
+#include "engine/plan.h"
+#include "engine/planiterator.h"
+#include "engine/wsad.h"
 
 namespace {
 

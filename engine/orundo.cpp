@@ -1,4 +1,4 @@
-#include "orundo.h"
+#include "engine/orundo.h"
 
 #include <QDate>
 

@@ -4,7 +4,7 @@
 // the newest snapshot; undo and redo load an older or newer one back as the
 // whole plan. The snapshots are ordinary plan files and outlive the program.
 
-#include "kontrolki.h"
+#include "engine/kontrolki.h"
 
 #include <filesystem>
 #include <functional>

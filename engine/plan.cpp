@@ -1,8 +1,8 @@
-#include "plan.h"
+#include "engine/plan.h"
 
-#include "dostep.h"
-#include "dysp.h"
-#include "kontrolki.h"
+#include "engine/dostep.h"
+#include "model/dysp.h"
+#include "engine/kontrolki.h"
 
 #include <algorithm>
 

@@ -9,12 +9,12 @@
 // direct index; the tables are sized at a rebuild and refilled in place by
 // the next one.
 
-#include "indekssal.h"
-#include "odbiorca.h"
-#include "planiterator.h"
-#include "wariant.h"
-#include "wektor.h"
-#include "zbiorsal.h"
+#include "engine/indekssal.h"
+#include "engine/odbiorca.h"
+#include "engine/planiterator.h"
+#include "engine/wariant.h"
+#include "model/wektor.h"
+#include "engine/zbiorsal.h"
 
 #include <array>
 #include <cstdint>

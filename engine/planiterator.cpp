@@ -1,7 +1,7 @@
-#include "planiterator.h"
+#include "engine/planiterator.h"
 
-#include "dysp.h"
-#include "plan.h"
+#include "model/dysp.h"
+#include "engine/plan.h"
 
 #include <algorithm>
 

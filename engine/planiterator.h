@@ -8,7 +8,7 @@
 // An iterator can be rebuilt in place (Buduj), so the generator keeps one and
 // reuses its lists from candidate to candidate.
 
-#include "wariant.h"
+#include "engine/wariant.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 // The rebuild of the working model from the data model, pass by pass.
 
-#include "dostep.h"
-#include "dysp.h"
-#include "plan.h"
+#include "engine/dostep.h"
+#include "model/dysp.h"
+#include "engine/plan.h"
 
 #include <algorithm>
 #include <climits>

@@ -12,10 +12,10 @@
 // rooms scored in full; any other gets them one by one. The options, their
 // scores and their order are the same either way.
 
-#include "dostep.h"
-#include "dysp.h"
-#include "odbiorca.h"
-#include "plan.h"
+#include "engine/dostep.h"
+#include "model/dysp.h"
+#include "engine/odbiorca.h"
+#include "engine/plan.h"
 
 #include <algorithm>
 

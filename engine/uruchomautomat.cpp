@@ -1,9 +1,9 @@
-#include "uruchomautomat.h"
+#include "engine/uruchomautomat.h"
 
-#include "kontrolki.h"
-#include "plan.h"
-#include "strumien.h"
-#include "wsad.h"
+#include "engine/kontrolki.h"
+#include "engine/plan.h"
+#include "model/strumien.h"
+#include "engine/wsad.h"
 
 #include <charconv>
 

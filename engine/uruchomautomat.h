@@ -3,7 +3,7 @@
 // the edits of its list that its window makes (adding runs up to the limit,
 // the clipboard texts of its cells). The window is thin over these.
 
-#include "automat.h"
+#include "model/automat.h"
 
 #include <functional>
 #include <string>

@@ -5,7 +5,7 @@
 // check gives instead of a score, and the codes that stand for a whole
 // subject, for no slot and for an entry position.
 
-#include "stale.h"
+#include "model/stale.h"
 
 // Reason codes of variant records (their texts: TekstPowodu).
 enum TPowod : int {

@@ -1,11 +1,11 @@
 // Variant generation and scoring: what could go into one cell, and why not.
 
-#include "cp1250.h"
-#include "dostep.h"
-#include "dysp.h"
-#include "odbiorca.h"
-#include "plan.h"
-#include "wsad.h"
+#include "model/cp1250.h"
+#include "engine/dostep.h"
+#include "model/dysp.h"
+#include "engine/odbiorca.h"
+#include "engine/plan.h"
+#include "engine/wsad.h"
 
 #include <algorithm>
 #include <array>

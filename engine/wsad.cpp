@@ -1,7 +1,7 @@
-#include "wsad.h"
+#include "engine/wsad.h"
 
-#include "automat.h"
-#include "model.h"
+#include "model/automat.h"
+#include "model/model.h"
 
 #include <algorithm>
 

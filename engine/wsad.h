@@ -6,7 +6,7 @@
 // dialog and its choosing list edit this object; it is not saved with the
 // plan except through the automat's runs.
 
-#include "wektor.h"
+#include "model/wektor.h"
 
 #include <span>
 

@@ -4,7 +4,7 @@
 // unbanned, admitted, big enough) a word at a time, so a candidate lesson
 // never walks the rooms that cannot score.
 
-#include "strumien.h"
+#include "model/strumien.h"
 
 #include <array>
 #include <bit>

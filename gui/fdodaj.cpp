@@ -1,10 +1,10 @@
-#include "fdodaj.h"
+#include "gui/fdodaj.h"
 
-#include "cp1250.h"
-#include "fdodajrdzen.h"
-#include "fpomoc.h"
-#include "pomoc.h"
-#include "przynaleznosc.h"
+#include "model/cp1250.h"
+#include "model/fdodajrdzen.h"
+#include "gui/fpomoc.h"
+#include "model/pomoc.h"
+#include "gui/przynaleznosc.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 // runs. "Zamknij" and Enter accept the typed number (never more than still
 // fits), Esc adds nothing, and closing by the title bar keeps the default.
 
-#include "podgladklawiszy.h"
+#include "gui/podgladklawiszy.h"
 
 #include <QDialog>
 

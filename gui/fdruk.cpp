@@ -1,10 +1,10 @@
-#include "fdruk.h"
+#include "gui/fdruk.h"
 
-#include "blad.h"
-#include "celledi.h"
-#include "fpomoc.h"
-#include "plikzapisu.h"
-#include "przynaleznosc.h"
+#include "model/blad.h"
+#include "controls/celledi.h"
+#include "gui/fpomoc.h"
+#include "gui/plikzapisu.h"
+#include "gui/przynaleznosc.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

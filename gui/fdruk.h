@@ -12,9 +12,9 @@
 // Drukuj = Przygotuj, the modal loop; tests drive the controls and the
 // handlers between Przygotuj and the end without the loop.
 
-#include "oknosiatki.h"
-#include "celledi.h"
-#include "uslugi.h"
+#include "gui/oknosiatki.h"
+#include "controls/celledi.h"
+#include "gui/uslugi.h"
 
 #include <QDialog>
 #include <QImage>

@@ -1,13 +1,13 @@
-#include "fintro.h"
-#include "pliki.h"
+#include "gui/fintro.h"
+#include "model/pliki.h"
 
-#include "fpomoc.h"
-#include "kontakt.h"
-#include "pomoc.h"
-#include "przycisk.h"
-#include "rysowanie.h"
-#include "strumien.h"
-#include "przynaleznosc.h"
+#include "gui/fpomoc.h"
+#include "gui/kontakt.h"
+#include "model/pomoc.h"
+#include "controls/przycisk.h"
+#include "controls/rysowanie.h"
+#include "model/strumien.h"
+#include "gui/przynaleznosc.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

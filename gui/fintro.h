@@ -5,10 +5,10 @@
 // asks. The box's state travels in the settings file as one byte. A file
 // that is missing or damaged shows nothing and says nothing.
 
-#include "oknosiatki.h"
-#include "podgladklawiszy.h"
-#include "czytnikrtf.h"
-#include "tekstoczka.h"
+#include "gui/oknosiatki.h"
+#include "gui/podgladklawiszy.h"
+#include "model/czytnikrtf.h"
+#include "model/tekstoczka.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
-#include "flistaa.h"
+#include "gui/flistaa.h"
 
-#include "celledi.h"
-#include "cp1250.h"
-#include "fpomoc.h"
-#include "pomocnicze.h"
-#include "przynaleznosc.h"
+#include "controls/celledi.h"
+#include "model/cp1250.h"
+#include "gui/fpomoc.h"
+#include "model/pomocnicze.h"
+#include "gui/przynaleznosc.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -7,9 +7,9 @@
 // (listawyboru.h). The window's grid travels in the plan file (bounds and
 // grid layout).
 
-#include "listawyboru.h"
-#include "oknosiatki.h"
-#include "uslugi.h"
+#include "controls/core/listawyboru.h"
+#include "gui/oknosiatki.h"
+#include "gui/uslugi.h"
 
 #include <QDialog>
 

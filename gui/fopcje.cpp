@@ -1,9 +1,9 @@
-#include "fopcje.h"
+#include "gui/fopcje.h"
 
-#include "celledi.h"
-#include "cp1250.h"
-#include "fpomoc.h"
-#include "przynaleznosc.h"
+#include "controls/celledi.h"
+#include "model/cp1250.h"
+#include "gui/fpomoc.h"
+#include "gui/przynaleznosc.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

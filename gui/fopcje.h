@@ -8,10 +8,10 @@
 // between Otworz and Zakoncz without the loop. The grid must outlive the
 // dialog's use of it (the dialog forgets a grid that is destroyed).
 
-#include "oknosiatki.h"
-#include "strumien.h"
-#include "celledi.h"
-#include "uslugi.h"
+#include "gui/oknosiatki.h"
+#include "model/strumien.h"
+#include "controls/celledi.h"
+#include "gui/uslugi.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "forsam.h"
+#include "gui/forsam.h"
 
-#include "fpomoc.h"
-#include "kontakt.h"
-#include "pomoc.h"
+#include "gui/fpomoc.h"
+#include "gui/kontakt.h"
+#include "model/pomoc.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

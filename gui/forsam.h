@@ -3,7 +3,7 @@
 // details. Esc closes it. The planner calls itself "Plan Zajęć", the viewer
 // "Przeglądarka Planów".
 
-#include "oknosiatki.h"
+#include "gui/oknosiatki.h"
 #include <QDialog>
 
 class QLabel;

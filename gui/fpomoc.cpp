@@ -1,7 +1,7 @@
-#include "fpomoc.h"
+#include "gui/fpomoc.h"
 
-#include "pomoc.h"
-#include "polozenie.h"
+#include "model/pomoc.h"
+#include "gui/polozenie.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
-#include "oknosiatki.h"
+#include "gui/oknosiatki.h"
 
-#include "celledi.h"
-#include "podgladklawiszy.h"
-#include "polozenie.h"
-#include "siatkiokien.h"
+#include "controls/celledi.h"
+#include "gui/podgladklawiszy.h"
+#include "gui/polozenie.h"
+#include "plan/siatkiokien.h"
 
 #include <QEvent>
 #include <QObject>

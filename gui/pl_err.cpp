@@ -1,8 +1,8 @@
-#include "pl_err.h"
+#include "gui/pl_err.h"
 
-#include "cp1250.h"
-#include "fpomoc.h"
-#include "przynaleznosc.h"
+#include "model/cp1250.h"
+#include "gui/fpomoc.h"
+#include "gui/przynaleznosc.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // the hourglass cursor: the two hooks of the model that the planner installs
 // at start-up.
 
-#include "blad.h"
+#include "model/blad.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "plikzapisu.h"
+#include "gui/plikzapisu.h"
 
-#include "pliki.h"
+#include "model/pliki.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

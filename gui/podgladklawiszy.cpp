@@ -1,4 +1,4 @@
-#include "podgladklawiszy.h"
+#include "gui/podgladklawiszy.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "polecenia.h"
+#include "gui/polecenia.h"
 
-#include "blad.h"
+#include "model/blad.h"
 
 #include <QAction>
 #include <QMenu>

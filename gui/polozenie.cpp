@@ -1,4 +1,4 @@
-#include "polozenie.h"
+#include "gui/polozenie.h"
 
 #include <QEvent>
 #include <QGuiApplication>

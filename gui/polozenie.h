@@ -13,7 +13,7 @@
 // of its screen (past an edge, under a panel) is moved onto it, cut to the
 // area when larger; the moved bounds are what the window reports next.
 
-#include "strumien.h"
+#include "model/strumien.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "przynaleznosc.h"
+#include "gui/przynaleznosc.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "sesja.h"
+#include "gui/sesja.h"
 
 TSesja::TSesja()
 {

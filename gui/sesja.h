@@ -6,16 +6,16 @@
 // it after the last one; the model's address never changes (reading a plan
 // or "Nowy" assigns into it), so windows may keep references.
 
-#include "listawariantow.h"
-#include "minedi.h"
-#include "model.h"
-#include "orundo.h"
-#include "plan.h"
-#include "plik.h"
-#include "stanokien.h"
-#include "stanokna.h"
-#include "uslugi.h"
-#include "wsad.h"
+#include "engine/listawariantow.h"
+#include "model/minedi.h"
+#include "model/model.h"
+#include "engine/orundo.h"
+#include "engine/plan.h"
+#include "plan/plik.h"
+#include "plan/stanokien.h"
+#include "gui/stanokna.h"
+#include "gui/uslugi.h"
+#include "engine/wsad.h"
 
 #include <functional>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "stanokna.h"
+#include "gui/stanokna.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // with the session's TRejestrOkien; a save asks every registered window to
 // fill its record, a read hands every window the records the file brought.
 
-#include "stanokien.h"
+#include "plan/stanokien.h"
 
 #include <vector>
 

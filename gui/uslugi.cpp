@@ -1,7 +1,7 @@
-#include "uslugi.h"
+#include "gui/uslugi.h"
 
-#include "celledi.h"
-#include "sesja.h"
+#include "controls/celledi.h"
+#include "gui/sesja.h"
 
 QString DrukujSiatke(TSesja& sesja, Celledi::TCellEdi& siatka, const QString& tytul)
 {

@@ -7,7 +7,7 @@
 // dialogs (a test that builds one window alone) the calls do nothing and
 // answer as a closed dialog would: the title, no change, no choice.
 
-#include "listawyboru.h"
+#include "controls/core/listawyboru.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "automat.h"
+#include "model/automat.h"
 
-#include "model.h"
+#include "model/model.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 // stored under a name, with the result of its last run; TAutomat is the list
 // the automat replays. Stored in the plan file right after the options.
 
-#include "indeks.h"
-#include "strumien.h"
-#include "tekstoczka.h"
-#include "wektor.h"
+#include "model/indeks.h"
+#include "model/strumien.h"
+#include "model/tekstoczka.h"
+#include "model/wektor.h"
 
 #include <cstdint>
 #include <string>

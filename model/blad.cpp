@@ -1,6 +1,6 @@
-#include "blad.h"
+#include "model/blad.h"
 
-#include "cp1250.h"
+#include "model/cp1250.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "cp1250.h"
+#include "model/cp1250.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "czytnikrtf.h"
+#include "model/czytnikrtf.h"
 
-#include "cp1250.h"
+#include "model/cp1250.h"
 
 #include <cctype>
 #include <string>

@@ -1,6 +1,6 @@
-#include "dni.h"
+#include "model/dni.h"
 
-#include "cp1250.h"
+#include "model/cp1250.h"
 
 #include <QDate>
 #include <algorithm>

@@ -2,9 +2,9 @@
 // The week: days with their lesson hours (periods), the day-major numbering of
 // every period as one time slot, the optional calendar and the shown range.
 
-#include "strumien.h"
-#include "tekstoczka.h"
-#include "wektor.h"
+#include "model/strumien.h"
+#include "model/tekstoczka.h"
+#include "model/wektor.h"
 
 #include <array>
 #include <string>

@@ -1,9 +1,9 @@
-#include "dysp.h"
+#include "model/dysp.h"
 
-#include "cp1250.h"
-#include "dni.h"
-#include "model.h"
-#include "tekstoczka.h"
+#include "model/cp1250.h"
+#include "model/dni.h"
+#include "model/model.h"
+#include "model/tekstoczka.h"
 
 #include <algorithm>
 #include <bit>

@@ -10,8 +10,8 @@
 // with; the hot paths use the accessors that work on the table directly and
 // allocate nothing.
 
-#include "strumien.h"
-#include "wektor.h"
+#include "model/strumien.h"
+#include "model/wektor.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "fdodajrdzen.h"
+#include "model/fdodajrdzen.h"
 
-#include "pomocnicze.h"
+#include "model/pomocnicze.h"
 
 #include <algorithm>
 #include <cstdint>

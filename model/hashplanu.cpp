@@ -1,6 +1,6 @@
-#include "hashplanu.h"
+#include "model/hashplanu.h"
 
-#include "model.h"
+#include "model/model.h"
 
 namespace {
 

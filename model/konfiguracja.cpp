@@ -1,8 +1,8 @@
-#include "konfiguracja.h"
+#include "model/konfiguracja.h"
 
-#include "blad.h"
-#include "pliki.h"
-#include "strumien.h"
+#include "model/blad.h"
+#include "model/pliki.h"
+#include "model/strumien.h"
 
 namespace {
 constexpr char kZnakWersji = 'h';

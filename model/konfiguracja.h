@@ -5,7 +5,7 @@
 // before that byte is valid). The name is the path's bytes as the platform
 // gives them (UTF-8 as a rule, any bytes in fact), never recoded.
 
-#include "parametry.h"
+#include "model/parametry.h"
 
 #include <QString>
 #include <string>

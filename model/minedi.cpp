@@ -1,7 +1,7 @@
-#include "minedi.h"
+#include "model/minedi.h"
 
-#include "cp1250.h"
-#include "pomocnicze.h"
+#include "model/cp1250.h"
+#include "model/pomocnicze.h"
 
 #include <charconv>
 #include <cmath>

@@ -4,14 +4,14 @@
 // plan can be read into a fresh TModel and swapped in, and operations that
 // span several objects take the model they work on.
 
-#include "automat.h"
-#include "dni.h"
-#include "nauczyciele.h"
-#include "oddzialy.h"
-#include "opcje.h"
-#include "prog.h"
-#include "przedmioty.h"
-#include "sale.h"
+#include "model/automat.h"
+#include "model/dni.h"
+#include "model/nauczyciele.h"
+#include "model/oddzialy.h"
+#include "model/opcje.h"
+#include "model/prog.h"
+#include "model/przedmioty.h"
+#include "model/sale.h"
 
 struct TModel {
     TOpcje Opcje;

@@ -1,9 +1,9 @@
-#include "nauczyciele.h"
+#include "model/nauczyciele.h"
 
-#include "blad.h"
-#include "dni.h"
-#include "model.h"
-#include "przenumerowanie.h"
+#include "model/blad.h"
+#include "model/dni.h"
+#include "model/model.h"
+#include "model/przenumerowanie.h"
 
 #include <algorithm>
 

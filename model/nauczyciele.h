@@ -2,10 +2,10 @@
 // Teachers: each with a slot table of the student groups taught at every slot
 // (its marks are the banned slots) and a map of retouched cells.
 
-#include "dysp.h"
-#include "retusz.h"
-#include "strumien.h"
-#include "wektor.h"
+#include "model/dysp.h"
+#include "model/retusz.h"
+#include "model/strumien.h"
+#include "model/wektor.h"
 
 #include <string>
 #include <vector>

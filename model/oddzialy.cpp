@@ -1,10 +1,10 @@
-#include "oddzialy.h"
+#include "model/oddzialy.h"
 
-#include "blad.h"
-#include "dni.h"
-#include "model.h"
-#include "nauczyciele.h"
-#include "przenumerowanie.h"
+#include "model/blad.h"
+#include "model/dni.h"
+#include "model/model.h"
+#include "model/nauczyciele.h"
+#include "model/przenumerowanie.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 // kept position by position in step (subjects and their rooms), a byte per
 // slot that blocks the slot in the plan editor, retouches and cell formats.
 
-#include "dysp.h"
-#include "retusz.h"
-#include "strumien.h"
-#include "wektor.h"
+#include "model/dysp.h"
+#include "model/retusz.h"
+#include "model/strumien.h"
+#include "model/wektor.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "opcje.h"
+#include "model/opcje.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,7 +3,7 @@
 // settings, the undo store's settings and the XML export's settings. They
 // travel in the plan file right after the data sections.
 
-#include "strumien.h"
+#include "model/strumien.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "parametry.h"
+#include "model/parametry.h"
 
-#include "pliki.h"
+#include "model/pliki.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "pliki.h"
+#include "model/pliki.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -26,7 +26,7 @@
 // U+DC80..U+DCFF and encode back to the same bytes. So a name that is not
 // UTF-8 survives a QString and opens the file it named.
 
-#include "strumien.h"
+#include "model/strumien.h"
 
 #include <QByteArray>
 #include <QString>

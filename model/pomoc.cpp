@@ -1,5 +1,5 @@
-#include "pomoc.h"
-#include "pliki.h"
+#include "model/pomoc.h"
+#include "model/pliki.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 // escaping, #RRGGBB colours, number texts with digit groups and the parsing
 // of typed numbers. None of them touches plan data.
 
-#include "tekstoczka.h"
+#include "model/tekstoczka.h"
 
 #include <QString>
 #include <QStringList>

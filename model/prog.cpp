@@ -1,6 +1,6 @@
-#include "prog.h"
+#include "model/prog.h"
 
-#include "model.h"
+#include "model/model.h"
 
 #include <algorithm>
 #include <span>

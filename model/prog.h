@@ -12,10 +12,10 @@
 // TProg holds no reference to the rest of the model: every operation that
 // needs it takes the model as its first argument.
 
-#include "indeks.h"
-#include "parametry.h"
-#include "strumien.h"
-#include "wektor.h"
+#include "model/indeks.h"
+#include "model/parametry.h"
+#include "model/strumien.h"
+#include "model/wektor.h"
 
 #include <array>
 #include <cstdint>

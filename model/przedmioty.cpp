@@ -1,9 +1,9 @@
-#include "przedmioty.h"
+#include "model/przedmioty.h"
 
-#include "blad.h"
-#include "model.h"
-#include "oddzialy.h"
-#include "przenumerowanie.h"
+#include "model/blad.h"
+#include "model/model.h"
+#include "model/oddzialy.h"
+#include "model/przenumerowanie.h"
 
 #include <algorithm>
 #include <climits>

@@ -3,10 +3,10 @@
 // groups taught a subject together; a subject may be paired with a partner
 // subject into which a group is split at the same time.
 
-#include "prog.h"
-#include "strumien.h"
-#include "tekstoczka.h"
-#include "wektor.h"
+#include "model/prog.h"
+#include "model/strumien.h"
+#include "model/tekstoczka.h"
+#include "model/wektor.h"
 
 #include <string>
 #include <vector>

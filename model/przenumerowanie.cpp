@@ -1,6 +1,6 @@
-#include "przenumerowanie.h"
+#include "model/przenumerowanie.h"
 
-#include "model.h"
+#include "model/model.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // checks and before they insert or remove the element itself, so the counts
 // in the model are still the counts before the change.
 
-#include "indeks.h"
+#include "model/indeks.h"
 
 struct TModel;
 

@@ -1,6 +1,6 @@
-#include "retusz.h"
+#include "model/retusz.h"
 
-#include "dysp.h"
+#include "model/dysp.h"
 
 // ---- TNewRetusz ------------------------------------------------------------
 

@@ -4,9 +4,9 @@
 // places of empty sub-cells in its cell). Few slots carry either, so only
 // those slots are stored.
 
-#include "strumien.h"
-#include "tekstoczka.h"
-#include "wektor.h"
+#include "model/strumien.h"
+#include "model/tekstoczka.h"
+#include "model/wektor.h"
 
 #include <limits>
 #include <map>

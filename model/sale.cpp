@@ -1,10 +1,10 @@
-#include "sale.h"
+#include "model/sale.h"
 
-#include "blad.h"
-#include "dni.h"
-#include "model.h"
-#include "nauczyciele.h"
-#include "przenumerowanie.h"
+#include "model/blad.h"
+#include "model/dni.h"
+#include "model/model.h"
+#include "model/nauczyciele.h"
+#include "model/przenumerowanie.h"
 
 void TSala::Odczytaj(TStrumienOdczytu& s, int rodzaj, int ileMomentow)
 {

@@ -3,10 +3,10 @@
 // belongs to), a slot table of the groups in the room at every slot and a
 // map of retouched cells.
 
-#include "dysp.h"
-#include "retusz.h"
-#include "strumien.h"
-#include "wektor.h"
+#include "model/dysp.h"
+#include "model/retusz.h"
+#include "model/strumien.h"
+#include "model/wektor.h"
 
 #include <array>
 #include <string>

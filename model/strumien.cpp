@@ -1,6 +1,6 @@
-#include "strumien.h"
+#include "model/strumien.h"
 
-#include "pliki.h"
+#include "model/pliki.h"
 
 #include <algorithm>
 #include <climits>

@@ -12,8 +12,8 @@
 // against what the file still holds; any damage throws EStrumien, which the
 // whole-plan reader turns into its numbered message.
 
-#include "stale.h"
-#include "wektor.h"
+#include "model/stale.h"
+#include "model/wektor.h"
 
 #include <QString>
 #include <array>

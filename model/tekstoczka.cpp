@@ -1,4 +1,4 @@
-#include "tekstoczka.h"
+#include "model/tekstoczka.h"
 
 TTekstOczka::TTekstOczka() : Podoczka(1) {}
 

@@ -1,7 +1,7 @@
-#include "zmianydni.h"
+#include "model/zmianydni.h"
 
-#include "blad.h"
-#include "model.h"
+#include "model/blad.h"
+#include "model/model.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "znacznik.h"
+#include "model/znacznik.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // retouched entry, ...), kept as a list of plain shapes with their colours so
 // that the grid's painter draws them and tests can measure them.
 
-#include "tekstoczka.h"
+#include "model/tekstoczka.h"
 
 #include <vector>
 

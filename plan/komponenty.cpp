@@ -1,4 +1,4 @@
-#include "komponenty.h"
+#include "plan/komponenty.h"
 
 namespace Komponenty {
 namespace {

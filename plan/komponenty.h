@@ -10,7 +10,7 @@
 // bounded, so a damaged stream throws EStrumien instead of looping or running
 // off the buffer.
 
-#include "strumien.h"
+#include "model/strumien.h"
 
 // Steps over one streamed component with its signature.
 void PominKomponent(TStrumienOdczytu& s);

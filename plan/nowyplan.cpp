@@ -1,4 +1,4 @@
-#include "nowyplan.h"
+#include "plan/nowyplan.h"
 
 #include <vector>
 

@@ -11,7 +11,7 @@
 // dialog, through the services the planner supplies (the save question, the
 // whole-plan read, the save-as dialog).
 
-#include "model.h"
+#include "model/model.h"
 
 #include <QString>
 #include <array>

@@ -1,7 +1,7 @@
-#include "ograniczenia.h"
+#include "plan/ograniczenia.h"
 
-#include "blad.h"
-#include "pliki.h"
+#include "model/blad.h"
+#include "model/pliki.h"
 
 #include <algorithm>
 #include <climits>

@@ -13,7 +13,7 @@
 // stream: the open plan's version byte, options and window states are never
 // touched by it.
 
-#include "model.h"
+#include "model/model.h"
 
 #include <QString>
 #include <array>

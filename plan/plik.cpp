@@ -1,7 +1,7 @@
-#include "plik.h"
+#include "plan/plik.h"
 
-#include "blad.h"
-#include "pliki.h"
+#include "model/blad.h"
+#include "model/pliki.h"
 
 #include <climits>
 

@@ -14,8 +14,8 @@
 // This is the reading half only. The writer (whole plans and undo snapshots)
 // is a library of its own, zapis/zapisplanu.h, which the viewer does not link.
 
-#include "model.h"
-#include "stanokien.h"
+#include "model/model.h"
+#include "plan/stanokien.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "siatkiokien.h"
+#include "plan/siatkiokien.h"
 
-#include "celledimodel.h"
-#include "model.h"
+#include "controls/core/celledimodel.h"
+#include "model/model.h"
 
 #include <algorithm>
 #include <optional>

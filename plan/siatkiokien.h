@@ -6,7 +6,7 @@
 // tool, the sample plan) carries in each block what the planner writes for a
 // window the user has not changed.
 
-#include "stanokien.h"
+#include "plan/stanokien.h"
 
 #include <array>
 

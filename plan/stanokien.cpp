@@ -1,8 +1,8 @@
-#include "stanokien.h"
+#include "plan/stanokien.h"
 
-#include "komponenty.h"
-#include "opcje.h"
-#include "cp1250.h"
+#include "plan/komponenty.h"
+#include "model/opcje.h"
+#include "model/cp1250.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,11 +1,11 @@
-#include "aplikacja.h"
+#include "planner/aplikacja.h"
 
-#include "blad.h"
-#include "menu.h"
-#include "oknaplanisty.h"
-#include "pliki.h"
-#include "rysowanie.h"
-#include "sesja.h"
+#include "model/blad.h"
+#include "planner/menu.h"
+#include "planner/oknaplanisty.h"
+#include "model/pliki.h"
+#include "controls/rysowanie.h"
+#include "gui/sesja.h"
 
 #include <QLibraryInfo>
 #include <QMessageBox>

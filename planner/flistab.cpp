@@ -1,15 +1,15 @@
-#include "flistab.h"
+#include "planner/flistab.h"
 
-#include "apanel.h"
-#include "celledi.h"
-#include "flistac.h"
-#include "fpomoc.h"
-#include "legenda.h"
-#include "listawariantow.h"
-#include "listywariantow.h"
-#include "plan.h"
-#include "polozenie.h"
-#include "przynaleznosc.h"
+#include "controls/apanel.h"
+#include "controls/celledi.h"
+#include "planner/flistac.h"
+#include "gui/fpomoc.h"
+#include "planner/legenda.h"
+#include "engine/listawariantow.h"
+#include "planner/core/listywariantow.h"
+#include "engine/plan.h"
+#include "gui/polozenie.h"
+#include "gui/przynaleznosc.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

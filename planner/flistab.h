@@ -4,9 +4,9 @@
 // modally for each choice; the room list of the variant under the cursor
 // stays beside it.
 
-#include "kontrolki.h"
-#include "oknosiatki.h"
-#include "sesja.h"
+#include "engine/kontrolki.h"
+#include "gui/oknosiatki.h"
+#include "gui/sesja.h"
 
 #include <QDialog>
 

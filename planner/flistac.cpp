@@ -1,14 +1,14 @@
-#include "flistac.h"
+#include "planner/flistac.h"
 
-#include "apanel.h"
-#include "celledi.h"
-#include "flistab.h"
-#include "fpomoc.h"
-#include "legenda.h"
-#include "listawariantow.h"
-#include "listywariantow.h"
-#include "plan.h"
-#include "polozenie.h"
+#include "controls/apanel.h"
+#include "controls/celledi.h"
+#include "planner/flistab.h"
+#include "gui/fpomoc.h"
+#include "planner/legenda.h"
+#include "engine/listawariantow.h"
+#include "planner/core/listywariantow.h"
+#include "engine/plan.h"
+#include "gui/polozenie.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 // "Sale do wariantu": the room options of the variant under the variant
 // list's cursor, beside that list while a choice is made with room options on.
 
-#include "oknosiatki.h"
-#include "sesja.h"
+#include "gui/oknosiatki.h"
+#include "gui/sesja.h"
 
 #include <QDialog>
 

@@ -1,12 +1,12 @@
-#include "fnalozenieograniczen.h"
-#include "pliki.h"
+#include "planner/fnalozenieograniczen.h"
+#include "model/pliki.h"
 
-#include "dni.h"
-#include "fpomoc.h"
-#include "kroki.h"
-#include "poledaty.h"
-#include "sesja.h"
-#include "przynaleznosc.h"
+#include "model/dni.h"
+#include "gui/fpomoc.h"
+#include "planner/kroki.h"
+#include "controls/poledaty.h"
+#include "gui/sesja.h"
+#include "gui/przynaleznosc.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -7,8 +7,8 @@
 // boxes. The second model lives from the showing of the dialog to its
 // closing.
 
-#include "oknosiatki.h"
-#include "ograniczenia.h"
+#include "gui/oknosiatki.h"
+#include "plan/ograniczenia.h"
 
 #include <QDialog>
 

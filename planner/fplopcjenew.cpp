@@ -1,16 +1,16 @@
-#include "fplopcjenew.h"
+#include "planner/fplopcjenew.h"
 
-#include "cp1250.h"
-#include "fpomoc.h"
-#include "kontakt.h"
-#include "listawyboru.h"
-#include "model.h"
-#include "plan.h"
-#include "poledaty.h"
-#include "przycisk.h"
-#include "sesja.h"
-#include "uslugi.h"
-#include "przynaleznosc.h"
+#include "model/cp1250.h"
+#include "gui/fpomoc.h"
+#include "gui/kontakt.h"
+#include "controls/core/listawyboru.h"
+#include "model/model.h"
+#include "engine/plan.h"
+#include "controls/poledaty.h"
+#include "controls/przycisk.h"
+#include "gui/sesja.h"
+#include "gui/uslugi.h"
+#include "gui/przynaleznosc.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

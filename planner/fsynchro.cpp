@@ -1,9 +1,9 @@
-#include "fsynchro.h"
+#include "planner/fsynchro.h"
 
-#include "fpomoc.h"
-#include "kroki.h"
-#include "sesja.h"
-#include "przynaleznosc.h"
+#include "gui/fpomoc.h"
+#include "planner/kroki.h"
+#include "gui/sesja.h"
+#include "gui/przynaleznosc.h"
 
 #include <QCheckBox>
 #include <QDir>

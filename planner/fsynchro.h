@@ -8,8 +8,8 @@
 // Closing the dialog by its title bar or Esc cancels, like "Anuluj": the
 // destructive steps run only after "Utwórz".
 
-#include "oknosiatki.h"
-#include "nowyplan.h"
+#include "gui/oknosiatki.h"
+#include "plan/nowyplan.h"
 
 #include <QDialog>
 

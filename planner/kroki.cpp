@@ -1,4 +1,4 @@
-#include "kroki.h"
+#include "planner/kroki.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

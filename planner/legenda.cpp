@@ -1,6 +1,6 @@
-#include "legenda.h"
+#include "planner/legenda.h"
 
-#include "rysowanie.h"
+#include "controls/rysowanie.h"
 
 #include <QColorDialog>
 #include <QMouseEvent>

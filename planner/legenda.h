@@ -3,7 +3,7 @@
 // for its flag; a click opens the colour dialog on it and takes the colour
 // chosen.
 
-#include "tekstoczka.h"
+#include "model/tekstoczka.h"
 
 #include <QWidget>
 

@@ -1,14 +1,14 @@
-#include "menu.h"
+#include "planner/menu.h"
 
-#include "blad.h"
-#include "fpomoc.h"
-#include "kontrola.h"
-#include "pl_err.h"
-#include "pliki.h"
-#include "pllosa.h"
-#include "polozenie.h"
-#include "pomoc.h"
-#include "przynaleznosc.h"
+#include "model/blad.h"
+#include "gui/fpomoc.h"
+#include "dataentry/kontrola.h"
+#include "gui/pl_err.h"
+#include "model/pliki.h"
+#include "planner/pllosa.h"
+#include "gui/polozenie.h"
+#include "model/pomoc.h"
+#include "gui/przynaleznosc.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,9 +5,9 @@
 // shown, asks about unsaved changes, opens the data windows, the plan editor
 // and the options, and writes the settings file when it closes.
 
-#include "kontrolki.h"
-#include "polecenia.h"
-#include "sesja.h"
+#include "engine/kontrolki.h"
+#include "gui/polecenia.h"
+#include "gui/sesja.h"
 
 #include <QMainWindow>
 

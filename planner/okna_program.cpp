@@ -1,15 +1,15 @@
-#include "okna_program.h"
+#include "planner/okna_program.h"
 
-#include "fmprzydz.h"
-#include "fprog.h"
-#include "fprzydz.h"
-#include "fprzydzpodsum.h"
-#include "fspos.h"
-#include "menu.h"
-#include "model.h"
-#include "oknaplanisty.h"
-#include "sesja.h"
-#include "ufplan.h"
+#include "dataentry/ui/fmprzydz.h"
+#include "dataentry/ui/fprog.h"
+#include "dataentry/ui/fprzydz.h"
+#include "dataentry/ui/fprzydzpodsum.h"
+#include "dataentry/ui/fspos.h"
+#include "planner/menu.h"
+#include "model/model.h"
+#include "planner/oknaplanisty.h"
+#include "gui/sesja.h"
+#include "planner/ufplan.h"
 
 #include <QAction>
 #include <QToolButton>

@@ -5,7 +5,7 @@
 // and wired to what opens them: the main window's data menu, the plan
 // editor's summary buttons and its companions 9 and 10. Freed in reverse.
 
-#include "oknapomocnicze.h"
+#include "gui/oknapomocnicze.h"
 
 #include <functional>
 #include <memory>

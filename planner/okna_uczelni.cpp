@@ -1,14 +1,14 @@
-#include "okna_uczelni.h"
+#include "planner/okna_uczelni.h"
 
-#include "fdni.h"
-#include "fdodaj.h"
-#include "fnaucz.h"
-#include "foddz.h"
-#include "fprzedm.h"
-#include "fsale.h"
-#include "fzesp.h"
-#include "menu.h"
-#include "oknaplanisty.h"
+#include "dataentry/ui/fdni.h"
+#include "gui/fdodaj.h"
+#include "dataentry/ui/fnaucz.h"
+#include "dataentry/ui/foddz.h"
+#include "dataentry/ui/fprzedm.h"
+#include "dataentry/ui/fsale.h"
+#include "dataentry/ui/fzesp.h"
+#include "planner/menu.h"
+#include "planner/oknaplanisty.h"
 
 TOknaUczelni::TOknaUczelni(TOknaPlanisty& okna) : Okna(okna)
 {

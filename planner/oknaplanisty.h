@@ -5,7 +5,7 @@
 // freed in reverse order. The program and the window tests build through
 // it, so what is wired here is what runs.
 
-#include "pl_err.h"
+#include "gui/pl_err.h"
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 // lists', the finishing tool's availability windows and the tables'
 // "Dyspozycja" columns; freed in reverse order.
 
-#include "towarzysze.h"
+#include "publish/ui/towarzysze.h"
 
 #include <array>
 #include <memory>

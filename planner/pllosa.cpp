@@ -1,11 +1,11 @@
-#include "pllosa.h"
+#include "planner/pllosa.h"
 
-#include "fintro.h"
-#include "pliki.h"
-#include "plik.h"
-#include "zapisplanu.h"
-#include "sesja.h"
-#include "przynaleznosc.h"
+#include "gui/fintro.h"
+#include "model/pliki.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
+#include "gui/sesja.h"
+#include "gui/przynaleznosc.h"
 
 #include <QApplication>
 #include <QFileDialog>

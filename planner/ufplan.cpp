@@ -1,15 +1,15 @@
-#include "ufplan.h"
+#include "planner/ufplan.h"
 
-#include "blad.h"
-#include "celledi.h"
-#include "cp1250.h"
-#include "fpomoc.h"
-#include "menu.h"
-#include "poleceniaplanu.h"
-#include "siatkiokien.h"
-#include "polozenie.h"
-#include "ufplan_pomocnicze.h"
-#include "znacznik.h"
+#include "model/blad.h"
+#include "controls/celledi.h"
+#include "model/cp1250.h"
+#include "gui/fpomoc.h"
+#include "planner/menu.h"
+#include "planner/core/poleceniaplanu.h"
+#include "plan/siatkiokien.h"
+#include "gui/polozenie.h"
+#include "planner/ufplan_pomocnicze.h"
+#include "model/znacznik.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -5,12 +5,12 @@
 // zoom), the "Auto" box the engine reads, the view settings of "&Co widać?"
 // and the ten companion windows that follow its cursor.
 
-#include "kontrolki.h"
-#include "oczkoplanu.h"
-#include "oknapomocnicze.h"
-#include "oknosiatki.h"
-#include "polecenia.h"
-#include "sesja.h"
+#include "engine/kontrolki.h"
+#include "cells/oczkoplanu.h"
+#include "gui/oknapomocnicze.h"
+#include "gui/oknosiatki.h"
+#include "gui/polecenia.h"
+#include "gui/sesja.h"
 
 #include <QMainWindow>
 #include <QRect>

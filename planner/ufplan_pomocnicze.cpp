@@ -2,11 +2,11 @@
 // toggles them by button, menu item or key, shows them for the cursor cell,
 // refreshes them (once per keystroke, click or undo step) and closes them.
 
-#include "ufplan.h"
-#include "ufplan_pomocnicze.h"
+#include "planner/ufplan.h"
+#include "planner/ufplan_pomocnicze.h"
 
-#include "blad.h"
-#include "celledi.h"
+#include "model/blad.h"
+#include "controls/celledi.h"
 
 #include <QAction>
 #include <QCheckBox>

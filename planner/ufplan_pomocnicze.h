@@ -5,7 +5,7 @@
 // shows, refreshes and closes them is in ufplan_pomocnicze.cpp. Not for the
 // editor's users.
 
-#include "oknapomocnicze.h"
+#include "gui/oknapomocnicze.h"
 
 #include <QtCore/qnamespace.h>
 

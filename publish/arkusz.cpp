@@ -1,7 +1,7 @@
-#include "arkusz.h"
+#include "publish/arkusz.h"
 
-#include "model.h"
-#include "plan.h"
+#include "model/model.h"
+#include "engine/plan.h"
 
 #include <algorithm>
 

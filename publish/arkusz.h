@@ -14,8 +14,8 @@
 // A sheet keeps references to the model and the working model for its whole
 // life; their addresses never change in either program.
 
-#include "oczkoplanu.h"
-#include "wspolne.h"
+#include "cells/oczkoplanu.h"
+#include "publish/wspolne.h"
 
 #include <string>
 #include <vector>

@@ -1,14 +1,14 @@
-#include "arkuszkalk.h"
+#include "publish/arkuszkalk.h"
 
-#include "arkusz.h"
-#include "mikroplan.h"
-#include "siatkiokien.h"
+#include "publish/arkusz.h"
+#include "publish/mikroplan.h"
+#include "plan/siatkiokien.h"
 
-#include "celledimodel.h"
-#include "cp1250.h"
-#include "model.h"
-#include "plan.h"
-#include "rysunek.h"
+#include "controls/core/celledimodel.h"
+#include "model/cp1250.h"
+#include "model/model.h"
+#include "engine/plan.h"
+#include "controls/core/rysunek.h"
 
 #include <algorithm>
 #include <vector>

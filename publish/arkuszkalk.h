@@ -28,9 +28,9 @@
 // and after the last one; each grid column takes as many sheet columns as
 // its most divided cell has sub-cell columns, likewise rows.
 
-#include "stanokien.h"
+#include "plan/stanokien.h"
 
-#include "oczkoplanu.h"
+#include "cells/oczkoplanu.h"
 
 #include <QString>
 

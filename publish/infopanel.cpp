@@ -1,7 +1,7 @@
-#include "infopanel.h"
+#include "publish/infopanel.h"
 
-#include "model.h"
-#include "oczkoplanu.h"
+#include "model/model.h"
+#include "cells/oczkoplanu.h"
 
 namespace Publikacja {
 

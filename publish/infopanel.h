@@ -2,7 +2,7 @@
 // The info panel's text and placement, and the stored retouch the retouch
 // editor starts from: what the windows "Info" and "Retusz" need of the plan.
 
-#include "wspolne.h"
+#include "publish/wspolne.h"
 
 #include <QStringList>
 #include <string>

@@ -1,15 +1,15 @@
-#include "kalendarz.h"
+#include "publish/kalendarz.h"
 
-#include "blad.h"
-#include "celledimodel.h"
-#include "cp1250.h"
-#include "kalendarzrfc.h"
-#include "model.h"
-#include "pomocnicze.h"
-#include "stanokien.h"
-#include "stronahtml.h"
-#include "pliki.h"
-#include "zapisplikow.h"
+#include "model/blad.h"
+#include "controls/core/celledimodel.h"
+#include "model/cp1250.h"
+#include "publish/kalendarzrfc.h"
+#include "model/model.h"
+#include "model/pomocnicze.h"
+#include "plan/stanokien.h"
+#include "publish/stronahtml.h"
+#include "model/pliki.h"
+#include "publish/zapisplikow.h"
 
 #include <QDir>
 #include <QFileInfo>

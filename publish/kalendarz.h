@@ -18,7 +18,7 @@
 // written whole in one batch (zapisplikow.h): a failure changes no file, and
 // the index never links to a file that was not written.
 
-#include "zapisplik.h"
+#include "publish/zapisplik.h"
 
 #include <QDate>
 #include <QDateTime>

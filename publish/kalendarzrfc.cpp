@@ -1,4 +1,4 @@
-#include "kalendarzrfc.h"
+#include "publish/kalendarzrfc.h"
 
 #include <QDate>
 #include <QDateTime>

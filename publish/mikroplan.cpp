@@ -1,8 +1,8 @@
-#include "mikroplan.h"
+#include "publish/mikroplan.h"
 
-#include "model.h"
-#include "plan.h"
-#include "pomocnicze.h"
+#include "model/model.h"
+#include "engine/plan.h"
+#include "model/pomocnicze.h"
 
 #include <algorithm>
 #include <utility>

@@ -13,7 +13,7 @@
 // "Zablokuj tą treść"; the exporters bind through Zwiaz, which does not, so
 // a locked window never makes every page of a publication the same.
 
-#include "arkusz.h"
+#include "publish/arkusz.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,14 +1,14 @@
-#include "publikacjahtml.h"
+#include "publish/publikacjahtml.h"
 
-#include "blad.h"
-#include "celledimodel.h"
-#include "mikroplan.h"
-#include "model.h"
-#include "pomocnicze.h"
-#include "siatkiokien.h"
-#include "stanokien.h"
-#include "pliki.h"
-#include "zapisplikow.h"
+#include "model/blad.h"
+#include "controls/core/celledimodel.h"
+#include "publish/mikroplan.h"
+#include "model/model.h"
+#include "model/pomocnicze.h"
+#include "plan/siatkiokien.h"
+#include "plan/stanokien.h"
+#include "model/pliki.h"
+#include "publish/zapisplikow.h"
 
 #include <QDir>
 #include <QFileInfo>

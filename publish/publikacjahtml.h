@@ -14,10 +14,10 @@
 // Every file is written whole or not at all; the failures of a publication
 // are collected and reported together.
 
-#include "stronahtml.h"
+#include "publish/stronahtml.h"
 
-#include "oczkoplanu.h"
-#include "zapisplik.h"
+#include "cells/oczkoplanu.h"
+#include "publish/zapisplik.h"
 
 #include <QString>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "rtfoczka.h"
+#include "publish/rtfoczka.h"
 
-#include "arkusz.h"
-#include "model.h"
-#include "oczkoplanu.h"
-#include "plan.h"
+#include "publish/arkusz.h"
+#include "model/model.h"
+#include "cells/oczkoplanu.h"
+#include "engine/plan.h"
 
 TBudowniczyOczka BudowniczyOczekRtf(int rodzaj, const TModel& m, const TPlan& p, const TWidokPlanu& w)
 {

@@ -7,7 +7,7 @@
 // sub-cells' texts and whether the cell shows a retouch); they give way to
 // the sheets' own builders as soon as those live in this library.
 
-#include "tekstoczka.h"
+#include "model/tekstoczka.h"
 
 #include <functional>
 

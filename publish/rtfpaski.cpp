@@ -1,9 +1,9 @@
-#include "rtfpaski.h"
-#include "pliki.h"
+#include "publish/rtfpaski.h"
+#include "model/pliki.h"
 
-#include "blad.h"
-#include "cp1250.h"
-#include "model.h"
+#include "model/blad.h"
+#include "model/cp1250.h"
+#include "model/model.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,8 +8,8 @@
 // run (nothing of it goes into the plan file), shows the runs of the built
 // document as its preview, and saves it with ZapiszRtf to SciezkaPlanyRtf.
 
-#include "rtfoczka.h"
-#include "zapisplik.h"
+#include "publish/rtfoczka.h"
+#include "publish/zapisplik.h"
 
 #include <QString>
 #include <string>

@@ -1,8 +1,8 @@
-#include "stronahtml.h"
+#include "publish/stronahtml.h"
 
-#include "celledimodel.h"
-#include "cp1250.h"
-#include "pomocnicze.h"
+#include "controls/core/celledimodel.h"
+#include "model/cp1250.h"
+#include "model/pomocnicze.h"
 
 #include <QDate>
 #include <QLocale>

@@ -15,9 +15,9 @@
 // introduction, the texts before and after the table) are HTML and are
 // only recoded; everything else (the title, cell texts) is also escaped.
 
-#include "zapisplik.h"
+#include "publish/zapisplik.h"
 
-#include "tekstoczka.h"
+#include "model/tekstoczka.h"
 
 #include <QString>
 #include <string>

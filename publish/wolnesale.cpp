@@ -1,7 +1,7 @@
-#include "wolnesale.h"
+#include "publish/wolnesale.h"
 
-#include "model.h"
-#include "pomocnicze.h"
+#include "model/model.h"
+#include "model/pomocnicze.h"
 
 #include <algorithm>
 

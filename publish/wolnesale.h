@@ -3,7 +3,7 @@
 // (free, banned, or which group, teacher and subject it holds), sorted by a
 // column, with the number of free rooms for the caption.
 
-#include "wspolne.h"
+#include "publish/wspolne.h"
 
 #include <QString>
 #include <cstdint>

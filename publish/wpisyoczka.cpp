@@ -1,10 +1,10 @@
-#include "wpisyoczka.h"
+#include "publish/wpisyoczka.h"
 
-#include "model.h"
-#include "oddzialy.h"
-#include "plan.h"
-#include "pomocnicze.h"
-#include "wsad.h"
+#include "model/model.h"
+#include "model/oddzialy.h"
+#include "engine/plan.h"
+#include "model/pomocnicze.h"
+#include "engine/wsad.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 // writes the layout back into the group's tables and format, so the plan
 // editor shows the entries side by side in the chosen order.
 
-#include "wspolne.h"
-#include "wektor.h"
+#include "publish/wspolne.h"
+#include "model/wektor.h"
 
 #include <QString>
 #include <string>

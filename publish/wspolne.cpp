@@ -1,6 +1,6 @@
-#include "wspolne.h"
+#include "publish/wspolne.h"
 
-#include "model.h"
+#include "model/model.h"
 
 #include <algorithm>
 

@@ -3,12 +3,12 @@
 // checks, text conversion, the marker size of a cell, the selected cells of
 // a grid rectangle and the hook a window draws markers through.
 
-#include "celledimodel.h"
-#include "zrodlosiatki.h"
-#include "cp1250.h"
-#include "model.h"
-#include "tekstoczka.h"
-#include "znacznik.h"
+#include "controls/core/celledimodel.h"
+#include "controls/core/zrodlosiatki.h"
+#include "model/cp1250.h"
+#include "model/model.h"
+#include "model/tekstoczka.h"
+#include "model/znacznik.h"
 
 #include <QString>
 #include <algorithm>

@@ -1,10 +1,10 @@
-#include "xmleksport.h"
+#include "publish/xmleksport.h"
 
-#include "blad.h"
-#include "cp1250.h"
-#include "model.h"
-#include "pomocnicze.h"
-#include "stanokien.h"
+#include "model/blad.h"
+#include "model/cp1250.h"
+#include "model/model.h"
+#include "model/pomocnicze.h"
+#include "plan/stanokien.h"
 
 #include <QDate>
 #include <algorithm>

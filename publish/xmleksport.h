@@ -9,9 +9,9 @@
 // opens, enables its check boxes from DostepnePolaXml, stores the settings
 // back when it closes, and calls EksportujXml with the chosen file name.
 
-#include "zapisplik.h"
+#include "publish/zapisplik.h"
 
-#include "oczkoplanu.h"
+#include "cells/oczkoplanu.h"
 
 #include <array>
 #include <string>

@@ -1,8 +1,8 @@
-#include "zaawansowanie.h"
+#include "publish/zaawansowanie.h"
 
-#include "blad.h"
-#include "model.h"
-#include "pomocnicze.h"
+#include "model/blad.h"
+#include "model/model.h"
+#include "model/pomocnicze.h"
 
 namespace Publikacja {
 

@@ -4,7 +4,7 @@
 // hours of the curriculum, the hours entered, entered in the editing period
 // and still to enter, filtered by "Co widać?".
 
-#include "wspolne.h"
+#include "publish/wspolne.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
-#include "zapisplik.h"
+#include "publish/zapisplik.h"
 
-#include "pliki.h"
+#include "model/pliki.h"
 
 #include <array>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "zapisplikow.h"
+#include "publish/zapisplikow.h"
 
-#include "pliki.h"
+#include "model/pliki.h"
 
 #include <algorithm>
 #include <cerrno>

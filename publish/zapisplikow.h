@@ -11,7 +11,7 @@
 // A batch abandoned before Zatwierdz (a failure the caller stops at, an
 // exception) changes no target and leaves no temporary file.
 
-#include "zapisplik.h"
+#include "publish/zapisplik.h"
 
 #include <QString>
 #include <QStringList>

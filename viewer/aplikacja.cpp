@@ -1,12 +1,12 @@
-#include "aplikacja.h"
+#include "viewer/aplikacja.h"
 
-#include "blad.h"
-#include "kontakt.h"
-#include "oknaprzegladarki.h"
-#include "pliki.h"
-#include "rysowanie.h"
-#include "sesja.h"
-#include "vmenu.h"
+#include "model/blad.h"
+#include "gui/kontakt.h"
+#include "viewer/oknaprzegladarki.h"
+#include "model/pliki.h"
+#include "controls/rysowanie.h"
+#include "gui/sesja.h"
+#include "viewer/vmenu.h"
 
 #include <QLibraryInfo>
 #include <QTranslator>

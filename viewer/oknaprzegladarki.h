@@ -9,9 +9,9 @@
 // kinds 3, 2, 4, 7 and 8, read-only: nothing here bans a slot or retouches a
 // cell. The main window publishes the student groups' plans (kind 1).
 
-#include "pl_err.h"
-#include "towarzysze.h"
-#include "vmenu.h"
+#include "gui/pl_err.h"
+#include "publish/ui/towarzysze.h"
+#include "viewer/vmenu.h"
 
 #include <array>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "vlosa.h"
+#include "viewer/vlosa.h"
 
-#include "fintro.h"
-#include "pliki.h"
-#include "plik.h"
-#include "sesja.h"
-#include "vmenu.h"
+#include "gui/fintro.h"
+#include "model/pliki.h"
+#include "plan/plik.h"
+#include "gui/sesja.h"
+#include "viewer/vmenu.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -5,7 +5,7 @@
 // and the guide text "view.rtf". It never writes a plan file: the viewer's
 // program does not even link the writer.
 
-#include "konfiguracjaprzegladarki.h"
+#include "viewer/core/konfiguracjaprzegladarki.h"
 
 #include <QObject>
 #include <QString>

@@ -1,16 +1,16 @@
-#include "vmenu.h"
+#include "viewer/vmenu.h"
 
-#include "blad.h"
-#include "celledi.h"
-#include "kontakt.h"
-#include "oczkoprzegladarki.h"
-#include "parametry.h"
-#include "pl_err.h"
-#include "polozenie.h"
-#include "sesja.h"
-#include "siatkiokien.h"
-#include "uslugi.h"
-#include "vlosa.h"
+#include "model/blad.h"
+#include "controls/celledi.h"
+#include "gui/kontakt.h"
+#include "viewer/core/oczkoprzegladarki.h"
+#include "model/parametry.h"
+#include "gui/pl_err.h"
+#include "gui/polozenie.h"
+#include "gui/sesja.h"
+#include "plan/siatkiokien.h"
+#include "gui/uslugi.h"
+#include "viewer/vlosa.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -10,11 +10,11 @@
 // Its grid's info row and column carry the headers, so data column x is
 // group x and data row y shown slot y.
 
-#include "oczkoplanu.h"
-#include "oknapomocnicze.h"
-#include "polecenia.h"
-#include "stanokien.h"
-#include "zrodlosiatki.h"
+#include "cells/oczkoplanu.h"
+#include "gui/oknapomocnicze.h"
+#include "gui/polecenia.h"
+#include "plan/stanokien.h"
+#include "controls/core/zrodlosiatki.h"
 
 #include <QMainWindow>
 

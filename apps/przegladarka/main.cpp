@@ -1,4 +1,4 @@
-#include "aplikacja.h"
+#include "viewer/aplikacja.h"
 
 int main(int argc, char** argv)
 {

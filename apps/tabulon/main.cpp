@@ -1,4 +1,4 @@
-#include "aplikacja.h"
+#include "planner/aplikacja.h"
 
 int main(int argc, char** argv)
 {

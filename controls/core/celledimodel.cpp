@@ -2,8 +2,8 @@
 // asks its owner for. Geometry and scrolling, cursor and input, the
 // clipboard, layout records and pages are in celledimodel_*.cpp.
 
-#include "celledimodel.h"
-#include "celledimodel_wewn.h"
+#include "controls/core/celledimodel.h"
+#include "controls/core/celledimodel_wewn.h"
 
 #include <algorithm>
 

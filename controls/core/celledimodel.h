@@ -12,10 +12,10 @@
 // The Qt widget derives from this class and overrides the protected hooks to
 // repaint; without a widget (exporters, tests) the hooks do nothing.
 
-#include "strony.h"
-#include "strumien.h"
-#include "tekstoczka.h"
-#include "uklad.h"
+#include "controls/core/strony.h"
+#include "model/strumien.h"
+#include "model/tekstoczka.h"
+#include "controls/core/uklad.h"
 
 #include <QString>
 #include <cstdint>

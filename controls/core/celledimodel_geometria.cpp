@@ -1,7 +1,7 @@
 // The grid model's geometry (prefix sums, pixels to cells) and scrolling.
 
-#include "celledimodel.h"
-#include "celledimodel_wewn.h"
+#include "controls/core/celledimodel.h"
+#include "controls/core/celledimodel_wewn.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 // The grid model's cursor and selection, and its keyboard and mouse input.
 
-#include "celledimodel.h"
-#include "celledimodel_wewn.h"
+#include "controls/core/celledimodel.h"
+#include "controls/core/celledimodel_wewn.h"
 
-#include "blad.h"
-#include "cp1250.h"
+#include "model/blad.h"
+#include "model/cp1250.h"
 
 #include <algorithm>
 

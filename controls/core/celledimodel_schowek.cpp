@@ -1,10 +1,10 @@
 // The grid model's clipboard: the private stream, clipboard text and the text file.
 
-#include "celledimodel.h"
-#include "celledimodel_wewn.h"
+#include "controls/core/celledimodel.h"
+#include "controls/core/celledimodel_wewn.h"
 
-#include "cp1250.h"
-#include "pliki.h"
+#include "model/cp1250.h"
+#include "model/pliki.h"
 
 #include <algorithm>
 

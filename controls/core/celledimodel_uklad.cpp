@@ -1,7 +1,7 @@
 // The grid model's layout records (read and written) and printed pages.
 
-#include "celledimodel.h"
-#include "celledimodel_wewn.h"
+#include "controls/core/celledimodel.h"
+#include "controls/core/celledimodel_wewn.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "listawyboru.h"
+#include "controls/core/listawyboru.h"
 
-#include "pomocnicze.h"
+#include "model/pomocnicze.h"
 
 #include <algorithm>
 

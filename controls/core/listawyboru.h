@@ -8,7 +8,7 @@
 // are taken from the model once, when the list is prepared (Przygotuj);
 // the model must not change while the list is shown.
 
-#include "model.h"
+#include "model/model.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "paleta.h"
+#include "controls/core/paleta.h"
 
 namespace Kolor {
 

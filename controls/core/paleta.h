@@ -2,7 +2,7 @@
 // The geometry of the small controls, kept apart from their widgets: the
 // colour picker's palette and the position of a panel's toggle square.
 
-#include "tekstoczka.h"
+#include "model/tekstoczka.h"
 
 namespace Kolor {
 

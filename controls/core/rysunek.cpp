@@ -1,4 +1,4 @@
-#include "rysunek.h"
+#include "controls/core/rysunek.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // sub-cell division, the colours of each colour mode, the background
 // gradient and the font size under a zoom. The Qt side only paints.
 
-#include "celledimodel.h"
+#include "controls/core/celledimodel.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "uklad.h"
+#include "controls/core/uklad.h"
 
 #include <algorithm>
 #include <utility>

@@ -10,8 +10,8 @@
 // completely. Readers check every count and size before anything is kept;
 // a damaged record throws EStrumien.
 
-#include "strumien.h"
-#include "tekstoczka.h"
+#include "model/strumien.h"
+#include "model/tekstoczka.h"
 
 #include <cstdint>
 #include <vector>

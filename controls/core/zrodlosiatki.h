@@ -19,7 +19,7 @@
 // The grid calls the source through references: the source must live as
 // long as the grid asks for cells.
 
-#include "celledimodel.h"
+#include "controls/core/celledimodel.h"
 
 #include <cstdint>
 #include <type_traits>

@@ -1,9 +1,9 @@
-#include "fcsv.h"
+#include "dataentry/ui/fcsv.h"
 
-#include "fkontrol.h"
-#include "fpomoc.h"
-#include "model.h"
-#include "pomoc.h"
+#include "dataentry/ui/fkontrol.h"
+#include "gui/fpomoc.h"
+#include "model/model.h"
+#include "model/pomoc.h"
 
 #include <QGridLayout>
 #include <QLabel>

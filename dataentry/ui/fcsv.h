@@ -3,7 +3,7 @@
 // the current work, import the eight files, check the data) and, beside each
 // file's name, the count its step reported. The window is not modal.
 
-#include "csvimport.h"
+#include "dataentry/csvimport.h"
 
 #include <QWidget>
 

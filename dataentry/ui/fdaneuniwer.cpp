@@ -1,12 +1,12 @@
-#include "fdaneuniwer.h"
+#include "dataentry/ui/fdaneuniwer.h"
 
-#include "blad.h"
-#include "celledi.h"
-#include "cp1250.h"
-#include "fdaneuniwerikony.h"
-#include "fdodaj.h"
-#include "rysowanie.h"
-#include "uslugi.h"
+#include "model/blad.h"
+#include "controls/celledi.h"
+#include "model/cp1250.h"
+#include "dataentry/ui/fdaneuniwerikony.h"
+#include "gui/fdodaj.h"
+#include "controls/rysowanie.h"
+#include "gui/uslugi.h"
 
 #include <QColorDialog>
 #include <QFocusEvent>

@@ -11,8 +11,8 @@
 // closing of dependent windows (the main window's) and the availability
 // window of a record. Without them the calls do nothing.
 
-#include "fdaneuniwerrdzen.h"
-#include "oknosiatki.h"
+#include "dataentry/fdaneuniwerrdzen.h"
+#include "gui/oknosiatki.h"
 
 #include <QWidget>
 

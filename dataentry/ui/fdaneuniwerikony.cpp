@@ -1,4 +1,4 @@
-#include "fdaneuniwerikony.h"
+#include "dataentry/ui/fdaneuniwerikony.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,12 +1,12 @@
-#include "fdni.h"
+#include "dataentry/ui/fdni.h"
 
-#include "celledi.h"
-#include "cp1250.h"
-#include "fdaneuniwerikony.h"
-#include "fdnirdzen.h"
-#include "fpomoc.h"
-#include "kolor.h"
-#include "uslugi.h"
+#include "controls/celledi.h"
+#include "model/cp1250.h"
+#include "dataentry/ui/fdaneuniwerikony.h"
+#include "dataentry/fdnirdzen.h"
+#include "gui/fpomoc.h"
+#include "controls/kolor.h"
+#include "gui/uslugi.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 // change goes through the week's own operations (fdnirdzen.h). Leaving the
 // window closes the windows that depend on the week.
 
-#include "oknosiatki.h"
+#include "gui/oknosiatki.h"
 
 #include <QWidget>
 

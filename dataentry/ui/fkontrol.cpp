@@ -1,12 +1,12 @@
-#include "fkontrol.h"
+#include "dataentry/ui/fkontrol.h"
 
-#include "celledi.h"
-#include "cp1250.h"
-#include "fpomoc.h"
-#include "model.h"
-#include "plan.h"
-#include "rysowanie.h"
-#include "przynaleznosc.h"
+#include "controls/celledi.h"
+#include "model/cp1250.h"
+#include "gui/fpomoc.h"
+#include "model/model.h"
+#include "engine/plan.h"
+#include "controls/rysowanie.h"
+#include "gui/przynaleznosc.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

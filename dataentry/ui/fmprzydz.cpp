@@ -1,10 +1,10 @@
-#include "fmprzydz.h"
+#include "dataentry/ui/fmprzydz.h"
 
-#include "apanel.h"
-#include "celledi.h"
-#include "cp1250.h"
-#include "fpomoc.h"
-#include "model.h"
+#include "controls/apanel.h"
+#include "controls/celledi.h"
+#include "model/cp1250.h"
+#include "gui/fpomoc.h"
+#include "model/model.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -6,8 +6,8 @@
 // keeps them beside its cursor as its companions 10 and 9; the progress
 // window and the finishing tool open them for a chosen person.
 
-#include "mprzydz.h"
-#include "oknosiatki.h"
+#include "dataentry/mprzydz.h"
+#include "gui/oknosiatki.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "fnaucz.h"
+#include "dataentry/ui/fnaucz.h"
 
-#include "fpomoc.h"
+#include "gui/fpomoc.h"
 
 #include <QLabel>
 

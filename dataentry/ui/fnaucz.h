@@ -2,7 +2,7 @@
 // "Nauczyciele": the teachers' table (surname, "Stopień, imię", the gap
 // limit, "Dyspozycja").
 
-#include "fdaneuniwer.h"
+#include "dataentry/ui/fdaneuniwer.h"
 
 class Tffnaucz : public Tffdaneuniwer {
     Q_OBJECT

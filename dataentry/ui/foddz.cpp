@@ -1,6 +1,6 @@
-#include "foddz.h"
+#include "dataentry/ui/foddz.h"
 
-#include "fpomoc.h"
+#include "gui/fpomoc.h"
 
 #include <QLabel>
 

@@ -2,7 +2,7 @@
 // "Grupy studenckie": the student groups' table (name, "Liczebność",
 // "Dyspozycja").
 
-#include "fdaneuniwer.h"
+#include "dataentry/ui/fdaneuniwer.h"
 
 class Tffoddz : public Tffdaneuniwer {
     Q_OBJECT

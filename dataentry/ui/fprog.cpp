@@ -1,7 +1,7 @@
-#include "fprog.h"
+#include "dataentry/ui/fprog.h"
 
-#include "celledi.h"
-#include "model.h"
+#include "controls/celledi.h"
+#include "model/model.h"
 
 #include <QToolButton>
 

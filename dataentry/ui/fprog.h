@@ -3,7 +3,7 @@
 // typed or clicked on the cursor cell (never below the lessons already
 // placed), and the copy of the previous column.
 
-#include "fproguniwer.h"
+#include "dataentry/ui/fproguniwer.h"
 
 class Tffprog : public Tffproguniwer {
     Q_OBJECT

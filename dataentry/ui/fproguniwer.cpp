@@ -1,11 +1,11 @@
-#include "fproguniwer.h"
+#include "dataentry/ui/fproguniwer.h"
 
-#include "apanel.h"
-#include "celledi.h"
-#include "cp1250.h"
-#include "fpomoc.h"
-#include "model.h"
-#include "pomocnicze.h"
+#include "controls/apanel.h"
+#include "controls/celledi.h"
+#include "model/cp1250.h"
+#include "gui/fpomoc.h"
+#include "model/model.h"
+#include "model/pomocnicze.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
-#include "fprzedm.h"
+#include "dataentry/ui/fprzedm.h"
 
-#include "celledi.h"
-#include "fpomoc.h"
-#include "fprzedmrdzen.h"
-#include "fzesp.h"
-#include "uslugi.h"
-#include "znacznik.h"
+#include "controls/celledi.h"
+#include "gui/fpomoc.h"
+#include "dataentry/fprzedmrdzen.h"
+#include "dataentry/ui/fzesp.h"
+#include "gui/uslugi.h"
+#include "model/znacznik.h"
 
 #include <QLabel>
 

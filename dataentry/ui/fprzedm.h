@@ -3,7 +3,7 @@
 // "Zespoły"). The teams column opens the teams editor; a red circle there
 // marks a subject whose teams disagree on weekly hours.
 
-#include "fdaneuniwer.h"
+#include "dataentry/ui/fdaneuniwer.h"
 
 class Tffzesp;
 

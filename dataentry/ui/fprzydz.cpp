@@ -1,14 +1,14 @@
-#include "fprzydz.h"
+#include "dataentry/ui/fprzydz.h"
 
-#include "apanel.h"
-#include "blad.h"
-#include "celledi.h"
-#include "fprzydzpodsum.h"
-#include "listawyboru.h"
-#include "model.h"
-#include "przydzial.h"
-#include "uslugi.h"
-#include "znacznik.h"
+#include "controls/apanel.h"
+#include "model/blad.h"
+#include "controls/celledi.h"
+#include "dataentry/ui/fprzydzpodsum.h"
+#include "controls/core/listawyboru.h"
+#include "model/model.h"
+#include "dataentry/przydzial.h"
+#include "gui/uslugi.h"
+#include "model/znacznik.h"
 
 #include <QAction>
 #include <QGroupBox>

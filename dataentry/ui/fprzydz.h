@@ -6,7 +6,7 @@
 // act on the cursor cell, room and day commands on every selected cell with
 // hours; every value goes to the group's whole team.
 
-#include "fproguniwer.h"
+#include "dataentry/ui/fproguniwer.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "fprzydzpodsum.h"
+#include "dataentry/ui/fprzydzpodsum.h"
 
-#include "celledi.h"
-#include "cp1250.h"
-#include "fpomoc.h"
-#include "model.h"
-#include "plan.h"
+#include "controls/celledi.h"
+#include "model/cp1250.h"
+#include "gui/fpomoc.h"
+#include "model/model.h"
+#include "engine/plan.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -5,8 +5,8 @@
 // teacher's repeated subjects into one row. Every showing rebuilds the
 // engine's working model first.
 
-#include "mprzydz.h"
-#include "oknosiatki.h"
+#include "dataentry/mprzydz.h"
+#include "gui/oknosiatki.h"
 
 #include <QWidget>
 

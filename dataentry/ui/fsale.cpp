@@ -1,6 +1,6 @@
-#include "fsale.h"
+#include "dataentry/ui/fsale.h"
 
-#include "fpomoc.h"
+#include "gui/fpomoc.h"
 
 #include <QLabel>
 

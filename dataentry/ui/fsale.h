@@ -2,7 +2,7 @@
 // "Izby lekcyjne": the rooms' table (name, "Pojemność", three owners chosen
 // with the keys N, O, P, "Dyspozycja").
 
-#include "fdaneuniwer.h"
+#include "dataentry/ui/fdaneuniwer.h"
 
 class Tffsale : public Tffdaneuniwer {
     Q_OBJECT

@@ -1,8 +1,8 @@
-#include "fspos.h"
+#include "dataentry/ui/fspos.h"
 
-#include "celledi.h"
-#include "model.h"
-#include "znacznik.h"
+#include "controls/celledi.h"
+#include "model/model.h"
+#include "model/znacznik.h"
 
 #include <QToolButton>
 

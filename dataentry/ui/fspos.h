@@ -3,7 +3,7 @@
 // at least two weekly hours; a left click on a sixth of the cell lengthens
 // that block, a right click shortens it.
 
-#include "fproguniwer.h"
+#include "dataentry/ui/fproguniwer.h"
 
 class Tffspos : public Tffproguniwer {
     Q_OBJECT

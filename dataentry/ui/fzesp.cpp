@@ -1,11 +1,11 @@
-#include "fzesp.h"
+#include "dataentry/ui/fzesp.h"
 
-#include "celledi.h"
-#include "cp1250.h"
-#include "fdaneuniwerikony.h"
-#include "fpomoc.h"
-#include "uslugi.h"
-#include "przynaleznosc.h"
+#include "controls/celledi.h"
+#include "model/cp1250.h"
+#include "dataentry/ui/fdaneuniwerikony.h"
+#include "gui/fpomoc.h"
+#include "gui/uslugi.h"
+#include "gui/przynaleznosc.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -5,8 +5,8 @@
 // larger teams than the sheet holds (a CSV import allows both) is not
 // opened: a message says why, and its teams stay as they are.
 
-#include "fzesprdzen.h"
-#include "oknosiatki.h"
+#include "dataentry/fzesprdzen.h"
+#include "gui/oknosiatki.h"
 
 #include <QDialog>
 

@@ -1,15 +1,15 @@
-#include "fautomat.h"
+#include "engine/ui/fautomat.h"
 
-#include "blad.h"
-#include "celledi.h"
-#include "fpomoc.h"
-#include "cp1250.h"
-#include "kolor.h"
-#include "kontrolki.h"
-#include "minedi.h"
-#include "pomocnicze.h"
-#include "uruchomautomat.h"
-#include "przynaleznosc.h"
+#include "model/blad.h"
+#include "controls/celledi.h"
+#include "gui/fpomoc.h"
+#include "model/cp1250.h"
+#include "controls/kolor.h"
+#include "engine/kontrolki.h"
+#include "model/minedi.h"
+#include "model/pomocnicze.h"
+#include "engine/uruchomautomat.h"
+#include "gui/przynaleznosc.h"
 
 #include <QHBoxLayout>
 

@@ -4,8 +4,8 @@
 // deleted, printed, and run from the cursor row on with "Auto" ticked. Every
 // cell reads or writes the run of its row in the plan's automat list.
 
-#include "oknosiatki.h"
-#include "sesja.h"
+#include "gui/oknosiatki.h"
+#include "gui/sesja.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
-#include "fkonc.h"
+#include "engine/ui/fkonc.h"
 
-#include "blad.h"
-#include "celledi.h"
-#include "fpomoc.h"
-#include "cp1250.h"
-#include "model.h"
-#include "plan.h"
+#include "model/blad.h"
+#include "controls/celledi.h"
+#include "gui/fpomoc.h"
+#include "model/cp1250.h"
+#include "model/model.h"
+#include "engine/plan.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -5,9 +5,9 @@
 // group's availability window as marks. A companion window of the editor
 // (kind 6): it follows the editor's cursor while its button is down.
 
-#include "najlepsze.h"
-#include "oknosiatki.h"
-#include "sesja.h"
+#include "engine/najlepsze.h"
+#include "gui/oknosiatki.h"
+#include "gui/sesja.h"
 
 #include <QDialog>
 

@@ -1,12 +1,12 @@
-#include "fnajlepsze.h"
+#include "engine/ui/fnajlepsze.h"
 
-#include "celledi.h"
-#include "fpomoc.h"
-#include "listawariantow.h"
-#include "model.h"
-#include "plan.h"
-#include "stanokien.h"
-#include "przynaleznosc.h"
+#include "controls/celledi.h"
+#include "gui/fpomoc.h"
+#include "engine/listawariantow.h"
+#include "model/model.h"
+#include "engine/plan.h"
+#include "plan/stanokien.h"
+#include "gui/przynaleznosc.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -4,9 +4,9 @@
 // counter says; the variant under the cursor when the window closes (unless
 // by Esc) moves the plan editor's cursor to its cell.
 
-#include "najlepsze.h"
-#include "oknosiatki.h"
-#include "sesja.h"
+#include "engine/najlepsze.h"
+#include "gui/oknosiatki.h"
+#include "gui/sesja.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
-#include "fwsad.h"
+#include "engine/ui/fwsad.h"
 
-#include "celledi.h"
-#include "cp1250.h"
-#include "fpomoc.h"
-#include "model.h"
-#include "wsad.h"
-#include "przynaleznosc.h"
+#include "controls/celledi.h"
+#include "model/cp1250.h"
+#include "gui/fpomoc.h"
+#include "model/model.h"
+#include "engine/wsad.h"
+#include "gui/przynaleznosc.h"
 
 #include <QEvent>
 #include <QGridLayout>

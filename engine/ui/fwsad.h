@@ -5,8 +5,8 @@
 // in place, so closing without "Wpisz" keeps the edits and only reports that
 // the batch was not accepted.
 
-#include "wektor.h"
-#include "zrodlosiatki.h"
+#include "model/wektor.h"
+#include "controls/core/zrodlosiatki.h"
 
 #include <QDialog>
 

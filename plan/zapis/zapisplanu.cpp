@@ -1,8 +1,8 @@
-#include "zapisplanu.h"
+#include "plan/zapis/zapisplanu.h"
 
-#include "blad.h"
-#include "pliki.h"
-#include "stanokien.h"
+#include "model/blad.h"
+#include "model/pliki.h"
+#include "plan/stanokien.h"
 
 #include <climits>
 

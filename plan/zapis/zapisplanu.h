@@ -7,7 +7,7 @@
 // Writing goes to a temporary file that replaces the target only when
 // complete; a failure shows message 3 and leaves the old file as it was.
 
-#include "plik.h"
+#include "plan/plik.h"
 
 #include <QString>
 #include <string>

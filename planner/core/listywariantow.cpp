@@ -1,11 +1,11 @@
-#include "listywariantow.h"
+#include "planner/core/listywariantow.h"
 
-#include "cp1250.h"
-#include "dysp.h"
-#include "listawariantow.h"
-#include "model.h"
-#include "plan.h"
-#include "pomocnicze.h"
+#include "model/cp1250.h"
+#include "model/dysp.h"
+#include "engine/listawariantow.h"
+#include "model/model.h"
+#include "engine/plan.h"
+#include "model/pomocnicze.h"
 
 #include <string>
 

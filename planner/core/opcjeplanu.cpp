@@ -1,7 +1,7 @@
-#include "opcjeplanu.h"
+#include "planner/core/opcjeplanu.h"
 
-#include "model.h"
-#include "pliki.h"
+#include "model/model.h"
+#include "model/pliki.h"
 
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "poleceniaplanu.h"
+#include "planner/core/poleceniaplanu.h"
 
-#include "model.h"
-#include "oczkoplanu.h"
+#include "model/model.h"
+#include "cells/oczkoplanu.h"
 
 #include <algorithm>
 #include <cstdint>

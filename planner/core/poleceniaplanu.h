@@ -3,7 +3,7 @@
 // the selection as an area of the plan, block and ban toggles, unblocking
 // and the zoom steps. The placement commands are the engine's.
 
-#include "celledimodel.h"
+#include "controls/core/celledimodel.h"
 
 #include <utility>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "farkusz.h"
+#include "publish/ui/farkusz.h"
 
-#include "fpomoc.h"
-#include "celledi.h"
-#include "fretusz.h"
-#include "model.h"
+#include "gui/fpomoc.h"
+#include "controls/celledi.h"
+#include "publish/ui/fretusz.h"
+#include "model/model.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -9,9 +9,9 @@
 // The cells come from the sheet builder of the core (arkusz.h), which the
 // exports and the micro-plans share.
 
-#include "arkusz.h"
-#include "oknosiatki.h"
-#include "towarzysze.h"
+#include "publish/arkusz.h"
+#include "gui/oknosiatki.h"
+#include "publish/ui/towarzysze.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
-#include "fdyspuniwer.h"
+#include "publish/ui/fdyspuniwer.h"
 
-#include "fpomoc.h"
-#include "apanel.h"
-#include "celledi.h"
-#include "farkusz.h"
-#include "fretusz.h"
-#include "model.h"
+#include "gui/fpomoc.h"
+#include "controls/apanel.h"
+#include "controls/celledi.h"
+#include "publish/ui/farkusz.h"
+#include "publish/ui/fretusz.h"
+#include "model/model.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -10,9 +10,9 @@
 // The grid comes from the micro-plan builder of the core (mikroplan.h),
 // which the exports bind without any window.
 
-#include "mikroplan.h"
-#include "oknosiatki.h"
-#include "towarzysze.h"
+#include "publish/mikroplan.h"
+#include "gui/oknosiatki.h"
+#include "publish/ui/towarzysze.h"
 
 #include <QDialog>
 

@@ -1,13 +1,13 @@
-#include "fexcel.h"
-#include "pliki.h"
+#include "publish/ui/fexcel.h"
+#include "model/pliki.h"
 
-#include "fpomoc.h"
+#include "gui/fpomoc.h"
 
-#include "wyboreksportu.h"
+#include "publish/ui/wyboreksportu.h"
 
-#include "blad.h"
-#include "sesja.h"
-#include "przynaleznosc.h"
+#include "model/blad.h"
+#include "gui/sesja.h"
+#include "gui/przynaleznosc.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
-#include "fhtml.h"
+#include "publish/ui/fhtml.h"
 
-#include "cp1250.h"
-#include "fpomoc.h"
-#include "polaeksportu.h"
-#include "przynaleznosc.h"
+#include "model/cp1250.h"
+#include "gui/fpomoc.h"
+#include "publish/ui/polaeksportu.h"
+#include "gui/przynaleznosc.h"
 
 #include <QCheckBox>
 #include <QDate>

@@ -11,9 +11,9 @@
 // Lifetimes: created once at start-up, lives until exit; the grid given to
 // Pokaz must outlive the modal run.
 
-#include "oknosiatki.h"
-#include "podgladklawiszy.h"
-#include "stronahtml.h"
+#include "gui/oknosiatki.h"
+#include "gui/podgladklawiszy.h"
+#include "publish/stronahtml.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,15 +1,15 @@
-#include "ficalendar.h"
+#include "publish/ui/ficalendar.h"
 
-#include "blad.h"
-#include "cp1250.h"
-#include "dni.h"
-#include "fpomoc.h"
-#include "kalendarz.h"
-#include "model.h"
-#include "polaeksportu.h"
-#include "poledaty.h"
-#include "stronahtml.h"
-#include "przynaleznosc.h"
+#include "model/blad.h"
+#include "model/cp1250.h"
+#include "model/dni.h"
+#include "gui/fpomoc.h"
+#include "publish/kalendarz.h"
+#include "model/model.h"
+#include "publish/ui/polaeksportu.h"
+#include "controls/poledaty.h"
+#include "publish/stronahtml.h"
+#include "gui/przynaleznosc.h"
 
 #include <QDateEdit>
 #include <QFormLayout>

@@ -12,9 +12,9 @@
 // The planner registers the dialog with the session: its settings travel
 // in the plan file's block (IStanOkna).
 
-#include "oknosiatki.h"
-#include "stanokien.h"
-#include "stanokna.h"
+#include "gui/oknosiatki.h"
+#include "plan/stanokien.h"
+#include "gui/stanokna.h"
 
 #include <QDate>
 #include <QDialog>

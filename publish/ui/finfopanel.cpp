@@ -1,10 +1,10 @@
-#include "finfopanel.h"
+#include "publish/ui/finfopanel.h"
 
-#include "cp1250.h"
-#include "fpomoc.h"
-#include "infopanel.h"
-#include "polozenie.h"
-#include "rysowanie.h"
+#include "model/cp1250.h"
+#include "gui/fpomoc.h"
+#include "publish/infopanel.h"
+#include "gui/polozenie.h"
+#include "controls/rysowanie.h"
 
 #include <QAction>
 #include <QColorDialog>

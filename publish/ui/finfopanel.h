@@ -5,8 +5,8 @@
 // subject and teacher of the cell with their hours. Its colour, font and
 // transparency travel in the plan file.
 
-#include "sesja.h"
-#include "stanokna.h"
+#include "gui/sesja.h"
+#include "gui/stanokna.h"
 
 #include <QWidget>
 

@@ -1,15 +1,15 @@
-#include "finnewydruki.h"
-#include "pliki.h"
+#include "publish/ui/finnewydruki.h"
+#include "model/pliki.h"
 
-#include "fpomoc.h"
+#include "gui/fpomoc.h"
 
-#include "wyboreksportu.h"
+#include "publish/ui/wyboreksportu.h"
 
-#include "blad.h"
-#include "oczkoplanu.h"
-#include "rysowanie.h"
-#include "sesja.h"
-#include "przynaleznosc.h"
+#include "model/blad.h"
+#include "cells/oczkoplanu.h"
+#include "controls/rysowanie.h"
+#include "gui/sesja.h"
+#include "gui/przynaleznosc.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

@@ -6,8 +6,8 @@
 // the desktop's program for it. The settings last for the run. The plan
 // editor's and both sheets' "Plan do Worda" open it.
 
-#include "oknosiatki.h"
-#include "rtfpaski.h"
+#include "gui/oknosiatki.h"
+#include "publish/rtfpaski.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
-#include "flupa.h"
+#include "publish/ui/flupa.h"
 
-#include "fpomoc.h"
-#include "apanel.h"
-#include "celledi.h"
-#include "fdyspuniwer.h"
-#include "model.h"
+#include "gui/fpomoc.h"
+#include "controls/apanel.h"
+#include "controls/celledi.h"
+#include "publish/ui/fdyspuniwer.h"
+#include "model/model.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

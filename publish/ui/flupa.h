@@ -5,9 +5,9 @@
 // through the engine and given rooms; the editor then shows the entries side
 // by side in this order. The plan editor's companion window 5.
 
-#include "oknosiatki.h"
-#include "towarzysze.h"
-#include "wpisyoczka.h"
+#include "gui/oknosiatki.h"
+#include "publish/ui/towarzysze.h"
+#include "publish/wpisyoczka.h"
 
 #include <QDialog>
 

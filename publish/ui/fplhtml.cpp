@@ -1,10 +1,10 @@
-#include "fplhtml.h"
+#include "publish/ui/fplhtml.h"
 
-#include "cp1250.h"
-#include "fhtml.h"
-#include "fpomoc.h"
-#include "polaeksportu.h"
-#include "przynaleznosc.h"
+#include "model/cp1250.h"
+#include "publish/ui/fhtml.h"
+#include "gui/fpomoc.h"
+#include "publish/ui/polaeksportu.h"
+#include "gui/przynaleznosc.h"
 
 #include <QCheckBox>
 #include <QDate>

@@ -16,10 +16,10 @@
 //
 // Lifetimes: the source and the writer's dialog outlive this dialog.
 
-#include "oknosiatki.h"
-#include "publikacjahtml.h"
-#include "stanokien.h"
-#include "stanokna.h"
+#include "gui/oknosiatki.h"
+#include "publish/publikacjahtml.h"
+#include "plan/stanokien.h"
+#include "gui/stanokna.h"
 
 #include <QDialog>
 #include <functional>

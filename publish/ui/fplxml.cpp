@@ -1,14 +1,14 @@
-#include "fplxml.h"
-#include "pliki.h"
+#include "publish/ui/fplxml.h"
+#include "model/pliki.h"
 
-#include "fpomoc.h"
-#include "plikzapisu.h"
+#include "gui/fpomoc.h"
+#include "gui/plikzapisu.h"
 
-#include "wyboreksportu.h"
+#include "publish/ui/wyboreksportu.h"
 
-#include "cp1250.h"
-#include "sesja.h"
-#include "przynaleznosc.h"
+#include "model/cp1250.h"
+#include "gui/sesja.h"
+#include "gui/przynaleznosc.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

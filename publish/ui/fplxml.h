@@ -7,8 +7,8 @@
 // closes, however it is closed (the plan is then marked modified when the
 // user changed anything). The plan editor's "Plan do XML" opens it.
 
-#include "oknosiatki.h"
-#include "xmleksport.h"
+#include "gui/oknosiatki.h"
+#include "publish/xmleksport.h"
 
 #include <QDialog>
 

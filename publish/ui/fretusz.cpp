@@ -1,11 +1,11 @@
-#include "fretusz.h"
+#include "publish/ui/fretusz.h"
 
-#include "fpomoc.h"
-#include "cp1250.h"
-#include "infopanel.h"
-#include "rysowanie.h"
-#include "towarzysze.h"
-#include "przynaleznosc.h"
+#include "gui/fpomoc.h"
+#include "model/cp1250.h"
+#include "publish/infopanel.h"
+#include "controls/rysowanie.h"
+#include "publish/ui/towarzysze.h"
+#include "gui/przynaleznosc.h"
 
 #include <QColorDialog>
 #include <QFrame>

@@ -5,7 +5,7 @@
 // stores what it returns in the owner's retouch map for every cell it applies
 // it to, and an empty text there removes the retouch.
 
-#include "sesja.h"
+#include "gui/sesja.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
-#include "fwolsale.h"
+#include "publish/ui/fwolsale.h"
 
-#include "fpomoc.h"
-#include "celledi.h"
-#include "fdyspuniwer.h"
-#include "model.h"
-#include "rysowanie.h"
+#include "gui/fpomoc.h"
+#include "controls/celledi.h"
+#include "publish/ui/fdyspuniwer.h"
+#include "model/model.h"
+#include "controls/rysowanie.h"
 
 #include <QCloseEvent>
 #include <QFrame>

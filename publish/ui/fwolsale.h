@@ -4,9 +4,9 @@
 // in the caption. The plan editor's companion window 1; moving its cursor
 // steers the open micro-plans to the row's room, group and teacher.
 
-#include "oknosiatki.h"
-#include "towarzysze.h"
-#include "wolnesale.h"
+#include "gui/oknosiatki.h"
+#include "publish/ui/towarzysze.h"
+#include "publish/wolnesale.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
-#include "fzaawans.h"
+#include "publish/ui/fzaawans.h"
 
-#include "fpomoc.h"
-#include "celledi.h"
-#include "fdyspuniwer.h"
-#include "uslugi.h"
-#include "przynaleznosc.h"
+#include "gui/fpomoc.h"
+#include "controls/celledi.h"
+#include "publish/ui/fdyspuniwer.h"
+#include "gui/uslugi.h"
+#include "gui/przynaleznosc.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -6,10 +6,10 @@
 // window closes the windows it opened. The plan editor and the batch window
 // open it modally.
 
-#include "podgladklawiszy.h"
-#include "sesja.h"
-#include "towarzysze.h"
-#include "zaawansowanie.h"
+#include "gui/podgladklawiszy.h"
+#include "gui/sesja.h"
+#include "publish/ui/towarzysze.h"
+#include "publish/zaawansowanie.h"
 
 #include <QDialog>
 

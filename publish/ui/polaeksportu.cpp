@@ -1,13 +1,13 @@
-#include "polaeksportu.h"
-#include "pliki.h"
-#include "plikzapisu.h"
+#include "publish/ui/polaeksportu.h"
+#include "model/pliki.h"
+#include "gui/plikzapisu.h"
 
 #include <QSpinBox>
 
 #include <QLabel>
 
-#include "cp1250.h"
-#include "rysowanie.h"
+#include "model/cp1250.h"
+#include "controls/rysowanie.h"
 
 #include <QButtonGroup>
 #include <QColorDialog>

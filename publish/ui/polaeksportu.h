@@ -4,7 +4,7 @@
 // the controls' Unicode text with LF line breaks and the exporters'
 // Windows-1250 text with CR LF, and the save-file question.
 
-#include "tekstoczka.h"
+#include "model/tekstoczka.h"
 
 #include <QFrame>
 #include <QGroupBox>

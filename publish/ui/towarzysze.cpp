@@ -1,4 +1,4 @@
-#include "towarzysze.h"
+#include "publish/ui/towarzysze.h"
 
 #include <QToolButton>
 #include <QWidget>

@@ -8,8 +8,8 @@
 // The editor's view settings are read through `Widok` whenever a cell is
 // built; the pointer stays valid for the editor's lifetime.
 
-#include "oczkoplanu.h"
-#include "tekstoczka.h"
+#include "cells/oczkoplanu.h"
+#include "model/tekstoczka.h"
 
 #include <QString>
 

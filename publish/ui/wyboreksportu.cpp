@@ -1,6 +1,6 @@
-#include "wyboreksportu.h"
+#include "publish/ui/wyboreksportu.h"
 
-#include "rysowanie.h"
+#include "controls/rysowanie.h"
 
 #include <QButtonGroup>
 #include <QColorDialog>

@@ -3,7 +3,7 @@
 // (the form's radio group, named as the form names it) and a colour square
 // that opens the colour dialog on a click.
 
-#include "tekstoczka.h"
+#include "model/tekstoczka.h"
 
 #include <QGroupBox>
 #include <QToolButton>

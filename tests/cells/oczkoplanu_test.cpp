@@ -1,8 +1,8 @@
-#include "instytucja.h"
+#include "tests/support/instytucja.h"
 
-#include "cp1250.h"
-#include "oczkoplanu.h"
-#include "plan.h"
+#include "model/cp1250.h"
+#include "cells/oczkoplanu.h"
+#include "engine/plan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "celledi.h"
-#include "cp1250.h"
+#include "controls/celledi.h"
+#include "model/cp1250.h"
 
 #include <gtest/gtest.h>
 

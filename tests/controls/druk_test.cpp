@@ -1,4 +1,4 @@
-#include "celledi.h"
+#include "controls/celledi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "apanel.h"
-#include "kolor.h"
-#include "przycisk.h"
-#include "rysowanie.h"
+#include "controls/apanel.h"
+#include "controls/kolor.h"
+#include "controls/przycisk.h"
+#include "controls/rysowanie.h"
 
 #include <gtest/gtest.h>
 

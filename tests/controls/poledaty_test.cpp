@@ -2,7 +2,7 @@
 // entered and whatever date it showed; typing into a later section alone,
 // bad text and Esc keep what the library or the field had.
 
-#include "poledaty.h"
+#include "controls/poledaty.h"
 
 #include <QApplication>
 #include <QLineEdit>

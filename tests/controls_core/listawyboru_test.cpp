@@ -1,7 +1,7 @@
-#include "listawyboru.h"
+#include "controls/core/listawyboru.h"
 
-#include "cp1250.h"
-#include "instytucja.h"
+#include "model/cp1250.h"
+#include "tests/support/instytucja.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "celledimodel.h"
-#include "cp1250.h"
+#include "controls/core/celledimodel.h"
+#include "model/cp1250.h"
 
 #include <gtest/gtest.h>
 

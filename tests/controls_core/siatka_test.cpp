@@ -1,5 +1,5 @@
-#include "celledimodel.h"
-#include "rysunek.h"
+#include "controls/core/celledimodel.h"
+#include "controls/core/rysunek.h"
 
 #include <gtest/gtest.h>
 

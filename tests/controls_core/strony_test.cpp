@@ -1,4 +1,4 @@
-#include "celledimodel.h"
+#include "controls/core/celledimodel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "celledimodel.h"
-#include "uklad.h"
+#include "controls/core/celledimodel.h"
+#include "controls/core/uklad.h"
 
 #include <gtest/gtest.h>
 

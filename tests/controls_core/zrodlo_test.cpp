@@ -1,4 +1,4 @@
-#include "zrodlosiatki.h"
+#include "controls/core/zrodlosiatki.h"
 
 #include <gtest/gtest.h>
 

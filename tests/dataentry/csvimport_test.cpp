@@ -1,16 +1,16 @@
-#include "csvimport.h"
+#include "dataentry/csvimport.h"
 
-#include "danecsv.h"
+#include "tests/support/danecsv.h"
 
-#include "blad.h"
-#include "cp1250.h"
-#include "model.h"
-#include "parametry.h"
-#include "plik.h"
-#include "sekcje.h"
-#include "zapisplanu.h"
+#include "model/blad.h"
+#include "model/cp1250.h"
+#include "model/model.h"
+#include "model/parametry.h"
+#include "plan/plik.h"
+#include "tests/support/sekcje.h"
+#include "plan/zapis/zapisplanu.h"
 
-#include "rura.h"
+#include "tests/support/rura.h"
 
 #include <QDir>
 #include <QFile>

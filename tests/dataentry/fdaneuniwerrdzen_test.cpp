@@ -2,16 +2,16 @@
 // clicks, the text box and a paste change the records, the search, adding
 // and deleting, the gap-limit rule, partner pairs and room owners.
 
-#include "fdaneuniwerrdzen.h"
-#include "fnauczrdzen.h"
-#include "foddzrdzen.h"
-#include "fprzedmrdzen.h"
-#include "fsalerdzen.h"
+#include "dataentry/fdaneuniwerrdzen.h"
+#include "dataentry/fnauczrdzen.h"
+#include "dataentry/foddzrdzen.h"
+#include "dataentry/fprzedmrdzen.h"
+#include "dataentry/fsalerdzen.h"
 
-#include "instytucja.h"
+#include "tests/support/instytucja.h"
 
-#include "blad.h"
-#include "cp1250.h"
+#include "model/blad.h"
+#include "model/cp1250.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The days and hours editor without its window: headers and cells, labels
 // typed and pasted, and the commands over the week.
 
-#include "fdnirdzen.h"
+#include "dataentry/fdnirdzen.h"
 
-#include "instytucja.h"
+#include "tests/support/instytucja.h"
 
-#include "blad.h"
-#include "zmianydni.h"
+#include "model/blad.h"
+#include "model/zmianydni.h"
 
 #include <gtest/gtest.h>
 

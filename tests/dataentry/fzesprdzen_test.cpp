@@ -1,9 +1,9 @@
 // The teams editor's sheet: loading and storing a subject's teams, the groups
 // a slot may take, the cells, and subjects whose teams do not fit the sheet.
 
-#include "fzesprdzen.h"
+#include "dataentry/fzesprdzen.h"
 
-#include "instytucja.h"
+#include "tests/support/instytucja.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 // and repeated runs come to a plan that a further run leaves as it is, with
 // every repairing row passed.
 
-#include "kontrola_wspolne.h"
+#include "tests/support/kontrola_wspolne.h"
 
-#include "generator.h"
+#include "bench/generator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Planted faults: each rule fires with its exact text, its repair changes the
 // plan as it should, and the next run goes on from there.
 
-#include "kontrola_wspolne.h"
+#include "tests/support/kontrola_wspolne.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // and the sample faculty, each placed by a whole-week batch. Such a plan is
 // sound, so no critical row fails and the check changes nothing.
 
-#include "generator.h"
+#include "bench/generator.h"
 
-#include "kontrola_wspolne.h"
+#include "tests/support/kontrola_wspolne.h"
 
-#include "csvimport.h"
+#include "dataentry/csvimport.h"
 
 #include <QString>
 #include <gtest/gtest.h>

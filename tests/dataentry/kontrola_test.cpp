@@ -2,9 +2,9 @@
 // and the outcome over an empty plan, a clean placed plan and the sample
 // faculty imported from its CSV files.
 
-#include "kontrola_wspolne.h"
+#include "tests/support/kontrola_wspolne.h"
 
-#include "csvimport.h"
+#include "dataentry/csvimport.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -9,15 +9,15 @@
 // engine's working model equals a fresh rebuild, and the data check runs over
 // a copy.
 
-#include "csvimport.h"
-#include "kontrola.h"
-#include "plik.h"
-#include "zapisplanu.h"
-#include "zrzut.h"
+#include "dataentry/csvimport.h"
+#include "dataentry/kontrola.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
+#include "tests/tools/zrzut.h"
 
-#include "generator.h"
-#include "blad.h"
-#include "zmianydni.h"
+#include "bench/generator.h"
+#include "model/blad.h"
+#include "model/zmianydni.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // or group, teams once or per group, the sorts by column, complete rows in
 // green, the summary's headings, folding and filters, and counts that agree
 // with the curriculum's own totals.
-#include "generator.h"
-#include "instytucja.h"
-#include "mprzydz.h"
-#include "plan.h"
+#include "bench/generator.h"
+#include "tests/support/instytucja.h"
+#include "dataentry/mprzydz.h"
+#include "engine/plan.h"
 
 #include <gtest/gtest.h>
 

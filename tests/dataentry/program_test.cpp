@@ -1,14 +1,14 @@
 // The curriculum matrices and the activity assignment without windows:
 // hours bounded by the lessons placed, a team changed as one, the block a
 // click hits, the team frame, the day-limit rules and the teachers offered.
-#include "generator.h"
-#include "instytucja.h"
-#include "plan.h"
-#include "proguniwer.h"
-#include "przydzial.h"
+#include "bench/generator.h"
+#include "tests/support/instytucja.h"
+#include "engine/plan.h"
+#include "dataentry/proguniwer.h"
+#include "dataentry/przydzial.h"
 
-#include "blad.h"
-#include "minedi.h"
+#include "model/blad.h"
+#include "model/minedi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "danecsv.h"
-#include "fcsv.h"
+#include "tests/support/danecsv.h"
+#include "dataentry/ui/fcsv.h"
 
-#include "blad.h"
-#include "fkontrol.h"
-#include "model.h"
-#include "plan.h"
-#include "sekcje.h"
+#include "model/blad.h"
+#include "dataentry/ui/fkontrol.h"
+#include "model/model.h"
+#include "engine/plan.h"
+#include "tests/support/sekcje.h"
 
 #include <QApplication>
 #include <QLabel>

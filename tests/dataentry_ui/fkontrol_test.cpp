@@ -1,9 +1,9 @@
-#include "fkontrol.h"
+#include "dataentry/ui/fkontrol.h"
 
-#include "celledi.h"
-#include "cp1250.h"
-#include "model.h"
-#include "plan.h"
+#include "controls/celledi.h"
+#include "model/cp1250.h"
+#include "model/model.h"
+#include "engine/plan.h"
 
 #include <QApplication>
 #include <QCloseEvent>

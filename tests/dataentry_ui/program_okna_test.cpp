@@ -2,23 +2,23 @@
 // the summary as windows over one session: keys and clicks on real widgets,
 // a pick list that answers as the user would, the dependent windows closed
 // by kind, and the window blocks through the plan file.
-#include "zapisplanu.h"
-#include "fmprzydz.h"
-#include "fprog.h"
-#include "fprzydz.h"
-#include "fprzydzpodsum.h"
-#include "fspos.h"
+#include "plan/zapis/zapisplanu.h"
+#include "dataentry/ui/fmprzydz.h"
+#include "dataentry/ui/fprog.h"
+#include "dataentry/ui/fprzydz.h"
+#include "dataentry/ui/fprzydzpodsum.h"
+#include "dataentry/ui/fspos.h"
 
-#include "apanel.h"
-#include "blad.h"
-#include "celledi.h"
-#include "fpomoc.h"
-#include "instytucja.h"
-#include "modele.h"
-#include "plik.h"
-#include "polozenie.h"
-#include "przydzial.h"
-#include "sesja.h"
+#include "controls/apanel.h"
+#include "model/blad.h"
+#include "controls/celledi.h"
+#include "gui/fpomoc.h"
+#include "tests/support/instytucja.h"
+#include "tests/support/modele.h"
+#include "plan/plik.h"
+#include "gui/polozenie.h"
+#include "dataentry/przydzial.h"
+#include "gui/sesja.h"
 
 #include <QAction>
 #include <QCheckBox>

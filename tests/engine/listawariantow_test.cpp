@@ -1,8 +1,8 @@
-#include "listawariantow.h"
+#include "engine/listawariantow.h"
 
-#include "instytucja.h"
-#include "kontrolki.h"
-#include "plan.h"
+#include "tests/support/instytucja.h"
+#include "engine/kontrolki.h"
+#include "engine/plan.h"
 
 #include <gtest/gtest.h>
 

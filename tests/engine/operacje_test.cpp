@@ -1,10 +1,10 @@
 // The three batch operations on small hand-built institutions.
 
-#include "instytucja.h"
-#include "kontrolki.h"
-#include "listawariantow.h"
-#include "plan.h"
-#include "wsad.h"
+#include "tests/support/instytucja.h"
+#include "engine/kontrolki.h"
+#include "engine/listawariantow.h"
+#include "engine/plan.h"
+#include "engine/wsad.h"
 
 #include <gtest/gtest.h>
 

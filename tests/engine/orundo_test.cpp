@@ -1,5 +1,5 @@
-#include "orundo.h"
-#include "zapisplanu.h"
+#include "engine/orundo.h"
+#include "plan/zapis/zapisplanu.h"
 
 #include <gtest/gtest.h>
 

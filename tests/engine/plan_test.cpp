@@ -1,9 +1,9 @@
 // Working model: rebuild, lookups and the cell edits that keep it current.
 
-#include "dysp.h"
-#include "instytucja.h"
-#include "plan.h"
-#include "generator.h"
+#include "model/dysp.h"
+#include "tests/support/instytucja.h"
+#include "engine/plan.h"
+#include "bench/generator.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // produced from the same seeds. A change of the engine that only makes it
 // faster must leave every one of these hashes as it is.
 
-#include "generator.h"
+#include "bench/generator.h"
 
 #include <gtest/gtest.h>
 

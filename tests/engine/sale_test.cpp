@@ -4,8 +4,8 @@
 // cell, for lessons and for rooms given to placed entries, with "Auto" on and
 // off; and whole batches against each other.
 
-#include "generator.h"
-#include "planiterator.h"
+#include "bench/generator.h"
+#include "engine/planiterator.h"
 
 #include <gtest/gtest.h>
 

@@ -6,14 +6,14 @@
 // same institution and batch give the same plan, and with interval 1 undo and
 // redo of a batch restore the plans before and after it exactly.
 
-#include "generator.h"
-#include "instytucja.h"
-#include "kontrolki.h"
-#include "listawariantow.h"
-#include "orundo.h"
-#include "plan.h"
-#include "wsad.h"
-#include "zapisplanu.h"
+#include "bench/generator.h"
+#include "tests/support/instytucja.h"
+#include "engine/kontrolki.h"
+#include "engine/listawariantow.h"
+#include "engine/orundo.h"
+#include "engine/plan.h"
+#include "engine/wsad.h"
+#include "plan/zapis/zapisplanu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The automat's runs, its additions and its clipboard rules.
 
-#include "instytucja.h"
-#include "kontrolki.h"
-#include "listawariantow.h"
-#include "plan.h"
-#include "uruchomautomat.h"
-#include "wsad.h"
+#include "tests/support/instytucja.h"
+#include "engine/kontrolki.h"
+#include "engine/listawariantow.h"
+#include "engine/plan.h"
+#include "engine/uruchomautomat.h"
+#include "engine/wsad.h"
 
 #include <gtest/gtest.h>
 

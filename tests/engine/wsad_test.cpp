@@ -1,7 +1,7 @@
-#include "wsad.h"
+#include "engine/wsad.h"
 
-#include "automat.h"
-#include "instytucja.h"
+#include "model/automat.h"
+#include "tests/support/instytucja.h"
 
 #include <gtest/gtest.h>
 

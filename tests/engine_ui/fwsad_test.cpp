@@ -1,9 +1,9 @@
-#include "fwsad.h"
+#include "engine/ui/fwsad.h"
 
-#include "celledi.h"
-#include "cp1250.h"
-#include "model.h"
-#include "wsad.h"
+#include "controls/celledi.h"
+#include "model/cp1250.h"
+#include "model/model.h"
+#include "engine/wsad.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the saved-runs and curriculum-row readers. A read
 // either throws EStrumien and leaves the object as it was, or yields records
 // whose own bytes read back the same.
-#include "automat.h"
-#include "prog.h"
+#include "model/automat.h"
+#include "model/prog.h"
 
 #include <cstddef>
 #include <cstdint>

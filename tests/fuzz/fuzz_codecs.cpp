@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to every record codec; a reader must either succeed
 // or throw EStrumien, never read out of bounds.
-#include "strumien.h"
+#include "model/strumien.h"
 
 #include <cstddef>
 #include <cstdint>

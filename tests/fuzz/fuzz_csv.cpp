@@ -3,10 +3,10 @@
 // leaves the plan as it was; what goes through is a consistent plan: tables
 // as long as the week, partners paired both ways, teams and the assignment
 // naming records that exist, hours within the editor's bounds.
-#include "blad.h"
-#include "csvimport.h"
-#include "model.h"
-#include "sekcje.h"
+#include "model/blad.h"
+#include "dataentry/csvimport.h"
+#include "model/model.h"
+#include "tests/support/sekcje.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

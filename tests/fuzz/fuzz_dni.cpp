@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the week and options readers. A read either throws
 // EStrumien or yields a week within its tables whose own bytes read back the
 // same; every query and caption stays inside the tables.
-#include "dni.h"
-#include "opcje.h"
+#include "model/dni.h"
+#include "model/opcje.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,9 +5,9 @@
 // Its seeds (tests/data/fuzz/plan) are a placed plan of the sample faculty,
 // its snapshot and a generated plan of 400 groups; the test suite replays
 // them and every fixture of tests/data/plan, damaged ones included.
-#include "blad.h"
-#include "plik.h"
-#include "zapisplanu.h"
+#include "model/blad.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the settings-file reader.
-#include "blad.h"
-#include "konfiguracja.h"
+#include "model/blad.h"
+#include "model/konfiguracja.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // preview's box, page ranges, tables that share a sheet, the job kept open
 // between calls, the set-up aborting it, and a failure that loses nothing.
 
-#include "fdruk.h"
-#include "modalne.h"
+#include "gui/fdruk.h"
+#include "tests/support/modalne.h"
 
 #include <QCheckBox>
 #include <QLabel>

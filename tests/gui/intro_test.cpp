@@ -1,9 +1,9 @@
 // The guide text window: when it shows, what it shows, and the settings byte
 // of its check box.
 
-#include "fintro.h"
-#include "przycisk.h"
-#include "strumien.h"
+#include "gui/fintro.h"
+#include "controls/przycisk.h"
+#include "model/strumien.h"
 
 #include <QCheckBox>
 #include <QFile>

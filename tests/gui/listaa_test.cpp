@@ -1,9 +1,9 @@
 // The pick list window: what it shows while the user types, and every way
 // out of it (Enter, a click on the cursor row with any button, Esc).
 
-#include "celledi.h"
-#include "flistaa.h"
-#include "modalne.h"
+#include "controls/celledi.h"
+#include "gui/flistaa.h"
+#include "tests/support/modalne.h"
 
 #include <QLabel>
 #include <QTest>

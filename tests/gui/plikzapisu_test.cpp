@@ -2,11 +2,11 @@
 // dialog checks it, so an existing NAME.suffix is never replaced unasked;
 // the print dialog's PDF file is asked the same way.
 
-#include "plikzapisu.h"
+#include "gui/plikzapisu.h"
 
-#include "../publish_ui/dialogi.h"
-#include "fdruk.h"
-#include "pliki.h"
+#include "tests/publish_ui/dialogi.h"
+#include "gui/fdruk.h"
+#include "model/pliki.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // control, once, however far the key climbs; what it leaves reaches the
 // control unchanged; a dialog it opens keeps its own keys.
 
-#include "podgladklawiszy.h"
+#include "gui/podgladklawiszy.h"
 
 #include <QDialog>
 #include <QKeyEvent>

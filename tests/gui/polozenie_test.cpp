@@ -1,7 +1,7 @@
 // A frame moved onto the screen's free area: wholly inside it comes back as
 // it was; past an edge it is moved in with its size; larger than the area it
 // is cut to the area.
-#include "polozenie.h"
+#include "gui/polozenie.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // sizes from the moment of opening, no change means false, fonts and
 // colours live, and a layout record that survives writing and reading.
 
-#include "fopcje.h"
-#include "modalne.h"
-#include "sesja.h"
+#include "gui/fopcje.h"
+#include "tests/support/modalne.h"
+#include "gui/sesja.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

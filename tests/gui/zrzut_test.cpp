@@ -1,12 +1,12 @@
 // Pictures of the shared dialogs on a real X server (Xvfb), kept in the
 // build folder for a person to look at. Nothing is compared by pixels.
 
-#include "celledi.h"
-#include "fdruk.h"
-#include "fintro.h"
-#include "flistaa.h"
-#include "fopcje.h"
-#include "forsam.h"
+#include "controls/celledi.h"
+#include "gui/fdruk.h"
+#include "gui/fintro.h"
+#include "gui/flistaa.h"
+#include "gui/fopcje.h"
+#include "gui/forsam.h"
 
 #include <QDir>
 #include <QGuiApplication>

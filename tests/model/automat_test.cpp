@@ -1,4 +1,4 @@
-#include "automat.h"
+#include "model/automat.h"
 
 #include <gtest/gtest.h>
 
@@ -223,7 +223,7 @@ TEST(Automat, SlotsFollowTheWeek)
     EXPECT_EQ(a[0].Momenty, (TInt16Wektor{0, 3, 7}));
 }
 
-#include "model.h"
+#include "model/model.h"
 
 TEST(Automat, RowLosesItsGreenAfterATeacherIsAdded)
 {

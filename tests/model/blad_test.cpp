@@ -1,5 +1,5 @@
-#include "blad.h"
-#include "cp1250.h"
+#include "model/blad.h"
+#include "model/cp1250.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "czytnikrtf.h"
+#include "model/czytnikrtf.h"
 
 #include <gtest/gtest.h>
 

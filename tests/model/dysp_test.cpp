@@ -1,7 +1,7 @@
-#include "dysp.h"
+#include "model/dysp.h"
 
-#include "cp1250.h"
-#include "zasoby_wspolne.h"
+#include "model/cp1250.h"
+#include "tests/support/zasoby_wspolne.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The add-count dialog's answer: never more than fits, never below zero.
 
-#include "fdodajrdzen.h"
+#include "model/fdodajrdzen.h"
 
 #include <gtest/gtest.h>
 

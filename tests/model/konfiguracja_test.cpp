@@ -1,9 +1,9 @@
-#include "konfiguracja.h"
+#include "model/konfiguracja.h"
 
-#include "blad.h"
-#include "pliki.h"
+#include "model/blad.h"
+#include "model/pliki.h"
 
-#include "rura.h"
+#include "tests/support/rura.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "minedi.h"
+#include "model/minedi.h"
 
-#include "cp1250.h"
+#include "model/cp1250.h"
 
 #include <gtest/gtest.h>
 

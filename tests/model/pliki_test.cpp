@@ -1,9 +1,9 @@
 // Whole files on disk: names carried as their bytes, only regular files read,
 // reads capped by what was read, and saves that refuse what is no regular file.
-#include "pliki.h"
+#include "model/pliki.h"
 
-#include "katalog.h"
-#include "rura.h"
+#include "tests/support/katalog.h"
+#include "tests/support/rura.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,10 +3,10 @@
 // table's, whose links lead to pages that exist, and no page is left out of
 // the table.
 
-#include "pomoc.h"
+#include "model/pomoc.h"
 
-#include "blad.h"
-#include "cp1250.h"
+#include "model/blad.h"
+#include "model/cp1250.h"
 
 #include <QDir>
 #include <QFile>

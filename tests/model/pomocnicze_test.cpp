@@ -1,6 +1,6 @@
-#include "pomocnicze.h"
+#include "model/pomocnicze.h"
 
-#include "cp1250.h"
+#include "model/cp1250.h"
 
 #include <gtest/gtest.h>
 

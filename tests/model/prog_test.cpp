@@ -1,4 +1,4 @@
-#include "prog.h"
+#include "model/prog.h"
 
 #include <gtest/gtest.h>
 
@@ -195,7 +195,7 @@ TEST(ProgWiersz, TeachersAndRoomsAreRenumbered)
 
 // ---- the plan document over a model ------------------------------------------
 
-#include "model.h"
+#include "model/model.h"
 
 #include <random>
 

@@ -1,7 +1,7 @@
-#include "przedmioty.h"
+#include "model/przedmioty.h"
 
-#include "blad.h"
-#include "zasoby_wspolne.h"
+#include "model/blad.h"
+#include "tests/support/zasoby_wspolne.h"
 
 #include <gtest/gtest.h>
 

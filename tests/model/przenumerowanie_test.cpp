@@ -1,6 +1,6 @@
-#include "przenumerowanie.h"
+#include "model/przenumerowanie.h"
 
-#include "zasoby_wspolne.h"
+#include "tests/support/zasoby_wspolne.h"
 
 #include <gtest/gtest.h>
 

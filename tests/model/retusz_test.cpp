@@ -1,7 +1,7 @@
-#include "retusz.h"
+#include "model/retusz.h"
 
-#include "dysp.h"
-#include "zasoby_wspolne.h"
+#include "model/dysp.h"
+#include "tests/support/zasoby_wspolne.h"
 
 #include <gtest/gtest.h>
 

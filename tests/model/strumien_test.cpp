@@ -1,5 +1,5 @@
-#include "strumien.h"
-#include "pliki.h"
+#include "model/strumien.h"
+#include "model/pliki.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "wektor.h"
+#include "model/wektor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "zmianydni.h"
+#include "model/zmianydni.h"
 
-#include "blad.h"
-#include "model.h"
-#include "sekcje.h"
+#include "model/blad.h"
+#include "model/model.h"
+#include "tests/support/sekcje.h"
 
 #include <gtest/gtest.h>
 

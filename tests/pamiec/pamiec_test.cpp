@@ -6,10 +6,10 @@
 // The peaks are measured in a child process of this program (a fresh heap),
 // as the growth of its resident set (VmHWM after the work, VmRSS before);
 // large allocations are counted by the program's own operator new.
-#include "blad.h"
-#include "csvimport.h"
-#include "model.h"
-#include "pliki.h"
+#include "model/blad.h"
+#include "dataentry/csvimport.h"
+#include "model/model.h"
+#include "model/pliki.h"
 
 #include <QDir>
 #include <QFile>

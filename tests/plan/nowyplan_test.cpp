@@ -2,14 +2,14 @@
 // strip keeps, drops and turns into bans, that nothing left points at what
 // went, and the steps around it (save question, read, save-as).
 
-#include "nowyplan.h"
+#include "plan/nowyplan.h"
 
-#include "blad.h"
-#include "kontrola.h"
-#include "plan.h"
-#include "plik.h"
-#include "zapisplanu.h"
-#include "uczelnia.h"
+#include "model/blad.h"
+#include "dataentry/kontrola.h"
+#include "engine/plan.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
+#include "tests/plan/uczelnia.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,13 +2,13 @@
 // version, the period both plans cover, the pairing of days and hours, the
 // bans "Start" sets from each box, and failed reads.
 
-#include "ograniczenia.h"
+#include "plan/ograniczenia.h"
 
-#include "blad.h"
-#include "modele.h"
-#include "plik.h"
-#include "zapisplanu.h"
-#include "uczelnia.h"
+#include "model/blad.h"
+#include "tests/support/modele.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
+#include "tests/plan/uczelnia.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,12 +1,12 @@
-#include "plik.h"
-#include "zapisplanu.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
 
-#include "blad.h"
-#include "modele.h"
-#include "pliki.h"
+#include "model/blad.h"
+#include "tests/support/modele.h"
+#include "model/pliki.h"
 
-#include "katalog.h"
-#include "rura.h"
+#include "tests/support/katalog.h"
+#include "tests/support/rura.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The developer tool's institution commands: import a CSV folder, place it.
 #ifdef PLNTOOL
 
-#include "danecsv.h"
+#include "tests/support/danecsv.h"
 
 #include <QFile>
 #include <QProcess>
@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "katalog.h"
+#include "tests/support/katalog.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,10 +2,10 @@
 // variants of an area and the finishing tool's marks.
 #ifdef PLNTOOL
 
-#include "zapisplanu.h"
-#include "csvimport.h"
-#include "danecsv.h"
-#include "plik.h"
+#include "plan/zapis/zapisplanu.h"
+#include "dataentry/csvimport.h"
+#include "tests/support/danecsv.h"
+#include "plan/plik.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,12 +1,12 @@
-#include "stanokien.h"
+#include "plan/stanokien.h"
 
-#include "blad.h"
-#include "komponenty.h"
-#include "modele.h"
-#include "plik.h"
-#include "zapisplanu.h"
-#include "siatkiokien.h"
-#include "celledimodel.h"
+#include "model/blad.h"
+#include "plan/komponenty.h"
+#include "tests/support/modele.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
+#include "plan/siatkiokien.h"
+#include "controls/core/celledimodel.h"
 
 #include <gtest/gtest.h>
 

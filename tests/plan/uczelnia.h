@@ -5,8 +5,8 @@
 // lessons in all four kinds of slot table, bans, retouches, a cell format, a
 // blocked slot, day limits and a saved batch run.
 
-#include "cp1250.h"
-#include "model.h"
+#include "model/cp1250.h"
+#include "model/model.h"
 
 #include <initializer_list>
 #include <string>

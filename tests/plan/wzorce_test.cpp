@@ -3,10 +3,10 @@
 // TABULON_ODSWIEZ_WZORCE=1 to write them anew), and the damaged files under
 // tests/data/plan/zle, each of which must be refused cleanly.
 
-#include "blad.h"
-#include "modele.h"
-#include "plik.h"
-#include "zapisplanu.h"
+#include "model/blad.h"
+#include "tests/support/modele.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,12 +2,12 @@
 // old plan or the new one, and nothing is left beside it.
 #ifdef PLNTOOL
 
-#include "generator.h"
-#include "pliki.h"
-#include "stanokien.h"
-#include "zapisplanu.h"
+#include "bench/generator.h"
+#include "model/pliki.h"
+#include "plan/stanokien.h"
+#include "plan/zapis/zapisplanu.h"
 
-#include "katalog.h"
+#include "tests/support/katalog.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,18 +1,18 @@
 // A plan written without windows (the developer tool) and the same plan made
 // in the planner carry the same window blocks: the store starts from each
 // window's own grid, and the editor's grid is sized for the plan alike.
-#include "danecsv.h"
-#include "blad.h"
-#include "celledi.h"
-#include "fcsv.h"
-#include "menu.h"
-#include "oknaplanisty.h"
-#include "pllosa.h"
-#include "pomocnicze.h"
-#include "sesja.h"
-#include "ufplan.h"
-#include "zrzut.h"
-#include "zapisplanu.h"
+#include "tests/support/danecsv.h"
+#include "model/blad.h"
+#include "controls/celledi.h"
+#include "dataentry/ui/fcsv.h"
+#include "planner/menu.h"
+#include "planner/oknaplanisty.h"
+#include "planner/pllosa.h"
+#include "tests/planner/pomocnicze.h"
+#include "gui/sesja.h"
+#include "planner/ufplan.h"
+#include "tests/tools/zrzut.h"
+#include "plan/zapis/zapisplanu.h"
 
 #include <QAction>
 #include <QStringList>

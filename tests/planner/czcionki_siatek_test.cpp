@@ -3,13 +3,13 @@
 // the cell's 1-pixel inset. A font that fitted keeps its size; one that did
 // not takes the largest pixel size that does.
 
-#include "pomocnicze.h"
+#include "tests/planner/pomocnicze.h"
 
-#include "celledi.h"
-#include "oknaplanisty.h"
-#include "rysowanie.h"
-#include "rysunek.h"
-#include "siatkiokien.h"
+#include "controls/celledi.h"
+#include "planner/oknaplanisty.h"
+#include "controls/rysowanie.h"
+#include "controls/core/rysunek.h"
+#include "plan/siatkiokien.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -3,11 +3,11 @@
 // team, rooms with an owner), saved, read back and dumped, equals the same
 // institution imported from CSV files.
 
-#include "fdaneuniwer_pomoc.h"
+#include "tests/planner/fdaneuniwer_pomoc.h"
 
-#include "csvimport.h"
-#include "plik.h"
-#include "zrzut.h"
+#include "dataentry/csvimport.h"
+#include "plan/plik.h"
+#include "tests/tools/zrzut.h"
 
 #include <QDir>
 #include <QFile>

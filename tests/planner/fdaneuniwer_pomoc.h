@@ -4,24 +4,24 @@
 // messages recorded instead of shown, and answers for the add-count dialog
 // and the pick list from inside their modal loops.
 
-#include "pomocnicze.h"
+#include "tests/planner/pomocnicze.h"
 
-#include "blad.h"
-#include "celledi.h"
-#include "cp1250.h"
-#include "fdaneuniwer.h"
-#include "fdni.h"
-#include "fdodaj.h"
-#include "flistaa.h"
-#include "fnaucz.h"
-#include "foddz.h"
-#include "fprzedm.h"
-#include "fsale.h"
-#include "fzesp.h"
-#include "okna_uczelni.h"
-#include "oknaplanisty.h"
-#include "sekcje.h"
-#include "zmianydni.h"
+#include "model/blad.h"
+#include "controls/celledi.h"
+#include "model/cp1250.h"
+#include "dataentry/ui/fdaneuniwer.h"
+#include "dataentry/ui/fdni.h"
+#include "gui/fdodaj.h"
+#include "gui/flistaa.h"
+#include "dataentry/ui/fnaucz.h"
+#include "dataentry/ui/foddz.h"
+#include "dataentry/ui/fprzedm.h"
+#include "dataentry/ui/fsale.h"
+#include "dataentry/ui/fzesp.h"
+#include "planner/okna_uczelni.h"
+#include "planner/oknaplanisty.h"
+#include "tests/support/sekcje.h"
+#include "model/zmianydni.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

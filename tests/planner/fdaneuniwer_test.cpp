@@ -2,9 +2,9 @@
 // that open them, adding at the cursor, typing through the text box into
 // several rows, deleting (refused and done), the search and the empty table.
 
-#include "fdaneuniwer_pomoc.h"
+#include "tests/planner/fdaneuniwer_pomoc.h"
 
-#include "fprzedmrdzen.h"
+#include "dataentry/fprzedmrdzen.h"
 
 #include <QColorDialog>
 #include <QPushButton>

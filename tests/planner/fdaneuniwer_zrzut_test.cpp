@@ -3,7 +3,7 @@
 // the days editor, the four record tables, the teams editor and the
 // add-count dialog. Nothing is compared by pixels.
 
-#include "fdaneuniwer_pomoc.h"
+#include "tests/planner/fdaneuniwer_pomoc.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // day refused while the walk goes on, the last day deleted from every table,
 // labels typed, and the dependent windows closed when the window is left.
 
-#include "fdaneuniwer_pomoc.h"
+#include "tests/planner/fdaneuniwer_pomoc.h"
 
 using namespace Celledi;
 

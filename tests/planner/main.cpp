@@ -1,7 +1,7 @@
 // GUI tests of the planner run inside the planner's own application object
 // (its event-loop guard is under test too); CTest runs them on the offscreen
 // platform. Listing the tests (test discovery at build time) needs none.
-#include "aplikacja.h"
+#include "planner/aplikacja.h"
 
 #include <QStandardPaths>
 #include <gtest/gtest.h>

@@ -2,15 +2,15 @@
 // closing and before commands that drop the plan, saving, opening, the
 // commands' preconditions, the progress bar and the closing of windows.
 
-#include "pomocnicze.h"
+#include "tests/planner/pomocnicze.h"
 
-#include "../publish_ui/dialogi.h"
+#include "tests/publish_ui/dialogi.h"
 
-#include "konfiguracja.h"
-#include "pliki.h"
-#include "plik.h"
-#include "zapisplanu.h"
-#include "polozenie.h"
+#include "model/konfiguracja.h"
+#include "model/pliki.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
+#include "gui/polozenie.h"
 
 #include <QFile>
 #include <QLabel>
@@ -21,8 +21,8 @@
 #include <set>
 #include <vector>
 
-#include "katalog.h"
-#include "rura.h"
+#include "tests/support/katalog.h"
+#include "tests/support/rura.h"
 
 namespace {
 

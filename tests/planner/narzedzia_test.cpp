@@ -3,19 +3,19 @@
 // after "Utwórz" through the real question and file dialogs) and
 // "Nałożenie ograniczeń z innego planu" (the period offered, "Start", a
 // failed read). The rules themselves are the core's and tested there.
-#include "../plan/uczelnia.h"
+#include "tests/plan/uczelnia.h"
 
-#include "fnalozenieograniczen.h"
-#include "fsynchro.h"
-#include "menu.h"
-#include "oknaplanisty.h"
-#include "pl_err.h"
-#include "plik.h"
-#include "zapisplanu.h"
-#include "pllosa.h"
-#include "pomocnicze.h"
-#include "sesja.h"
-#include "strumien.h"
+#include "planner/fnalozenieograniczen.h"
+#include "planner/fsynchro.h"
+#include "planner/menu.h"
+#include "planner/oknaplanisty.h"
+#include "gui/pl_err.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
+#include "planner/pllosa.h"
+#include "tests/planner/pomocnicze.h"
+#include "gui/sesja.h"
+#include "model/strumien.h"
 
 #include <QAction>
 #include <QCheckBox>

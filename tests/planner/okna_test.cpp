@@ -2,12 +2,12 @@
 // the bounds record on screen, the undo store over real snapshot files, and
 // what a whole-plan read does to the "Auto" box and the window states.
 
-#include "pomocnicze.h"
+#include "tests/planner/pomocnicze.h"
 
-#include "aplikacja.h"
-#include "pl_err.h"
-#include "plik.h"
-#include "polozenie.h"
+#include "planner/aplikacja.h"
+#include "gui/pl_err.h"
+#include "plan/plik.h"
+#include "gui/polozenie.h"
 
 #include <QFile>
 #include <QLabel>

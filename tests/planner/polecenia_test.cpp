@@ -1,11 +1,11 @@
 // The command tables of the main window and the plan editor: every menu item
 // and tool button is a command with a handler (or disabled on purpose), and
 // the captions, buttons, hints and keys are the ones the windows promise.
-#include "menu.h"
-#include "oknaplanisty.h"
-#include "pomocnicze.h"
-#include "sesja.h"
-#include "ufplan.h"
+#include "planner/menu.h"
+#include "planner/oknaplanisty.h"
+#include "tests/planner/pomocnicze.h"
+#include "gui/sesja.h"
+#include "planner/ufplan.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,13 +2,13 @@
 // page is shipped and F1 in it opens that page; "Rozkład - &pomoc" opens the
 // table of contents; the error window's button and F1 open the page of the
 // message shown, above the modal red window; a missing page says so.
-#include "fpomoc.h"
-#include "menu.h"
-#include "oknaplanisty.h"
-#include "pl_err.h"
-#include "pomoc.h"
-#include "pomocnicze.h"
-#include "sesja.h"
+#include "gui/fpomoc.h"
+#include "planner/menu.h"
+#include "planner/oknaplanisty.h"
+#include "gui/pl_err.h"
+#include "model/pomoc.h"
+#include "tests/planner/pomocnicze.h"
+#include "gui/sesja.h"
 
 #include <QAction>
 #include <QTest>

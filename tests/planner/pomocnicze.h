@@ -3,11 +3,11 @@
 // whose folders (program, Documents, temp) lie in a temporary folder, the
 // sample plan, and helpers that answer modal windows from inside their loops.
 
-#include "blad.h"
-#include "modalne.h"
-#include "menu.h"
-#include "pllosa.h"
-#include "sesja.h"
+#include "model/blad.h"
+#include "tests/support/modalne.h"
+#include "planner/menu.h"
+#include "planner/pllosa.h"
+#include "gui/sesja.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,20 +1,20 @@
 // Pictures of the curriculum windows on the sample plan, taken from a real X
 // server (Xvfb) and kept in the build folder for a person to look at.
-#include "pomocnicze.h"
+#include "tests/planner/pomocnicze.h"
 
-#include "fmprzydz.h"
-#include "fprog.h"
-#include "fprzydz.h"
-#include "fprzydzpodsum.h"
-#include "fspos.h"
-#include "menu.h"
-#include "okna_program.h"
-#include "oknaplanisty.h"
-#include "pllosa.h"
-#include "sesja.h"
-#include "ufplan.h"
+#include "dataentry/ui/fmprzydz.h"
+#include "dataentry/ui/fprog.h"
+#include "dataentry/ui/fprzydz.h"
+#include "dataentry/ui/fprzydzpodsum.h"
+#include "dataentry/ui/fspos.h"
+#include "planner/menu.h"
+#include "planner/okna_program.h"
+#include "planner/oknaplanisty.h"
+#include "planner/pllosa.h"
+#include "gui/sesja.h"
+#include "planner/ufplan.h"
 
-#include "celledi.h"
+#include "controls/celledi.h"
 
 #include <QDir>
 #include <QGuiApplication>

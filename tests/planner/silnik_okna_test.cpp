@@ -1,23 +1,23 @@
 // The automat, the best variants, the finishing tool and the plan options,
 // built through the planner's wiring over a small faculty with the editor
 // on screen.
-#include "zapisplanu.h"
-#include "instytucja.h"
+#include "plan/zapis/zapisplanu.h"
+#include "tests/support/instytucja.h"
 
-#include "celledi.h"
-#include "fautomat.h"
-#include "fdodaj.h"
-#include "fkonc.h"
-#include "flistaa.h"
-#include "fnajlepsze.h"
-#include "fplopcjenew.h"
-#include "okna_silnika.h"
-#include "oknaplanisty.h"
-#include "plik.h"
-#include "pomocnicze.h"
-#include "przycisk.h"
-#include "ufplan.h"
-#include "uruchomautomat.h"
+#include "controls/celledi.h"
+#include "engine/ui/fautomat.h"
+#include "gui/fdodaj.h"
+#include "engine/ui/fkonc.h"
+#include "gui/flistaa.h"
+#include "engine/ui/fnajlepsze.h"
+#include "planner/fplopcjenew.h"
+#include "planner/okna_silnika.h"
+#include "planner/oknaplanisty.h"
+#include "plan/plik.h"
+#include "tests/planner/pomocnicze.h"
+#include "controls/przycisk.h"
+#include "planner/ufplan.h"
+#include "engine/uruchomautomat.h"
 
 #include <QAction>
 #include <QCheckBox>

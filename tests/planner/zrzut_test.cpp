@@ -3,25 +3,25 @@
 // tools and the help window, taken from a real X server (Xvfb) and kept in
 // the build folder for a person to look at. Nothing is compared by pixels.
 
-#include "danecsv.h"
-#include "pomocnicze.h"
+#include "tests/support/danecsv.h"
+#include "tests/planner/pomocnicze.h"
 
-#include "celledi.h"
-#include "dni.h"
-#include "fcsv.h"
-#include "fkontrol.h"
-#include "flistab.h"
-#include "menu.h"
-#include "oknaplanisty.h"
-#include "sesja.h"
-#include "flistac.h"
-#include "fnalozenieograniczen.h"
-#include "fpomoc.h"
-#include "fsynchro.h"
-#include "plik.h"
-#include "zapisplanu.h"
-#include "pomoc.h"
-#include "ufplan.h"
+#include "controls/celledi.h"
+#include "model/dni.h"
+#include "dataentry/ui/fcsv.h"
+#include "dataentry/ui/fkontrol.h"
+#include "planner/flistab.h"
+#include "planner/menu.h"
+#include "planner/oknaplanisty.h"
+#include "gui/sesja.h"
+#include "planner/flistac.h"
+#include "planner/fnalozenieograniczen.h"
+#include "gui/fpomoc.h"
+#include "planner/fsynchro.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
+#include "model/pomoc.h"
+#include "planner/ufplan.h"
 
 #include <QAction>
 #include <QDate>

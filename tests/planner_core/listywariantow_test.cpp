@@ -1,9 +1,9 @@
-#include "instytucja.h"
+#include "tests/support/instytucja.h"
 
-#include "cp1250.h"
-#include "listawariantow.h"
-#include "listywariantow.h"
-#include "plan.h"
+#include "model/cp1250.h"
+#include "engine/listawariantow.h"
+#include "planner/core/listywariantow.h"
+#include "engine/plan.h"
 
 #include <gtest/gtest.h>
 

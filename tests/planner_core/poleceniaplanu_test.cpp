@@ -1,6 +1,6 @@
-#include "instytucja.h"
+#include "tests/support/instytucja.h"
 
-#include "poleceniaplanu.h"
+#include "planner/core/poleceniaplanu.h"
 
 #include <gtest/gtest.h>
 

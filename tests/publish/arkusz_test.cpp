@@ -1,7 +1,7 @@
-#include "szkola.h"
+#include "tests/publish/szkola.h"
 
-#include "arkusz.h"
-#include "cp1250.h"
+#include "publish/arkusz.h"
+#include "model/cp1250.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "eksporty.h"
+#include "tests/publish/eksporty.h"
 
-#include "arkuszkalk.h"
-#include "celledimodel.h"
+#include "publish/arkuszkalk.h"
+#include "controls/core/celledimodel.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

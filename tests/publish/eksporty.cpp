@@ -1,6 +1,6 @@
-#include "eksporty.h"
+#include "tests/publish/eksporty.h"
 
-#include "plik.h"
+#include "plan/plik.h"
 
 #include <QFile>
 #include <QProcess>

@@ -3,12 +3,12 @@
 // into the group, teacher and room tables alike, the sample plan with
 // awkward names, and the external checkers run on written files.
 
-#include "instytucja.h"
+#include "tests/support/instytucja.h"
 
-#include "cp1250.h"
-#include "model.h"
-#include "plan.h"
-#include "stanokien.h"
+#include "model/cp1250.h"
+#include "model/model.h"
+#include "engine/plan.h"
+#include "plan/stanokien.h"
 
 #include <QString>
 #include <QStringList>

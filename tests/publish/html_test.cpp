@@ -1,9 +1,9 @@
 // The HTML page or table of one grid.
-#include "strony.h"
+#include "tests/publish/strony.h"
 
 #include <cstring>
 
-#include "stronahtml.h"
+#include "publish/stronahtml.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

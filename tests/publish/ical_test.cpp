@@ -1,12 +1,12 @@
 // Calendar files of a plan grid and their index page.
-#include "strony.h"
+#include "tests/publish/strony.h"
 
-#include "kalendarz.h"
-#include "katalog.h"
-#include "pliki.h"
-#include "kalendarzrfc.h"
-#include "oczkoplanu.h"
-#include "stanokien.h"
+#include "publish/kalendarz.h"
+#include "tests/support/katalog.h"
+#include "model/pliki.h"
+#include "publish/kalendarzrfc.h"
+#include "cells/oczkoplanu.h"
+#include "plan/stanokien.h"
 
 #include <QJsonArray>
 #include <QTimeZone>

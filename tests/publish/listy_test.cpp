@@ -1,10 +1,10 @@
-#include "szkola.h"
+#include "tests/publish/szkola.h"
 
-#include "infopanel.h"
-#include "oczkoplanu.h"
-#include "wolnesale.h"
-#include "wpisyoczka.h"
-#include "zaawansowanie.h"
+#include "publish/infopanel.h"
+#include "cells/oczkoplanu.h"
+#include "publish/wolnesale.h"
+#include "publish/wpisyoczka.h"
+#include "publish/zaawansowanie.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "szkola.h"
+#include "tests/publish/szkola.h"
 
-#include "mikroplan.h"
+#include "publish/mikroplan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Exports into folders and files whose names are not UTF-8: every file lands
 // under the very bytes of its name, and nothing goes under another name.
-#include "strony.h"
+#include "tests/publish/strony.h"
 
-#include "instytucja.h"
-#include "katalog.h"
-#include "konfiguracja.h"
-#include "pliki.h"
-#include "stanokien.h"
-#include "stronahtml.h"
-#include "zapisplanu.h"
+#include "tests/support/instytucja.h"
+#include "tests/support/katalog.h"
+#include "model/konfiguracja.h"
+#include "model/pliki.h"
+#include "plan/stanokien.h"
+#include "publish/stronahtml.h"
+#include "plan/zapis/zapisplanu.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

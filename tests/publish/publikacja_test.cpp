@@ -1,9 +1,9 @@
 // The HTML publication of every plan of a kind.
-#include "strony.h"
+#include "tests/publish/strony.h"
 
-#include "katalog.h"
-#include "pliki.h"
-#include "publikacjahtml.h"
+#include "tests/support/katalog.h"
+#include "model/pliki.h"
+#include "publish/publikacjahtml.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

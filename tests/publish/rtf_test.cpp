@@ -1,8 +1,8 @@
-#include "eksporty.h"
+#include "tests/publish/eksporty.h"
 
-#include "oczkoplanu.h"
-#include "rtfpaski.h"
-#include "xmleksport.h"
+#include "cells/oczkoplanu.h"
+#include "publish/rtfpaski.h"
+#include "publish/xmleksport.h"
 
 #include <QDir>
 #include <QFile>

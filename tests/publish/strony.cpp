@@ -1,4 +1,4 @@
-#include "strony.h"
+#include "tests/publish/strony.h"
 
 #include <QFile>
 #include <QFileInfo>

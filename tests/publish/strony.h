@@ -4,10 +4,10 @@
 // pages and calendars (python3's html.parser, python3-icalendar) and the
 // failing targets every writer must survive.
 
-#include "eksporty.h"
-#include "szkola.h"
+#include "tests/publish/eksporty.h"
+#include "tests/publish/szkola.h"
 
-#include "celledimodel.h"
+#include "controls/core/celledimodel.h"
 
 #include <QDir>
 #include <QJsonDocument>

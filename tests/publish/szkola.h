@@ -2,13 +2,13 @@
 // A small institution with an engine wired as the planner wires it ("Auto"
 // ticked, so the engine chooses without asking), for the builders' tests.
 
-#include "instytucja.h"
+#include "tests/support/instytucja.h"
 
-#include "celledimodel.h"
-#include "kontrolki.h"
-#include "listawariantow.h"
-#include "plan.h"
-#include "wsad.h"
+#include "controls/core/celledimodel.h"
+#include "engine/kontrolki.h"
+#include "engine/listawariantow.h"
+#include "engine/plan.h"
+#include "engine/wsad.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "eksporty.h"
+#include "tests/publish/eksporty.h"
 
-#include "blad.h"
-#include "xmleksport.h"
+#include "model/blad.h"
+#include "publish/xmleksport.h"
 
 #include <QDate>
 #include <QDir>

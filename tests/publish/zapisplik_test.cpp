@@ -1,9 +1,9 @@
-#include "eksporty.h"
+#include "tests/publish/eksporty.h"
 
-#include "katalog.h"
-#include "pliki.h"
-#include "rura.h"
-#include "zapisplik.h"
+#include "tests/support/katalog.h"
+#include "model/pliki.h"
+#include "tests/support/rura.h"
+#include "publish/zapisplik.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

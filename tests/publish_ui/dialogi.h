@@ -2,7 +2,7 @@
 // Answering the export dialogs' file dialogs and message boxes from inside
 // their loops.
 
-#include "modalne.h"
+#include "tests/support/modalne.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,16 +1,16 @@
 // The export dialogs as a user drives them: what they hand to the clipboard
 // and write equals what the core builds, their settings go back where the
 // plan keeps them, and every refusal or failure is said once.
-#include "instytucja.h"
+#include "tests/support/instytucja.h"
 
-#include "arkuszkalk.h"
-#include "celledimodel.h"
-#include "cp1250.h"
-#include "fexcel.h"
-#include "finnewydruki.h"
-#include "fplxml.h"
-#include "sesja.h"
-#include "wyboreksportu.h"
+#include "publish/arkuszkalk.h"
+#include "controls/core/celledimodel.h"
+#include "model/cp1250.h"
+#include "publish/ui/fexcel.h"
+#include "publish/ui/finnewydruki.h"
+#include "publish/ui/fplxml.h"
+#include "gui/sesja.h"
+#include "publish/ui/wyboreksportu.h"
 
 #include <QApplication>
 #include <QCheckBox>

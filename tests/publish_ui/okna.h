@@ -3,14 +3,14 @@
 // a small institution with the engine choosing by itself, the hooks the
 // windows share, and helpers that answer a modal window from inside its loop.
 
-#include "instytucja.h"
+#include "tests/support/instytucja.h"
 
-#include "blad.h"
-#include "celledi.h"
-#include "kontrolki.h"
-#include "dialogi.h"
-#include "sesja.h"
-#include "towarzysze.h"
+#include "model/blad.h"
+#include "controls/celledi.h"
+#include "engine/kontrolki.h"
+#include "tests/publish_ui/dialogi.h"
+#include "gui/sesja.h"
+#include "publish/ui/towarzysze.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The cell entries, free rooms, progress and info panel windows on screen.
-#include "okna.h"
+#include "tests/publish_ui/okna.h"
 
-#include "fdyspuniwer.h"
-#include "finfopanel.h"
-#include "flupa.h"
-#include "fwolsale.h"
-#include "fzaawans.h"
+#include "publish/ui/fdyspuniwer.h"
+#include "publish/ui/finfopanel.h"
+#include "publish/ui/flupa.h"
+#include "publish/ui/fwolsale.h"
+#include "publish/ui/fzaawans.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "danecsv.h"
+#include "tests/support/danecsv.h"
 
 #include <QDir>
 #include <QFile>

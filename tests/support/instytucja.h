@@ -3,7 +3,7 @@
 // groups, teachers, subjects and rooms added through the model's own lists,
 // curriculum cells set through the curriculum setters.
 
-#include "model.h"
+#include "model/model.h"
 
 #include <cstdint>
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "modele.h"
+#include "tests/support/modele.h"
 
-#include "cp1250.h"
-#include "komponenty.h"
+#include "model/cp1250.h"
+#include "plan/komponenty.h"
 
 #include <random>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Hand-built plans and plan files for the tests of the whole plan file.
 
-#include "model.h"
-#include "stanokien.h"
+#include "model/model.h"
+#include "plan/stanokien.h"
 
 #include <string>
 

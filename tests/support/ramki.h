@@ -4,7 +4,7 @@
 // placed on it or partly past its edges, and waiting for a frame to settle
 // (a window manager frames a window a moment after it is shown).
 
-#include "polozenie.h"
+#include "gui/polozenie.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

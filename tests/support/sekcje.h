@@ -3,7 +3,7 @@
 // the saved runs) as the plan file holds them: equal bytes mean the same data.
 // Header only and free of GoogleTest, so the fuzz targets use it as well.
 
-#include "model.h"
+#include "model/model.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // window's properties as xprop prints them: the stacking order of the
 // windows it manages and the active one.
 
-#include "modalne.h"
+#include "tests/support/modalne.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,8 +2,8 @@
 // Helpers shared by the tests of slot tables, maps and resource lists: weeks,
 // byte buffers and a small institution.
 
-#include "model.h"
-#include "sekcje.h"
+#include "model/model.h"
+#include "tests/support/sekcje.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "zrzut.h"
+#include "tests/tools/zrzut.h"
 
-#include "cp1250.h"
+#include "model/cp1250.h"
 
 #include <cinttypes>
 #include <cstdio>

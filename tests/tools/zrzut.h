@@ -4,7 +4,7 @@
 // give the same text exactly when they hold the same data, options, saved
 // runs and window states.
 
-#include "plik.h"
+#include "plan/plik.h"
 
 #include <string>
 

@@ -3,10 +3,10 @@
 // time, and the only file written under the user's folder is the viewer's
 // settings file. CTest also runs this test under strace, and a script checks
 // the trace for any open of a plan file for writing (slad.cmake).
-#include "stanowisko.h"
+#include "tests/viewer/stanowisko.h"
 
-#include "celledi.h"
-#include "fdruk.h"
+#include "controls/celledi.h"
+#include "gui/fdruk.h"
 
 #include <QAction>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 // Tests of the viewer run inside its own application object; CTest runs them
 // on the offscreen platform (the picture under Xvfb). Listing the tests needs
 // no application.
-#include "aplikacja.h"
+#include "viewer/aplikacja.h"
 
 #include <QStandardPaths>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // Reading plan files read-only: the versions taken and refused, a damaged or
 // refused file leaving the plan shown before as it was, only the data and
 // the options read, a plan in a read-only folder.
-#include "blad.h"
-#include "modele.h"
-#include "plik.h"
-#include "zapisplanu.h"
-#include "zrzut.h"
+#include "model/blad.h"
+#include "tests/support/modele.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
+#include "tests/tools/zrzut.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 // The viewer's main window over its reading module: start with and without a
 // settings file, plans opened, refused and cancelled, the view items, and the
 // companion buttons with windows that register under the editor's kinds.
-#include "stanowisko.h"
+#include "tests/viewer/stanowisko.h"
 
-#include "celledi.h"
-#include "konfiguracjaprzegladarki.h"
-#include "modele.h"
-#include "siatkiokien.h"
-#include "zapisplanu.h"
+#include "controls/celledi.h"
+#include "viewer/core/konfiguracjaprzegladarki.h"
+#include "tests/support/modele.h"
+#include "plan/siatkiokien.h"
+#include "plan/zapis/zapisplanu.h"
 
 #include <QAction>
 #include <QApplication>

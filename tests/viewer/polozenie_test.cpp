@@ -5,13 +5,13 @@
 // as shown. Under Xvfb with openbox (viewer_polozenie_openbox) the window
 // manager frames the windows; on the offscreen platform the same holds with
 // its frames.
-#include "stanowisko.h"
-#include "ramki.h"
+#include "tests/viewer/stanowisko.h"
+#include "tests/support/ramki.h"
 
-#include "farkusz.h"
-#include "fdyspuniwer.h"
-#include "konfiguracjaprzegladarki.h"
-#include "siatkiokien.h"
+#include "publish/ui/farkusz.h"
+#include "publish/ui/fdyspuniwer.h"
+#include "viewer/core/konfiguracjaprzegladarki.h"
+#include "plan/siatkiokien.h"
 
 #include <QFile>
 #include <QToolButton>

@@ -4,12 +4,12 @@
 // folder, numbered messages recorded instead of shown, the guide counted
 // instead of shown modally, and the open dialog answered by the test.
 
-#include "blad.h"
-#include "fintro.h"
-#include "oknaprzegladarki.h"
-#include "sesja.h"
-#include "vlosa.h"
-#include "vmenu.h"
+#include "model/blad.h"
+#include "gui/fintro.h"
+#include "viewer/oknaprzegladarki.h"
+#include "gui/sesja.h"
+#include "viewer/vlosa.h"
+#include "viewer/vmenu.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,11 +2,11 @@
 // X server under a window manager (openbox): each dialog shows above the
 // window that opened it and is the active window. Run by the
 // viewer_stos_openbox test; skipped on the offscreen platform.
-#include "stanowisko.h"
-#include "stos.h"
+#include "tests/viewer/stanowisko.h"
+#include "tests/support/stos.h"
 
-#include "farkusz.h"
-#include "fdyspuniwer.h"
+#include "publish/ui/farkusz.h"
+#include "publish/ui/fdyspuniwer.h"
 
 #include <QCheckBox>
 #include <gtest/gtest.h>

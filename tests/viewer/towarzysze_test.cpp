@@ -2,22 +2,22 @@
 // window, which follows the grid's cursor and lets the button go up when it
 // closes; the group's week is drawn by the viewer's own cell builder; nothing
 // there changes the plan; "Publikuj w Internecie" writes the groups' pages.
-#include "stanowisko.h"
+#include "tests/viewer/stanowisko.h"
 
-#include "../publish_ui/dialogi.h"
-#include "celledi.h"
-#include "farkusz.h"
-#include "fdyspuniwer.h"
-#include "fhtml.h"
-#include "fplhtml.h"
-#include "konfiguracjaprzegladarki.h"
-#include "cp1250.h"
-#include "model.h"
-#include "pliki.h"
-#include "polozenie.h"
-#include "publikacjahtml.h"
-#include "siatkiokien.h"
-#include "zapisplanu.h"
+#include "tests/publish_ui/dialogi.h"
+#include "controls/celledi.h"
+#include "publish/ui/farkusz.h"
+#include "publish/ui/fdyspuniwer.h"
+#include "publish/ui/fhtml.h"
+#include "publish/ui/fplhtml.h"
+#include "viewer/core/konfiguracjaprzegladarki.h"
+#include "model/cp1250.h"
+#include "model/model.h"
+#include "model/pliki.h"
+#include "gui/polozenie.h"
+#include "publish/publikacjahtml.h"
+#include "plan/siatkiokien.h"
+#include "plan/zapis/zapisplanu.h"
 
 #include <QAction>
 #include <QCheckBox>

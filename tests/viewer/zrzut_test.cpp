@@ -1,11 +1,11 @@
 // A picture of the viewer on the sample plan, taken from a real X server
 // (Xvfb) and kept in the build folder for a person to look at. Nothing is
 // compared by pixels.
-#include "stanowisko.h"
+#include "tests/viewer/stanowisko.h"
 
-#include "celledi.h"
-#include "farkusz.h"
-#include "fdyspuniwer.h"
+#include "controls/celledi.h"
+#include "publish/ui/farkusz.h"
+#include "publish/ui/fdyspuniwer.h"
 
 #include <QGuiApplication>
 #include <QImage>

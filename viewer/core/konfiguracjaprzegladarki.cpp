@@ -1,9 +1,9 @@
-#include "konfiguracjaprzegladarki.h"
+#include "viewer/core/konfiguracjaprzegladarki.h"
 
-#include "blad.h"
-#include "pliki.h"
-#include "strumien.h"
-#include "uklad.h"
+#include "model/blad.h"
+#include "model/pliki.h"
+#include "model/strumien.h"
+#include "controls/core/uklad.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 // when its `rok` is set, and its own fields by their flags. A version outside
 // 60..104 shows message 4 and nothing is used.
 
-#include "parametry.h"
-#include "stanokien.h"
+#include "model/parametry.h"
+#include "plan/stanokien.h"
 
 #include <QString>
 #include <string>

@@ -1,7 +1,7 @@
-#include "oczkoprzegladarki.h"
+#include "viewer/core/oczkoprzegladarki.h"
 
-#include "cp1250.h"
-#include "model.h"
+#include "model/cp1250.h"
+#include "model/model.h"
 
 #include <algorithm>
 

@@ -8,10 +8,10 @@
 //
 // Also the choice of what the companion windows show for the cursor cell.
 
-#include "oczkoplanu.h"
-#include "stale.h"
-#include "tekstoczka.h"
-#include "znacznik.h"
+#include "cells/oczkoplanu.h"
+#include "model/stale.h"
+#include "model/tekstoczka.h"
+#include "model/znacznik.h"
 
 #include <vector>
 
