@@ -193,14 +193,7 @@ void BM_WsadSkala(benchmark::State& state)
     std::snprintf(tekst, sizeof tekst, "hash=%016llx", static_cast<unsigned long long>(hash));
     state.SetLabel(tekst);
 }
-BENCHMARK(BM_WsadSkala)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(300)
-    ->Arg(400)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+BENCHMARK(BM_WsadSkala)->Arg(50)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Rooms for every entry of a week placed without rooms.
 void BM_SaleCalyTydzien(benchmark::State& state)

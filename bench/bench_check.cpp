@@ -94,4 +94,4 @@ void BM_KontrolaDanych(benchmark::State& state)
 }
 BENCHMARK(BM_KontrolaDanych)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -26,10 +26,12 @@ std::map<std::string, std::string> PlikiNaPojemnosci(int dni, int godzin)
         d += "\r\n";
     }
     for (int i = 0; i < kGrup; ++i)
-        f["grupy.csv"] += "Grupa \xA3\xF3" "d\x9F " + std::to_string(i) + "," + std::to_string(15 + i % 20) + "\r\n";
+        f["grupy.csv"] += "Grupa \xA3\xF3"
+                          "d\x9F " +
+                          std::to_string(i) + "," + std::to_string(15 + i % 20) + "\r\n";
     for (int i = 0; i < kNauczycieli; ++i)
-        f["nauczyciele.csv"] += "Nazwisko\x9C " + std::to_string(i) + ",dr " + std::to_string(i) + "," +
-                                std::to_string(i % 4) + "\r\n";
+        f["nauczyciele.csv"] +=
+            "Nazwisko\x9C " + std::to_string(i) + ",dr " + std::to_string(i) + "," + std::to_string(i % 4) + "\r\n";
     for (int i = 0; i < kPrzedmiotow; ++i) {
         f["przedmioty.csv"] += "Przedmiot " + std::to_string(i);
         if (i % 20 == 0 && i + 1 < kPrzedmiotow)
@@ -98,4 +100,4 @@ void OdczytSamychPlikow(benchmark::State& stan)
 }
 BENCHMARK(OdczytSamychPlikow)->Args({5, 10})->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

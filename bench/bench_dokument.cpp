@@ -92,7 +92,7 @@ void BM_WstawIUsunGodzine(benchmark::State& st)
     }
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_UlozonePoKomorce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UlozoneJednymPrzebiegiem)->Unit(benchmark::kMillisecond);

@@ -86,8 +86,8 @@ void DrukujPlanDoPdf(benchmark::State& state)
             state.SkipWithError("the print failed");
     }
     state.counters["stron"] = stron;
-    state.counters["stron/s"] = benchmark::Counter(static_cast<double>(stron) * state.iterations(),
-                                                   benchmark::Counter::kIsRate);
+    state.counters["stron/s"] =
+        benchmark::Counter(static_cast<double>(stron) * state.iterations(), benchmark::Counter::kIsRate);
 }
 
 void RysujPlanNaObrazie(benchmark::State& state)
@@ -110,11 +110,11 @@ void RysujPlanNaObrazie(benchmark::State& state)
         benchmark::DoNotOptimize(kartka.constBits());
     }
     state.counters["stron"] = stron;
-    state.counters["stron/s"] = benchmark::Counter(static_cast<double>(stron) * state.iterations(),
-                                                   benchmark::Counter::kIsRate);
+    state.counters["stron/s"] =
+        benchmark::Counter(static_cast<double>(stron) * state.iterations(), benchmark::Counter::kIsRate);
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(DrukujPlanDoPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(RysujPlanNaObrazie)->Unit(benchmark::kMillisecond)->MinTime(2.0);

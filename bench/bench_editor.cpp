@@ -57,7 +57,7 @@ void PrzewijajPlan(benchmark::State& state)
     state.counters["wpisy"] = sesja.Plan.SumaGodzin() - sesja.Plan.PozostaleGodziny();
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(PrzewijajPlan)->Arg(400)->Arg(12)->Unit(benchmark::kMillisecond);
 

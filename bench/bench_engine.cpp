@@ -124,4 +124,4 @@ void BM_GenerujWarianty(benchmark::State& state)
 }
 BENCHMARK(BM_GenerujWarianty)->DenseRange(0, 2);
 
-} // namespace
+}  // namespace

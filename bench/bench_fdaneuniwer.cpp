@@ -40,14 +40,10 @@ void Przygotuj(TSesja& sesja, int dni, int godzin)
 std::unique_ptr<Tffdaneuniwer> Okno(TSesja& sesja, int tabela)
 {
     switch (tabela) {
-    case 0:
-        return std::make_unique<Tffnaucz>(sesja);
-    case 1:
-        return std::make_unique<Tffoddz>(sesja);
-    case 2:
-        return std::make_unique<Tffprzedm>(sesja);
-    default:
-        return std::make_unique<Tffsale>(sesja);
+    case 0: return std::make_unique<Tffnaucz>(sesja);
+    case 1: return std::make_unique<Tffoddz>(sesja);
+    case 2: return std::make_unique<Tffprzedm>(sesja);
+    default: return std::make_unique<Tffsale>(sesja);
     }
 }
 
@@ -119,7 +115,7 @@ void KlatkaTabeli(benchmark::State& state)
     state.counters["momentow"] = t.sesja.Model.Dni.IleMomentow;
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(KlawiszWTabeli)
     ->ArgsProduct({{0, 1, 2, 3}, {1, 0}})

@@ -54,7 +54,7 @@ void MalujSiatke(benchmark::State& state)
     }
 }
 
-} // namespace
+}  // namespace
 
 // The large grid, then the baseline: the same viewport over a grid just
 // large enough to fill it.

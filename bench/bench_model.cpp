@@ -178,7 +178,7 @@ void BM_OdczytajSekcje(benchmark::State& st)
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bajty.size()));
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_PamiecPozycji)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrzejscieTabel)->Unit(benchmark::kMillisecond);

@@ -139,4 +139,4 @@ void BM_AutomatDziesiecWierszy(benchmark::State& state)
 }
 BENCHMARK(BM_AutomatDziesiecWierszy)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-} // namespace
+}  // namespace

@@ -106,7 +106,7 @@ void BM_ZapisPlanu(benchmark::State& st)
     st.counters["MB"] = static_cast<double>(p.bajty.size()) / 1e6;
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_OdczytPlanu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZapisPlanu)->Unit(benchmark::kMillisecond);

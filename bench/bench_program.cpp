@@ -141,7 +141,7 @@ void WidokNauczyciela(benchmark::State& state)
     }
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(PrzewijajProgram)->Arg(400)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrzewijajPrzydzial)->Arg(400)->Arg(12)->Unit(benchmark::kMillisecond);

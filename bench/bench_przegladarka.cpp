@@ -97,7 +97,7 @@ void BM_OtwarciePrzegladarki(benchmark::State& st)
     st.counters["grup"] = sesja.Model.Oddzialy.Ile();
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_OtwarciePrzegladarki)->Unit(benchmark::kMillisecond);
 

@@ -145,12 +145,11 @@ void BM_Zaawansowanie(benchmark::State& state)
         z.Buduj();
         z.UstawWiersze(lewa, true);
         z.UstawWiersze(prawa, false);
-        benchmark::DoNotOptimize(
-            WszystkieOczka(lewa, [&](int x, int y, TTekstOczka& a) { z.Oczko(true, x, y, a); }) +
-            WszystkieOczka(prawa, [&](int x, int y, TTekstOczka& a) { z.Oczko(false, x, y, a); }));
+        benchmark::DoNotOptimize(WszystkieOczka(lewa, [&](int x, int y, TTekstOczka& a) { z.Oczko(true, x, y, a); }) +
+                                 WszystkieOczka(prawa, [&](int x, int y, TTekstOczka& a) { z.Oczko(false, x, y, a); }));
     });
     state.SetLabel(z.Zespolowo ? "teams once" : "teams per group");
 }
 BENCHMARK(BM_Zaawansowanie)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -39,7 +39,7 @@ void BM_ReadIndexList(benchmark::State& st)
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(bytes.size()));
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_RawCopy)->Arg(1 << 16);
 BENCHMARK(BM_ReadIndexList)->Arg(1 << 16);

@@ -129,8 +129,7 @@ void BM_EksportRtf(benchmark::State& st)
     for (auto _ : st) {
         surowo += Czas([&] { benchmark::DoNotOptimize(ZapiszPlik(surowy, bajty).Udany); });
         eksport += Czas([&] {
-            const TDokumentRtf d =
-                ZbudujPaskiObciazen(*p.m, u, BudowniczyOczekRtf(u.PlanyDla, *p.m, *p.plan, widok));
+            const TDokumentRtf d = ZbudujPaskiObciazen(*p.m, u, BudowniczyOczekRtf(u.PlanyDla, *p.m, *p.plan, widok));
             if (!ZapiszRtf(d, nazwa))
                 st.SkipWithError("the RTF export failed");
         });
@@ -212,11 +211,9 @@ void BM_PublikacjaHtml(benchmark::State& st)
     st.counters["plikow"] = static_cast<double>(strony.size());
 }
 
-} // namespace
+}  // namespace
 
-BENCHMARK(BM_OpisArkusza)
-    ->DenseRange(kExcelNauczyciele, kExcelMikroSal)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpisArkusza)->DenseRange(kExcelNauczyciele, kExcelMikroSal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PublikacjaHtml)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EksportXml)->Arg(kXmlGrupy)->Arg(kXmlNauczyciele)->Arg(kXmlSale)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EksportRtf)->Arg(kRtfNauczyciele)->Arg(kRtfGrupy)->Arg(kRtfSale)->Unit(benchmark::kMillisecond);

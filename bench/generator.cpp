@@ -18,7 +18,10 @@ public:
         return z ^ (z >> 31);
     }
     // a .. b inclusive
-    int Z(int a, int b) { return b <= a ? a : a + static_cast<int>(Nastepna() % static_cast<std::uint64_t>(b - a + 1)); }
+    int Z(int a, int b)
+    {
+        return b <= a ? a : a + static_cast<int>(Nastepna() % static_cast<std::uint64_t>(b - a + 1));
+    }
     bool Szansa(double p) { return static_cast<double>(Nastepna() >> 11) * (1.0 / 9007199254740992.0) < p; }
 
 private:
@@ -31,7 +34,7 @@ int Domyslna(int podana, double razy, int grup, int pojemnosc)
     return std::clamp(n, 1, pojemnosc);
 }
 
-} // namespace
+}  // namespace
 
 void GenerujInstytucje(TModel& m, const TParametryInstytucji& p)
 {

@@ -20,24 +20,24 @@
 struct TParametryInstytucji {
     std::uint64_t Ziarno = 1;
     int Dni = 5;
-    int Godzin = 10;             // periods a day (at most 25)
+    int Godzin = 10;  // periods a day (at most 25)
     int Grup = 50;
-    int Nauczycieli = 0;         // 0: 1.5 x groups, at most 600
-    int Przedmiotow = 0;         // 0: 2.5 x groups, at most 999
-    int Sal = 0;                 // 0: 0.6 x groups, at most 250
-    double Obciazenie = 0.7;     // weekly hours of a group / slots of the week
+    int Nauczycieli = 0;      // 0: 1.5 x groups, at most 600
+    int Przedmiotow = 0;      // 0: 2.5 x groups, at most 999
+    int Sal = 0;              // 0: 0.6 x groups, at most 250
+    double Obciazenie = 0.7;  // weekly hours of a group / slots of the week
     int PrzedmiotowGrupyMin = 6;
     int PrzedmiotowGrupyMax = 12;
-    double UdzialZespolow = 0.2;   // share of a group's subjects taught to a team
+    double UdzialZespolow = 0.2;  // share of a group's subjects taught to a team
     int RozmiarZespoluMin = 2;
     int RozmiarZespoluMax = 4;
-    double UdzialPartnerow = 0.05; // share of subjects paired with another
+    double UdzialPartnerow = 0.05;  // share of subjects paired with another
     double UdzialBlokow2 = 0.3;
     double UdzialBlokow3 = 0.05;
     int LimitOkienekMin = 1;
     int LimitOkienekMax = 3;
-    double UdzialZakazow = 0.02;   // banned slots of teachers, groups and rooms
-    double UdzialBlokad = 0.01;    // blocked group slots
+    double UdzialZakazow = 0.02;  // banned slots of teachers, groups and rooms
+    double UdzialBlokad = 0.01;   // blocked group slots
     double UdzialWlascicieli = 0.2;
     double UdzialNazwanychSal = 0.05;
     double UdzialTerminow = 0.02;  // curriculum cells with a first day
@@ -56,7 +56,6 @@ void GenerujInstytucje(TModel& m, const TParametryInstytucji& p);
 // 5 x 14 slots, teachers, subjects and rooms in proportion to the groups
 // (250 rooms at 400), rooms chosen with each lesson.
 TParametryInstytucji ParametrySkali(int grup);
-
 
 struct TStanowisko {
     TModel m;

@@ -11,10 +11,7 @@ namespace {
 
 // More sub-cells than a cell layout can name are not shown.
 
-void DodajRaz(TInt16Wektor& lista, int v)
-{
-    lista.DodajUnikalny(static_cast<short>(v));
-}
+void DodajRaz(TInt16Wektor& lista, int v) { lista.DodajUnikalny(static_cast<short>(v)); }
 
 QString Tekst(const std::string& cp1250) { return Cp1250NaQString(cp1250); }
 
@@ -28,8 +25,7 @@ bool PozniejWTygodniu(const TDysp& d, int ileMomentow, int s, int przedmiot)
     return false;
 }
 
-
-} // namespace
+}  // namespace
 
 std::int32_t KodKolorowania(TKolorowanie k)
 {
@@ -54,8 +50,7 @@ bool KolorowanieZKodu(std::int32_t kod, TKolorowanie& k)
 
 bool MomentWidoczny(const TModel& m, int s)
 {
-    return s >= m.Dni.PierwszyWidocznyMoment && s <= m.Dni.OstatniWidocznyMoment && s >= 0 &&
-           s < m.Dni.IleMomentow;
+    return s >= m.Dni.PierwszyWidocznyMoment && s <= m.Dni.OstatniWidocznyMoment && s >= 0 && s < m.Dni.IleMomentow;
 }
 
 bool WypelnijOczko(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekstOczka& a, int g, int s,
@@ -265,8 +260,7 @@ std::vector<TKsztalt> ZnacznikiPlanu(const TModel& m, const TPlan& p, int x, int
     return z.Ksztalty();
 }
 
-std::string SchowekPlanu(const TModel& m, const TPlan& p, const TWidokPlanu& w, const TKoloryTabel& k, int x,
-                         int y)
+std::string SchowekPlanu(const TModel& m, const TPlan& p, const TWidokPlanu& w, const TKoloryTabel& k, int x, int y)
 {
     if (x < 0 || y < 0)
         return {};

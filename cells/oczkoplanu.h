@@ -22,10 +22,10 @@ enum class TKolorowanie { Brak, Przedmiot, Nauczyciel, Sala, Grupa };
 
 // The view settings of the "&Co widać?" menu, with the form's defaults.
 struct TWidokPlanu {
-    bool Skondensowana = false;       // "Informacja skondensowana"
-    bool Mikrookienko = false;        // "Mikrookienko towarzyszące"
+    bool Skondensowana = false;  // "Informacja skondensowana"
+    bool Mikrookienko = false;   // "Mikrookienko towarzyszące"
     bool PokazujNauczyciela = true;
-    bool PokazujGrupe = true;         // read by the sheets only
+    bool PokazujGrupe = true;  // read by the sheets only
     bool PokazujPrzedmiot = true;
     bool PokazujSale = true;
     TKolorowanie Kolor = TKolorowanie::Brak;
@@ -73,8 +73,7 @@ std::vector<TKsztalt> ZnacznikiPlanu(const TModel& m, const TPlan& p, int x, int
                                      int height, bool bylRetusz);
 
 // The Windows-1250 text the cell gives to the clipboard.
-std::string SchowekPlanu(const TModel& m, const TPlan& p, const TWidokPlanu& w, const TKoloryTabel& k, int x,
-                         int y);
+std::string SchowekPlanu(const TModel& m, const TPlan& p, const TWidokPlanu& w, const TKoloryTabel& k, int x, int y);
 
 // Whether an absolute slot lies in the shown range.
 bool MomentWidoczny(const TModel& m, int s);

@@ -17,8 +17,8 @@ TAPanel::TAPanel(QWidget* parent) : QFrame(parent)
 QPoint TAPanel::daj_wspolrzedne() const
 {
     const bool boczny = align_ == Lewa || align_ == Prawa;
-    const APanel::TPunkt p = APanel::daj_wspolrzedne(width(), height(), rozmiar_, margines_, rozwiniety_,
-                                                     boczny, polozenie_ != Lewo);
+    const APanel::TPunkt p =
+        APanel::daj_wspolrzedne(width(), height(), rozmiar_, margines_, rozwiniety_, boczny, polozenie_ != Lewo);
     return {p.x, p.y};
 }
 

@@ -18,31 +18,81 @@ public:
     explicit TAPanel(QWidget* parent = nullptr);
 
     int ARozmiar() const { return rozmiar_; }
-    void UstawARozmiar(int v) { rozmiar_ = v; update(); }
+    void UstawARozmiar(int v)
+    {
+        rozmiar_ = v;
+        update();
+    }
     int AMargines() const { return margines_; }
-    void UstawAMargines(int v) { margines_ = v; update(); }
+    void UstawAMargines(int v)
+    {
+        margines_ = v;
+        update();
+    }
     TPolozenieKwadratu APolozenie() const { return polozenie_; }
-    void UstawAPolozenie(TPolozenieKwadratu v) { polozenie_ = v; update(); }
+    void UstawAPolozenie(TPolozenieKwadratu v)
+    {
+        polozenie_ = v;
+        update();
+    }
     int AGruboscLinii() const { return grubosc_; }
-    void UstawAGruboscLinii(int v) { grubosc_ = v; update(); }
+    void UstawAGruboscLinii(int v)
+    {
+        grubosc_ = v;
+        update();
+    }
     bool AutoUkrywanie = true;
     bool AktywneCalePole = false;
     TColor AKolorLinii1() const { return linia1_; }
-    void UstawAKolorLinii1(TColor c) { linia1_ = c; liniaTeraz_ = c; update(); }
+    void UstawAKolorLinii1(TColor c)
+    {
+        linia1_ = c;
+        liniaTeraz_ = c;
+        update();
+    }
     TColor AKolorLinii2() const { return linia2_; }
-    void UstawAKolorLinii2(TColor c) { linia2_ = c; update(); }
+    void UstawAKolorLinii2(TColor c)
+    {
+        linia2_ = c;
+        update();
+    }
     TColor AKolorTla1() const { return tlo1_; }
-    void UstawAKolorTla1(TColor c) { tlo1_ = c; tloTeraz_ = c; update(); }
+    void UstawAKolorTla1(TColor c)
+    {
+        tlo1_ = c;
+        tloTeraz_ = c;
+        update();
+    }
     TColor AKolorTla2() const { return tlo2_; }
-    void UstawAKolorTla2(TColor c) { tlo2_ = c; update(); }
+    void UstawAKolorTla2(TColor c)
+    {
+        tlo2_ = c;
+        update();
+    }
     TColor AKolorGrad() const { return grad_; }
-    void UstawAKolorGrad(TColor c) { grad_ = c; update(); }
+    void UstawAKolorGrad(TColor c)
+    {
+        grad_ = c;
+        update();
+    }
     bool AHorGrad() const { return horGrad_; }
-    void UstawAHorGrad(bool v) { horGrad_ = v; update(); }
+    void UstawAHorGrad(bool v)
+    {
+        horGrad_ = v;
+        update();
+    }
     TColor Color() const { return color_; }
-    void UstawColor(TColor c) { color_ = c; update(); }
+    void UstawColor(TColor c)
+    {
+        color_ = c;
+        update();
+    }
     QString Caption() const { return caption_; }
-    void UstawCaption(const QString& c) { caption_ = c; update(); }
+    void UstawCaption(const QString& c)
+    {
+        caption_ = c;
+        update();
+    }
     TKrawedz Align() const { return align_; }
     void UstawAlign(TKrawedz a) { align_ = a; }
 

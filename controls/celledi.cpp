@@ -24,8 +24,7 @@ public:
     void UstawTekst(const QString& t) override { QGuiApplication::clipboard()->setText(t); }
 };
 
-TCellEdi::TCellEdi(QWidget* parent)
-    : QAbstractScrollArea(parent), schowekQt_(std::make_unique<TSchowekQt>())
+TCellEdi::TCellEdi(QWidget* parent) : QAbstractScrollArea(parent), schowekQt_(std::make_unique<TSchowekQt>())
 {
     UstawSchowekSystemowy(schowekQt_.get());
     setFocusPolicy(Qt::StrongFocus);
@@ -52,13 +51,12 @@ void TCellEdi::DrawCell(QPainter& canvas, int col, int row, const QRect& rect, T
     kresl_oczko(canvas, false, col, row, rect, state, 1, 1.0);
 }
 
-int TCellEdi::IniStrony(const QPaintDevice& drukarka, int szer, int wys, int y0, float zoom,
-                        bool zaznaczenie, double lewy, double prawy, double gorny, double dolny,
-                        bool leweNaglowki, bool gorneNaglowki, int trybKoloru)
+int TCellEdi::IniStrony(const QPaintDevice& drukarka, int szer, int wys, int y0, float zoom, bool zaznaczenie,
+                        double lewy, double prawy, double gorny, double dolny, bool leweNaglowki, bool gorneNaglowki,
+                        int trybKoloru)
 {
-    return Celledi::IniStrony(*this, drukarka, logicalDpiX(), logicalDpiY(), szer, wys, y0, zoom,
-                              zaznaczenie, lewy, prawy, gorny, dolny, leweNaglowki, gorneNaglowki,
-                              trybKoloru);
+    return Celledi::IniStrony(*this, drukarka, logicalDpiX(), logicalDpiY(), szer, wys, y0, zoom, zaznaczenie, lewy,
+                              prawy, gorny, dolny, leweNaglowki, gorneNaglowki, trybKoloru);
 }
 
 QRect TCellEdi::CellRectQ(int col, int row) const
@@ -93,10 +91,10 @@ void TCellEdi::paintEvent(QPaintEvent* e)
         }
         return v;
     };
-    const std::vector<int> kolumny = widoczne(FixedCols(), LeftCol(), ColCount(),
-                                              [this](int c) { return CellRect(c, 0).lewo; }, szer);
-    const std::vector<int> wiersze = widoczne(FixedRows(), TopRow(), RowCount(),
-                                              [this](int r) { return CellRect(0, r).gora; }, wys);
+    const std::vector<int> kolumny = widoczne(
+        FixedCols(), LeftCol(), ColCount(), [this](int c) { return CellRect(c, 0).lewo; }, szer);
+    const std::vector<int> wiersze = widoczne(
+        FixedRows(), TopRow(), RowCount(), [this](int r) { return CellRect(0, r).gora; }, wys);
 
     const QColor liniaStala(0x80, 0x80, 0x80);
     const QColor linia(0xC0, 0xC0, 0xC0);
@@ -123,9 +121,11 @@ void TCellEdi::paintEvent(QPaintEvent* e)
                     continue;
                 const bool stala = st & gdFixed;
                 if (stala ? (o & goFixedVertLine) : (o & goVertLine))
-                    p.fillRect(QRect(rect.left() + rect.width(), rect.top(), lw, rect.height() + lw), stala ? liniaStala : linia);
+                    p.fillRect(QRect(rect.left() + rect.width(), rect.top(), lw, rect.height() + lw),
+                               stala ? liniaStala : linia);
                 if (stala ? (o & goFixedHorzLine) : (o & goHorzLine))
-                    p.fillRect(QRect(rect.left(), rect.top() + rect.height(), rect.width() + lw, lw), stala ? liniaStala : linia);
+                    p.fillRect(QRect(rect.left(), rect.top() + rect.height(), rect.width() + lw, lw),
+                               stala ? liniaStala : linia);
             }
         }
     }
@@ -145,15 +145,9 @@ void TCellEdi::UniewaznijKomorke(int col, int row)
     viewport()->update(QRect(r.lewo, r.gora, r.Szerokosc() + lw, r.Wysokosc() + lw));
 }
 
-void TCellEdi::UniewaznijWszystko()
-{
-    viewport()->update();
-}
+void TCellEdi::UniewaznijWszystko() { viewport()->update(); }
 
-bool TCellEdi::Pokazany() const
-{
-    return isVisible();
-}
+bool TCellEdi::Pokazany() const { return isVisible(); }
 
 // ---- Scrolling ------------------------------------------------------------------------
 
@@ -176,10 +170,7 @@ void TCellEdi::UstawPaski()
     synchronizacja_ = false;
 }
 
-void TCellEdi::ZmianaGeometrii()
-{
-    UstawPaski();
-}
+void TCellEdi::ZmianaGeometrii() { UstawPaski(); }
 
 void TCellEdi::scrollContentsBy(int, int)
 {
@@ -328,7 +319,7 @@ int NumerPrzycisku(Qt::MouseButton b)
     }
 }
 
-} // namespace
+}  // namespace
 
 void TCellEdi::mousePressEvent(QMouseEvent* e)
 {
@@ -341,8 +332,8 @@ void TCellEdi::mousePressEvent(QMouseEvent* e)
     const bool naWier = col == 0 && row >= 0 && NaKrawedziWiersza(p.y(), kw);
     const TProstokat r = CellRect(col, row);
     const TShiftState sh = StanShift(e->modifiers(), e->buttons());
-    const TWynikMyszy w = MyszWDol(col, row, p.x() - r.lewo, p.y() - r.gora, NumerPrzycisku(e->button()),
-                                   sh, naKol, naWier);
+    const TWynikMyszy w =
+        MyszWDol(col, row, p.x() - r.lewo, p.y() - r.gora, NumerPrzycisku(e->button()), sh, naKol, naWier);
     if (w == TWynikMyszy::ZmianaSzerokosci && kk >= 0) {
         zmianaKolumny_ = kk;
         startPoz_ = p.x();
@@ -418,4 +409,4 @@ void TCellEdi::KursorPrzeciagania(bool wlaczony)
     }
 }
 
-} // namespace Celledi
+}  // namespace Celledi

@@ -31,8 +31,8 @@ public:
     // Draws marker shapes on Canvas() (nothing outside painting).
     void RysujZnaczniki(const std::vector<TKsztalt>& ksztalty);
 
-    void kresl_oczko(QPainter& canvas, bool drukowanie, int col, int row, const QRect& rect,
-                     TGridDrawState state, int tryb_koloru, double zoom)
+    void kresl_oczko(QPainter& canvas, bool drukowanie, int col, int row, const QRect& rect, TGridDrawState state,
+                     int tryb_koloru, double zoom)
     {
         Celledi::kresl_oczko(*this, canvas, drukowanie, col, row, rect, state, tryb_koloru, zoom);
     }
@@ -40,11 +40,9 @@ public:
     void DrawCell(QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState state);
 
     using TCellEdiModel::IniStrony;
-    int IniStrony(const QPaintDevice& drukarka, int szer, int wys, int y0, float zoom,
-                  bool zaznaczenie, double lewy, double prawy, double gorny, double dolny,
-                  bool leweNaglowki, bool gorneNaglowki, int trybKoloru);
-    bool DrukujStrone(QPainter& canvas, int strona, int& y, const QString& tytul, bool podglad,
-                      bool powtorz_tytul)
+    int IniStrony(const QPaintDevice& drukarka, int szer, int wys, int y0, float zoom, bool zaznaczenie, double lewy,
+                  double prawy, double gorny, double dolny, bool leweNaglowki, bool gorneNaglowki, int trybKoloru);
+    bool DrukujStrone(QPainter& canvas, int strona, int& y, const QString& tytul, bool podglad, bool powtorz_tytul)
     {
         return Celledi::DrukujStrone(*this, canvas, strona, y, tytul, podglad, powtorz_tytul);
     }
@@ -91,4 +89,4 @@ private:
     std::unique_ptr<TSchowekQt> schowekQt_;
 };
 
-} // namespace Celledi
+}  // namespace Celledi

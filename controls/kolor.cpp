@@ -62,4 +62,4 @@ void TKolor::mousePressEvent(QMouseEvent* e)
     QFrame::mousePressEvent(e);
 }
 
-} // namespace Kolor
+}  // namespace Kolor

@@ -28,4 +28,4 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 };
 
-} // namespace Kolor
+}  // namespace Kolor

@@ -11,12 +11,9 @@ namespace {
 constexpr int kNajdluzszyTekst = 10;  // "dd.MM.yyyy"
 constexpr int kStulecie = 2000;
 
-bool Separator(QChar c)
-{
-    return c == u'.' || c == u',' || c == u'-' || c == u'/' || c == u' ';
-}
+bool Separator(QChar c) { return c == u'.' || c == u',' || c == u'-' || c == u'/' || c == u' '; }
 
-} // namespace
+}  // namespace
 
 TPoleDaty::TPoleDaty(QWidget* rodzic) : QDateEdit(rodzic) {}
 
@@ -128,13 +125,34 @@ void TPoleDaty::keyPressEvent(QKeyEvent* e)
             return;
         }
         switch (e->key()) {
-        case Qt::Key_Backspace: l->backspace(); e->accept(); return;
-        case Qt::Key_Delete: l->del(); e->accept(); return;
-        case Qt::Key_Left: l->cursorBackward(zaznaczenie); e->accept(); return;
-        case Qt::Key_Right: l->cursorForward(zaznaczenie); e->accept(); return;
-        case Qt::Key_Home: l->home(zaznaczenie); e->accept(); return;
-        case Qt::Key_End: l->end(zaznaczenie); e->accept(); return;
-        case Qt::Key_Escape: Porzuc(); e->accept(); return;
+        case Qt::Key_Backspace:
+            l->backspace();
+            e->accept();
+            return;
+        case Qt::Key_Delete:
+            l->del();
+            e->accept();
+            return;
+        case Qt::Key_Left:
+            l->cursorBackward(zaznaczenie);
+            e->accept();
+            return;
+        case Qt::Key_Right:
+            l->cursorForward(zaznaczenie);
+            e->accept();
+            return;
+        case Qt::Key_Home:
+            l->home(zaznaczenie);
+            e->accept();
+            return;
+        case Qt::Key_End:
+            l->end(zaznaczenie);
+            e->accept();
+            return;
+        case Qt::Key_Escape:
+            Porzuc();
+            e->accept();
+            return;
         default: break;
         }
     }

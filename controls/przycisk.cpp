@@ -14,15 +14,9 @@ TPrzycisk::TPrzycisk(QWidget* parent) : QAbstractButton(parent)
     });
 }
 
-TColor TPrzycisk::BiezacaLinia() const
-{
-    return isEnabled() && hover_ ? linia2_ : linia1_;
-}
+TColor TPrzycisk::BiezacaLinia() const { return isEnabled() && hover_ ? linia2_ : linia1_; }
 
-TColor TPrzycisk::BiezaceTlo() const
-{
-    return isEnabled() && hover_ ? tlo2_ : tlo1_;
-}
+TColor TPrzycisk::BiezaceTlo() const { return isEnabled() && hover_ ? tlo2_ : tlo1_; }
 
 void TPrzycisk::paintEvent(QPaintEvent*)
 {

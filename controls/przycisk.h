@@ -12,21 +12,53 @@ public:
     explicit TPrzycisk(QWidget* parent = nullptr);
 
     QString Napis() const { return napis_; }
-    void UstawNapis(const QString& t) { napis_ = t; update(); }
+    void UstawNapis(const QString& t)
+    {
+        napis_ = t;
+        update();
+    }
     int GruboscLinii() const { return grubosc_; }
-    void UstawGruboscLinii(int v) { grubosc_ = v; update(); }
+    void UstawGruboscLinii(int v)
+    {
+        grubosc_ = v;
+        update();
+    }
     TColor KolorLinii1() const { return linia1_; }
-    void UstawKolorLinii1(TColor c) { linia1_ = c; update(); }
+    void UstawKolorLinii1(TColor c)
+    {
+        linia1_ = c;
+        update();
+    }
     TColor KolorLinii2() const { return linia2_; }
-    void UstawKolorLinii2(TColor c) { linia2_ = c; update(); }
+    void UstawKolorLinii2(TColor c)
+    {
+        linia2_ = c;
+        update();
+    }
     TColor KolorTla1() const { return tlo1_; }
-    void UstawKolorTla1(TColor c) { tlo1_ = c; update(); }
+    void UstawKolorTla1(TColor c)
+    {
+        tlo1_ = c;
+        update();
+    }
     TColor KolorTla2() const { return tlo2_; }
-    void UstawKolorTla2(TColor c) { tlo2_ = c; update(); }
+    void UstawKolorTla2(TColor c)
+    {
+        tlo2_ = c;
+        update();
+    }
     int Rh() const { return rh_; }
-    void UstawRh(int v) { rh_ = v; update(); }
+    void UstawRh(int v)
+    {
+        rh_ = v;
+        update();
+    }
     int Rv() const { return rv_; }
-    void UstawRv(int v) { rv_ = v; update(); }
+    void UstawRv(int v)
+    {
+        rv_ = v;
+        update();
+    }
 
     bool Podswietlony() const { return hover_; }
     // The outline and fill the button is drawn with now.

@@ -92,7 +92,7 @@ const QFont& CzcionkaQt(const TCzcionka& f, int rozmiar)
     return pamiec.back().q;
 }
 
-} // namespace
+}  // namespace
 
 const QFont& CzcionkaOczka(const TCzcionka& f, int rozmiar, int wysokosc, const QPaintDevice* urzadzenie)
 {
@@ -159,8 +159,8 @@ void WypelnijGradientem(QPainter& p, const QRect& r, TColor od, TColor doK, bool
     if (r.width() <= 0 || r.height() <= 0)
         return;
     if (r.width() > 2000 || r.height() > 2000) {
-        QLinearGradient gr(r.topLeft(), poziomo ? QPointF(r.left() + r.width(), r.top())
-                                                : QPointF(r.left(), r.top() + r.height()));
+        QLinearGradient gr(r.topLeft(),
+                           poziomo ? QPointF(r.left() + r.width(), r.top()) : QPointF(r.left(), r.top() + r.height()));
         gr.setColorAt(0, NaQColor(od));
         gr.setColorAt(1, NaQColor(doK));
         p.fillRect(r, gr);
@@ -258,10 +258,10 @@ QPen Pioro(TColor kolor, int grubosc)
     return pen;
 }
 
-} // namespace
+}  // namespace
 
-void kresl_oczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, int row,
-                 const QRect& rect, TGridDrawState state, int tryb_koloru, double zoom)
+void kresl_oczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, int row, const QRect& rect,
+                 TGridDrawState state, int tryb_koloru, double zoom)
 {
     TRodzajCzcionki rodzaj;
     const TTekstOczka a = g.PrzygotujOczko(col, row, state, rodzaj);
@@ -299,9 +299,7 @@ void kresl_oczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, i
             switch (p.JustVert) {
             case 1: flagi |= Qt::AlignVCenter; break;
             case 2: flagi |= Qt::AlignBottom; break;
-            default:
-                flagi = Qt::AlignTop;
-                break;
+            default: flagi = Qt::AlignTop; break;
             }
             if (flagi & Qt::TextSingleLine) {
                 tekst.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -372,9 +370,9 @@ void kresl_oczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, i
     canvas.restore();
 }
 
-int IniStrony(TCellEdiModel& g, const QPaintDevice& drukarka, int sx, int sy, int szer, int wys,
-              int y0, float zoom, bool zaznaczenie, double lewy, double prawy, double gorny,
-              double dolny, bool leweNaglowki, bool gorneNaglowki, int trybKoloru)
+int IniStrony(TCellEdiModel& g, const QPaintDevice& drukarka, int sx, int sy, int szer, int wys, int y0, float zoom,
+              bool zaznaczenie, double lewy, double prawy, double gorny, double dolny, bool leweNaglowki,
+              bool gorneNaglowki, int trybKoloru)
 {
     TParametryDruku d;
     d.px = drukarka.logicalDpiX();
@@ -383,12 +381,12 @@ int IniStrony(TCellEdiModel& g, const QPaintDevice& drukarka, int sx, int sy, in
     d.H = drukarka.height();
     d.sx = sx;
     d.sy = sy;
-    return g.IniStrony(d, szer, wys, y0, zoom, zaznaczenie, lewy, prawy, gorny, dolny, leweNaglowki,
-                       gorneNaglowki, trybKoloru);
+    return g.IniStrony(d, szer, wys, y0, zoom, zaznaczenie, lewy, prawy, gorny, dolny, leweNaglowki, gorneNaglowki,
+                       trybKoloru);
 }
 
-bool DrukujStrone(TCellEdiModel& g, QPainter& canvas, int strona, int& y, const QString& tytul,
-                  bool podglad, bool powtorz_tytul)
+bool DrukujStrone(TCellEdiModel& g, QPainter& canvas, int strona, int& y, const QString& tytul, bool podglad,
+                  bool powtorz_tytul)
 {
     if (strona < 0 || strona >= g.StanDruku().Stron())
         return false;
@@ -454,12 +452,10 @@ void RysujKsztalty(QPainter& canvas, const std::vector<TKsztalt>& ksztalty)
             if (k.punkty.size() >= 2)
                 canvas.drawLine(wiel[0], wiel[1]);
             break;
-        case TKsztalt::Rodzaj::Wielokat:
-            canvas.drawPolygon(wiel);
-            break;
+        case TKsztalt::Rodzaj::Wielokat: canvas.drawPolygon(wiel); break;
         }
     }
     canvas.restore();
 }
 
-} // namespace Celledi
+}  // namespace Celledi

@@ -34,22 +34,22 @@ const QFont& CzcionkaOczka(const TCzcionka& f, int rozmiar, int wysokosc, const 
 // content, fills the sub-cells, writes their texts, draws the separator
 // lines, fires OnGrafOczko (not when printing), the frame and the corner
 // squares. Shared by the screen, the hover highlight and the printer.
-void kresl_oczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, int row,
-                 const QRect& rect, TGridDrawState state, int tryb_koloru, double zoom);
+void kresl_oczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, int row, const QRect& rect,
+                 TGridDrawState state, int tryb_koloru, double zoom);
 
 // Pagination for a real printer (or any paint device) and the screen
 // resolution `sx` x `sy` of the grid.
-int IniStrony(TCellEdiModel& g, const QPaintDevice& drukarka, int sx, int sy, int szer, int wys,
-              int y0, float zoom, bool zaznaczenie, double lewy, double prawy, double gorny,
-              double dolny, bool leweNaglowki, bool gorneNaglowki, int trybKoloru);
+int IniStrony(TCellEdiModel& g, const QPaintDevice& drukarka, int sx, int sy, int szer, int wys, int y0, float zoom,
+              bool zaznaczenie, double lewy, double prawy, double gorny, double dolny, bool leweNaglowki,
+              bool gorneNaglowki, int trybKoloru);
 
 // Draws page `strona` (after IniStrony). False when it is no page, or when
 // the table does not fit on the current sheet (then y = 0 and the caller
 // starts a new sheet and draws the page again). y gets the lowest drawn edge.
-bool DrukujStrone(TCellEdiModel& g, QPainter& canvas, int strona, int& y, const QString& tytul,
-                  bool podglad, bool powtorz_tytul);
+bool DrukujStrone(TCellEdiModel& g, QPainter& canvas, int strona, int& y, const QString& tytul, bool podglad,
+                  bool powtorz_tytul);
 
 // Draws marker shapes (see znacznik.h).
 void RysujKsztalty(QPainter& canvas, const std::vector<TKsztalt>& ksztalty);
 
-} // namespace Celledi
+}  // namespace Celledi

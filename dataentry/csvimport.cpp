@@ -28,10 +28,7 @@ namespace {
 // C1 controls) are trimmed from both ends of a cell. The code page gives one
 // character for every byte, so the bytes to trim are known before a cell is
 // converted.
-bool DoObciecia(QChar c)
-{
-    return c.unicode() <= 0x20 || c.category() == QChar::Other_Control;
-}
+bool DoObciecia(QChar c) { return c.unicode() <= 0x20 || c.category() == QChar::Other_Control; }
 
 const std::array<bool, 256>& BajtyDoObciecia()
 {
@@ -84,7 +81,7 @@ bool Calkowita(std::string_view tekst, int& wartosc)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 TOrCsvReader::TOrCsvReader(QString plik_, std::string separatory_)
     : plik(std::move(plik_)), separatory(std::move(separatory_))
@@ -110,10 +107,7 @@ void TOrCsvReader::Read()
     ReadOwnBytes(std::move(dane));
 }
 
-void TOrCsvReader::ReadBytes(std::string_view bajty)
-{
-    ReadOwnBytes(std::string(bajty));
-}
+void TOrCsvReader::ReadBytes(std::string_view bajty) { ReadOwnBytes(std::string(bajty)); }
 
 void TOrCsvReader::ReadOwnBytes(std::string&& bajty)
 {
@@ -292,8 +286,8 @@ bool CalkowitaCsv(const QString& tekst, int& wartosc)
 // ---- import ---------------------------------------------------------------------
 
 const std::array<const char*, kPlikowCsv> kPlikiCsv = {
-    "dni_i_godziny.csv", "grupy.csv",  "nauczyciele.csv",       "przedmioty.csv",
-    "zespoly.csv",       "izby.csv",   "program_nauczania.csv", "przydzial_czynnosci.csv",
+    "dni_i_godziny.csv", "grupy.csv", "nauczyciele.csv",       "przedmioty.csv",
+    "zespoly.csv",       "izby.csv",  "program_nauczania.csv", "przydzial_czynnosci.csv",
 };
 
 QString TWynikImportuCsv::Etykieta(int plik) const
@@ -370,8 +364,7 @@ void TImport::Dni(const TOrCsvReader& r)
             DodajGodzine(m_, dzien, j, true);
             QString etykieta;
             r.GetCell(i, j, etykieta);
-            dni.Dni[static_cast<std::size_t>(dzien)].Godziny[static_cast<std::size_t>(j)].Etykieta =
-                Napis(etykieta);
+            dni.Dni[static_cast<std::size_t>(dzien)].Godziny[static_cast<std::size_t>(j)].Etykieta = Napis(etykieta);
         }
         ++Licznik(kDni);
     }
@@ -541,7 +534,7 @@ void TImport::Przydzial(const TOrCsvReader& r)
     }
 }
 
-} // namespace
+}  // namespace
 
 TWynikImportuCsv ImportujCsv(const TZrodloCsv& zrodlo, TModel& model)
 {

@@ -22,7 +22,7 @@ std::int32_t WZakresieLiczebnosci(long long v)
 
 bool Bialy(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
-} // namespace
+}  // namespace
 
 std::int32_t LiczebnoscZTekstu(std::string_view tekst)
 {
@@ -224,14 +224,10 @@ TSkutekAkcji TTabelaDanych::EdytujLiczebnosc(int x, int y, TKlawisz& klawisz, in
 std::unique_ptr<TTabelaDanych> NowaTabela(TRodzajTabeli rodzaj, TModel& m)
 {
     switch (rodzaj) {
-    case TRodzajTabeli::Nauczyciele:
-        return std::make_unique<TTabelaNauczycieli>(m);
-    case TRodzajTabeli::Oddzialy:
-        return std::make_unique<TTabelaOddzialow>(m);
-    case TRodzajTabeli::Przedmioty:
-        return std::make_unique<TTabelaPrzedmiotow>(m);
-    case TRodzajTabeli::Sale:
-        return std::make_unique<TTabelaSal>(m);
+    case TRodzajTabeli::Nauczyciele: return std::make_unique<TTabelaNauczycieli>(m);
+    case TRodzajTabeli::Oddzialy: return std::make_unique<TTabelaOddzialow>(m);
+    case TRodzajTabeli::Przedmioty: return std::make_unique<TTabelaPrzedmiotow>(m);
+    case TRodzajTabeli::Sale: return std::make_unique<TTabelaSal>(m);
     }
     return nullptr;
 }

@@ -113,8 +113,8 @@ public:
     // on cell (x, y). `wiersze` are the selected rows, `siatka` identifies
     // the grid for the number editor. On an empty table every action is
     // consumed and shows the table's message.
-    TSkutekAkcji Akcja(int x, int y, TKlawisz& klawisz, int przycisk, const std::vector<int>& wiersze,
-                       TMiniEdi& edytor, const void* siatka, const TWyborListy& wybierz);
+    TSkutekAkcji Akcja(int x, int y, TKlawisz& klawisz, int przycisk, const std::vector<int>& wiersze, TMiniEdi& edytor,
+                       const void* siatka, const TWyborListy& wybierz);
 
     TModel& Model() { return m_; }
 

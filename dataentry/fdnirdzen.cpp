@@ -32,7 +32,7 @@ bool Sprobuj(F&& f)
     }
 }
 
-} // namespace
+}  // namespace
 
 QString NaglowekDnia(const TDni& dni, int d)
 {
@@ -49,7 +49,8 @@ void OczkoDnia(const TDni& dni, int d, int h, TTekstOczka& a)
         WpiszKropki(a, 0);
         return;
     }
-    a.UstawTekst(0, Cp1250NaQString(dni.Dni[static_cast<std::size_t>(d)].Godziny[static_cast<std::size_t>(h)].Etykieta));
+    a.UstawTekst(0,
+                 Cp1250NaQString(dni.Dni[static_cast<std::size_t>(d)].Godziny[static_cast<std::size_t>(h)].Etykieta));
 }
 
 bool SprawdzajOkienkaGrup(const TModel& m) { return m.Opcje.PrzelacznikiPlanowania[kPlanBezOkienek] != 0; }

@@ -6,16 +6,11 @@
 QString TTabelaNauczycieli::Naglowek(int x) const
 {
     switch (x) {
-    case 0:
-        return QStringLiteral("Nazwisko");
-    case 1:
-        return QStringLiteral("Stopień, imię");
-    case kKolumnaLimitu:
-        return QStringLiteral("Liczba okien");
-    case kKolumnaDyspozycji:
-        return QStringLiteral("Dyspozycja");
-    default:
-        return {};
+    case 0: return QStringLiteral("Nazwisko");
+    case 1: return QStringLiteral("Stopień, imię");
+    case kKolumnaLimitu: return QStringLiteral("Liczba okien");
+    case kKolumnaDyspozycji: return QStringLiteral("Dyspozycja");
+    default: return {};
     }
 }
 
@@ -23,18 +18,14 @@ QString TTabelaNauczycieli::Tekst(int x, int y) const
 {
     const TNaucz& n = m_.Nauczyciele[y];
     switch (x) {
-    case 0:
-        return Cp1250NaQString(n.Nazwisko);
-    case 1:
-        return Cp1250NaQString(n.Imie);
-    case kKolumnaLimitu:
-        return QStringLiteral("%1 [%2]").arg(n.LimitOkienek).arg(n.Dysp.SumaOkienek(m_.Dni));
+    case 0: return Cp1250NaQString(n.Nazwisko);
+    case 1: return Cp1250NaQString(n.Imie);
+    case kKolumnaLimitu: return QStringLiteral("%1 [%2]").arg(n.LimitOkienek).arg(n.Dysp.SumaOkienek(m_.Dni));
     case kKolumnaDyspozycji: {
         const int zablokowane = n.Dysp.IleZablokowanych();
         return zablokowane == 0 ? QString() : QString::number(zablokowane);
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -63,8 +54,8 @@ int TTabelaNauczycieli::UstawLimitOkienek(const std::vector<int>& wiersze, int l
 }
 
 TSkutekAkcji TTabelaNauczycieli::AkcjaKolumny(int x, int y, TKlawisz& klawisz, int przycisk,
-                                              const std::vector<int>& wiersze, TMiniEdi& edytor,
-                                              const void* siatka, const TWyborListy&)
+                                              const std::vector<int>& wiersze, TMiniEdi& edytor, const void* siatka,
+                                              const TWyborListy&)
 {
     TSkutekAkcji s;
     if (x <= 1)

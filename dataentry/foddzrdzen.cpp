@@ -7,14 +7,10 @@ QString TekstLiczebnosci(std::int32_t v) { return v <= 0 ? QString() : QString::
 QString TTabelaOddzialow::Naglowek(int x) const
 {
     switch (x) {
-    case 0:
-        return QStringLiteral("Nazwa");
-    case kKolumnaLiczebnosci:
-        return QStringLiteral("Liczebność");
-    case kKolumnaDyspozycji:
-        return QStringLiteral("Dyspozycja");
-    default:
-        return {};
+    case 0: return QStringLiteral("Nazwa");
+    case kKolumnaLiczebnosci: return QStringLiteral("Liczebność");
+    case kKolumnaDyspozycji: return QStringLiteral("Dyspozycja");
+    default: return {};
     }
 }
 
@@ -22,16 +18,13 @@ QString TTabelaOddzialow::Tekst(int x, int y) const
 {
     const TOddz& o = m_.Oddzialy[y];
     switch (x) {
-    case 0:
-        return Cp1250NaQString(o.Nazwa);
-    case kKolumnaLiczebnosci:
-        return TekstLiczebnosci(o.Liczebnosc);
+    case 0: return Cp1250NaQString(o.Nazwa);
+    case kKolumnaLiczebnosci: return TekstLiczebnosci(o.Liczebnosc);
     case kKolumnaDyspozycji: {
         const int zablokowane = o.Przedmioty.IleZablokowanych();
         return zablokowane == 0 ? QString() : QString::number(zablokowane);
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 

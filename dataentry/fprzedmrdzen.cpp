@@ -6,14 +6,10 @@
 QString TTabelaPrzedmiotow::Naglowek(int x) const
 {
     switch (x) {
-    case 0:
-        return QStringLiteral("Nazwa");
-    case kKolumnaPartnera:
-        return QStringLiteral("Dzielony z");
-    case kKolumnaZespolow:
-        return QStringLiteral("Zespoły");
-    default:
-        return {};
+    case 0: return QStringLiteral("Nazwa");
+    case kKolumnaPartnera: return QStringLiteral("Dzielony z");
+    case kKolumnaZespolow: return QStringLiteral("Zespoły");
+    default: return {};
     }
 }
 
@@ -21,8 +17,7 @@ QString TTabelaPrzedmiotow::Tekst(int x, int y) const
 {
     const TPrzedm& p = m_.Przedmioty[y];
     switch (x) {
-    case 0:
-        return Cp1250NaQString(p.Nazwa);
+    case 0: return Cp1250NaQString(p.Nazwa);
     case kKolumnaPartnera:
         // a partner a damaged file left dangling shows as none
         if (!JestPrzedmiot(m_, p.Partner))
@@ -32,8 +27,7 @@ QString TTabelaPrzedmiotow::Tekst(int x, int y) const
         if (p.Zespoly.Ile() == 0)
             return QStringLiteral(".....");
         return Cp1250NaQString(TLiczba::Grupuj(p.Zespoly.Ile()));
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -71,13 +65,10 @@ bool TTabelaPrzedmiotow::UsunPartnera(int y)
     return true;
 }
 
-bool TTabelaPrzedmiotow::NiezgodneZespoly(int y) const
-{
-    return JestPrzedmiot(m_, y) && !m_.Prog.ZgodneZespoly(m_, y);
-}
+bool TTabelaPrzedmiotow::NiezgodneZespoly(int y) const { return JestPrzedmiot(m_, y) && !m_.Prog.ZgodneZespoly(m_, y); }
 
-TSkutekAkcji TTabelaPrzedmiotow::AkcjaKolumny(int x, int y, TKlawisz& klawisz, int, const std::vector<int>&,
-                                              TMiniEdi&, const void*, const TWyborListy& wybierz)
+TSkutekAkcji TTabelaPrzedmiotow::AkcjaKolumny(int x, int y, TKlawisz& klawisz, int, const std::vector<int>&, TMiniEdi&,
+                                              const void*, const TWyborListy& wybierz)
 {
     TSkutekAkcji s;
     if (x == 0)

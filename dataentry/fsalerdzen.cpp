@@ -12,18 +12,14 @@ constexpr int kSlotow = 3;
 int IleRodzaju(const TModel& m, int rodzaj)
 {
     switch (rodzaj) {
-    case kListaNauczycieli:
-        return m.Nauczyciele.Ile();
-    case kListaOddzialow:
-        return m.Oddzialy.Ile();
-    case kListaPrzedmiotow:
-        return m.Przedmioty.Ile();
-    default:
-        return 0;
+    case kListaNauczycieli: return m.Nauczyciele.Ile();
+    case kListaOddzialow: return m.Oddzialy.Ile();
+    case kListaPrzedmiotow: return m.Przedmioty.Ile();
+    default: return 0;
     }
 }
 
-} // namespace
+}  // namespace
 
 QString TTabelaSal::Naglowek(int x) const
 {
@@ -47,12 +43,9 @@ QString TTabelaSal::TekstWlasciciela(const TSala& s, int slot) const
     if (!IndeksWZakresie(indeks, IleRodzaju(m_, rodzaj)))
         return {};
     switch (rodzaj) {
-    case kListaNauczycieli:
-        return Cp1250NaQString(m_.Nauczyciele[indeks].Nazwisko);
-    case kListaOddzialow:
-        return Cp1250NaQString(m_.Oddzialy[indeks].Nazwa);
-    default:
-        return Cp1250NaQString(m_.Przedmioty[indeks].Nazwa);
+    case kListaNauczycieli: return Cp1250NaQString(m_.Nauczyciele[indeks].Nazwisko);
+    case kListaOddzialow: return Cp1250NaQString(m_.Oddzialy[indeks].Nazwa);
+    default: return Cp1250NaQString(m_.Przedmioty[indeks].Nazwa);
     }
 }
 
@@ -76,7 +69,8 @@ bool TTabelaSal::NieJestWlascicielem(int y, int rodzaj, int indeks) const
 {
     const TSala& s = m_.Sale[y];
     for (int i = 0; i < kSlotow; ++i)
-        if (s.RodzajWlasciciela[static_cast<std::size_t>(i)] == rodzaj && s.Wlasciciel[static_cast<std::size_t>(i)] == indeks)
+        if (s.RodzajWlasciciela[static_cast<std::size_t>(i)] == rodzaj &&
+            s.Wlasciciel[static_cast<std::size_t>(i)] == indeks)
             return false;
     return true;
 }
@@ -97,16 +91,12 @@ int TTabelaSal::RodzajKlawisza(TKlawisz k)
 {
     switch (k) {
     case 'N':
-    case 'n':
-        return kListaNauczycieli;
+    case 'n': return kListaNauczycieli;
     case 'O':
-    case 'o':
-        return kListaOddzialow;
+    case 'o': return kListaOddzialow;
     case 'P':
-    case 'p':
-        return kListaPrzedmiotow;
-    default:
-        return -1;
+    case 'p': return kListaPrzedmiotow;
+    default: return -1;
     }
 }
 

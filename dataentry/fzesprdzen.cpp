@@ -9,7 +9,7 @@ namespace {
 
 bool WArkuszu(int k, int t) { return k >= 0 && k < kKolumnArkusza && t >= 0 && t < kZespolowArkusza; }
 
-} // namespace
+}  // namespace
 
 bool ZespolyMieszczaSie(const TModel& m, int s)
 {

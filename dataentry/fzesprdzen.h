@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-inline constexpr int kZespolowArkusza = Pojemnosc::kZespolowEdytora;      // rows
-inline constexpr int kGrupArkusza = Pojemnosc::kGrupZespoluEdytora;       // slot columns
+inline constexpr int kZespolowArkusza = Pojemnosc::kZespolowEdytora;  // rows
+inline constexpr int kGrupArkusza = Pojemnosc::kGrupZespoluEdytora;   // slot columns
 // Columns before the slots: the name and the size.
 inline constexpr int kKolumnNazwy = 0;
 inline constexpr int kKolumnLiczebnosci = 1;

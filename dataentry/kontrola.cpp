@@ -73,7 +73,7 @@ const std::string& Nieznany()
     return k;
 }
 
-} // namespace
+}  // namespace
 
 TKontrola::TKontrola(TModel& model, TPlan& plan) : m_(model), plan_(plan) { Zeruj(); }
 
@@ -135,10 +135,7 @@ void TKontrola::Oblej(int regula, const std::string& tekst)
     Wynik[static_cast<std::size_t>(regula)] = tekst;
 }
 
-bool TKontrola::Uruchom()
-{
-    return Sprawdz();
-}
+bool TKontrola::Uruchom() { return Sprawdz(); }
 
 bool TKontrola::Sprawdz()
 {
@@ -216,20 +213,14 @@ const std::string& TKontrola::Nauczyciel(int t) const
     return ::JestNauczyciel(m_, t) ? m_.Nauczyciele[t].Nazwisko : Nieznany();
 }
 
-const std::string& TKontrola::Grupa(int g) const
-{
-    return ::JestGrupa(m_, g) ? m_.Oddzialy[g].Nazwa : Nieznany();
-}
+const std::string& TKontrola::Grupa(int g) const { return ::JestGrupa(m_, g) ? m_.Oddzialy[g].Nazwa : Nieznany(); }
 
 const std::string& TKontrola::Przedmiot(int s) const
 {
     return ::JestPrzedmiot(m_, s) ? m_.Przedmioty[s].Nazwa : Nieznany();
 }
 
-const std::string& TKontrola::Sala(int r) const
-{
-    return ::JestSala(m_, r) ? m_.Sale[r].Nazwa : Nieznany();
-}
+const std::string& TKontrola::Sala(int r) const { return ::JestSala(m_, r) ? m_.Sale[r].Nazwa : Nieznany(); }
 
 std::string TKontrola::OpisMomentu(int moment) const
 {
@@ -334,7 +325,7 @@ void TKontrola::ZgodnoscZespolow(int regula, int tryb)
 
 namespace {
 std::string Lista(const TModel& m, const TInt16Wektor& lista) { return m.Prog.OpisListy(m, lista, 4, ", "); }
-} // namespace
+}  // namespace
 
 void TKontrola::NauczycieleBezObciazen()
 {

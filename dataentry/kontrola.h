@@ -56,9 +56,9 @@ public:
     std::uint32_t Kolor(int regula) const;
 
     // ---- result rows ----
-    std::array<std::string, kRegulKontroli> Wynik;      // Windows-1250
-    std::array<std::uint8_t, kRegulKontroli> Zaliczona{}; // 1 = passed
-    std::array<std::uint8_t, kRegulKontroli> Waga{};      // 1 = critical, 0 = awkwardness
+    std::array<std::string, kRegulKontroli> Wynik;         // Windows-1250
+    std::array<std::uint8_t, kRegulKontroli> Zaliczona{};  // 1 = passed
+    std::array<std::uint8_t, kRegulKontroli> Waga{};       // 1 = critical, 0 = awkwardness
 
     // Called where the window processes its pending messages: once before the
     // working model is rebuilt and before rules 6, 8, 17, 22, 23, 24, 25, 26.
@@ -134,6 +134,6 @@ private:
 
     TModel& m_;
     TPlan& plan_;
-    TInt16Wektor lista_;      // rules 11-14
+    TInt16Wektor lista_;  // rules 11-14
     bool usunietoFormaty_ = false;
 };

@@ -19,7 +19,7 @@ const std::string& Naprawiono()
     return k;
 }
 
-} // namespace
+}  // namespace
 
 void TKontrola::DlugosciTabel()
 {
@@ -100,8 +100,7 @@ void TKontrola::ZdublowaneWpisyNauczycieli()
 void TKontrola::SumyGodzinNauczycieli()
 {
     const std::vector<int> godziny = m_.Prog.GodzinyNauczycieli(m_, false);
-    const std::vector<int> ulozone =
-        m_.Prog.UlozoneNauczycieli(m_, false, TProg::PoliczUlozone(m_, false));
+    const std::vector<int> ulozone = m_.Prog.UlozoneNauczycieli(m_, false, TProg::PoliczUlozone(m_, false));
     int ostatni = -1;
     for (int t = 0; t < IleNauczycieli; ++t) {
         const int h = godziny[static_cast<std::size_t>(t)];
@@ -270,8 +269,8 @@ void TKontrola::RozlozeniePrzedmiotowWTygodniu()
     for (int g = 0; g < IleGrup; ++g) {
         for (int s = 0; s < IlePrzedmiotow; ++s) {
             const int godziny = m_.Przedmioty[s].Program.Oczko(g).Godziny;
-            const int potrzeba = godziny - ulozone.Ile(g, s) - m_.Prog.IleBlokow(m_, g, s) -
-                                 m_.Prog.SumaBlokow(m_, g, s, kBrakIndeksu);
+            const int potrzeba =
+                godziny - ulozone.Ile(g, s) - m_.Prog.IleBlokow(m_, g, s) - m_.Prog.SumaBlokow(m_, g, s, kBrakIndeksu);
             if (potrzeba <= 0)
                 continue;
             int wolne = 0;

@@ -46,7 +46,7 @@ bool PierwszyZly(int ile, int momentow, Tabela tabela, Zle zle, int& moment, int
     return ktora >= 0;
 }
 
-} // namespace
+}  // namespace
 
 void TKontrola::PogwalconeZakazy()
 {
@@ -74,7 +74,7 @@ void TKontrola::PogwalconeZakazy()
         return;
     }
     const int nr = static_cast<int>(ostatni % wlascicieli);
-    const std::string& nazwa = nr < IleNauczycieli      ? Nauczyciel(nr)
+    const std::string& nazwa = nr < IleNauczycieli             ? Nauczyciel(nr)
                                : nr < IleNauczycieli + IleGrup ? Grupa(nr - IleNauczycieli)
                                                                : Sala(nr - IleNauczycieli - IleGrup);
     Oblej(27, nazwa + Naprawiono());
@@ -354,7 +354,6 @@ void TKontrola::WpisyNiezgodneZPrzydzialem()
     else
         Zalicz(34);
 }
-
 
 void TKontrola::PusteWpisyNauczycieli()
 {

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr const char* kNaglowkiNauczyciela[kKolumnPrzydzialu] = {
-    "Przedmiot", "Grupa studencka", "Ile godzin", "Ile wpisano", "W okresie\r\nedycyjnym", "Pozostaje"};
+constexpr const char* kNaglowkiNauczyciela[kKolumnPrzydzialu] = {"Przedmiot",   "Grupa studencka",        "Ile godzin",
+                                                                 "Ile wpisano", "W okresie\r\nedycyjnym", "Pozostaje"};
 constexpr const char* kNaglowkiOddzialu[kKolumnPrzydzialu] = {
     "Przedmiot", "Nauczyciel", "Ile godzin", "Ile wpisano", "W okresie\r\nedycyjnym", "Pozostaje"};
 constexpr const char* kNaglowkiPodsumowaniaNauczycieli[kKolumnPrzydzialu] = {
@@ -78,7 +78,7 @@ QString NazwaPrzedmiotu(const TModel& m, int s)
     return JestPrzedmiot(m, s) ? Cp1250NaQString(m.Przedmioty[s].Nazwa) : QString();
 }
 
-} // namespace
+}  // namespace
 
 QString LiczbaPrzydzialu(std::int32_t v) { return TLiczba(v).TekstU(); }
 
@@ -344,8 +344,8 @@ void TPodsumowaniePrzydzialu::Oczko(const TModel& m, const TPlan* plan, int x, i
         if (!nauczyciele)
             a.UstawTekst(0, Cp1250NaQString(NazwaOsoby(m, true, w.Klucz2)));
         else if (JestGrupa(m, w.Klucz2))
-            a.UstawTekst(0, Cp1250NaQString(Zespolowo ? GrupyRazem(m, plan, w.Klucz2, w.Klucz1)
-                                                      : m.Oddzialy[w.Klucz2].Nazwa));
+            a.UstawTekst(
+                0, Cp1250NaQString(Zespolowo ? GrupyRazem(m, plan, w.Klucz2, w.Klucz1) : m.Oddzialy[w.Klucz2].Nazwa));
     }
     Liczby(w, x, a);
 }

@@ -38,7 +38,7 @@ std::vector<int> UlozoneWKolumnie(const TModel& m, int g)
     return n;
 }
 
-} // namespace
+}  // namespace
 
 // ---- headers ----
 

@@ -10,7 +10,7 @@
 namespace {
 // " Nowy nauczyciel nie może zamienić starego"
 constexpr int kKomunikatNauczycielZajety = 16;
-} // namespace
+}  // namespace
 
 void OpiszPrzydzial(const TModel& m, int g, int s, TTekstOczka& a)
 {

@@ -34,7 +34,10 @@ inline int LimitOkienek(const TModel& m, int t) { return m.Nauczyciele[t].LimitO
 inline int Liczebnosc(const TModel& m, int g) { return m.Oddzialy[g].Liczebnosc; }
 inline int Pojemnosc(const TModel& m, int r) { return m.Sale[r].Pojemnosc; }
 inline int Wlasciciel(const TModel& m, int r, int k) { return m.Sale[r].Wlasciciel[static_cast<std::size_t>(k)]; }
-inline int RodzajWlasciciela(const TModel& m, int r, int k) { return m.Sale[r].RodzajWlasciciela[static_cast<std::size_t>(k)]; }
+inline int RodzajWlasciciela(const TModel& m, int r, int k)
+{
+    return m.Sale[r].RodzajWlasciciela[static_cast<std::size_t>(k)];
+}
 
 // Calls f(members) for each team of subject s, in order.
 template <class F>
@@ -45,4 +48,4 @@ void KazdyZespol(const TModel& m, int s, F f)
         f(z[i].Grupy);
 }
 
-} // namespace dostep
+}  // namespace dostep

@@ -78,6 +78,6 @@ private:
     std::array<std::vector<TZbiorSal>, 3> nazywajace_;
     std::vector<std::pair<int, int>> nazwane_;
     std::vector<int> pojemnosc_;
-    std::vector<int> progi_;               // distinct positive capacities, ascending
-    std::vector<TZbiorSal> coNajmniej_;    // rooms holding at least progi_[i]
+    std::vector<int> progi_;             // distinct positive capacities, ascending
+    std::vector<TZbiorSal> coNajmniej_;  // rooms holding at least progi_[i]
 };

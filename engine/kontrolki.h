@@ -49,10 +49,7 @@ public:
 class TOpcje;
 class TKontrolkiProste : public IKontrolkiSilnika {
 public:
-    explicit TKontrolkiProste(TOpcje* opcje = nullptr, bool zaznaczone = false)
-        : opcje_(opcje), auto_(zaznaczone)
-    {
-    }
+    explicit TKontrolkiProste(TOpcje* opcje = nullptr, bool zaznaczone = false) : opcje_(opcje), auto_(zaznaczone) {}
     bool AutoZaznaczone() const override { return auto_; }
     void UstawAuto(bool zaznaczone) override;
 

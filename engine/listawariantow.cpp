@@ -29,8 +29,7 @@ bool SalaPrzed(const TPozycjaMenuSal& a, const TPozycjaMenuSal& b, int tryb)
         if (a.Sala != b.Sala)
             return a.Sala < b.Sala;
         break;
-    default:
-        break;
+    default: break;
     }
     return a.Ocena > b.Ocena;
 }
@@ -238,23 +237,17 @@ bool TListaWariantow::SortujWarianty(int tryb, bool wymus)
                 m->Dni.DzienIGodzina(w.Moment, dzien, godzina);
             return dzien;
         }
-        case 1:
-            return w.Grupa;
-        case 2:
-            return w.Przedmiot;
+        case 1: return w.Grupa;
+        case 2: return w.Przedmiot;
         case 3:
             if (m == nullptr || w.Grupa < 0 || w.Grupa >= m->Oddzialy.Ile() || w.Przedmiot < 0 ||
                 w.Przedmiot >= m->Przedmioty.Ile())
                 return kBrakIndeksu;
             return m->Prog.Nauczyciel(*m, w.Grupa, w.Przedmiot);
-        case 4:
-            return w.Dlugosc;
-        case 5:
-            return w.Ocena;
-        case 6:
-            return -static_cast<long long>(w.Ocena);
-        default:
-            return 0;
+        case 4: return w.Dlugosc;
+        case 5: return w.Ocena;
+        case 6: return -static_cast<long long>(w.Ocena);
+        default: return 0;
         }
     };
     std::vector<long long> klucze;

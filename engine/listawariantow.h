@@ -15,7 +15,7 @@ class IWyborWariantu;
 
 struct TPozycjaMenuSal {
     std::int16_t Sala = kBrakIndeksu;
-    std::uint8_t Flagi = 0;   // 0x01 taken from or swapped with its holder, 0x02 too small
+    std::uint8_t Flagi = 0;  // 0x01 taken from or swapped with its holder, 0x02 too small
     std::int32_t Powod = kPowodDozwolony;
     std::int32_t Ocena = -1;  // below 0: may not be chosen
 };
@@ -96,7 +96,7 @@ private:
         int wariant = 0;
         std::array<TSaleWariantu::TKlasa, TSaleWariantu::kKlas> klasy{};
         int ileKlas = 0;
-        int od = 0;   // its rooms scored one by one, in pojedyncze_
+        int od = 0;  // its rooms scored one by one, in pojedyncze_
         int ile = 0;
         TOpcjaSali najlepsza;
     };

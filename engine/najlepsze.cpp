@@ -14,8 +14,7 @@
 
 namespace {
 
-constexpr const char* kNaglowkiNajlepszych[kKolumnNajlepszych] = {"Kiedy", "Oddział", "Przedmiot", "Nauczyciel",
-                                                                  "Moc"};
+constexpr const char* kNaglowkiNajlepszych[kKolumnNajlepszych] = {"Kiedy", "Oddział", "Przedmiot", "Nauczyciel", "Moc"};
 constexpr const char* kNaglowkiDogrywki[kKolumnDogrywki] = {"Przedmiot", "Nauczyciel", "Niedobór", "Zespół"};
 
 // The generator writes into the plan's list while the search runs; whatever
@@ -164,11 +163,8 @@ void OczkoNajlepszego(const TModel& m, const TPlan& p, const TPozycjaMenuPrzedm*
             a.UstawKolor(kolor);
         }
         break;
-    case 4:
-        Ustaw(a, TLiczba::Grupuj(w->Ocena));
-        break;
-    default:
-        break;
+    case 4: Ustaw(a, TLiczba::Grupuj(w->Ocena)); break;
+    default: break;
     }
 }
 
@@ -228,22 +224,15 @@ void OczkoDogrywki(const TModel& m, const TPlan& p, int g, int s, int kolumna, T
         return;
     }
     switch (kolumna) {
-    case 0:
-        Ustaw(a, m.Przedmioty[s].Nazwa);
-        break;
+    case 0: Ustaw(a, m.Przedmioty[s].Nazwa); break;
     case 1: {
         const int t = m.Prog.Nauczyciel(m, g, s);
         if (JestNauczyciel(m, t))
             Ustaw(a, m.Nauczyciele[t].Nazwisko);
         break;
     }
-    case 2:
-        Ustaw(a, std::to_string(m.Prog.Godziny(m, g, s) - p.Ulozone(g, s)));
-        break;
-    case 3:
-        Ustaw(a, m.Prog.OpisListy(m, Zespol(p, g, s), 1, "+"));
-        break;
-    default:
-        break;
+    case 2: Ustaw(a, std::to_string(m.Prog.Godziny(m, g, s) - p.Ulozone(g, s))); break;
+    case 3: Ustaw(a, m.Prog.OpisListy(m, Zespol(p, g, s), 1, "+")); break;
+    default: break;
     }
 }

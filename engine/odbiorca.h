@@ -52,7 +52,9 @@ struct TSaleWariantu {
     TOpcjaSali Najlepsza() const
     {
         TOpcjaSali b{-1, 0, -1};
-        auto lepsza = [&](int sala, int ocena) { return b.Sala < 0 || ocena > b.Ocena || (ocena == b.Ocena && sala < b.Sala); };
+        auto lepsza = [&](int sala, int ocena) {
+            return b.Sala < 0 || ocena > b.Ocena || (ocena == b.Ocena && sala < b.Sala);
+        };
         for (const TOpcjaSali& o : Pojedyncze)
             if (lepsza(o.Sala, o.Ocena))
                 b = o;

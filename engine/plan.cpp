@@ -16,7 +16,7 @@ const std::array<short, Pojemnosc::kOddzialow> kSameGrupy = [] {
     return a;
 }();
 
-} // namespace
+}  // namespace
 
 TPlan::TPlan(TModel& model) : m_(model)
 {
@@ -48,15 +48,9 @@ int TPlan::WersjaWpisu() const { return m_.Opcje.WersjaWpisu; }
 
 // ---- table access ------------------------------------------------------------------
 
-TDysp* TPlan::DyspPrzedmiotow(int g)
-{
-    return g >= 0 && g < m_.Oddzialy.Ile() ? &m_.Oddzialy[g].Przedmioty : nullptr;
-}
+TDysp* TPlan::DyspPrzedmiotow(int g) { return g >= 0 && g < m_.Oddzialy.Ile() ? &m_.Oddzialy[g].Przedmioty : nullptr; }
 TDysp* TPlan::DyspSal(int g) { return g >= 0 && g < m_.Oddzialy.Ile() ? &m_.Oddzialy[g].Sale : nullptr; }
-TDysp* TPlan::DyspNauczyciela(int t)
-{
-    return t >= 0 && t < m_.Nauczyciele.Ile() ? &m_.Nauczyciele[t].Dysp : nullptr;
-}
+TDysp* TPlan::DyspNauczyciela(int t) { return t >= 0 && t < m_.Nauczyciele.Ile() ? &m_.Nauczyciele[t].Dysp : nullptr; }
 TDysp* TPlan::DyspSali(int r) { return r >= 0 && r < m_.Sale.Ile() ? &m_.Sale[r].Dysp : nullptr; }
 const TDysp* TPlan::DyspPrzedmiotow(int g) const { return const_cast<TPlan*>(this)->DyspPrzedmiotow(g); }
 const TDysp* TPlan::DyspSal(int g) const { return const_cast<TPlan*>(this)->DyspSal(g); }

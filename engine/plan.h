@@ -33,13 +33,16 @@ class IWyborWariantu;
 
 // The reasons a room option can be refused with, and those the gap, ban and
 // other-cell checks of a lesson record.
-constexpr std::array<int, 8> kPowodySal = {kPowodZablokowane,    kPowodZakazSali,      kPowodSalaNauczyciela,
-                                           kPowodSalaGrupy,      kPowodSalaPrzedmiotu, kPowodSalaPozaWsadem,
-                                           kPowodInnaSala,       kPowodOdbierzeSale};
-constexpr std::array<int, 7> kPowodyIteratora = {
-    kPowodOkienkoWpisywanejGrupy,         kPowodOkienkoKasowanejGrupy, kPowodOkienkoWpisywanegoNauczyciela,
-    kPowodOkienkoKasowanegoNauczyciela,   kPowodZakazGrupy,            kPowodZakazNauczyciela,
-    kPowodZmieniInneOczko};
+constexpr std::array<int, 8> kPowodySal = {kPowodZablokowane, kPowodZakazSali,      kPowodSalaNauczyciela,
+                                           kPowodSalaGrupy,   kPowodSalaPrzedmiotu, kPowodSalaPozaWsadem,
+                                           kPowodInnaSala,    kPowodOdbierzeSale};
+constexpr std::array<int, 7> kPowodyIteratora = {kPowodOkienkoWpisywanejGrupy,
+                                                 kPowodOkienkoKasowanejGrupy,
+                                                 kPowodOkienkoWpisywanegoNauczyciela,
+                                                 kPowodOkienkoKasowanegoNauczyciela,
+                                                 kPowodZakazGrupy,
+                                                 kPowodZakazNauczyciela,
+                                                 kPowodZmieniInneOczko};
 
 // A cell holding this many entries takes no further one.
 constexpr int kMaksWpisowOczka = Pojemnosc::kWpisowOczka;
@@ -84,10 +87,10 @@ public:
     };
 
     // ---- wiring (set by the owner; null means the headless default) ----
-    TListaWariantow* Lista = nullptr;       // the variant list of the batch operations
-    IOdbiorcaWariantow* Odbiorca = nullptr; // where the generator sends records (normally the list)
-    TWsad* Wsad = nullptr;                  // the batch; null = everything in the batch
-    IKontrolkiSilnika* Kontrolki = nullptr; // the "Auto" box; null = unticked
+    TListaWariantow* Lista = nullptr;        // the variant list of the batch operations
+    IOdbiorcaWariantow* Odbiorca = nullptr;  // where the generator sends records (normally the list)
+    TWsad* Wsad = nullptr;                   // the batch; null = everything in the batch
+    IKontrolkiSilnika* Kontrolki = nullptr;  // the "Auto" box; null = unticked
     IPostep* Postep = nullptr;
     IKrokCofania* Cofanie = nullptr;
     IWyborWariantu* Wybor = nullptr;
@@ -135,12 +138,36 @@ public:
     void UstawSaleDopuszczone(int g, int s, int v);
     void UstawGrupaDzien(int g, int d, int v);
     void UstawNauczycielDzien(int t, int d, int v);
-    void UstawOkienkaNauczyciela(int t, int v) { if (WT(t)) nOkienka_[static_cast<std::size_t>(t)] = v; }
-    void UstawGodzinyNauczyciela(int t, int v) { if (WT(t)) nGodziny_[static_cast<std::size_t>(t)] = v; }
-    void UstawUlozoneNauczyciela(int t, int v) { if (WT(t)) nUlozone_[static_cast<std::size_t>(t)] = v; }
-    void UstawGodzinyGrupy(int g, int v) { if (WG(g)) grGodziny_[static_cast<std::size_t>(g)] = v; }
-    void UstawUlozoneGrupy(int g, int v) { if (WG(g)) grUlozone_[static_cast<std::size_t>(g)] = v; }
-    void UstawUlozone(int g, int s, int v) { if (WGS(g, s)) gs_[Idx(g, s)].ulozone = v; }
+    void UstawOkienkaNauczyciela(int t, int v)
+    {
+        if (WT(t))
+            nOkienka_[static_cast<std::size_t>(t)] = v;
+    }
+    void UstawGodzinyNauczyciela(int t, int v)
+    {
+        if (WT(t))
+            nGodziny_[static_cast<std::size_t>(t)] = v;
+    }
+    void UstawUlozoneNauczyciela(int t, int v)
+    {
+        if (WT(t))
+            nUlozone_[static_cast<std::size_t>(t)] = v;
+    }
+    void UstawGodzinyGrupy(int g, int v)
+    {
+        if (WG(g))
+            grGodziny_[static_cast<std::size_t>(g)] = v;
+    }
+    void UstawUlozoneGrupy(int g, int v)
+    {
+        if (WG(g))
+            grUlozone_[static_cast<std::size_t>(g)] = v;
+    }
+    void UstawUlozone(int g, int s, int v)
+    {
+        if (WGS(g, s))
+            gs_[Idx(g, s)].ulozone = v;
+    }
     void UstawDzienUzyty(int g, int s, int d, bool v);
 
     // Rooms whose three permission sets admit the teacher, the group and the subject.
@@ -197,7 +224,7 @@ public:
     // Whether the group's cell at the slot is blocked against changes.
     bool Zablokowane(int g, int moment) const;
     int DzienMomentu(int moment) const;
-    bool PoLacz() const;        // "Łącz tylko Przedmioty Dzielone"
+    bool PoLacz() const;  // "Łącz tylko Przedmioty Dzielone"
     bool PlanBezOkienek() const;
     bool NieZmieniajInnych() const;
     bool SalaZPrzedmiotem() const;
@@ -260,7 +287,7 @@ private:
         int zespOd = 0;  // start of the team groups in zespPula_
         int zespRozmiar = 0;
         int saleDop = 0;
-        short zespIle = 0;  // their number
+        short zespIle = 0;      // their number
         std::uint64_t dni = 0;  // days used 0..63
     };
     std::vector<TKomorkaGS> gs_;

@@ -11,8 +11,8 @@ TPlanIterator::TPlanIterator(TPlan& plan, TTypIteratora typ, int moment, int gru
     Buduj(plan, typ, moment, grupa, przedmiot, sala, dlugosc, pozycja);
 }
 
-void TPlanIterator::Buduj(TPlan& plan, TTypIteratora typ, int moment, int grupa, int przedmiot, int sala,
-                          int dlugosc, int pozycja)
+void TPlanIterator::Buduj(TPlan& plan, TTypIteratora typ, int moment, int grupa, int przedmiot, int sala, int dlugosc,
+                          int pozycja)
 {
     plan_ = &plan;
     usuniecia_.clear();
@@ -61,8 +61,7 @@ void TPlanIterator::Buduj(TPlan& plan, TTypIteratora typ, int moment, int grupa,
                     for (int e = 0; e < n; ++e)
                         ZbierzUsuniecia(h, e, k);
                 }
-                wstawienia_.push_back({h,
-                                       static_cast<unsigned char>(plan.PozycjaWpisu(x, h, czysc ? 0 : pozycja)),
+                wstawienia_.push_back({h, static_cast<unsigned char>(plan.PozycjaWpisu(x, h, czysc ? 0 : pozycja)),
                                        static_cast<unsigned char>(k)});
                 // The teacher's other lessons at that slot go.
                 if (const TDysp* Dt = plan.DyspNauczyciela(tH)) {
@@ -82,7 +81,8 @@ void TPlanIterator::Buduj(TPlan& plan, TTypIteratora typ, int moment, int grupa,
         ZbierzZmianySal(0);
         ZbierzZmianyGrupy(0);
         // The team lesson's own entries receive the room; they are no room moves.
-        std::erase_if(zmianySal_, [this](const TPlanIteratorPoz& p) { return JestWstawieniem(p.Grupa, p.Wpis, p.Offset); });
+        std::erase_if(zmianySal_,
+                      [this](const TPlanIteratorPoz& p) { return JestWstawieniem(p.Grupa, p.Wpis, p.Offset); });
     } else if (typ == TTypIteratora::Usun) {
         ZbierzUsuniecia(grupa, pozycja, 0);
     }

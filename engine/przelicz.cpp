@@ -19,7 +19,7 @@ int DniDostepne(const TDysp& d, const TDni& dni)
     return wolne == 0 ? 1 : wolne;
 }
 
-} // namespace
+}  // namespace
 
 void TPlan::Przelicz()
 {

@@ -46,7 +46,7 @@ int PremiaPojemnosci(int K, int N, int& flagi)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 void TPlan::OcenySal(TPlanIterator& it, int moment, int g, int s, int dlugosc, int pozycja, bool zSal)
 {

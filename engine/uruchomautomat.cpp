@@ -68,14 +68,10 @@ std::string TekstDoSchowka(const TAutomat& automat, int kolumna, int wiersz)
         return {};
     const TAuto& a = automat[wiersz];
     switch (kolumna) {
-    case 0:
-        return a.Nazwa;
-    case 1:
-        return std::to_string(wiersz);
-    case 3:
-        return a.Zapisuj ? "Tak" : "Nie";
-    default:
-        return {};
+    case 0: return a.Nazwa;
+    case 1: return std::to_string(wiersz);
+    case 3: return a.Zapisuj ? "Tak" : "Nie";
+    default: return {};
     }
 }
 
@@ -107,7 +103,6 @@ bool TWklejanieAutomatu::Wklej(int kolumna, int wiersz, const std::string& tekst
         a.Zapisuj = flaga;
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }

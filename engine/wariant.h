@@ -66,15 +66,15 @@ constexpr int kPozycjaOstatni = 252;
 // its defaults a record is about a whole subject: no score, no slot, no
 // length, no operation.
 struct TWariant {
-    int Ocena = -1;                 // the score; below 0 for a reason record
-    int Moment = kBezMomentu;       // first slot of the block
-    int Grupa = 0;                  // the addressed group
+    int Ocena = -1;            // the score; below 0 for a reason record
+    int Moment = kBezMomentu;  // first slot of the block
+    int Grupa = 0;             // the addressed group
     int Przedmiot = kBrakIndeksu;
-    int Dlugosc = kCalyPrzedmiot;   // lessons in the block
-    int Powod = kPowodDozwolony;    // kPowodDozwolony for a variant that may be placed
-    int Flagi = 0;                  // TFlagaWariantu
-    int Wstawienia = 0;             // positions its operation inserts
-    int Usuniecia = 0;              // and deletes
+    int Dlugosc = kCalyPrzedmiot;  // lessons in the block
+    int Powod = kPowodDozwolony;   // kPowodDozwolony for a variant that may be placed
+    int Flagi = 0;                 // TFlagaWariantu
+    int Wstawienia = 0;            // positions its operation inserts
+    int Usuniecia = 0;             // and deletes
 };
 
 // How a choice from a variant list ended.

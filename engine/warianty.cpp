@@ -42,12 +42,8 @@ constexpr std::array<const char*, kPowodow> kPowodyUtf8 = {
 };
 
 constexpr std::array<const char*, 7> kFlagiUtf8 = {
-    "Przebudowa w innej grupie",
-    "Przedmiot już jest w tym dniu",
-    "Przedmiotów nie należy łączyć",
-    "Dopchnij do przedmiotu dzielonego",
-    "Za dużo lekcji w dniu studentów",
-    "Za dużo godzin w dniu nauczyciela",
+    "Przebudowa w innej grupie",         "Przedmiot już jest w tym dniu",   "Przedmiotów nie należy łączyć",
+    "Dopchnij do przedmiotu dzielonego", "Za dużo lekcji w dniu studentów", "Za dużo godzin w dniu nauczyciela",
     "Okienko grupy studenckiej",
 };
 
@@ -77,7 +73,7 @@ const std::array<std::string, N>& Cp1250(const std::array<const char*, N>& utf8)
     return t;
 }
 
-} // namespace
+}  // namespace
 
 const char* TekstPowoduUtf8(int powod)
 {
@@ -124,10 +120,7 @@ bool TPlan::PowodyWidoczne(std::span<const int> powody) const
            std::any_of(powody.begin(), powody.end(), [this](int p) { return Odbiorca->PrzyjmiePowod(p); });
 }
 
-bool TPlan::Dodaj(const TWariant& w)
-{
-    return Odbiorca && Odbiorca->DodajWariant(w);
-}
+bool TPlan::Dodaj(const TWariant& w) { return Odbiorca && Odbiorca->DodajWariant(w); }
 
 void TPlan::DodajSale(int ocena, int sala, int powod, int flagi)
 {
@@ -363,8 +356,7 @@ int TPlan::Sklejanie(TPlanIterator& it, int s, int& flagi)
                 ++sklejone;
             else if (!PoLacz())
                 niezwiazane = true;
-        } else if (partner != kBrakIndeksu && sklejone == 0 &&
-                   CzyDopchnac(p.Grupa, s, Nauczyciel(p.Grupa, s))) {
+        } else if (partner != kBrakIndeksu && sklejone == 0 && CzyDopchnac(p.Grupa, s, Nauczyciel(p.Grupa, s))) {
             dopchnij = true;
         }
     }
@@ -429,7 +421,7 @@ int OkienkaZ(const int* ile, int n)
     return OkienkaZakresu(0, n, [ile](int k) { return ile[k] > 0; });
 }
 
-} // namespace
+}  // namespace
 
 // The operation simulated on the day of the moment: the gaps of every group
 // and teacher it touches, before and after. Only the entry counts of that

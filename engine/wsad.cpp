@@ -25,10 +25,7 @@ TRozmiaryWsadu TWsad::Rozmiary() const
     return RozmiaryModelu(*model_);
 }
 
-void TWsad::DopasujRozmiary(char tryb)
-{
-    DopasujRozmiary(Rozmiary(), tryb);
-}
+void TWsad::DopasujRozmiary(char tryb) { DopasujRozmiary(Rozmiary(), tryb); }
 
 namespace {
 
@@ -138,8 +135,7 @@ void TWsad::BudujMaske()
         TUCharWektor& wiersz = Maska.Wiersz(x);
         const bool moment = Momenty[static_cast<std::size_t>(x)] == '1';
         for (int g = 0; g < grup; ++g)
-            wiersz[static_cast<std::size_t>(g)] =
-                (moment && Grupy[static_cast<std::size_t>(g)] == '1') ? kWaiting : 0;
+            wiersz[static_cast<std::size_t>(g)] = (moment && Grupy[static_cast<std::size_t>(g)] == '1') ? kWaiting : 0;
     }
     wiersz_ = 0;
     kolumna_ = 0;

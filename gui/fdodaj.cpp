@@ -21,7 +21,7 @@ namespace {
 constexpr int kCyfr = 3;  // the number typed
 constexpr int kPrzycisk = 28;
 
-} // namespace
+}  // namespace
 
 Tffdodaj::Tffdodaj(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
 {

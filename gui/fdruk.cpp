@@ -35,8 +35,8 @@ using Celledi::TCellEdi;
 namespace {
 
 constexpr int kKontekstPomocy = 40;
-constexpr int kBokPodgladu = 400;      // the preview is at most 400 x 400
-constexpr int kLewaPodgladu = 302;     // where the preview area starts
+constexpr int kBokPodgladu = 400;   // the preview is at most 400 x 400
+constexpr int kLewaPodgladu = 302;  // where the preview area starts
 constexpr int kGoraPodgladu = 35;
 constexpr int kMaksMargines = 200, kKrokMarginesu = 5;
 constexpr int kMinSkala = 10, kMaksSkala = 900, kKrokSkali = 10, kSkala = 100;
@@ -102,7 +102,7 @@ QCheckBox* Pole(QWidget* rodzic, const char* nazwa, const QString& tekst, bool z
     return c;
 }
 
-} // namespace
+}  // namespace
 
 Tffdruk::Tffdruk(QPrinter& drukarka, QWidget* parent) : QDialog(parent), drukarka_(drukarka)
 {
@@ -125,10 +125,7 @@ Tffdruk::Tffdruk(QPrinter& drukarka, QWidget* parent) : QDialog(parent), drukark
     Zbuduj();
 }
 
-Tffdruk::~Tffdruk()
-{
-    PrzerwijZadanie();
-}
+Tffdruk::~Tffdruk() { PrzerwijZadanie(); }
 
 void Tffdruk::Zbuduj()
 {
@@ -302,20 +299,11 @@ QString Tffdruk::TekstStron(int ile)
     return QString::number(ile) + QString::fromLatin1(slowo);
 }
 
-bool Tffdruk::ZadanieOtwarte() const
-{
-    return zadanie_ && zadanie_->isActive();
-}
+bool Tffdruk::ZadanieOtwarte() const { return zadanie_ && zadanie_->isActive(); }
 
-int Tffdruk::TrybKoloru() const
-{
-    return std::max(0, kolorowanie_->checkedId());
-}
+int Tffdruk::TrybKoloru() const { return std::max(0, kolorowanie_->checkedId()); }
 
-QRect Tffdruk::ProstokatPodgladu() const
-{
-    return QRect(PaintBox1->mapTo(this, QPoint(0, 0)), PaintBox1->size());
-}
+QRect Tffdruk::ProstokatPodgladu() const { return QRect(PaintBox1->mapTo(this, QPoint(0, 0)), PaintBox1->size()); }
 
 void Tffdruk::WyczyscPodglad()
 {

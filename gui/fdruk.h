@@ -84,12 +84,12 @@ public:
     std::function<QString(const QString& tytul)> PlikPdf;
 
     // Controls, named as the form names them.
-    QLineEdit* Edit1 = nullptr;    // "Tytuł"
-    QSpinBox* UpDown1 = nullptr;   // "Lewy [mm]"
-    QSpinBox* UpDown2 = nullptr;   // "Prawy [mm]"
-    QSpinBox* UpDown3 = nullptr;   // "Górny [mm]"
-    QSpinBox* UpDown4 = nullptr;   // "Dolny [mm]"
-    QSpinBox* UpDown5 = nullptr;   // "Rozmiar [%]"
+    QLineEdit* Edit1 = nullptr;   // "Tytuł"
+    QSpinBox* UpDown1 = nullptr;  // "Lewy [mm]"
+    QSpinBox* UpDown2 = nullptr;  // "Prawy [mm]"
+    QSpinBox* UpDown3 = nullptr;  // "Górny [mm]"
+    QSpinBox* UpDown4 = nullptr;  // "Dolny [mm]"
+    QSpinBox* UpDown5 = nullptr;  // "Rozmiar [%]"
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QCheckBox* CheckBox3 = nullptr;
@@ -141,4 +141,3 @@ private:
     // the single window object points here while the window lives
     TJedyneOkno<Tffdruk> jedyne_{ffdruk, this};
 };
-

@@ -29,7 +29,7 @@ Tffintro* ffintro = nullptr;
 namespace {
 
 constexpr int kWysokoscPanelu = 105;
-constexpr int kMarginesEkranu = 80;   // the window is the screen less this
+constexpr int kMarginesEkranu = 80;  // the window is the screen less this
 constexpr int kOdstep = 10;
 constexpr int kOdPrawejAdresu = 270;  // where the buttons sit from the right edge
 constexpr int kOdPrawejZamknij = 90;
@@ -49,7 +49,7 @@ Qt::Alignment Wyrownanie(int w)
     }
 }
 
-} // namespace
+}  // namespace
 
 void NaDokument(const TTekstRtf& rtf, QTextDocument& dok)
 {
@@ -163,15 +163,9 @@ bool Tffintro::KlawiszOkna(QKeyEvent& k)
     return true;
 }
 
-bool Tffintro::WiecejNiePokazuj() const
-{
-    return CheckBox1->isChecked();
-}
+bool Tffintro::WiecejNiePokazuj() const { return CheckBox1->isChecked(); }
 
-void Tffintro::UstawWiecejNiePokazuj(bool v)
-{
-    CheckBox1->setChecked(v);
-}
+void Tffintro::UstawWiecejNiePokazuj(bool v) { CheckBox1->setChecked(v); }
 
 void Tffintro::odczytaj(TStrumienOdczytu& s)
 {
@@ -179,10 +173,7 @@ void Tffintro::odczytaj(TStrumienOdczytu& s)
         CheckBox1->setChecked(s.CzytajBajt() != 0);
 }
 
-void Tffintro::zapisz(TStrumienZapisu& s) const
-{
-    s.PiszBool(CheckBox1->isChecked());
-}
+void Tffintro::zapisz(TStrumienZapisu& s) const { s.PiszBool(CheckBox1->isChecked()); }
 
 bool Tffintro::PokazPlik(int wpis, const QString& plik, bool wymus, bool zPolem, bool pierwszyRaz, TColor tlo)
 {

@@ -77,4 +77,3 @@ private:
     TJedyneOkno<Tffintro> jedyne_{ffintro, this};
     TPodgladKlawiszy podglad_{*this, [this](QKeyEvent& k) { return KlawiszOkna(k); }};
 };
-

@@ -24,7 +24,7 @@ constexpr int kSzerokoscDanych = 100;
 constexpr int kPomocListy = 200;
 constexpr std::uint16_t kEnter = 13, kEsc = 27;
 
-} // namespace
+}  // namespace
 
 Tfflistaa::Tfflistaa(TSesja& sesja, QWidget* parent) : QDialog(parent), TOknoSiatki(sesja, *this, kOknoListaA)
 {
@@ -79,10 +79,7 @@ void Tfflistaa::Zbuduj()
     resize(kSzerokoscInfo + kSzerokoscDanych + 60, 360);
 }
 
-void Tfflistaa::OnTopInfo(TCellEdiModel*, int, TTekstOczka& a)
-{
-    a.UstawTekst(0, Cp1250NaQString(lista_.Naglowek()));
-}
+void Tfflistaa::OnTopInfo(TCellEdiModel*, int, TTekstOczka& a) { a.UstawTekst(0, Cp1250NaQString(lista_.Naglowek())); }
 
 void Tfflistaa::OnOczko(TCellEdiModel*, int, int y, TTekstOczka& a)
 {
@@ -95,10 +92,7 @@ void Tfflistaa::OnOczko(TCellEdiModel*, int, int y, TTekstOczka& a)
     a.UstawKolor(lista_.KolorWiersza(y));
 }
 
-void Tfflistaa::OnAkcjaEdit(TCellEdiModel*, int, int, std::uint16_t& k, int przycisk)
-{
-    AkcjaEdit(k, przycisk);
-}
+void Tfflistaa::OnAkcjaEdit(TCellEdiModel*, int, int, std::uint16_t& k, int przycisk) { AkcjaEdit(k, przycisk); }
 
 void Tfflistaa::NowaLista(int rodzaj, char16_t znak)
 {

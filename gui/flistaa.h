@@ -68,4 +68,3 @@ private:
     // the single window object points here while the window lives
     TJedyneOkno<Tfflistaa> jedyne_{fflistaa, this};
 };
-

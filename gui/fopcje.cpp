@@ -46,8 +46,7 @@ constexpr int kBokKsztaltu = 28;
 
 TColor ZQColor(const QColor& c)
 {
-    return static_cast<TColor>(c.red()) | (static_cast<TColor>(c.green()) << 8) |
-           (static_cast<TColor>(c.blue()) << 16);
+    return static_cast<TColor>(c.red()) | (static_cast<TColor>(c.green()) << 8) | (static_cast<TColor>(c.blue()) << 16);
 }
 
 // A colour square that opens the colour dialog on a mouse press.
@@ -129,7 +128,7 @@ TCzcionka ZQFont(const QFont& q, const TCzcionka& stara)
     return f;
 }
 
-} // namespace
+}  // namespace
 
 Tffopcje::Tffopcje(QWidget* parent) : QDialog(parent)
 {
@@ -171,8 +170,10 @@ void Tffopcje::Zbuduj()
     Label6 = new QLabel(QStringLiteral("Liczba nieruchomych wierszy: "), rozmiary);
     Label6->setObjectName(QStringLiteral("Label6"));
     const std::pair<QString, QWidget*> wiersze[] = {
-        {QStringLiteral("Szerokość marginesu"), UpDown1}, {QStringLiteral("Wysokość marginesu"), UpDown2},
-        {QStringLiteral("Szerokość oczek"), UpDown3},     {QStringLiteral("Wysokość oczek"), UpDown4},
+        {QStringLiteral("Szerokość marginesu"), UpDown1},
+        {QStringLiteral("Wysokość marginesu"), UpDown2},
+        {QStringLiteral("Szerokość oczek"), UpDown3},
+        {QStringLiteral("Wysokość oczek"), UpDown4},
     };
     int w = 0;
     for (const auto& [tekst, s] : wiersze) {
@@ -185,12 +186,11 @@ void Tffopcje::Zbuduj()
     lr->addWidget(UpDown6, w++, 1);
     glowny->addWidget(rozmiary, 0, 0, 2, 1);
 
-    RadioGroup1 = Grupa(this, "RadioGroup1", QStringLiteral("Wyrównanie poziome"),
-                        {QStringLiteral("Do lewej"), QStringLiteral("Centralnie"), QStringLiteral("Do prawej")},
-                        poziome_);
+    RadioGroup1 =
+        Grupa(this, "RadioGroup1", QStringLiteral("Wyrównanie poziome"),
+              {QStringLiteral("Do lewej"), QStringLiteral("Centralnie"), QStringLiteral("Do prawej")}, poziome_);
     RadioGroup2 = Grupa(this, "RadioGroup2", QStringLiteral("Wyrównanie pionowe"),
-                        {QStringLiteral("Do góry"), QStringLiteral("Centralnie"), QStringLiteral("Do dołu")},
-                        pionowe_);
+                        {QStringLiteral("Do góry"), QStringLiteral("Centralnie"), QStringLiteral("Do dołu")}, pionowe_);
     glowny->addWidget(RadioGroup1, 0, 1);
     glowny->addWidget(RadioGroup2, 1, 1);
 
@@ -217,9 +217,9 @@ void Tffopcje::Zbuduj()
 
     auto* kolory = new QGroupBox(QStringLiteral("Kolory"), this);
     auto* lk = new QGridLayout(kolory);
-    const QString podpisy[6] = {QStringLiteral("Nagłówki"),        QStringLiteral("Aktywny nagłówek"),
-                                QStringLiteral("Oczka tabeli"),    QStringLiteral("Kursor"),
-                                QStringLiteral("Zaznaczenie"),     QStringLiteral("Przenoszone kolumny/wiersze")};
+    const QString podpisy[6] = {QStringLiteral("Nagłówki"),     QStringLiteral("Aktywny nagłówek"),
+                                QStringLiteral("Oczka tabeli"), QStringLiteral("Kursor"),
+                                QStringLiteral("Zaznaczenie"),  QStringLiteral("Przenoszone kolumny/wiersze")};
     for (int i = 0; i < 6; ++i) {
         auto* k = new TKsztaltKoloru(kolory, [this, i] { Kolor(i); });
         k->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
@@ -257,12 +257,9 @@ void Tffopcje::Zbuduj()
     connect(UpDown4, &QSpinBox::valueChanged, this, [this](int v) { Rozmiar(false, v); });
     connect(UpDown5, &QSpinBox::valueChanged, this, gdySiatka([](TCellEdi& g, int v) { g.UstawFixedCols(v); }));
     connect(UpDown6, &QSpinBox::valueChanged, this, gdySiatka([](TCellEdi& g, int v) { g.UstawFixedRows(v); }));
-    connect(UpDown7, &QSpinBox::valueChanged, this,
-            gdySiatka([](TCellEdi& g, int v) { g.UstawEkstraKolorZmiana(v); }));
-    connect(poziome_, &QButtonGroup::idClicked, this,
-            gdySiatka([](TCellEdi& g, int v) { g.UstawDefaultJust(v); }));
-    connect(pionowe_, &QButtonGroup::idClicked, this,
-            gdySiatka([](TCellEdi& g, int v) { g.UstawDefaultJustVert(v); }));
+    connect(UpDown7, &QSpinBox::valueChanged, this, gdySiatka([](TCellEdi& g, int v) { g.UstawEkstraKolorZmiana(v); }));
+    connect(poziome_, &QButtonGroup::idClicked, this, gdySiatka([](TCellEdi& g, int v) { g.UstawDefaultJust(v); }));
+    connect(pionowe_, &QButtonGroup::idClicked, this, gdySiatka([](TCellEdi& g, int v) { g.UstawDefaultJustVert(v); }));
     connect(Button2, &QPushButton::clicked, this, [this] { CzcionkaTabeli(); });
     connect(Button1, &QPushButton::clicked, this, [this] { CzcionkaWlasna(0); });
     connect(Button3, &QPushButton::clicked, this, [this] { CzcionkaWlasna(1); });
@@ -362,8 +359,8 @@ void Tffopcje::Rozmiar(bool kolumny, int p)
         const std::vector<int>& zapisane = kolumny ? szerokosci_ : wysokosci_;
         const int ile = std::min<int>(static_cast<int>(zapisane.size()), kolumny ? g.Ilx() : g.Ily());
         for (int i = 0; i < ile; ++i) {
-            const int v = static_cast<int>(static_cast<long long>(zapisane[static_cast<std::size_t>(i)]) * p /
-                                           kProcentPelny);
+            const int v =
+                static_cast<int>(static_cast<long long>(zapisane[static_cast<std::size_t>(i)]) * p / kProcentPelny);
             if (kolumny)
                 g.UstawSzerIo(i, v);
             else

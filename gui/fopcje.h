@@ -67,12 +67,12 @@ public:
     QLabel* Label6 = nullptr;
     QGroupBox* RadioGroup1 = nullptr;
     QGroupBox* RadioGroup2 = nullptr;
-    QPushButton* Button1 = nullptr;  // "Czcionka nagłówka"
-    QPushButton* Button2 = nullptr;  // "Czcionka tabeli"
-    QPushButton* Button3 = nullptr;  // "Czcionka kursora"
-    QPushButton* Button4 = nullptr;  // "Zamknij"
-    QCheckBox* CheckBox2 = nullptr;  // header font "Jak tabeli"
-    QCheckBox* CheckBox3 = nullptr;  // cursor font "Jak tabeli"
+    QPushButton* Button1 = nullptr;     // "Czcionka nagłówka"
+    QPushButton* Button2 = nullptr;     // "Czcionka tabeli"
+    QPushButton* Button3 = nullptr;     // "Czcionka kursora"
+    QPushButton* Button4 = nullptr;     // "Zamknij"
+    QCheckBox* CheckBox2 = nullptr;     // header font "Jak tabeli"
+    QCheckBox* CheckBox3 = nullptr;     // cursor font "Jak tabeli"
     std::array<QFrame*, 6> Ksztalty{};  // Shape1 .. Shape6
 
     // The font dialog of the form: starts from `f`, sizes 6 to 20, with a
@@ -101,4 +101,3 @@ private:
     // the single window object points here while the window lives
     TJedyneOkno<Tffopcje> jedyne_{ffopcje, this};
 };
-

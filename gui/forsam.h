@@ -25,4 +25,3 @@ private:
     // the single window object points here while the window lives
     TJedyneOkno<Tfforsam> jedyne_{fforsam, this};
 };
-

@@ -48,7 +48,7 @@ QToolButton* Przycisk(QWidget* rodzic, const char* nazwa, const QString& tekst, 
     return b;
 }
 
-} // namespace
+}  // namespace
 
 Tffpomoc::Tffpomoc(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -101,15 +101,9 @@ Tffpomoc::~Tffpomoc()
         ffpomoc = nullptr;
 }
 
-QString Tffpomoc::Folder() const
-{
-    return folder_.isEmpty() ? FolderPomocy() : folder_;
-}
+QString Tffpomoc::Folder() const { return folder_.isEmpty() ? FolderPomocy() : folder_; }
 
-QUrl Tffpomoc::Strona() const
-{
-    return brak_ ? QUrl() : Przegladarka->source();
-}
+QUrl Tffpomoc::Strona() const { return brak_ ? QUrl() : Przegladarka->source(); }
 
 void Tffpomoc::Pokaz(int kontekst)
 {
@@ -229,7 +223,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 void UstawKontekstPomocy(QWidget* okno, int kontekst)
 {
@@ -243,7 +237,4 @@ void UstawKontekstPomocy(QWidget* okno, int kontekst)
     okno->installEventFilter(new TKlawiszPomocy(skrot));
 }
 
-int KontekstPomocyOkna(const QWidget* okno)
-{
-    return okno ? okno->property(kWlasnoscKontekstu).toInt() : 0;
-}
+int KontekstPomocyOkna(const QWidget* okno) { return okno ? okno->property(kWlasnoscKontekstu).toInt() : 0; }

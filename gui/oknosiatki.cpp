@@ -27,7 +27,7 @@ private:
     TOknoSiatki& okno_;
 };
 
-} // namespace
+}  // namespace
 
 TOknoSiatki::TOknoSiatki(TSesja& sesja, QWidget& okno, TBlokOkna blok)
     : CellEdi1(new Celledi::TCellEdi(&okno)), sesja_(sesja), okno_(okno), blok_(blok),

@@ -70,10 +70,7 @@ Tffpl_err::~Tffpl_err()
         ffpl_err = nullptr;
 }
 
-QString Tffpl_err::Tekst() const
-{
-    return tekst_->text();
-}
+QString Tffpl_err::Tekst() const { return tekst_->text(); }
 
 void Tffpl_err::Pokaz(int kod)
 {
@@ -122,12 +119,6 @@ void Tffpl_err::showEvent(QShowEvent* e)
     }
 }
 
-void TKlepsydraOkien::Wlacz()
-{
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-}
+void TKlepsydraOkien::Wlacz() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
 
-void TKlepsydraOkien::Przywroc()
-{
-    QGuiApplication::restoreOverrideCursor();
-}
+void TKlepsydraOkien::Przywroc() { QGuiApplication::restoreOverrideCursor(); }

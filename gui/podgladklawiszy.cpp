@@ -5,8 +5,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-TPodgladKlawiszy::TPodgladKlawiszy(QWidget& okno, TObslugaKlawisza obsluga)
-    : okno_(okno), obsluga_(std::move(obsluga))
+TPodgladKlawiszy::TPodgladKlawiszy(QWidget& okno, TObslugaKlawisza obsluga) : okno_(okno), obsluga_(std::move(obsluga))
 {
     if (QCoreApplication* a = QCoreApplication::instance())
         a->installEventFilter(this);

@@ -136,10 +136,7 @@ public:
     using TTablicaPolecen::Przycisk;
     using TTablicaPolecen::UruchomZSiatki;
     void Obsluga(Id id, std::function<void()> f) { TTablicaPolecen::Obsluga(static_cast<int>(id), std::move(f)); }
-    void Dostepnosc(Id id, std::function<bool()> f)
-    {
-        TTablicaPolecen::Dostepnosc(static_cast<int>(id), std::move(f));
-    }
+    void Dostepnosc(Id id, std::function<bool()> f) { TTablicaPolecen::Dostepnosc(static_cast<int>(id), std::move(f)); }
     void Wylaczone(Id id) { TTablicaPolecen::Wylaczone(static_cast<int>(id)); }
     void Uruchom(Id id) { TTablicaPolecen::Uruchom(static_cast<int>(id)); }
     void UruchomZSiatki(Id id) { TTablicaPolecen::UruchomZSiatki(static_cast<int>(id)); }

@@ -26,10 +26,7 @@ constexpr int kTyknieciaZgody = 100;
 constexpr int kNajgrubszaRamka = 200;
 const char* const kNazwaStraznika = "StraznikRamki";
 
-QRect Prostokat(const TPolozenie& p)
-{
-    return QRect(p.lewo, p.gora, p.prawo - p.lewo, p.dol - p.gora);
-}
+QRect Prostokat(const TPolozenie& p) { return QRect(p.lewo, p.gora, p.prawo - p.lewo, p.dol - p.gora); }
 
 TPolozenie Polozenie(const QRect& r)
 {
@@ -72,10 +69,7 @@ QMargins& ZnaneMarginesy(const QWidget& okno)
     return znane[static_cast<int>(okno.windowType())];
 }
 
-QRect NaEkran(const QRect& r)
-{
-    return Prostokat(NaObszar(Polozenie(r), ObszarEkranu(Polozenie(r))));
-}
+QRect NaEkran(const QRect& r) { return Prostokat(NaObszar(Polozenie(r), ObszarEkranu(Polozenie(r)))); }
 
 // Watches one window's showings: puts the frame where it belongs once the
 // window manager has framed the window, and keeps it on the screen. While
@@ -227,7 +221,7 @@ private:
     bool zastosowany_ = false;
 };
 
-} // namespace
+}  // namespace
 
 TPolozenie PulpitEkranu()
 {
@@ -298,10 +292,7 @@ TPolozenie PolozenieDomyslne(const QWidget* okno)
     return TPolozenie{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-void UstawPolozenie(QWidget* okno, const TPolozenie& p)
-{
-    UstawPolozenie(okno, p, PulpitEkranu());
-}
+void UstawPolozenie(QWidget* okno, const TPolozenie& p) { UstawPolozenie(okno, p, PulpitEkranu()); }
 
 void UstawPolozenie(QWidget* okno, const TPolozenie& p, const TPolozenie& pulpit)
 {

@@ -25,7 +25,7 @@ bool WierzchniObok(const QWidget& dialog)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 QWidget* OknoOtwierajace(const QWidget& dialog, const QWidget* otwierajacy)
 {

@@ -11,10 +11,7 @@ TSesja::TSesja()
     Model.Prog.KrokCofania = [this] { Cofanie.Zapamietaj(); };
 }
 
-TSesja::~TSesja()
-{
-    Model.Prog.KrokCofania = nullptr;
-}
+TSesja::~TSesja() { Model.Prog.KrokCofania = nullptr; }
 
 void TSesja::NowyModel()
 {
@@ -44,10 +41,7 @@ void TSesja::PoWczytaniuMigawki()
         Plan.Przelicz();
 }
 
-TKursorPlanu TSesja::KursorPlanu() const
-{
-    return Edytor ? Edytor->KursorPlanu() : TKursorPlanu{};
-}
+TKursorPlanu TSesja::KursorPlanu() const { return Edytor ? Edytor->KursorPlanu() : TKursorPlanu{}; }
 
 void TSesja::UstawKursorPlanu(const TKursorPlanu& k)
 {

@@ -68,7 +68,7 @@ TRamkaOkna* RamkaBloku(TStanOkien& st, TBlokOkna b)
     }
 }
 
-} // namespace
+}  // namespace
 
 TPolozenie* PolozenieBloku(TStanOkien& st, TBlokOkna b)
 {
@@ -94,7 +94,4 @@ const TPolozenie* PolozenieBloku(const TStanOkien& st, TBlokOkna b)
     return PolozenieBloku(const_cast<TStanOkien&>(st), b);
 }
 
-const TUkladSiatki* UkladBloku(const TStanOkien& st, TBlokOkna b)
-{
-    return UkladBloku(const_cast<TStanOkien&>(st), b);
-}
+const TUkladSiatki* UkladBloku(const TStanOkien& st, TBlokOkna b) { return UkladBloku(const_cast<TStanOkien&>(st), b); }

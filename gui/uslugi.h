@@ -22,10 +22,10 @@ class TCellEdi;
 
 // What the caller of the appearance dialog allows, per its window.
 struct TUprawnieniaWygladu {
-    bool Procentowo = false;        // sizes in percent of the widths at opening
-    bool StaleKolumny = false;      // "Liczba nieruchomych kolumn: "
-    bool StaleWiersze = false;      // "Liczba nieruchomych wierszy: "
-    bool WyrownaniePionowe = false; // "Wyrównanie pionowe"
+    bool Procentowo = false;         // sizes in percent of the widths at opening
+    bool StaleKolumny = false;       // "Liczba nieruchomych kolumn: "
+    bool StaleWiersze = false;       // "Liczba nieruchomych wierszy: "
+    bool WyrownaniePionowe = false;  // "Wyrównanie pionowe"
 };
 
 // The print dialog.

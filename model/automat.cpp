@@ -22,7 +22,7 @@ void UsunZListy(TInt16Wektor& w, int d)
             --v;
 }
 
-} // namespace
+}  // namespace
 
 TInt16Wektor& TAuto::Lista(int rodzaj)
 {
@@ -34,16 +34,12 @@ TInt16Wektor& TAuto::Lista(int rodzaj)
     }
 }
 
-const TInt16Wektor& TAuto::Lista(int rodzaj) const
-{
-    return const_cast<TAuto*>(this)->Lista(rodzaj);
-}
+const TInt16Wektor& TAuto::Lista(int rodzaj) const { return const_cast<TAuto*>(this)->Lista(rodzaj); }
 
-void TAuto::WpiszDoOczka(TTekstOczka& oczko, int grup, int momentow, int nauczycieli, int przedmiotow,
-                         int sal) const
+void TAuto::WpiszDoOczka(TTekstOczka& oczko, int grup, int momentow, int nauczycieli, int przedmiotow, int sal) const
 {
-    const int g = Grupy.Rozmiar(), s = Momenty.Rozmiar(), t = Nauczyciele.Rozmiar(),
-              p = Przedmioty.Rozmiar(), r = Sale.Rozmiar();
+    const int g = Grupy.Rozmiar(), s = Momenty.Rozmiar(), t = Nauczyciele.Rozmiar(), p = Przedmioty.Rozmiar(),
+              r = Sale.Rozmiar();
     if (g && s && t && p && r) {
         if (g == grup && s == momentow && t == nauczycieli && p == przedmiotow && r == sal)
             oczko.UstawKolor(0x0000FF00);
@@ -85,8 +81,7 @@ void TAuto::Zapisz(TStrumienZapisu& s) const
 bool TAuto::operator==(const TAuto& o) const
 {
     return Nazwa == o.Nazwa && Grupy == o.Grupy && Momenty == o.Momenty && Nauczyciele == o.Nauczyciele &&
-           Przedmioty == o.Przedmioty && Sale == o.Sale && Wynik == o.Wynik && Zapisuj == o.Zapisuj &&
-           Kolor == o.Kolor;
+           Przedmioty == o.Przedmioty && Sale == o.Sale && Wynik == o.Wynik && Zapisuj == o.Zapisuj && Kolor == o.Kolor;
 }
 
 void TAutomat::Dodaj(int pozycja)

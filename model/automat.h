@@ -16,21 +16,20 @@ struct TModel;
 
 class TAuto {
 public:
-    std::string Nazwa;            // Windows-1250
-    TInt16Wektor Grupy;           // selected student groups, ascending
-    TInt16Wektor Momenty;         // selected time slots
-    TInt16Wektor Nauczyciele;     // selected teachers
-    TInt16Wektor Przedmioty;      // selected subjects
-    TInt16Wektor Sale;            // selected rooms
-    std::int32_t Wynik = 0;       // what the batch returned at the last run
-    std::uint8_t Zapisuj = 0;     // 1: write the plan file after the run
+    std::string Nazwa;         // Windows-1250
+    TInt16Wektor Grupy;        // selected student groups, ascending
+    TInt16Wektor Momenty;      // selected time slots
+    TInt16Wektor Nauczyciele;  // selected teachers
+    TInt16Wektor Przedmioty;   // selected subjects
+    TInt16Wektor Sale;         // selected rooms
+    std::int32_t Wynik = 0;    // what the batch returned at the last run
+    std::uint8_t Zapisuj = 0;  // 1: write the plan file after the run
     TColor Kolor = 0x00A0F0F0;
 
     // The run's row in the automat window: five count lines; green when every
     // list selects everything of the current data, red when one is empty.
     void WpiszDoOczka(TTekstOczka& oczko, const TModel& m) const;
-    void WpiszDoOczka(TTekstOczka& oczko, int grup, int momentow, int nauczycieli, int przedmiotow,
-                      int sal) const;
+    void WpiszDoOczka(TTekstOczka& oczko, int grup, int momentow, int nauczycieli, int przedmiotow, int sal) const;
 
     // The list of teachers, groups, subjects or rooms (TRodzajIndeksu).
     TInt16Wektor& Lista(int rodzaj);

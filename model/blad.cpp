@@ -79,7 +79,7 @@ TRejestr& Rejestr()
 IUjscieBledow* g_ujscie = nullptr;
 IKursorKlepsydry* g_kursor = nullptr;
 
-} // namespace
+}  // namespace
 
 const std::string& TekstKomunikatu(int kod)
 {
@@ -94,10 +94,7 @@ bool IstniejeKomunikat(int kod)
     return kod >= 0 && kod <= kNajwiekszyKod && !Tabela()[static_cast<std::size_t>(kod)].empty();
 }
 
-IUjscieBledow* UstawUjscieBledow(IUjscieBledow* ujscie)
-{
-    return std::exchange(g_ujscie, ujscie);
-}
+IUjscieBledow* UstawUjscieBledow(IUjscieBledow* ujscie) { return std::exchange(g_ujscie, ujscie); }
 
 const std::vector<int>& ZarejestrowaneBledy() { return Rejestr().kody; }
 void WyczyscRejestrBledow() { Rejestr().kody.clear(); }
@@ -114,10 +111,7 @@ const char* EOrsamError::what() const noexcept { return "EOrsamError"; }
 
 void ZglosBlad(int kod) { throw EOrsamError(kod); }
 
-IKursorKlepsydry* UstawKursorKlepsydry(IKursorKlepsydry* hook)
-{
-    return std::exchange(g_kursor, hook);
-}
+IKursorKlepsydry* UstawKursorKlepsydry(IKursorKlepsydry* hook) { return std::exchange(g_kursor, hook); }
 
 KlepsydrKursor::KlepsydrKursor() : hook_(g_kursor)
 {

@@ -15,9 +15,9 @@ constexpr int kMaksGlebokosc = 1000;
 struct TStan {
     bool pogrubiony = false, kursywa = false, podkreslony = false;
     int kolor = 0, rozmiar = 0;
-    int uc = 1;            // fallback characters after \uN
-    bool pomin = false;    // inside a destination that shows nothing
-    bool kolory = false;   // inside \colortbl
+    int uc = 1;           // fallback characters after \uN
+    bool pomin = false;   // inside a destination that shows nothing
+    bool kolory = false;  // inside \colortbl
 };
 
 class TCzytnik {
@@ -81,8 +81,7 @@ private:
             return;
         auto& f = dok_.Akapity.back().Fragmenty;
         if (f.empty() || f.back().Pogrubiony != s_.pogrubiony || f.back().Kursywa != s_.kursywa ||
-            f.back().Podkreslony != s_.podkreslony || f.back().Kolor != s_.kolor ||
-            f.back().Rozmiar != s_.rozmiar)
+            f.back().Podkreslony != s_.podkreslony || f.back().Kolor != s_.kolor || f.back().Rozmiar != s_.rozmiar)
             f.push_back({QString(), s_.pogrubiony, s_.kursywa, s_.podkreslony, s_.kolor, s_.rozmiar});
         f.back().Tekst += t;
     }
@@ -165,9 +164,7 @@ private:
         case '_': Tekst(QString(QChar(0x2011))); return true;
         case '-': return true;
         case '\r':
-        case '\n':
-            NowyAkapit();
-            return true;
+        case '\n': NowyAkapit(); return true;
         default:
             // \\, \{, \} and any other symbol stand for themselves
             Bajt(c);
@@ -187,39 +184,69 @@ private:
     void Slowo(const std::string& w, bool maParametr, int v)
     {
         const bool wlacz = !maParametr || v != 0;
-        if (w == "par") NowyAkapit();
-        else if (w == "line") Tekst(QString(QChar::LineSeparator));
-        else if (w == "tab") Tekst(QStringLiteral("\t"));
-        else if (w == "b") s_.pogrubiony = wlacz;
-        else if (w == "i") s_.kursywa = wlacz;
-        else if (w == "ul") s_.podkreslony = wlacz;
-        else if (w == "ulnone") s_.podkreslony = false;
-        else if (w == "cf") s_.kolor = maParametr ? v : 0;
-        else if (w == "fs") s_.rozmiar = maParametr ? v : 0;
+        if (w == "par")
+            NowyAkapit();
+        else if (w == "line")
+            Tekst(QString(QChar::LineSeparator));
+        else if (w == "tab")
+            Tekst(QStringLiteral("\t"));
+        else if (w == "b")
+            s_.pogrubiony = wlacz;
+        else if (w == "i")
+            s_.kursywa = wlacz;
+        else if (w == "ul")
+            s_.podkreslony = wlacz;
+        else if (w == "ulnone")
+            s_.podkreslony = false;
+        else if (w == "cf")
+            s_.kolor = maParametr ? v : 0;
+        else if (w == "fs")
+            s_.rozmiar = maParametr ? v : 0;
         else if (w == "plain") {
             s_.pogrubiony = s_.kursywa = s_.podkreslony = false;
             s_.kolor = s_.rozmiar = 0;
-        } else if (w == "pard") Wyrownanie(0);
-        else if (w == "ql") Wyrownanie(0);
-        else if (w == "qc") Wyrownanie(1);
-        else if (w == "qr") Wyrownanie(2);
-        else if (w == "qj") Wyrownanie(3);
-        else if (w == "uc") s_.uc = maParametr && v >= 0 ? v : 1;
-        else if (w == "u") Unicode(v);
-        else if (w == "colortbl") s_.kolory = true;
-        else if (w == "red") { r_ = v & 0xFF; kolorMa_ = true; }
-        else if (w == "green") { g_ = v & 0xFF; kolorMa_ = true; }
-        else if (w == "blue") { b_ = v & 0xFF; kolorMa_ = true; }
-        else if (w == "fonttbl" || w == "stylesheet" || w == "info" || w == "pict" || w == "header" ||
-                 w == "footer" || w == "object" || w == "listtable" || w == "listoverridetable")
+        } else if (w == "pard")
+            Wyrownanie(0);
+        else if (w == "ql")
+            Wyrownanie(0);
+        else if (w == "qc")
+            Wyrownanie(1);
+        else if (w == "qr")
+            Wyrownanie(2);
+        else if (w == "qj")
+            Wyrownanie(3);
+        else if (w == "uc")
+            s_.uc = maParametr && v >= 0 ? v : 1;
+        else if (w == "u")
+            Unicode(v);
+        else if (w == "colortbl")
+            s_.kolory = true;
+        else if (w == "red") {
+            r_ = v & 0xFF;
+            kolorMa_ = true;
+        } else if (w == "green") {
+            g_ = v & 0xFF;
+            kolorMa_ = true;
+        } else if (w == "blue") {
+            b_ = v & 0xFF;
+            kolorMa_ = true;
+        } else if (w == "fonttbl" || w == "stylesheet" || w == "info" || w == "pict" || w == "header" ||
+                   w == "footer" || w == "object" || w == "listtable" || w == "listoverridetable")
             s_.pomin = true;
-        else if (w == "emdash") Tekst(QString(QChar(0x2014)));
-        else if (w == "endash") Tekst(QString(QChar(0x2013)));
-        else if (w == "bullet") Tekst(QString(QChar(0x2022)));
-        else if (w == "lquote") Tekst(QString(QChar(0x2018)));
-        else if (w == "rquote") Tekst(QString(QChar(0x2019)));
-        else if (w == "ldblquote") Tekst(QString(QChar(0x201C)));
-        else if (w == "rdblquote") Tekst(QString(QChar(0x201D)));
+        else if (w == "emdash")
+            Tekst(QString(QChar(0x2014)));
+        else if (w == "endash")
+            Tekst(QString(QChar(0x2013)));
+        else if (w == "bullet")
+            Tekst(QString(QChar(0x2022)));
+        else if (w == "lquote")
+            Tekst(QString(QChar(0x2018)));
+        else if (w == "rquote")
+            Tekst(QString(QChar(0x2019)));
+        else if (w == "ldblquote")
+            Tekst(QString(QChar(0x201C)));
+        else if (w == "rdblquote")
+            Tekst(QString(QChar(0x201D)));
     }
 
     void Wyrownanie(int w)
@@ -246,7 +273,7 @@ private:
     bool kolorMa_ = false;
 };
 
-} // namespace
+}  // namespace
 
 QString TAkapitRtf::Tekst() const
 {

@@ -42,10 +42,7 @@ bool DataWZakresie(double data)
     return std::isfinite(data) && data >= kNajwczesniejszaData && data < kNajpozniejszaData;
 }
 
-int Wersja8(const TStrumienOdczytu& s)
-{
-    return static_cast<std::int8_t>(static_cast<std::uint8_t>(s.Wersja()));
-}
+int Wersja8(const TStrumienOdczytu& s) { return static_cast<std::int8_t>(static_cast<std::uint8_t>(s.Wersja())); }
 
 // From this version on the week stores its start date as a double, the own
 // hours flag and the shown range.
@@ -77,21 +74,14 @@ void PrzytnijZakres(int k, int& pierwszy, int& ostatni)
         ostatni = k - 1;
 }
 
-} // namespace
+}  // namespace
 
-double DniOdEpoki(const QDate& data)
-{
-    return static_cast<double>(Epoka().daysTo(data));
-}
+double DniOdEpoki(const QDate& data) { return static_cast<double>(Epoka().daysTo(data)); }
 
-QDate DataZDni(double data)
-{
-    return Epoka().addDays(CaleDni(data));
-}
+QDate DataZDni(double data) { return Epoka().addDays(CaleDni(data)); }
 
 TDni::TDni()
-    : DataPoczatkowa(DniOdEpoki(QDate::currentDate())),
-      DzienMomentu(static_cast<std::size_t>(Pojemnosc::kMomentow), 0),
+    : DataPoczatkowa(DniOdEpoki(QDate::currentDate())), DzienMomentu(static_cast<std::size_t>(Pojemnosc::kMomentow), 0),
       GodzinaMomentu(static_cast<std::size_t>(Pojemnosc::kMomentow), 0)
 {
     Dni.resize(5);
@@ -173,9 +163,8 @@ bool TDni::DzienDaty(double data, int& dzien) const
 std::string TDni::NazwaDnia(int dzien, int n)
 {
     static const std::array<std::string, 7> nazwy = {
-        Utf8NaCp1250("Poniedziałek"), Utf8NaCp1250("Wtorek"), Utf8NaCp1250("Środa"),
-        Utf8NaCp1250("Czwartek"),     Utf8NaCp1250("Piątek"), Utf8NaCp1250("Sobota"),
-        Utf8NaCp1250("Niedziela")};
+        Utf8NaCp1250("Poniedziałek"), Utf8NaCp1250("Wtorek"), Utf8NaCp1250("Środa"),    Utf8NaCp1250("Czwartek"),
+        Utf8NaCp1250("Piątek"),       Utf8NaCp1250("Sobota"), Utf8NaCp1250("Niedziela")};
     const std::string& nazwa = nazwy[static_cast<std::size_t>(((dzien % 7) + 7) % 7)];
     if (n > 0)
         return nazwa.substr(0, static_cast<std::size_t>(n));
@@ -199,11 +188,13 @@ std::string TDni::OpisGodziny(int dzien, int godzina, bool zlamanie, int bazaNum
 {
     const char* sep = zlamanie ? "\r\n" : ", ";
     std::string etykieta;
-    if (IndeksWZakresie(dzien, IleDni()) && static_cast<unsigned>(godzina) < static_cast<unsigned>(IleGodzinDnia(dzien)))
+    if (IndeksWZakresie(dzien, IleDni()) &&
+        static_cast<unsigned>(godzina) < static_cast<unsigned>(IleGodzinDnia(dzien)))
         etykieta = Dni[static_cast<std::size_t>(dzien)].Godziny[static_cast<std::size_t>(godzina)].Etykieta;
     if (DatyWlaczone)
         return DataTekst(dzien) + sep + NazwaDnia(dzien) + sep + etykieta;
-    return std::to_string(static_cast<long long>(godzina) + bazaNumeracji) + ". " + NazwaDnia(dzien, 3) + sep + etykieta;
+    return std::to_string(static_cast<long long>(godzina) + bazaNumeracji) + ". " + NazwaDnia(dzien, 3) + sep +
+           etykieta;
 }
 
 // ---- derived members -----------------------------------------------------------

@@ -60,11 +60,11 @@ public:
     int IleGodzinDnia(int dzien) const { return Dni[static_cast<std::size_t>(dzien)].IleGodzin(); }
 
     // ---- stored members ----
-    std::vector<TDzien> Dni;        // at most 390
-    double DataPoczatkowa = 0;      // date of day 0 (days since 1899-12-30)
-    bool DatyWlaczone = false;      // "Pokazuj daty, począwszy od: "
-    bool WlasneGodzinyDnia = false; // "Mam różne godziny nauczania w różnych dniach"
-    int PierwszyWidocznyDzien = -1; // position in the days-with-periods list
+    std::vector<TDzien> Dni;         // at most 390
+    double DataPoczatkowa = 0;       // date of day 0 (days since 1899-12-30)
+    bool DatyWlaczone = false;       // "Pokazuj daty, począwszy od: "
+    bool WlasneGodzinyDnia = false;  // "Mam różne godziny nauczania w różnych dniach"
+    int PierwszyWidocznyDzien = -1;  // position in the days-with-periods list
     int OstatniWidocznyDzien = -1;
 
     // ---- derived by Przelicz ----

@@ -22,20 +22,15 @@ QString NazwaWpisu(short e, int rodzaj, const TNauczle& n, const TOddzialy& o, c
     if (e < 0)
         return brak;
     switch (rodzaj) {
-    case 0:
-        return e < n.Ile() ? Cp1250NaQString(n[e].Opis(imie)) : brak;
-    case 1:
-        return e < o.Ile() ? Cp1250NaQString(o[e].Nazwa) : brak;
-    case 2:
-        return e < p.Ile() ? Cp1250NaQString(p[e].Nazwa) : brak;
-    case 3:
-        return e < s.Ile() ? Cp1250NaQString(s[e].Nazwa) : brak;
-    default:
-        return brak;
+    case 0: return e < n.Ile() ? Cp1250NaQString(n[e].Opis(imie)) : brak;
+    case 1: return e < o.Ile() ? Cp1250NaQString(o[e].Nazwa) : brak;
+    case 2: return e < p.Ile() ? Cp1250NaQString(p[e].Nazwa) : brak;
+    case 3: return e < s.Ile() ? Cp1250NaQString(s[e].Nazwa) : brak;
+    default: return brak;
     }
 }
 
-} // namespace
+}  // namespace
 
 void TPozycjaDysp::WpiszDoOczka(TTekstOczka& oczko, int rodzaj, const TNauczle& nauczyciele, const TOddzialy& oddzialy,
                                 const TPrzedmioty& przedmioty, const TSale& sale, bool imiePrzedNazwiskiem) const
@@ -95,8 +90,8 @@ short* TDysp::Rezerwuj(TKomorka& k, int n)
         if (pojemnosc >= n)
             return pula_.data() + b + 1;
     }
-    const int pojemnosc = std::min<int>(kMaksWpisowPozycji, std::max<int>(4, static_cast<int>(std::bit_ceil(
-                                                                                  static_cast<unsigned>(n)))));
+    const int pojemnosc =
+        std::min<int>(kMaksWpisowPozycji, std::max<int>(4, static_cast<int>(std::bit_ceil(static_cast<unsigned>(n)))));
     const std::size_t nowy = pula_.size();
     if (nowy + 1 + static_cast<std::size_t>(pojemnosc) > UINT32_MAX)
         throw EStrumien("slot table pool exhausted");
@@ -536,7 +531,7 @@ void TDysp::BuforDoDnia(const TDni& dni, int moment)
 // ---- bulk change ------------------------------------------------------------------
 
 void TDysp::Przeksztalc(bool wpisyNaZnaczniki, bool czyscZnaczniki, bool czyscWpisy, const TDysp* zrodlo,
-                       const TIntWektor* momentyZrodla, const TIntWektor* momentyCelu)
+                        const TIntWektor* momentyZrodla, const TIntWektor* momentyCelu)
 {
     if (!zrodlo && !momentyZrodla && !momentyCelu) {
         for (auto& k : poz_) {

@@ -9,12 +9,9 @@
 int IleDodac(int dotychczas, int limit, int domyslnie, std::string_view tekst, TZamkniecieDodaj jak)
 {
     switch (jak) {
-    case TZamkniecieDodaj::Esc:
-        return 0;
-    case TZamkniecieDodaj::Tytul:
-        return domyslnie;
-    case TZamkniecieDodaj::Akceptuj:
-        break;
+    case TZamkniecieDodaj::Esc: return 0;
+    case TZamkniecieDodaj::Tytul: return domyslnie;
+    case TZamkniecieDodaj::Akceptuj: break;
     }
     // a full list takes nothing; the difference never goes negative
     const long long miejsca = std::max(0LL, static_cast<long long>(limit) - dotychczas);

@@ -23,7 +23,7 @@ void HashDysp(std::uint64_t& h, const TDysp& d)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::uint64_t HashPlanu(const TModel& m)
 {

@@ -11,8 +11,8 @@
 #include <string>
 
 struct TKonfiguracja {
-    QString OstatniPlan;                  // empty: no plan remembered
-    bool WiecejNiePokazuj = false;        // the guide window's check box
+    QString OstatniPlan;                     // empty: no plan remembered
+    bool WiecejNiePokazuj = false;           // the guide window's check box
     bool WiecejNiePokazujOdczytane = false;  // the file held that byte
 };
 

@@ -28,7 +28,7 @@ double CzytajLiczbe(const std::string& s)
     return r.ec == std::errc() ? d : 0.0;
 }
 
-} // namespace
+}  // namespace
 
 bool TMiniEdi::EdytujTekst(std::string& tekst, TKlawisz& klawisz, int maks, bool wieleLinii)
 {
@@ -58,9 +58,8 @@ bool TMiniEdi::EdytujTekst(std::string& tekst, TKlawisz& klawisz, int maks, bool
     return wynik;
 }
 
-bool TMiniEdi::EdytujLiczbe(double& v, TKlawisz& klawisz, int akcja, double krok, double minimum,
-                            double maksimum, int miejsca, const void* siatka, int kolumna,
-                            int wiersz)
+bool TMiniEdi::EdytujLiczbe(double& v, TKlawisz& klawisz, int akcja, double krok, double minimum, double maksimum,
+                            int miejsca, const void* siatka, int kolumna, int wiersz)
 {
     const int d = miejsca < 0 ? 0 : (miejsca > 15 ? 15 : miejsca);
     if (d == 0)

@@ -26,8 +26,8 @@ public:
     // is refused: false, and nothing changes. On success `v` is rounded to
     // `miejsca` decimals and the key is consumed. `siatka` only identifies
     // the grid; it is never dereferenced.
-    bool EdytujLiczbe(double& v, TKlawisz& klawisz, int akcja, double krok, double minimum,
-                      double maksimum, int miejsca, const void* siatka, int kolumna, int wiersz);
+    bool EdytujLiczbe(double& v, TKlawisz& klawisz, int akcja, double krok, double minimum, double maksimum,
+                      int miejsca, const void* siatka, int kolumna, int wiersz);
 
     // The cell being typed into and the digits typed so far.
     const void* Siatka = nullptr;

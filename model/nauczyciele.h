@@ -33,11 +33,11 @@ public:
                Dysp == o.Dysp && Retusz == o.Retusz;
     }
 
-    std::string Nazwisko;          // Windows-1250
-    std::string Imie;              // first name or degree
-    std::int32_t LimitOkienek = 0; // largest number of gaps allowed in the week
+    std::string Nazwisko;           // Windows-1250
+    std::string Imie;               // first name or degree
+    std::int32_t LimitOkienek = 0;  // largest number of gaps allowed in the week
     TColor Kolor = 0x00A0F0F0;
-    TDysp Dysp;                    // entries: student groups
+    TDysp Dysp;  // entries: student groups
     TNewRetusz Retusz;
 };
 
@@ -82,6 +82,6 @@ public:
     void Odczytaj(TStrumienOdczytu& s, int rodzaj, int ileMomentow = 0);
     void Zapisz(TStrumienZapisu& s) const;
 
-    TWektor<short> Wybor;      // chosen by the last Wybierz
+    TWektor<short> Wybor;  // chosen by the last Wybierz
     std::vector<TNaucz> Lista;
 };

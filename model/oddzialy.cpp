@@ -12,7 +12,7 @@ namespace {
 
 // A cell never shows more entries than a layout byte can name.
 
-} // namespace
+}  // namespace
 
 TUCharWektor TOddz::FormatOczka(int moment, bool& retusz) const
 {

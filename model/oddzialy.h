@@ -21,8 +21,11 @@ class TOddz {
 public:
     TOddz() = default;
     // A new group has one empty position and one byte 0 per slot of the week.
-    explicit TOddz(int ileMomentow) : Przedmioty(ileMomentow), Sale(ileMomentow),
-        Blokady(static_cast<std::size_t>(ileMomentow > 0 ? ileMomentow : 0), 0) {}
+    explicit TOddz(int ileMomentow)
+        : Przedmioty(ileMomentow), Sale(ileMomentow),
+          Blokady(static_cast<std::size_t>(ileMomentow > 0 ? ileMomentow : 0), 0)
+    {
+    }
 
     // The layout of the cell at the slot: entry indices, 251 for an empty
     // sub-cell. A retouched cell lays out as one sub-cell.
@@ -43,12 +46,12 @@ public:
                Sale == o.Sale && Blokady == o.Blokady && Retusz == o.Retusz && Format == o.Format;
     }
 
-    std::string Nazwa;           // Windows-1250
-    std::int32_t Liczebnosc = 0; // students; 0 = not given
+    std::string Nazwa;            // Windows-1250
+    std::int32_t Liczebnosc = 0;  // students; 0 = not given
     TColor Kolor = 0x00A0F0F0;
-    TDysp Przedmioty;            // entries: subjects; marks: banned slots
-    TDysp Sale;                  // entries: rooms, paired with Przedmioty (1000 = no room)
-    TUCharWektor Blokady;        // 1 = slot blocked against changes in the editor
+    TDysp Przedmioty;      // entries: subjects; marks: banned slots
+    TDysp Sale;            // entries: rooms, paired with Przedmioty (1000 = no room)
+    TUCharWektor Blokady;  // 1 = slot blocked against changes in the editor
     TNewRetusz Retusz;
     TFormat Format;
 };

@@ -8,12 +8,9 @@ namespace {
 constexpr int kWersjaBloku = 75;  // the options block exists from here on
 constexpr int kWersjaXml = 83;    // the XML settings join it here
 
-int Wersja8(const TStrumienOdczytu& s)
-{
-    return static_cast<std::int8_t>(static_cast<std::uint8_t>(s.Wersja()));
-}
+int Wersja8(const TStrumienOdczytu& s) { return static_cast<std::int8_t>(static_cast<std::uint8_t>(s.Wersja())); }
 
-} // namespace
+}  // namespace
 
 void TOpcje::ZapamietajOpcje()
 {

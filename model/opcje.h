@@ -42,22 +42,22 @@ public:
     void OdczytajStaryBlok(TStrumienOdczytu& s);
 
     // ---- members, in the order of the backup ----
-    std::uint8_t KopiaZapamietana = 0;             // 1 while Kopia holds the switches
-    std::array<std::uint8_t, 35> Kopia{};           // first 29 bytes: signals, then planning switches
+    std::uint8_t KopiaZapamietana = 0;     // 1 while Kopia holds the switches
+    std::array<std::uint8_t, 35> Kopia{};  // first 29 bytes: signals, then planning switches
     std::array<std::uint8_t, kSygnalow> Sygnaly = Jedynki<kSygnalow>();  // signal of reason code k on/off
     std::array<std::uint8_t, kPrzelacznikowPlanowania> PrzelacznikiPlanowania{1, 1, 1, 0, 1, 0};  // CheckBox150..155
-    std::uint8_t RezerwaA = 1;                      // kept with the file only
-    std::uint8_t RezerwaB = 1;                      // kept with the file only
-    std::uint8_t WersjaWpisu = 0;                   // version stamped into each entry written into the plan
-    std::uint8_t ImiePrzedNazwiskiem = 1;           // first name (degree) before a teacher's surname
-    std::uint8_t EksponujOstatnie = 0;              // "*" on a subject's last lesson of the week
-    std::uint8_t RezerwaC = 0;                      // kept with the file only
-    std::int32_t GlebokoscUndo = 5;                 // undo snapshots kept
-    std::int32_t OdstepUndo = 3;                    // a snapshot at every n-th change
-    std::array<std::uint8_t, 30> XmlPrzelaczniki{}; // XML export settings
-    std::array<std::string, 10> XmlTeksty{};        // XML export texts (Windows-1250)
-    std::int32_t BazaNumeracji = 1;                 // number of a day's first lesson hour in labels
-    std::array<std::int32_t, 7> RezerwaInt{};       // kept with the file only
+    std::uint8_t RezerwaA = 1;                       // kept with the file only
+    std::uint8_t RezerwaB = 1;                       // kept with the file only
+    std::uint8_t WersjaWpisu = 0;                    // version stamped into each entry written into the plan
+    std::uint8_t ImiePrzedNazwiskiem = 1;            // first name (degree) before a teacher's surname
+    std::uint8_t EksponujOstatnie = 0;               // "*" on a subject's last lesson of the week
+    std::uint8_t RezerwaC = 0;                       // kept with the file only
+    std::int32_t GlebokoscUndo = 5;                  // undo snapshots kept
+    std::int32_t OdstepUndo = 3;                     // a snapshot at every n-th change
+    std::array<std::uint8_t, 30> XmlPrzelaczniki{};  // XML export settings
+    std::array<std::string, 10> XmlTeksty{};         // XML export texts (Windows-1250)
+    std::int32_t BazaNumeracji = 1;                  // number of a day's first lesson hour in labels
+    std::array<std::int32_t, 7> RezerwaInt{};        // kept with the file only
 
 private:
     template <std::size_t N>

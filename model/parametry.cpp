@@ -44,10 +44,9 @@ QByteArray FolderProgramuBajty()
     return ukosnik <= 0 ? QByteArray("/") : sciezka.left(ukosnik);
 }
 
-} // namespace
+}  // namespace
 
-void TParametryUruchomieniowe::UstawFoldery(const QString& program, const QString& dokumenty,
-                                            const QString& tymczasowy)
+void TParametryUruchomieniowe::UstawFoldery(const QString& program, const QString& dokumenty, const QString& tymczasowy)
 {
     FolderProgramu = ZUkosnikiem(program);
     FolderDokumentow = dokumenty.isEmpty() ? FolderProgramu : ZUkosnikiem(dokumenty);
@@ -102,7 +101,4 @@ void TParametryUruchomieniowe::CzytajLinieKomend(const QStringList& argumenty, c
     }
 }
 
-QString PlikStartowy(const TParametryUruchomieniowe& p, const QString& nazwa)
-{
-    return p.PlikPodany ? p.Plik : nazwa;
-}
+QString PlikStartowy(const TParametryUruchomieniowe& p, const QString& nazwa) { return p.PlikPodany ? p.Plik : nazwa; }

@@ -9,16 +9,16 @@
 #include <QStringList>
 
 struct TParametryUruchomieniowe {
-    QString FolderProgramu;     // folder of the program file
-    QString FolderDokumentow;   // the user's Documents folder (home when there is none)
-    QString FolderTymczasowy;   // the system's temp folder
-    bool PlikPodany = false;    // the command line named a plan file
-    bool RPodane = false;       // switch R=
-    bool WPodane = false;       // switch W=
-    bool APodane = false;       // switch A=
-    QString Plik;               // the plan file named on the command line
-    QString RTekst;             // text of R=
-    QString WTekst;             // text of W=
+    QString FolderProgramu;    // folder of the program file
+    QString FolderDokumentow;  // the user's Documents folder (home when there is none)
+    QString FolderTymczasowy;  // the system's temp folder
+    bool PlikPodany = false;   // the command line named a plan file
+    bool RPodane = false;      // switch R=
+    bool WPodane = false;      // switch W=
+    bool APodane = false;      // switch A=
+    QString Plik;              // the plan file named on the command line
+    QString RTekst;            // text of R=
+    QString WTekst;            // text of W=
 
     // Fills the folders from the system and reads the command line (the
     // arguments after the program's name). A relative plan file name is taken

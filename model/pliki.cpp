@@ -54,7 +54,9 @@ int DlugoscZnaku(std::string_view b)
 
 char32_t KodZnaku(std::string_view b, int dl)
 {
-    const auto u = [&](int i) { return static_cast<char32_t>(static_cast<unsigned char>(b[static_cast<std::size_t>(i)])); };
+    const auto u = [&](int i) {
+        return static_cast<char32_t>(static_cast<unsigned char>(b[static_cast<std::size_t>(i)]));
+    };
     switch (dl) {
     case 1: return u(0);
     case 2: return ((u(0) & 0x1F) << 6) | (u(1) & 0x3F);
@@ -151,7 +153,7 @@ void PiszWszystko(int fd, const char* dane, std::size_t ile)
 // may lag the clock (coarse clocks, file systems that count in seconds or in
 // two). A temporary file older than that was left by a program that has gone.
 const timespec kStartProgramu = [] {
-    timespec t {};
+    timespec t{};
     ::clock_gettime(CLOCK_REALTIME, &t);
     t.tv_sec -= 2;
     return t;
@@ -225,8 +227,8 @@ void UsunPozostawione(const QByteArray& folder)
         if (!JestNazwaTymczasowa(e->d_name))
             continue;
         struct stat st {};
-        if (::fstatat(fdFolderu, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-            st.st_uid != ja || !Wczesniej(st.st_mtim, kStartProgramu))
+        if (::fstatat(fdFolderu, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ja ||
+            !Wczesniej(st.st_mtim, kStartProgramu))
             continue;
         const int fd = ::openat(fdFolderu, e->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
         if (fd < 0)
@@ -261,7 +263,7 @@ bool Nazwij(int fd, const QByteArray& nazwa)
     return ::linkat(AT_FDCWD, sciezka, AT_FDCWD, nazwa.constData(), AT_SYMLINK_FOLLOW) == 0;
 }
 
-} // namespace
+}  // namespace
 
 TOtworzNienazwany OtworzNienazwany = OtworzONazwie;
 
@@ -289,10 +291,7 @@ QString NazwaZBajtow(const QByteArray& bajty)
     return w;
 }
 
-QString NazwaZBajtow(const char* bajty)
-{
-    return NazwaZBajtow(QByteArray(bajty ? bajty : ""));
-}
+QString NazwaZBajtow(const char* bajty) { return NazwaZBajtow(QByteArray(bajty ? bajty : "")); }
 
 QByteArray BajtyNazwy(const QString& nazwa)
 {
@@ -349,7 +348,8 @@ QString NazwaZDialogu(const QString& nazwa)
     for (qsizetype i = 0; i < czesci.size(); ++i) {
         QString czesc = czesci[i];
         if (czesc.contains(kZnakZastepczy)) {
-            const QByteArray folder = i == 0 ? QByteArrayLiteral(".") : (w.isEmpty() ? QByteArrayLiteral("/") : BajtyNazwy(w));
+            const QByteArray folder =
+                i == 0 ? QByteArrayLiteral(".") : (w.isEmpty() ? QByteArrayLiteral("/") : BajtyNazwy(w));
             QString znaleziona;
             int ile = 0;
             if (DIR* d = ::opendir(folder.constData())) {
@@ -460,8 +460,8 @@ std::string WczytajPlik(const QString& nazwaPliku, std::int64_t limit)
     char proba[kProba];
     for (;;) {
         const bool pelny = dlugosc == dane.size();
-        const ssize_t n = pelny ? ::read(fd.Fd(), proba, kProba)
-                                : ::read(fd.Fd(), dane.data() + dlugosc, dane.size() - dlugosc);
+        const ssize_t n =
+            pelny ? ::read(fd.Fd(), proba, kProba) : ::read(fd.Fd(), dane.data() + dlugosc, dane.size() - dlugosc);
         if (n < 0) {
             if (errno == EINTR)
                 continue;

@@ -83,7 +83,7 @@ constexpr std::int64_t kKonfiguracji = 1 << 20;
 // A CSV file: the largest institution's curriculum matrix (999 subjects by
 // 400 groups of numbers) is under 5 MB; every cell costs a string in memory.
 constexpr std::int64_t kCsv = 16LL << 20;
-} // namespace LimitPliku
+}  // namespace LimitPliku
 
 // Reads a whole regular file of at most `limit` bytes. Throws EStrumien when
 // the file cannot be opened, is not a regular file, cannot be read or holds
@@ -130,12 +130,12 @@ private:
     void NadajNazweTymczasowa();
 
     QString nazwa_;
-    QByteArray cel_;          // the target, symbolic links followed
-    QByteArray tymczasowy_;   // the temporary file's name; empty while it has none
+    QByteArray cel_;         // the target, symbolic links followed
+    QByteArray tymczasowy_;  // the temporary file's name; empty while it has none
     int fd_ = -1;
-    bool nienazwany_ = false; // fd_ is a file without a name (O_TMPFILE)
+    bool nienazwany_ = false;  // fd_ is a file without a name (O_TMPFILE)
     bool istnial_ = false;
-    unsigned tryb_ = 0;       // the target's permissions, kept
+    unsigned tryb_ = 0;  // the target's permissions, kept
 };
 
 // How an unnamed file is made in a folder: open(2) with O_TMPFILE, giving a

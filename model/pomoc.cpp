@@ -87,12 +87,9 @@ constexpr TStronaPomocy kStrony[] = {
     {2360, "komunikat-36.html", "Komunikat 36"},
 };
 
-} // namespace
+}  // namespace
 
-std::span<const TStronaPomocy> StronyPomocy()
-{
-    return kStrony;
-}
+std::span<const TStronaPomocy> StronyPomocy() { return kStrony; }
 
 const TStronaPomocy* StronaPomocy(int kontekst)
 {

@@ -95,7 +95,7 @@ short* PoleIndeksu(TOczkoProg& o, int rodzaj)
         return &o.Sala;
     return nullptr;
 }
-} // namespace
+}  // namespace
 
 void TProgWiersz::PrzesunIndeksy(int rodzaj, int p, int ileDotad)
 {
@@ -139,7 +139,6 @@ void TProgWiersz::Zapisz(TStrumienZapisu& s) const
 
 // ---- TProg ------------------------------------------------------------------
 
-
 namespace {
 
 // The cell of group g and subject p; an empty one for a subject that does not
@@ -175,7 +174,7 @@ int Wystapienia(std::span<const short> w, int v)
     return n;
 }
 
-} // namespace
+}  // namespace
 
 void TProg::Razem(const TModel& m, int g, int p, TInt16Wektor& lista) const
 {
@@ -445,8 +444,7 @@ bool TProg::ZgodnyZespol(const TModel& m, int p, int zespol, int tryb) const
             if (o.Godziny == 0)
                 return false;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return true;
@@ -493,8 +491,7 @@ bool TProg::SprawdzNauczyciela(const TModel& m, int nowy, int g, int p) const
 
 // ---- names ------------------------------------------------------------------
 
-std::string TProg::OpisListy(const TModel& m, const TInt16Wektor& lista, int rodzaj,
-                             const std::string& separator) const
+std::string TProg::OpisListy(const TModel& m, const TInt16Wektor& lista, int rodzaj, const std::string& separator) const
 {
     static const std::string kBrak = "---";
     static const std::string kNieznany = " ? ";
@@ -520,17 +517,10 @@ std::string TProg::OpisListy(const TModel& m, const TInt16Wektor& lista, int rod
             else
                 wynik += m.Nauczyciele[v].Nazwisko;
             break;
-        case 1:
-            wynik += JestGrupa(m, v) ? m.Oddzialy[v].Nazwa : kNieznany;
-            break;
-        case 2:
-            wynik += JestPrzedmiot(m, v) ? m.Przedmioty[v].Nazwa : kNieznany;
-            break;
-        case 3:
-            wynik += JestSala(m, v) ? m.Sale[v].Nazwa : kNieznany;
-            break;
-        default:
-            break;
+        case 1: wynik += JestGrupa(m, v) ? m.Oddzialy[v].Nazwa : kNieznany; break;
+        case 2: wynik += JestPrzedmiot(m, v) ? m.Przedmioty[v].Nazwa : kNieznany; break;
+        case 3: wynik += JestSala(m, v) ? m.Sale[v].Nazwa : kNieznany; break;
+        default: break;
         }
     }
     return wynik;

@@ -26,7 +26,7 @@
 struct TModel;
 
 struct TOczkoProg {
-    std::uint8_t Godziny = 0;                      // lessons a week
+    std::uint8_t Godziny = 0;                             // lessons a week
     std::array<std::uint8_t, 6> Bloki{1, 1, 1, 1, 1, 1};  // block lengths; 1 = a single lesson
     short Sala = kBrakIndeksu;
     short Nauczyciel = kBrakIndeksu;
@@ -154,8 +154,7 @@ public:
 
     // ---- names ----
     // kind 0 teachers, 1 groups, 2 subjects, 3 rooms, 4 numbers.
-    std::string OpisListy(const TModel& m, const TInt16Wektor& lista, int rodzaj,
-                          const std::string& separator) const;
+    std::string OpisListy(const TModel& m, const TInt16Wektor& lista, int rodzaj, const std::string& separator) const;
     std::string OpisZespolu(const TModel& m, const TInt16Wektor& lista, int p) const;
 
     // ---- walks ----
@@ -183,11 +182,11 @@ public:
     void UstawZnaczniki(TModel& m);
 
     // ---- members ----
-    short GrupaSpaceru = 0;       // curriculum walk: group position
-    short PrzedmiotSpaceru = 0;   // curriculum walk: subject position
-    TInt16Wektor ListaRobocza;    // the group walk's list
-    bool Zmieniony = false;       // unsaved changes
-    signed char Wersja = 0;       // version of the plan as loaded
+    short GrupaSpaceru = 0;      // curriculum walk: group position
+    short PrzedmiotSpaceru = 0;  // curriculum walk: subject position
+    TInt16Wektor ListaRobocza;   // the group walk's list
+    bool Zmieniony = false;      // unsaved changes
+    signed char Wersja = 0;      // version of the plan as loaded
     TParametryUruchomieniowe Parametry;
     // Records one undo step; the planner installs it. Without one, nothing.
     std::function<void()> KrokCofania;

@@ -89,10 +89,10 @@ public:
                Zespoly == o.Zespoly;
     }
 
-    std::string Nazwa;          // Windows-1250
+    std::string Nazwa;  // Windows-1250
     TColor Kolor = 0x00A0F0F0;
     short Partner = kBrakIndeksu;  // the subject it is split with ("Dzielony z")
-    TProgWiersz Program;        // one curriculum cell per group
+    TProgWiersz Program;           // one curriculum cell per group
     TGrupaZesp Zespoly;
 };
 

@@ -17,7 +17,7 @@ void UsunWProgramie(TModel& m, int rodzaj, int d, int ileDotad)
         pr.Program.UsunIndeks(rodzaj, d, ileDotad);
 }
 
-} // namespace
+}  // namespace
 
 void PrzenumerujPoWstawieniu(TModel& m, int rodzaj, int p)
 {
@@ -56,8 +56,7 @@ void PrzenumerujPoWstawieniu(TModel& m, int rodzaj, int p)
         for (auto& o : m.Oddzialy.Lista)
             o.Sale.PrzesunIndeksy(p);
         break;
-    default:
-        return;
+    default: return;
     }
     m.Automat.PrzesunIndeksy(rodzaj, p);
 }
@@ -105,8 +104,7 @@ void PrzenumerujPoUsunieciu(TModel& m, int rodzaj, int d)
         for (auto& o : m.Oddzialy.Lista)
             o.Sale.ZastapIndeks(d);
         break;
-    default:
-        return;
+    default: return;
     }
     m.Automat.UsunIndeks(rodzaj, d);
 }

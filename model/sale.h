@@ -38,7 +38,7 @@ public:
     TColor Kolor = 0x00A0F0F0;
     std::array<short, 3> Wlasciciel{kBrakIndeksu, kBrakIndeksu, kBrakIndeksu};
     std::array<std::uint8_t, 3> RodzajWlasciciela{kBrakWlasciciela, kBrakWlasciciela, kBrakWlasciciela};
-    TDysp Dysp;                  // entries: student groups
+    TDysp Dysp;  // entries: student groups
     TNewRetusz Retusz;
 };
 

@@ -23,7 +23,7 @@ constexpr int kGrupZespoluEdytora = 40;
 constexpr int kWpisowOczka = 250;
 constexpr int kNazwyCzcionki = 99;
 constexpr int kRozmiaruSiatki = 50000;
-} // namespace Pojemnosc
+}  // namespace Pojemnosc
 
 // Whether index i names one of n elements. "None" (1000), negative indices
 // and stale ones that a valid file may hold answer false; every access through

@@ -77,10 +77,7 @@ int TStrumienOdczytu::CzytajLicznik(int maks, std::size_t rozmiarElementu)
     return n;
 }
 
-void TStrumienOdczytu::Przesun(std::int64_t n)
-{
-    Ustaw(Pozycja() + n);
-}
+void TStrumienOdczytu::Przesun(std::int64_t n) { Ustaw(Pozycja() + n); }
 
 void TStrumienOdczytu::Ustaw(std::int64_t pozycja)
 {
@@ -118,10 +115,7 @@ const std::string& TOrsamZapis::Bajty()
     return bufor_;
 }
 
-void TOrsamZapis::Zakoncz()
-{
-    ZapiszPlikBezpiecznie(nazwa_, Bajty());
-}
+void TOrsamZapis::Zakoncz() { ZapiszPlikBezpiecznie(nazwa_, Bajty()); }
 
 TOrsamOdczyt::TOrsamOdczyt(std::string dane) : TStrumienOdczytu(std::move(dane))
 {
@@ -129,10 +123,7 @@ TOrsamOdczyt::TOrsamOdczyt(std::string dane) : TStrumienOdczytu(std::move(dane))
         k = CzytajInt32();
 }
 
-TOrsamOdczyt TOrsamOdczyt::ZPliku(const QString& nazwaPliku)
-{
-    return TOrsamOdczyt(WczytajPlik(nazwaPliku));
-}
+TOrsamOdczyt TOrsamOdczyt::ZPliku(const QString& nazwaPliku) { return TOrsamOdczyt(WczytajPlik(nazwaPliku)); }
 
 bool TOrsamOdczyt::Sekcja(int n)
 {
@@ -228,9 +219,9 @@ bool CzytajPolozenie(TStrumienOdczytu& s, TPolozenie& okno, const TPolozenie& pu
     if (s.CzytajCoSie(b, sizeof b) < sizeof b)
         return false;
     auto i32 = [&](int k) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(b[k]) | (static_cast<std::uint32_t>(b[k + 1]) << 8) |
-                                         (static_cast<std::uint32_t>(b[k + 2]) << 16) |
-                                         (static_cast<std::uint32_t>(b[k + 3]) << 24));
+        return static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(b[k]) | (static_cast<std::uint32_t>(b[k + 1]) << 8) |
+            (static_cast<std::uint32_t>(b[k + 2]) << 16) | (static_cast<std::uint32_t>(b[k + 3]) << 24));
     };
     okno = NaPulpit(TPolozenie{i32(0), i32(4), i32(8), i32(12)}, pulpit);
     return true;

@@ -217,8 +217,8 @@ struct TCzcionka {
     bool kursywa = false;
     bool podkreslona = false;
     bool przekreslona = false;
-    std::uint32_t kolor = 0;      // TColor 0x00BBGGRR
-    std::uint8_t zestaw = 1;      // character set
+    std::uint32_t kolor = 0;  // TColor 0x00BBGGRR
+    std::uint8_t zestaw = 1;  // character set
     bool operator==(const TCzcionka&) const = default;
 };
 

@@ -11,10 +11,10 @@
 using TColor = std::uint32_t;  // 0x00BBGGRR; a set high byte names a system colour
 
 struct TPodoczko {
-    QString Tekst;           // CR LF separates lines
+    QString Tekst;            // CR LF separates lines
     TColor Kolor = 0xFFFFFF;  // background in colour mode 1, text in mode 2
-    int Just = 0;            // 0 left, 1 centre, 2 right
-    int JustVert = 0;        // 0 top, 1 centre, 2 bottom
+    int Just = 0;             // 0 left, 1 centre, 2 right
+    int JustVert = 0;         // 0 top, 1 centre, 2 bottom
 };
 
 class TTekstOczka {

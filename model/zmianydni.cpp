@@ -53,7 +53,7 @@ void SprawdzOkienka(const TModel& m, int s, bool sprawdzajGrupy)
     }
 }
 
-} // namespace
+}  // namespace
 
 void DodajGodzine(TModel& m, int dzien, int pozycja, bool sprawdzajGrupy)
 {

@@ -21,22 +21,15 @@ TKsztalt Linia(int x1, int y1, int x2, int y2, TColor pioro)
     return {TKsztalt::Rodzaj::Linia, {{x1, y1}, {x2, y2}}, pioro, pioro, false};
 }
 
-} // namespace
+}  // namespace
 
-int TZnacznik::PozycjaX(int kod, int r) const
-{
-    return Pozycja(kod, r, Left, Width);
-}
+int TZnacznik::PozycjaX(int kod, int r) const { return Pozycja(kod, r, Left, Width); }
 
-int TZnacznik::PozycjaY(int kod, int r) const
-{
-    return Pozycja(kod, r, Top, Height);
-}
+int TZnacznik::PozycjaY(int kod, int r) const { return Pozycja(kod, r, Top, Height); }
 
 void TZnacznik::DodajKolo(int x, int y, int r, TColor wypelnienie, TColor obwod)
 {
-    Ksztalty_.push_back(
-        {TKsztalt::Rodzaj::Elipsa, {{x - r, y - r}, {x + r, y + r}}, obwod, wypelnienie, true});
+    Ksztalty_.push_back({TKsztalt::Rodzaj::Elipsa, {{x - r, y - r}, {x + r, y + r}}, obwod, wypelnienie, true});
 }
 
 void TZnacznik::Kolo(int kodX, int kodY, int r, TColor wypelnienie, TColor obwod)

@@ -21,8 +21,8 @@ struct TKsztalt {
 
     Rodzaj rodzaj = Rodzaj::Linia;
     std::vector<Punkt> punkty;
-    TColor pioro = 0;       // outline
-    TColor pedzel = 0;      // fill
+    TColor pioro = 0;   // outline
+    TColor pedzel = 0;  // fill
     bool wypelniony = false;
 };
 
@@ -36,8 +36,7 @@ inline constexpr TColor kKolorBialy = 0xFFFFFF;
 // A marker painter bound to one cell.
 class TZnacznik {
 public:
-    TZnacznik(int left, int top, int width, int height)
-        : Left(left), Top(top), Width(width), Height(height) {}
+    TZnacznik(int left, int top, int width, int height) : Left(left), Top(top), Width(width), Height(height) {}
 
     // Anchors: code 0 is r + 1 pixels inside the left (top) edge, code 2
     // r + 1 inside the right (bottom) edge, any other code the middle.

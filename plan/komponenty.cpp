@@ -46,7 +46,7 @@ std::uint8_t Nastepny(TStrumienOdczytu& s)
     return b;
 }
 
-} // namespace
+}  // namespace
 
 void PominWartosc(TStrumienOdczytu& s, int glebokosc)
 {
@@ -56,8 +56,7 @@ void PominWartosc(TStrumienOdczytu& s, int glebokosc)
     case vaNull:
     case vaFalse:
     case vaTrue:
-    case vaNil:
-        return;
+    case vaNil: return;
     case vaList:
         while (Nastepny(s) != vaNull)
             PominWartosc(s, glebokosc + 1);
@@ -71,21 +70,13 @@ void PominWartosc(TStrumienOdczytu& s, int glebokosc)
     case vaCurrency:
     case vaDate:
     case vaInt64:
-    case vaDouble:
-        s.Przesun(8);
-        return;
+    case vaDouble: s.Przesun(8); return;
     case vaString:
-    case vaIdent:
-        PominNapis(s);
-        return;
+    case vaIdent: PominNapis(s); return;
     case vaBinary:
     case vaLString:
-    case vaUTF8String:
-        PominDlugi(s, 1);
-        return;
-    case vaWString:
-        PominDlugi(s, 2);
-        return;
+    case vaUTF8String: PominDlugi(s, 1); return;
+    case vaWString: PominDlugi(s, 2); return;
     case vaSet:
         // element names until an empty one
         for (;;) {
@@ -110,8 +101,7 @@ void PominWartosc(TStrumienOdczytu& s, int glebokosc)
         }
         s.CzytajBajt();
         return;
-    default:
-        throw EStrumien("component stream: unknown value type");
+    default: throw EStrumien("component stream: unknown value type");
     }
 }
 
@@ -137,7 +127,7 @@ void PominSkladnik(TStrumienOdczytu& s, int glebokosc)
     s.CzytajBajt();
 }
 
-} // namespace Komponenty
+}  // namespace Komponenty
 
 void PominKomponent(TStrumienOdczytu& s)
 {

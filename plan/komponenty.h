@@ -48,4 +48,4 @@ constexpr int kMaksGlebokosc = 64;
 
 void PominWartosc(TStrumienOdczytu& s, int glebokosc);
 void PominSkladnik(TStrumienOdczytu& s, int glebokosc);
-} // namespace Komponenty
+}  // namespace Komponenty

@@ -33,7 +33,8 @@ struct TZaleznosc {
 };
 
 const TZaleznosc kZaleznosci[] = {
-    {{kPoleDni}, false,
+    {{kPoleDni},
+     false,
      {kPoleNZakaz, kPoleNWpis, kPoleOZakaz, kPoleOWpis, kPoleSZakaz, kPoleSWpis, kPolePlan, kPoleNRet, kPoleORet,
       kPoleSRet}},
     {{kPoleNaucz}, false, {kPoleNZakaz, kPoleNWpis, kPolePrzydz, kPolePlan, kPoleNRet}},
@@ -115,12 +116,9 @@ void DopasujTabele(TModel& m)
         s.Dysp.UstawRozmiar(n);
 }
 
-} // namespace
+}  // namespace
 
-const TOpisPolaNowegoPlanu& OpisPolaNowegoPlanu(int pole)
-{
-    return kOpisyPol.at(static_cast<std::size_t>(pole));
-}
+const TOpisPolaNowegoPlanu& OpisPolaNowegoPlanu(int pole) { return kOpisyPol.at(static_cast<std::size_t>(pole)); }
 
 TWyborNowegoPlanu::TWyborNowegoPlanu()
 {

@@ -30,12 +30,9 @@ bool ZakresDat(const TDni& dni, double& pierwsza, double& ostatnia)
     return dni.IleDni() > 0 && dni.DataDnia(0, pierwsza) && dni.DataDnia(dni.IleDni() - 1, ostatnia);
 }
 
-} // namespace
+}  // namespace
 
-bool WersjaDrugiegoPlanu(int wersja)
-{
-    return wersja >= kNajstarszaWersjaDrugiegoPlanu && wersja <= kNajnowszaWersja;
-}
+bool WersjaDrugiegoPlanu(int wersja) { return wersja >= kNajstarszaWersjaDrugiegoPlanu && wersja <= kNajnowszaWersja; }
 
 void ParsujDrugiPlan(std::string dane, TDrugiPlan& cel)
 {
@@ -61,10 +58,7 @@ void ParsujDrugiPlan(std::string dane, TDrugiPlan& cel)
     cel.Wersja = wersja;
 }
 
-const TOpisPolaOgraniczen& OpisPolaOgraniczen(int pole)
-{
-    return kOpisyPol.at(static_cast<std::size_t>(pole));
-}
+const TOpisPolaOgraniczen& OpisPolaOgraniczen(int pole) { return kOpisyPol.at(static_cast<std::size_t>(pole)); }
 
 void ParujMomenty(const TDni& drugi, const TDni& biezacy, double odDnia, double doDnia, TIntWektor& zrodla,
                   TIntWektor& cele)

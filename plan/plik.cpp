@@ -37,7 +37,7 @@ void Odmowa(TPowodOdmowy* powod, int kod, std::string tekst, std::string czesc =
         *powod = TPowodOdmowy{kod, std::move(tekst), std::move(czesc), gdzie};
 }
 
-} // namespace
+}  // namespace
 
 std::string TPowodOdmowy::Opis() const
 {
@@ -107,12 +107,9 @@ TOrsamOdczyt CzytajDane(std::string dane, int rodzaj, TModel& m)
     return s;
 }
 
-} // namespace
+}  // namespace
 
-void ParsujDanePlanu(std::string dane, int rodzaj, TModel& m)
-{
-    CzytajDane(std::move(dane), rodzaj, m);
-}
+void ParsujDanePlanu(std::string dane, int rodzaj, TModel& m) { CzytajDane(std::move(dane), rodzaj, m); }
 
 void ParsujPlan(std::string dane, int rodzaj, TModel& m, TStanOkien& okna, TKursorPlanu* kursor)
 {
@@ -194,7 +191,7 @@ bool CzytajCalyPlan(TModel& m, TStanOkien& okna, std::string dane, int rodzaj, T
     return ok;
 }
 
-} // namespace
+}  // namespace
 
 bool CzytajPlanZBajtow(TModel& m, TStanOkien& okna, std::string dane, int rodzaj, TKursorPlanu* kursor,
                        TPowodOdmowy* powod)

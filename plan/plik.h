@@ -67,10 +67,8 @@ bool WczytajStan(TModel& m, TStanOkien& okna, const QString& nazwa, TKursorPlanu
 // blocks, no cursor). Versions, refusals, messages and the fresh model
 // swapped in only on success are as for CzytajPlan; the model's saved runs
 // come out empty, as a new plan has them.
-bool CzytajDanePlanu(TModel& m, const QString& nazwa, int rodzaj = kPlikPrzegladarki,
-                     TPowodOdmowy* powod = nullptr);
-bool CzytajDanePlanuZBajtow(TModel& m, std::string dane, int rodzaj = kPlikPrzegladarki,
-                            TPowodOdmowy* powod = nullptr);
+bool CzytajDanePlanu(TModel& m, const QString& nazwa, int rodzaj = kPlikPrzegladarki, TPowodOdmowy* powod = nullptr);
+bool CzytajDanePlanuZBajtow(TModel& m, std::string dane, int rodzaj = kPlikPrzegladarki, TPowodOdmowy* powod = nullptr);
 
 // The parsing itself, for tools that want the exception: reads the whole
 // file into `m`, `okna` and `kursor` as they are given (pass fresh ones) and

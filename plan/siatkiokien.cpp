@@ -131,11 +131,9 @@ std::optional<TFormaSiatki> FormaSiatki(int b)
         return Tabela({220, 150, 60});
     case kOknoSale:  // name, capacity, three owners, availability
         return Tabela({120, 70, 110, 110, 110, 70});
-    case kOknoPrzydz:
-        return Program(30);  // four lines of text in a cell
+    case kOknoPrzydz: return Program(30);  // four lines of text in a cell
     case kOknoSpos:
-    case kOknoProg:
-        return Program(13);
+    case kOknoProg: return Program(13);
     case kOknoPrzydzPodsum:
         f.Ilx = 6;
         f.SzerInfo = 30;
@@ -163,19 +161,15 @@ std::optional<TFormaSiatki> FormaSiatki(int b)
     case kOknoDyspSala:
     case kOknoDyspOddz:
     case kOknoDyspNaucz:
-    case kOknoDyspDogr:
-        return Dyspozycja();
+    case kOknoDyspDogr: return Dyspozycja();
     case kOknoMPrzydzOddz:
-    case kOknoMPrzydzNaucz:
-        return Mikroprzydzial();
+    case kOknoMPrzydzNaucz: return Mikroprzydzial();
     case kOknoWolneSale:
         f.Ilx = 4;
         f.SzerInfo = 30;
         f.DefaultSzerIo = 80;
         return f;
-    case kOknoKonc:
-        f.Ilx = 4;
-        return f;
+    case kOknoKonc: f.Ilx = 4; return f;
     case kOknoNajlepsze:
         // the five columns of the best variants, each as wide as the form's + 1
         f.Ilx = 5;
@@ -192,10 +186,8 @@ std::optional<TFormaSiatki> FormaSiatki(int b)
         f.SzerInfo = 30;
         f.DefaultSzerIo = 100;
         return f;
-    case kOknoListaB:
-        return Lista(kSzerokosciWariantow);
-    case kOknoListaC:
-        return Lista(kSzerokosciSal);
+    case kOknoListaB: return Lista(kSzerokosciWariantow);
+    case kOknoListaC: return Lista(kSzerokosciSal);
     case kOknoAutomat:
         // name, batch, count, save
         f.Ilx = 4;
@@ -206,10 +198,8 @@ std::optional<TFormaSiatki> FormaSiatki(int b)
         f.OczkoKolor = kSzary;
         return f;
     case kOknoPlanNaucz:
-    case kOknoPlanSal:
-        return Arkusz();
-    default:
-        return std::nullopt;  // no grid in the block
+    case kOknoPlanSal: return Arkusz();
+    default: return std::nullopt;  // no grid in the block
     }
 }
 
@@ -266,12 +256,9 @@ TFormaSiatki Przegladarka()
     return f;
 }
 
-} // namespace
+}  // namespace
 
-void UstawSiatkePrzegladarki(TCellEdiModel& g)
-{
-    Ustaw(Przegladarka(), g);
-}
+void UstawSiatkePrzegladarki(TCellEdiModel& g) { Ustaw(Przegladarka(), g); }
 
 TUkladSiatki UkladPrzegladarki()
 {

@@ -12,13 +12,12 @@
 namespace {
 
 constexpr const char* kNazwyOkien[kBlokowOkien] = {
-    "Tffmenu",      "Tffdni",          "Tffnaucz",       "Tffoddz",         "Tffprzedm",
-    "Tffsale",      "Tffprzydz",       "Tffprzydzpodsum", "Tffzesp",        "Tffplan",
-    "Tffdyspsala",  "Tffmprzydzoddz",  "Tffmprzydznaucz", "Tffwolnesale",   "Tffkonc",
-    "Tfflupa",      "Tfflistaa",       "Tfflistab",      "Tfflistac",       "Tffspos",
-    "Tffdyspoddz",  "Tffdyspnaucz",    "Tffdyspdogr",    "Tffplannaucz",    "Tffautomat",
-    "Tffplansal",   "Tffprog",         "Tffnajlepsze",   "Tffinfopanel",    "Tffexcel",
-    "Tffplhtml",    "Tfficalendar",    "Tffplxml",
+    "Tffmenu",         "Tffdni",          "Tffnaucz",    "Tffoddz",      "Tffprzedm",    "Tffsale",
+    "Tffprzydz",       "Tffprzydzpodsum", "Tffzesp",     "Tffplan",      "Tffdyspsala",  "Tffmprzydzoddz",
+    "Tffmprzydznaucz", "Tffwolnesale",    "Tffkonc",     "Tfflupa",      "Tfflistaa",    "Tfflistab",
+    "Tfflistac",       "Tffspos",         "Tffdyspoddz", "Tffdyspnaucz", "Tffdyspdogr",  "Tffplannaucz",
+    "Tffautomat",      "Tffplansal",      "Tffprog",     "Tffnajlepsze", "Tffinfopanel", "Tffexcel",
+    "Tffplhtml",       "Tfficalendar",    "Tffplxml",
 };
 
 // Windows-1250 text of a UTF-8 literal.
@@ -241,7 +240,10 @@ public:
     void operator()(std::string& t) { CzytajTekst(s_, t); }
     void operator()(TCzcionka& f) { CzytajCzcionke(s_, f); }
     template <std::size_t N>
-    void operator()(std::array<std::uint8_t, N>& bajty) { s_.Czytaj(bajty.data(), bajty.size()); }
+    void operator()(std::array<std::uint8_t, N>& bajty)
+    {
+        s_.Czytaj(bajty.data(), bajty.size());
+    }
     template <std::size_t N>
     void operator()(std::array<TColor, N>& kolory)
     {
@@ -302,7 +304,10 @@ public:
     void operator()(const std::string& t) { ZapiszTekst(s_, t); }
     void operator()(const TCzcionka& f) { ZapiszCzcionke(s_, f); }
     template <std::size_t N>
-    void operator()(const std::array<std::uint8_t, N>& bajty) { s_.Pisz(bajty.data(), bajty.size()); }
+    void operator()(const std::array<std::uint8_t, N>& bajty)
+    {
+        s_.Pisz(bajty.data(), bajty.size());
+    }
     template <std::size_t N>
     void operator()(const std::array<TColor, N>& kolory)
     {
@@ -311,7 +316,10 @@ public:
     }
 
     template <class R>
-    void operator()(const R& r) { Pola(*this, r); }
+    void operator()(const R& r)
+    {
+        Pola(*this, r);
+    }
 
     template <class F>
     void Czesc(int, const bool&, int zarezerwowanych, F&& pola)
@@ -485,12 +493,9 @@ constexpr bool BlokiKompletne()
 }
 static_assert(BlokiKompletne(), "the blocks of every window, once each and in file order");
 
-} // namespace
+}  // namespace
 
-const char* NazwaOkna(int b)
-{
-    return IndeksWZakresie(b, kBlokowOkien) ? kNazwyOkien[b] : "";
-}
+const char* NazwaOkna(int b) { return IndeksWZakresie(b, kBlokowOkien) ? kNazwyOkien[b] : ""; }
 
 TUkladSiatki UkladDomyslny()
 {
@@ -503,17 +508,14 @@ TUkladSiatki UkladDomyslny()
 }
 
 TStanPlHtml::TStanPlHtml()
-    : Tytul(Cp("Tytuł")),
-      Wstep(Cp("Wstęp, komentarz pod tytułem ...<p>")),
-      Przed(Cp("Przed tabelą ... <p>")),
+    : Tytul(Cp("Tytuł")), Wstep(Cp("Wstęp, komentarz pod tytułem ...<p>")), Przed(Cp("Przed tabelą ... <p>")),
       Po(Cp("Poniżej tabeli ...<p>"))
 {
 }
 
 TStanICalendar::TStanICalendar()
-    : Tytul("Kalendarze"),
-      Wstep(Cp("Plik kalendarza jest przeznaczony np. dla aplikacji \"Google Kalendarz\".\r\n"
-               "Proszę pobrać właściwy plik kalendarza ... <p>"))
+    : Tytul("Kalendarze"), Wstep(Cp("Plik kalendarza jest przeznaczony np. dla aplikacji \"Google Kalendarz\".\r\n"
+                                    "Proszę pobrać właściwy plik kalendarza ... <p>"))
 {
 }
 

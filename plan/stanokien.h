@@ -21,39 +21,39 @@ class TOpcje;
 
 // The blocks of a plan file in file order.
 enum TBlokOkna : int {
-    kOknoMenu,             // Tffmenu
-    kOknoDni,              // Tffdni
-    kOknoNaucz,            // Tffnaucz
-    kOknoOddz,             // Tffoddz
-    kOknoPrzedm,           // Tffprzedm
-    kOknoSale,             // Tffsale
-    kOknoPrzydz,           // Tffprzydz
-    kOknoPrzydzPodsum,     // Tffprzydzpodsum
-    kOknoZesp,             // Tffzesp
-    kOknoPlan,             // Tffplan
-    kOknoDyspSala,         // Tffdyspsala
-    kOknoMPrzydzOddz,      // Tffmprzydzoddz
-    kOknoMPrzydzNaucz,     // Tffmprzydznaucz
-    kOknoWolneSale,        // Tffwolnesale
-    kOknoKonc,             // Tffkonc
-    kOknoLupa,             // Tfflupa
-    kOknoListaA,           // Tfflistaa
-    kOknoListaB,           // Tfflistab
-    kOknoListaC,           // Tfflistac
-    kOknoSpos,             // Tffspos
-    kOknoDyspOddz,         // Tffdyspoddz
-    kOknoDyspNaucz,        // Tffdyspnaucz
-    kOknoDyspDogr,         // Tffdyspdogr
-    kOknoPlanNaucz,        // Tffplannaucz
-    kOknoAutomat,          // Tffautomat
-    kOknoPlanSal,          // Tffplansal
-    kOknoProg,             // Tffprog
-    kOknoNajlepsze,        // Tffnajlepsze
-    kOknoInfoPanel,        // Tffinfopanel
-    kOknoExcel,            // Tffexcel
-    kOknoPlHtml,           // Tffplhtml
-    kOknoICalendar,        // Tfficalendar
-    kOknoPlXml,            // Tffplxml
+    kOknoMenu,          // Tffmenu
+    kOknoDni,           // Tffdni
+    kOknoNaucz,         // Tffnaucz
+    kOknoOddz,          // Tffoddz
+    kOknoPrzedm,        // Tffprzedm
+    kOknoSale,          // Tffsale
+    kOknoPrzydz,        // Tffprzydz
+    kOknoPrzydzPodsum,  // Tffprzydzpodsum
+    kOknoZesp,          // Tffzesp
+    kOknoPlan,          // Tffplan
+    kOknoDyspSala,      // Tffdyspsala
+    kOknoMPrzydzOddz,   // Tffmprzydzoddz
+    kOknoMPrzydzNaucz,  // Tffmprzydznaucz
+    kOknoWolneSale,     // Tffwolnesale
+    kOknoKonc,          // Tffkonc
+    kOknoLupa,          // Tfflupa
+    kOknoListaA,        // Tfflistaa
+    kOknoListaB,        // Tfflistab
+    kOknoListaC,        // Tfflistac
+    kOknoSpos,          // Tffspos
+    kOknoDyspOddz,      // Tffdyspoddz
+    kOknoDyspNaucz,     // Tffdyspnaucz
+    kOknoDyspDogr,      // Tffdyspdogr
+    kOknoPlanNaucz,     // Tffplannaucz
+    kOknoAutomat,       // Tffautomat
+    kOknoPlanSal,       // Tffplansal
+    kOknoProg,          // Tffprog
+    kOknoNajlepsze,     // Tffnajlepsze
+    kOknoInfoPanel,     // Tffinfopanel
+    kOknoExcel,         // Tffexcel
+    kOknoPlHtml,        // Tffplhtml
+    kOknoICalendar,     // Tfficalendar
+    kOknoPlXml,         // Tffplxml
     kBlokowOkien
 };
 
@@ -84,8 +84,8 @@ struct TOknoNaWierzchu {
 // The plan editor: the "&Co widać?" settings (files above version 90).
 struct TStanPlanu {
     TRamkaOkna Ramka;
-    bool Skondensowana = false;          // "Informacja skondensowana"
-    bool Mikrookienko = false;           // "Mikrookienko towarzyszące"
+    bool Skondensowana = false;  // "Informacja skondensowana"
+    bool Mikrookienko = false;   // "Mikrookienko towarzyszące"
     bool PokazujNauczyciela = true;
     bool PokazujGrupe = true;
     bool PokazujPrzedmiot = true;
@@ -100,8 +100,7 @@ struct TStanPlanu {
 // The variant list: the seven warning colours sit between bounds and layout.
 struct TStanListyB {
     TPolozenie Polozenie;
-    std::array<TColor, 7> Kolory{0x000000, 0xC0C0C0, 0x0000FF, 0x40FF00,
-                                 0x00FFFF, 0xFF8000, 0xFF80FF};
+    std::array<TColor, 7> Kolory{0x000000, 0xC0C0C0, 0x0000FF, 0x40FF00, 0x00FFFF, 0xFF8000, 0xFF80FF};
     TUkladSiatki Uklad = UkladDomyslny();
     bool KoloryOdczytane = false;
     bool operator==(const TStanListyB&) const = default;
@@ -205,8 +204,7 @@ struct TStanPlXml {
     std::int32_t PlanDla = 0;
     std::int32_t Kodowanie = 0;
     bool PomijajTag = false;
-    std::array<std::uint8_t, 27> Pola{1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0,
-                                      0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::array<std::uint8_t, 27> Pola{1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
     bool operator==(const TStanPlXml&) const = default;
 };
 
@@ -259,8 +257,8 @@ void CzytajBlokiOkien(TStrumienOdczytu& s, TStanOkien& st, TOpcje& opcje);
 // (old blocks of no window have no writer), both walking the record's one
 // field list. The whole-plan writer walks it.
 struct TOpisBloku {
-    int blok;       // the window (kBlokowOkien: an old block of no window)
-    int odWersji;   // the versions that have the block, both ends included
+    int blok;      // the window (kBlokowOkien: an old block of no window)
+    int odWersji;  // the versions that have the block, both ends included
     int doWersji;
     void (*czytaj)(TStrumienOdczytu&, TStanOkien&, TOpcje&);
     void (*zapisz)(TStrumienZapisu&, const TStanOkien&);  // none for old blocks

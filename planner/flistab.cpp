@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kKontekstPomocy = 650;
 
-} // namespace
+}  // namespace
 
 Tfflistab::Tfflistab(TSesja& sesja, QWidget* parent)
     : QDialog(parent), TOknoSiatki(sesja, *this, kOknoListaB), jedyne_(fflistab, this)
@@ -100,9 +100,7 @@ void Tfflistab::OnTopInfo(TCellEdiModel*, int poz, TTekstOczka& a)
     a.UstawTekst(0, QString::fromUtf8(NaglowekWariantow(poz)));
 }
 
-void Tfflistab::OnLeftInfo(TCellEdiModel*, int, TTekstOczka&)
-{
-}
+void Tfflistab::OnLeftInfo(TCellEdiModel*, int, TTekstOczka&) {}
 
 void Tfflistab::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
 {
@@ -266,10 +264,7 @@ bool Tfflistab::KlawiszOkna(QKeyEvent& k)
     return false;
 }
 
-void Tfflistab::ZapiszPola(TStanOkien& st)
-{
-    st.ListaB.Kolory = Kolory();
-}
+void Tfflistab::ZapiszPola(TStanOkien& st) { st.ListaB.Kolory = Kolory(); }
 
 void Tfflistab::PrzyjmijPola(const TStanOkien& st)
 {

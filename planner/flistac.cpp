@@ -29,7 +29,7 @@ constexpr int kKontekstPomocy = 650;
 constexpr int kPrzelacznikSal = 2;  // "Po przedmiocie wpisz salę"
 constexpr int kOdstep = 4;          // between the two windows' frames
 
-} // namespace
+}  // namespace
 
 Tfflistac::Tfflistac(TSesja& sesja, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), TOknoSiatki(sesja, *this, kOknoListaC),
@@ -89,9 +89,7 @@ void Tfflistac::OnTopInfo(TCellEdiModel*, int poz, TTekstOczka& a)
     a.UstawTekst(0, QString::fromUtf8(NaglowekSal(poz)));
 }
 
-void Tfflistac::OnLeftInfo(TCellEdiModel*, int, TTekstOczka&)
-{
-}
+void Tfflistac::OnLeftInfo(TCellEdiModel*, int, TTekstOczka&) {}
 
 void Tfflistac::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
 {
@@ -114,8 +112,8 @@ void Tfflistac::OnGrafOczko(TCellEdiModel*, int x, int y, int x0, int y0)
     if (y == -1 && x >= 0 && x == lista_->TrybSal)
         CellEdi1->RysujZnaczniki(TrojkatSortowania(x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysInfo()));
     else if (x == 1 && y >= 0 && y < static_cast<int>(w->Sale.size()))
-        CellEdi1->RysujZnaczniki(KropkiSali(w->Sale[static_cast<std::size_t>(y)], Shape1->Kolor(),
-                                            Shape2->Kolor(), x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysIo(y)));
+        CellEdi1->RysujZnaczniki(KropkiSali(w->Sale[static_cast<std::size_t>(y)], Shape1->Kolor(), Shape2->Kolor(), x0,
+                                            y0, CellEdi1->SzerIo(x), CellEdi1->WysIo(y)));
 }
 
 void Tfflistac::OnZmianaKomorki(TCellEdiModel*, int, int)

@@ -27,8 +27,7 @@ public:
     void OnOczko(Celledi::TCellEdiModel* Sender, int x, int y, TTekstOczka& Ato) override;
     void OnGrafOczko(Celledi::TCellEdiModel* Sender, int x, int y, int x0, int y0) override;
     void OnZmianaKomorki(Celledi::TCellEdiModel* Sender, int oldx, int oldy) override;
-    void OnTopInfoAkcja(Celledi::TCellEdiModel* Sender, int poz, int Button,
-                        Celledi::TShiftState Shift) override;
+    void OnTopInfoAkcja(Celledi::TCellEdiModel* Sender, int poz, int Button, Celledi::TShiftState Shift) override;
     void OnAkcja(Celledi::TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button,
                  Celledi::TShiftState Shift) override;
 

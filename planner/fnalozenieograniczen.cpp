@@ -53,7 +53,7 @@ QDateEdit* Data(QWidget* rodzic, const char* nazwa)
     return d;
 }
 
-} // namespace
+}  // namespace
 
 Tffnalozenieograniczen::Tffnalozenieograniczen(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_(sesja)
 {
@@ -220,10 +220,7 @@ void Tffnalozenieograniczen::Button3Click()
         ZapiszPlanJako();
 }
 
-void Tffnalozenieograniczen::Button4Click()
-{
-    accept();
-}
+void Tffnalozenieograniczen::Button4Click() { accept(); }
 
 void Tffnalozenieograniczen::Button5Click()
 {

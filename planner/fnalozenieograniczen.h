@@ -77,4 +77,3 @@ private:
     // the single window object points here while the window lives
     TJedyneOkno<Tffnalozenieograniczen> jedyne_{ffnalozenieograniczen, this};
 };
-

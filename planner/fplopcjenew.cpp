@@ -42,9 +42,9 @@ constexpr std::array<int, 3> kCzerwoneOgraniczenia{1, 2, 4};
 constexpr TColor kBezDni = 0x00C0C0C0;
 
 const char* const kOgraniczenia[6] = {
-    "Nie zmieniaj planu w innych oczkach",   "Plan bez okienek studentów",
-    "Po przedmiocie wpisz salę",             "Rezerwa_Zespoły/bloki całe we Wsadzie",
-    "Łącz tylko Przedmioty Dzielone",        "Nie zezwalaj na odbieranie lub zamiany sal",
+    "Nie zmieniaj planu w innych oczkach", "Plan bez okienek studentów",
+    "Po przedmiocie wpisz salę",           "Rezerwa_Zespoły/bloki całe we Wsadzie",
+    "Łącz tylko Przedmioty Dzielone",      "Nie zezwalaj na odbieranie lub zamiany sal",
 };
 
 QLabel* Napis(const QString& tekst, QWidget* rodzic)
@@ -71,7 +71,7 @@ QSpinBox* Licznik(const char* nazwa, int od, int doW, QWidget* rodzic)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 Tffplopcjenew::Tffplopcjenew(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_(sesja)
 {

@@ -75,8 +75,8 @@ public:
     QCheckBox* CheckBox13;
     QSpinBox* UpDown1;
     TPrzycisk* Przycisk5;
-    std::array<QCheckBox*, 23> Sygnaly{};       // CheckBox100 .. CheckBox122, by reason code
-    std::array<QCheckBox*, 6> Ograniczenia{};   // CheckBox150 .. CheckBox155
+    std::array<QCheckBox*, 23> Sygnaly{};      // CheckBox100 .. CheckBox122, by reason code
+    std::array<QCheckBox*, 6> Ograniczenia{};  // CheckBox150 .. CheckBox155
     QSpinBox* UpDown2;
     QSpinBox* UpDown3;
     TPrzycisk* Przycisk2;

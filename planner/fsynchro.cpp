@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kKontekstPomocy = 35;
 constexpr double kSkalaBanera = 1.3;
-constexpr int kWciecie = 20;           // boxes under their resource
-constexpr int kSzerokoscNazwy = 380;   // the file name, elided in the middle
+constexpr int kWciecie = 20;          // boxes under their resource
+constexpr int kSzerokoscNazwy = 380;  // the file name, elided in the middle
 const QColor kTloNieczynne(0xd4, 0xd4, 0xd4);
 
 // The boxes in three columns; the boxes of a resource's bans and entries are
@@ -40,14 +40,12 @@ bool Wciete(int pole)
     case kPoleOZakaz:
     case kPoleOWpis:
     case kPoleSZakaz:
-    case kPoleSWpis:
-        return true;
-    default:
-        return false;
+    case kPoleSWpis: return true;
+    default: return false;
     }
 }
 
-} // namespace
+}  // namespace
 
 Tffsynchro::Tffsynchro(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_(sesja)
 {
@@ -77,8 +75,8 @@ Tffsynchro::Tffsynchro(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_
                        QStringLiteral("W nowym planie uwzględnij poniższe elementy starego planu"));
     ZbudujPola(krok2_);
 
-    krok3_ = DodajKrok(this, uklad, "GroupBox3", QStringLiteral("3."),
-                       QStringLiteral("Utwórz nowy rozkład lub anuluj"));
+    krok3_ =
+        DodajKrok(this, uklad, "GroupBox3", QStringLiteral("3."), QStringLiteral("Utwórz nowy rozkład lub anuluj"));
     Button2 = new QPushButton(QStringLiteral("Utwórz"), krok3_);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button3 = new QPushButton(QStringLiteral("Anuluj"), krok3_);
@@ -183,10 +181,7 @@ void Tffsynchro::Button2Click()
         accept();
 }
 
-void Tffsynchro::Button3Click()
-{
-    reject();
-}
+void Tffsynchro::Button3Click() { reject(); }
 
 void Tffsynchro::reject()
 {

@@ -74,4 +74,3 @@ private:
     // the single window object points here while the window lives
     TJedyneOkno<Tffsynchro> jedyne_{ffsynchro, this};
 };
-

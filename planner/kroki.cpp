@@ -10,7 +10,7 @@ namespace {
 constexpr double kSkalaNumeru = 1.6;
 constexpr int kOdstepNumeru = 6;
 
-} // namespace
+}  // namespace
 
 QLabel* Naglowek(QWidget* rodzic, const QString& tekst, double skala)
 {
@@ -22,8 +22,7 @@ QLabel* Naglowek(QWidget* rodzic, const QString& tekst, double skala)
     return l;
 }
 
-QGroupBox* DodajKrok(QWidget* okno, QVBoxLayout* uklad, const char* nazwa, const QString& numer,
-                     const QString& tytul)
+QGroupBox* DodajKrok(QWidget* okno, QVBoxLayout* uklad, const char* nazwa, const QString& numer, const QString& tytul)
 {
     auto* wiersz = new QHBoxLayout;
     QLabel* n = Naglowek(okno, numer, kSkalaNumeru);

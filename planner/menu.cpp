@@ -182,21 +182,70 @@ const TOpisPolecenia kPoleceniaMenu[] = {
     {kSeparator, "MenuPlik", nullptr, nullptr},
     {Id(P::Koniec), "MenuPlik", "MenuKoniec", "Ko&niec", QKeySequence(Qt::ALT | Qt::Key_F4), nullptr, nullptr,
      "SpeedButton12", "Koniec pracy"},
-    {Id(P::Dni), "MenuDane", "MenuDni", "&Dni i godziny", {}, nullptr, nullptr, "SpeedButton3",
+    {Id(P::Dni),
+     "MenuDane",
+     "MenuDni",
+     "&Dni i godziny",
+     {},
+     nullptr,
+     nullptr,
+     "SpeedButton3",
      "Momenty rozpoczynania lekcji"},
-    {Id(P::Nauczyciele), "MenuDane", "MenuNauczyciele", "&Nauczyciele", {}, nullptr, nullptr, "SpeedButton4",
+    {Id(P::Nauczyciele),
+     "MenuDane",
+     "MenuNauczyciele",
+     "&Nauczyciele",
+     {},
+     nullptr,
+     nullptr,
+     "SpeedButton4",
      "Nauczyciele"},
-    {Id(P::Oddzialy), "MenuDane", "MenuOddzialy", "&Grupy studenckie", {}, nullptr, nullptr, "SpeedButton5",
+    {Id(P::Oddzialy),
+     "MenuDane",
+     "MenuOddzialy",
+     "&Grupy studenckie",
+     {},
+     nullptr,
+     nullptr,
+     "SpeedButton5",
      "Grupy studenckie"},
-    {Id(P::Przedmioty), "MenuDane", "MenuPrzedmioty", "&Przedmioty", {}, nullptr, nullptr, "SpeedButton6",
+    {Id(P::Przedmioty),
+     "MenuDane",
+     "MenuPrzedmioty",
+     "&Przedmioty",
+     {},
+     nullptr,
+     nullptr,
+     "SpeedButton6",
      "Przedmioty"},
     {Id(P::Izby), "MenuDane", "MenuIzby", "&Izby", {}, nullptr, nullptr, "SpeedButton7", "Izby lekcyjne"},
     {kSeparator, "MenuDane", nullptr, nullptr},
-    {Id(P::Prog), "MenuDane", "MenuProg", "P&rogram nauczania", {}, nullptr, nullptr, "SpeedButton8",
+    {Id(P::Prog),
+     "MenuDane",
+     "MenuProg",
+     "P&rogram nauczania",
+     {},
+     nullptr,
+     nullptr,
+     "SpeedButton8",
      "Program nauczania"},
-    {Id(P::Sposreal), "MenuDane", "MenuSposreal", "&Sposób realizacji", {}, nullptr, nullptr, "SpeedButton9",
+    {Id(P::Sposreal),
+     "MenuDane",
+     "MenuSposreal",
+     "&Sposób realizacji",
+     {},
+     nullptr,
+     nullptr,
+     "SpeedButton9",
      "Sposób realizacji przedmiotu"},
-    {Id(P::Przydz), "MenuDane", "MenuPrzydz", "Prz&ydział czynności", {}, nullptr, nullptr, "SpeedButton10",
+    {Id(P::Przydz),
+     "MenuDane",
+     "MenuPrzydz",
+     "Prz&ydział czynności",
+     {},
+     nullptr,
+     nullptr,
+     "SpeedButton10",
      "Przydział czynności"},
     {kSeparator, "MenuDane", nullptr, nullptr},
     {Id(P::Kontrola), "MenuDane", "Kontolapoprawnoci1", "&Kontola poprawności danych",
@@ -210,11 +259,16 @@ const TOpisPolecenia kPoleceniaMenu[] = {
 
 // Commands whose window another part of the program supplies: disabled until
 // it is there.
-constexpr P kZOknem[] = {P::NowyWOparciu, P::NalozenieOgraniczen, P::ImportCsv, P::Dni, P::Nauczyciele,
-                         P::Oddzialy, P::Przedmioty, P::Izby, P::Prog, P::Sposreal, P::Przydz, P::Kontrola,
-                         P::Opcje, P::Info, P::SpisTresci, P::Internet};
+constexpr P kZOknem[] = {P::NowyWOparciu, P::NalozenieOgraniczen,
+                         P::ImportCsv,    P::Dni,
+                         P::Nauczyciele,  P::Oddzialy,
+                         P::Przedmioty,   P::Izby,
+                         P::Prog,         P::Sposreal,
+                         P::Przydz,       P::Kontrola,
+                         P::Opcje,        P::Info,
+                         P::SpisTresci,   P::Internet};
 
-} // namespace
+}  // namespace
 
 void Tffmenu::ZbudujPolecenia(QWidget* panel)
 {
@@ -275,10 +329,7 @@ void Tffmenu::ZbudujPolecenia(QWidget* panel)
     p.Sprawdz();
 }
 
-QAction* Tffmenu::Akcja(const QString& nazwa) const
-{
-    return nazwa.isEmpty() ? nullptr : findChild<QAction*>(nazwa);
-}
+QAction* Tffmenu::Akcja(const QString& nazwa) const { return nazwa.isEmpty() ? nullptr : findChild<QAction*>(nazwa); }
 
 void Tffmenu::UstawOkno(TPolecenieMenu polecenie, std::function<bool()> pokaz)
 {
@@ -289,10 +340,7 @@ void Tffmenu::UstawOkno(TPolecenieMenu polecenie, std::function<bool()> pokaz)
     OdswiezDostepnosc();
 }
 
-void Tffmenu::OdswiezDostepnosc()
-{
-    polecenia_->Odswiez();
-}
+void Tffmenu::OdswiezDostepnosc() { polecenia_->Odswiez(); }
 
 bool Tffmenu::Uruchom(TPolecenieMenu polecenie)
 {
@@ -302,15 +350,9 @@ bool Tffmenu::Uruchom(TPolecenieMenu polecenie)
     return it->second();
 }
 
-QString Tffmenu::TekstStatusu() const
-{
-    return status_->text();
-}
+QString Tffmenu::TekstStatusu() const { return status_->text(); }
 
-void Tffmenu::UstawStatus(const QString& tekst)
-{
-    status_->setText(tekst);
-}
+void Tffmenu::UstawStatus(const QString& tekst) { status_->setText(tekst); }
 
 void Tffmenu::UstawPostep(int wszystkie, int pozostale)
 {
@@ -370,10 +412,8 @@ bool Tffmenu::ZapytajOZapis()
     case QMessageBox::Yes:
         // a failed or cancelled save stops what was about to drop the plan
         return MenuZapisClick();
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
+    case QMessageBox::No: return true;
+    default: return false;
     }
 }
 
@@ -384,26 +424,17 @@ bool Tffmenu::Warunki(std::initializer_list<int> kody)
         for (int kod : kody) {
             bool spelniony = true;
             switch (kod) {
-            case 11:
-                spelniony = m.Dni.IleMomentow > 0;
-                break;
-            case 15:
-                spelniony = m.Nauczyciele.Ile() > 0;
-                break;
-            case 21:
-                spelniony = m.Oddzialy.Ile() > 0;
-                break;
-            case 26:
-                spelniony = m.Przedmioty.Ile() > 0;
-                break;
+            case 11: spelniony = m.Dni.IleMomentow > 0; break;
+            case 15: spelniony = m.Nauczyciele.Ile() > 0; break;
+            case 21: spelniony = m.Oddzialy.Ile() > 0; break;
+            case 26: spelniony = m.Przedmioty.Ile() > 0; break;
             case 31: {
                 TKontrola kontrola(sesja_.Model, sesja_.Plan);
                 short g = 0, p = 0;
                 spelniony = kontrola.PrzydzialKompletny(g, p);
                 break;
             }
-            default:
-                break;
+            default: break;
             }
             if (!spelniony)
                 ZglosBlad(kod);
@@ -474,10 +505,7 @@ bool Tffmenu::MenuOdczytClick()
     return true;
 }
 
-bool Tffmenu::MenuZapisJakoClick()
-{
-    return pllosa_.ZapiszPlanJako();
-}
+bool Tffmenu::MenuZapisJakoClick() { return pllosa_.ZapiszPlanJako(); }
 
 bool Tffmenu::MenuZapisClick()
 {
@@ -514,10 +542,7 @@ void Tffmenu::MenuDrukClick()
     PokazModalnie(d);
 }
 
-void Tffmenu::MenuKoniecClick()
-{
-    close();
-}
+void Tffmenu::MenuKoniecClick() { close(); }
 
 void Tffmenu::MenuDniClick()
 {
@@ -581,10 +606,7 @@ void Tffmenu::MenuPrzydzClick()
     UstawPostep(-1, -1);
 }
 
-void Tffmenu::KontrolaClick()
-{
-    Uruchom(P::Kontrola);
-}
+void Tffmenu::KontrolaClick() { Uruchom(P::Kontrola); }
 
 void Tffmenu::MenuPlanClick()
 {
@@ -612,22 +634,13 @@ void Tffmenu::Info1Click()
         pllosa_.PokazPomoc(true, false);
 }
 
-void Tffmenu::MenuSpisTresciClick()
-{
-    Uruchom(P::SpisTresci);
-}
+void Tffmenu::MenuSpisTresciClick() { Uruchom(P::SpisTresci); }
 
-void Tffmenu::Internet1Click()
-{
-    Uruchom(P::Internet);
-}
+void Tffmenu::Internet1Click() { Uruchom(P::Internet); }
 
 // ---- window state ----
 
-void Tffmenu::ZapiszStanOkna(TStanOkien& st)
-{
-    st.Menu = PolozenieOkna(this);
-}
+void Tffmenu::ZapiszStanOkna(TStanOkien& st) { st.Menu = PolozenieOkna(this); }
 
 void Tffmenu::ZastosujStanOkna(const TStanOkien& st)
 {
@@ -666,8 +679,7 @@ void Tffmenu::FormShow()
                                     "nauczycieli, na drzwi pracowni naklej mikroplany, zainteresowanym rozdaj "
                                     "mikrowydruki lub przeglądarkę planów."));
     const TOpcje& o = sesja_.Model.Opcje;
-    const auto folder =
-        FolderMigawek(BajtyNazwy(sesja_.Model.Prog.Parametry.FolderTymczasowy).toStdString());
+    const auto folder = FolderMigawek(BajtyNazwy(sesja_.Model.Prog.Parametry.FolderTymczasowy).toStdString());
     // without a private folder no snapshot is written anywhere
     if (folder)
         sesja_.Cofanie.Inicjuj(o.OdstepUndo, o.GlebokoscUndo, *folder, "", "pln", true, &pllosa_);

@@ -25,10 +25,30 @@ class Tffpllosa;
 
 // The main window's commands, in the order of its menus.
 enum class TPolecenieMenu {
-    Nowy, KasujTylkoPlan, NowyWOparciu, NalozenieOgraniczen, Odczyt, ZapisJako, Zapis, ImportCsv, Druk, Koniec,
-    Dni, Nauczyciele, Oddzialy, Przedmioty, Izby, Prog, Sposreal, Przydz, Kontrola,
-    Plan, Opcje,
-    Info, SpisTresci, Internet,
+    Nowy,
+    KasujTylkoPlan,
+    NowyWOparciu,
+    NalozenieOgraniczen,
+    Odczyt,
+    ZapisJako,
+    Zapis,
+    ImportCsv,
+    Druk,
+    Koniec,
+    Dni,
+    Nauczyciele,
+    Oddzialy,
+    Przedmioty,
+    Izby,
+    Prog,
+    Sposreal,
+    Przydz,
+    Kontrola,
+    Plan,
+    Opcje,
+    Info,
+    SpisTresci,
+    Internet,
 };
 
 class Tffmenu : public QMainWindow, public IPostep, public IStanOkna {

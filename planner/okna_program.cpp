@@ -31,7 +31,7 @@ void PuscPrzycisk(Tffplan& e, int rodzaj, const char* akcja)
         a->setChecked(false);
 }
 
-} // namespace
+}  // namespace
 
 void TOknaProgramu::TTowarzysz::Pokaz(int osoba, int) { okno_.Pokaz(osoba, true, kBrakIndeksu, kBrakIndeksu); }
 

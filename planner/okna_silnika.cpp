@@ -32,7 +32,7 @@ std::optional<std::filesystem::path> FolderCofania(const TSesja& s)
     return FolderMigawek(BajtyNazwy(s.Model.Prog.Parametry.FolderTymczasowy).toStdString());
 }
 
-} // namespace
+}  // namespace
 
 // The finishing tool as the editor's companion window of kind 6.
 struct TOknaSilnika::TDogrywkaPomocnicza : IOknoPomocnicze {
@@ -95,9 +95,8 @@ TOknaSilnika::TOknaSilnika(TOknaPlanisty& okna) : Okna(okna)
         const auto folder = FolderCofania(sesja);
         return folder ? QString::fromStdString(folder->string()) : QString();
     };
-    QObject::connect(edytor.CheckBox1, &QCheckBox::toggled, Opcje.get(), [this](bool zaznaczone) {
-        zaznaczone ? Opcje->WlaczAuto() : Opcje->WylaczAuto();
-    });
+    QObject::connect(edytor.CheckBox1, &QCheckBox::toggled, Opcje.get(),
+                     [this](bool zaznaczone) { zaznaczone ? Opcje->WlaczAuto() : Opcje->WylaczAuto(); });
     edytor.UstawOkno(TPolecenieEdytora::Opcje, [this] { return Opcje->Pokaz(-1); });
     okna.Menu->UstawOkno(TPolecenieMenu::Opcje, [this] { return Opcje->Pokaz(0); });
 }

@@ -63,9 +63,8 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
         return true;
     });
     // the editor marks the plan modified itself when the look changed
-    Edytor->UstawOkno(TPolecenieEdytora::OpcjeKraty, [this] {
-        return Edytor->OpcjeKraty({.StaleKolumny = true, .StaleWiersze = true}, false);
-    });
+    Edytor->UstawOkno(TPolecenieEdytora::OpcjeKraty,
+                      [this] { return Edytor->OpcjeKraty({.StaleKolumny = true, .StaleWiersze = true}, false); });
     Menu->UstawOkno(TPolecenieMenu::Info, [this] {
         Pllosa->PokazPomoc(true, false);
         return true;
@@ -198,8 +197,8 @@ TOknaPlanisty::~TOknaPlanisty()
     Excel.reset();
     Word.reset();
     Xml.reset();
-    for (TPolecenieMenu p : {TPolecenieMenu::SpisTresci, TPolecenieMenu::NowyWOparciu,
-                             TPolecenieMenu::NalozenieOgraniczen})
+    for (TPolecenieMenu p :
+         {TPolecenieMenu::SpisTresci, TPolecenieMenu::NowyWOparciu, TPolecenieMenu::NalozenieOgraniczen})
         Menu->UstawOkno(p, nullptr);
     Nalozenie.reset();
     Synchro.reset();

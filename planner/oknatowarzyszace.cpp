@@ -60,7 +60,7 @@ private:
     bool& zamykaEdytor_;
 };
 
-} // namespace
+}  // namespace
 
 TOknaTowarzyszace::TOknaTowarzyszace(TOknaPlanisty& okna) : okna_(okna)
 {
@@ -130,10 +130,9 @@ TOknaTowarzyszace::TOknaTowarzyszace(TOknaPlanisty& okna) : okna_(okna)
         PokazZaawansowanie();
         return true;
     });
-    edytor.UstawInfoPanel({[this](int g, int s, const QRect& oczko, const QRect& siatka) {
-                               InfoPanel->Pokaz(g, s, oczko, siatka);
-                           },
-                           [this] { InfoPanel->close(); }});
+    edytor.UstawInfoPanel(
+        {[this](int g, int s, const QRect& oczko, const QRect& siatka) { InfoPanel->Pokaz(g, s, oczko, siatka); },
+         [this] { InfoPanel->close(); }});
     InfoPanel->Zamknieto = [&edytor] {
         TWidokPlanu w = edytor.Widok();
         w.Mikrookienko = false;

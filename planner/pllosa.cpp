@@ -154,10 +154,7 @@ bool Tffpllosa::ZapiszStan(const std::filesystem::path& plik)
     return ::ZapiszStan(sesja_.Model, sesja_.Okna, NaQString(plik), sesja_.KursorPlanu());
 }
 
-QString Tffpllosa::PlikKonfiguracji() const
-{
-    return NazwaPlikuKonfiguracji(sesja_.Model.Prog.Parametry);
-}
+QString Tffpllosa::PlikKonfiguracji() const { return NazwaPlikuKonfiguracji(sesja_.Model.Prog.Parametry); }
 
 bool Tffpllosa::CzytajKonfiguracje(TKonfiguracja& k)
 {
@@ -186,10 +183,7 @@ void Tffpllosa::PokazPomoc(bool wymus, bool pierwszyRaz)
                       pierwszyRaz, kTloPrzewodnika);
 }
 
-bool Tffpllosa::WiecejNiePokazuj() const
-{
-    return intro_ ? intro_->WiecejNiePokazuj() : wiecejNiePokazuj_;
-}
+bool Tffpllosa::WiecejNiePokazuj() const { return intro_ ? intro_->WiecejNiePokazuj() : wiecejNiePokazuj_; }
 
 void Tffpllosa::UstawWiecejNiePokazuj(bool v)
 {

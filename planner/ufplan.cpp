@@ -57,7 +57,7 @@ void Bezpiecznie(F f)
     }
 }
 
-} // namespace
+}  // namespace
 
 Tffplan::Tffplan(TSesja& sesja, QWidget* parent)
     : QMainWindow(parent), TOknoSiatki(sesja, *this, kOknoPlan), jedyne_(ffplan, this)
@@ -109,12 +109,11 @@ const TOpisPolecenia kPoleceniaEdytora[] = {
     {kSeparator, "Edycja1", nullptr, nullptr, kBrak, "-"},
     {Id(P::Blokuj), "Edycja1", "Blokuj1", "&Blokuj/Odblokuj oczko", QKeySequence(Qt::CTRL | Qt::Key_B), "Blokuj2",
      "Zablokuj / Odblokuj", "SpeedButton5", "Zablokuj wpis", "B"},
-    {Id(P::Odblokuj), "Edycja1", "Odblokujwszystkie1", "&Odblokuj wszystkie oczka",
-     QKeySequence(Qt::CTRL | Qt::Key_O)},
+    {Id(P::Odblokuj), "Edycja1", "Odblokujwszystkie1", "&Odblokuj wszystkie oczka", QKeySequence(Qt::CTRL | Qt::Key_O)},
     {Id(P::Zakaz), "Edycja1", "Zakaz1", "Wstaw &zakaz wpisu", QKeySequence(Qt::CTRL | Qt::Key_Z), "Zakaz2",
      "Zakaz wpisu", "SpeedButton6", "Zakaz wpisu", "Z"},
-    {Id(P::Retusz), "Edycja1", "Retusz1", "&Retuszuj oczko", QKeySequence(Qt::CTRL | Qt::Key_R), "Retusz2",
-     "Retuszuj", "SpeedButton13", "Retusz oczka", "R"},
+    {Id(P::Retusz), "Edycja1", "Retusz1", "&Retuszuj oczko", QKeySequence(Qt::CTRL | Qt::Key_R), "Retusz2", "Retuszuj",
+     "SpeedButton13", "Retusz oczka", "R"},
     {kSeparator, "Edycja1", nullptr, nullptr},
     {Id(P::Cofnij), "Edycja1", "Cofnij1", "&Cofnij operację", QKeySequence(Qt::ALT | Qt::Key_Backspace)},
     {Id(P::Przywroc), "Edycja1", "Przywroc1", "&Przywróć operację",
@@ -126,23 +125,23 @@ const TOpisPolecenia kPoleceniaEdytora[] = {
      "Plan do Excela", "xls"},
     {Id(P::Word), "Plik1", "Word1", "Eksportuj do &Worda", kBrak, nullptr, nullptr, "SpeedButton15", "Plan do Worda",
      "rtf"},
-    {Id(P::Xml), "Plik1", "Xml1", "Eksportuj do formatu &XML", kBrak, nullptr, nullptr, "SpeedButton17",
-     "Plan do XML", "xml"},
+    {Id(P::Xml), "Plik1", "Xml1", "Eksportuj do formatu &XML", kBrak, nullptr, nullptr, "SpeedButton17", "Plan do XML",
+     "xml"},
     {kSeparator, "Plik1", nullptr, nullptr},
     {Id(P::ZapiszJako), "Plik1", "Zapiszjako1", "Z&apisz pod nową nazwą"},
     {Id(P::Zapisz), "Plik1", "Zapisz1", "&Zapisz", QKeySequence(Qt::CTRL | Qt::Key_S)},
     {kSeparator, "Plik1", nullptr, nullptr},
     // Esc closes the window (handled as a window key; the item shows no key)
     {Id(P::Koniec), "Plik1", "Koniec1", "&Koniec", kBrak, nullptr, nullptr, "SpeedButton10", "Zamknij", "X"},
-    {Id(P::Zaawansowanie), "", "Info1", "&Info", kBrak, nullptr, nullptr, "SpeedButton7",
-     "Informacje o zaawansowaniu", "i"},
+    {Id(P::Zaawansowanie), "", "Info1", "&Info", kBrak, nullptr, nullptr, "SpeedButton7", "Informacje o zaawansowaniu",
+     "i"},
     {Id(P::Opcje), "", "Opcje1", "&Opcje", kBrak, nullptr, nullptr, "SpeedButton8", "Opcje", "O"},
-    {Id(P::PodsumowanieOddzialow), nullptr, "PodsumowanieOddzialow", "Podsumowanie - oddziały", kBrak, nullptr,
-     nullptr, "SpeedButton19", "Podsumowanie - oddziały", "ΣG"},
+    {Id(P::PodsumowanieOddzialow), nullptr, "PodsumowanieOddzialow", "Podsumowanie - oddziały", kBrak, nullptr, nullptr,
+     "SpeedButton19", "Podsumowanie - oddziały", "ΣG"},
     {Id(P::PodsumowanieNauczycieli), nullptr, "PodsumowanieNauczycieli", "Podsumowanie - nauczyciele", kBrak, nullptr,
      nullptr, "SpeedButton20", "Podsumowanie - nauczyciele", "ΣN"},
-    {Id(P::Ical), nullptr, "Ical", "Plan do formatu ical (Google kalendarz)", kBrak, nullptr, nullptr,
-     "SpeedButton18", "Plan do formatu ical (Google kalendarz)", "ics"},
+    {Id(P::Ical), nullptr, "Ical", "Plan do formatu ical (Google kalendarz)", kBrak, nullptr, nullptr, "SpeedButton18",
+     "Plan do formatu ical (Google kalendarz)", "ics"},
     {Id(P::Pomniejsz), "Kolory1", "Pomniejsz1", "Pomniejsz", kBrak, nullptr, nullptr, "SmallButton8", "Pomniejsz",
      "−Z"},
     {Id(P::Powieksz), "Kolory1", "Powieksz1", "Powiększ", kBrak, nullptr, nullptr, "SmallButton9", "Powiększ", "+Z"},
@@ -150,9 +149,25 @@ const TOpisPolecenia kPoleceniaEdytora[] = {
 
 // The tool buttons in the panel's order, two to a row.
 constexpr P kPrzyciskiEdytora[] = {
-    P::Wpisz, P::Usun, P::Sale, P::Blokuj, P::Zakaz, P::Retusz, P::Zaawansowanie, P::PodsumowanieOddzialow,
-    P::PodsumowanieNauczycieli, P::Opcje, P::Druk, P::Internet, P::Excel, P::Word, P::Xml, P::Ical,
-    P::Pomniejsz, P::Powieksz, P::Koniec,
+    P::Wpisz,
+    P::Usun,
+    P::Sale,
+    P::Blokuj,
+    P::Zakaz,
+    P::Retusz,
+    P::Zaawansowanie,
+    P::PodsumowanieOddzialow,
+    P::PodsumowanieNauczycieli,
+    P::Opcje,
+    P::Druk,
+    P::Internet,
+    P::Excel,
+    P::Word,
+    P::Xml,
+    P::Ical,
+    P::Pomniejsz,
+    P::Powieksz,
+    P::Koniec,
 };
 
 // The grid's keys on a body cell, in the grid's key codes: the first row
@@ -176,11 +191,21 @@ const TKlawiszPolecenia kKlawiszeSiatki[] = {
 constexpr P kKlikNaKursorze = P::Wpisz;
 
 // Commands that open a window another part of the program supplies.
-constexpr P kZewnetrzne[] = {P::Wsad, P::Automat, P::Najlepsze, P::Zaawansowanie, P::PodsumowanieOddzialow,
-                             P::PodsumowanieNauczycieli, P::Opcje, P::Druk, P::Internet, P::Excel, P::Word,
-                             P::Xml, P::Ical};
+constexpr P kZewnetrzne[] = {P::Wsad,
+                             P::Automat,
+                             P::Najlepsze,
+                             P::Zaawansowanie,
+                             P::PodsumowanieOddzialow,
+                             P::PodsumowanieNauczycieli,
+                             P::Opcje,
+                             P::Druk,
+                             P::Internet,
+                             P::Excel,
+                             P::Word,
+                             P::Xml,
+                             P::Ical};
 
-} // namespace
+}  // namespace
 
 QAction* Tffplan::DodajAkcje(QMenu* menu, const char* nazwa, const QString& tekst)
 {
@@ -405,8 +430,8 @@ void Tffplan::OnGrafOczko(TCellEdiModel*, int x, int y, int x0, int y0)
 {
     if (x < 0 || y < 0)
         return;
-    const auto z = ZnacznikiPlanu(sesja_.Model, sesja_.Plan, x, y, x0, y0, CellEdi1->SzerIo(x),
-                                  CellEdi1->WysIo(y), y >= 1 && x >= 1 && BylRetusz);
+    const auto z = ZnacznikiPlanu(sesja_.Model, sesja_.Plan, x, y, x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysIo(y),
+                                  y >= 1 && x >= 1 && BylRetusz);
     if (!z.empty())
         CellEdi1->RysujZnaczniki(z);
 }
@@ -452,10 +477,7 @@ void Tffplan::OnZmianaKomorki(TCellEdiModel*, int, int)
     Bezpiecznie([this] { OdswiezOknaPomocnicze(); });
 }
 
-void Tffplan::OnMyszRuszona(TCellEdiModel*, int x, int y, int, int)
-{
-    MyszRuszona(x, y);
-}
+void Tffplan::OnMyszRuszona(TCellEdiModel*, int x, int y, int, int) { MyszRuszona(x, y); }
 
 void Tffplan::UstawKolorPanelu()
 {
@@ -518,10 +540,7 @@ bool Tffplan::Zewnetrzne(TPolecenieEdytora polecenie)
     return it != zewnetrzne_.end() && it->second();
 }
 
-QAction* Tffplan::Akcja(const QString& nazwa) const
-{
-    return nazwa.isEmpty() ? nullptr : findChild<QAction*>(nazwa);
-}
+QAction* Tffplan::Akcja(const QString& nazwa) const { return nazwa.isEmpty() ? nullptr : findChild<QAction*>(nazwa); }
 
 TKoloryTabel Tffplan::KoloryTabel() const
 {
@@ -546,10 +565,7 @@ void Tffplan::Pokaz()
     }
 }
 
-void Tffplan::UstawRozmiary()
-{
-    RozmiaryEdytora(*CellEdi1, sesja_.Model, fixedCols_, fixedRows_);
-}
+void Tffplan::UstawRozmiary() { RozmiaryEdytora(*CellEdi1, sesja_.Model, fixedCols_, fixedRows_); }
 
 void Tffplan::Przebuduj()
 {
@@ -580,10 +596,7 @@ void Tffplan::ZapiszPola(TStanOkien& st)
     p.TrybKoloru = KodKolorowania(widok_.Kolor);
 }
 
-void Tffplan::PrzyjmijPola(const TStanOkien& st)
-{
-    stan_ = st.Plan;
-}
+void Tffplan::PrzyjmijPola(const TStanOkien& st) { stan_ = st.Plan; }
 
 void Tffplan::PoZastosowaniu(bool uklad)
 {
@@ -703,12 +716,8 @@ void Tffplan::Operacja(TOperacja op)
         n = sesja_.Plan.WpiszWsad(kPozycjaPoOstatnim);
         break;
     }
-    case TOperacja::Usun:
-        n = sesja_.Plan.UsunWsad(kPozycjaOstatni);
-        break;
-    case TOperacja::Sale:
-        n = sesja_.Plan.WpiszSale(kPozycjaOstatni);
-        break;
+    case TOperacja::Usun: n = sesja_.Plan.UsunWsad(kPozycjaOstatni); break;
+    case TOperacja::Sale: n = sesja_.Plan.WpiszSale(kPozycjaOstatni); break;
     }
     if (n < 2) {
         CellEdi1->OdswiezCell(CellEdi1->Kurx(), CellEdi1->Kury());
@@ -883,8 +892,7 @@ void Tffplan::Powieksz() { Zoom(true); }
 void Tffplan::PoZmianiePlanu(const TZakresZmiany& z)
 {
     switch (z.Rodzaj) {
-    case TZakresZmiany::Dane:
-        break;
+    case TZakresZmiany::Dane: break;
     case TZakresZmiany::Oczko:
         if (isVisible())
             CellEdi1->OdswiezCell(z.X, z.Y);
@@ -893,8 +901,6 @@ void Tffplan::PoZmianiePlanu(const TZakresZmiany& z)
         if (isVisible())
             CellEdi1->OdswiezAll();
         break;
-    case TZakresZmiany::Kursor:
-        OdswiezOknaPomocnicze();
-        break;
+    case TZakresZmiany::Kursor: OdswiezOknaPomocnicze(); break;
     }
 }

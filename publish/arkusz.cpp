@@ -72,8 +72,7 @@ TWpisZasobu WpisSali(const TOddz& o, int r, int moment)
 
 // The shared body of both cell builders. `sala`: room sheet (lines group,
 // subject, teacher) rather than teacher sheet (group, subject, room).
-bool WypelnijZasob(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekstOczka& a, bool sala, int e,
-                   int moment)
+bool WypelnijZasob(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekstOczka& a, bool sala, int e, int moment)
 {
     const bool jest = sala ? JestSala(m, e) : JestNauczyciel(m, e);
     if (!jest || moment < 0)
@@ -192,10 +191,9 @@ bool WypelnijZasob(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekst
     return retusz;
 }
 
-} // namespace
+}  // namespace
 
-bool WypelnijOczkoNauczyciela(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekstOczka& a, int t,
-                              int moment)
+bool WypelnijOczkoNauczyciela(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekstOczka& a, int t, int moment)
 {
     return WypelnijZasob(m, p, w, a, false, t, moment);
 }
@@ -389,7 +387,8 @@ std::string TArkusz::Schowek(int x, int y) const
             return {};
         int d = 0, h = 0;
         m_.Dni.DzienIGodzina(s, d, h);
-        return TDni::NazwaDnia(d, 3) + ", " + m_.Dni.Dni[static_cast<std::size_t>(d)].Godziny[static_cast<std::size_t>(h)].Etykieta;
+        return TDni::NazwaDnia(d, 3) + ", " +
+               m_.Dni.Dni[static_cast<std::size_t>(d)].Godziny[static_cast<std::size_t>(h)].Etykieta;
     }
     TTekstOczka a;
     Oczko(x, y, a);
@@ -415,8 +414,7 @@ TZmienione TArkusz::PrzelaczZakazy(int kurx, int kury, const Celledi::TGridRect&
     return wynik;
 }
 
-bool TArkusz::PropozycjaRetuszu(int kurx, int kury, int& encja, int& moment, std::string& tekst,
-                                TColor& kolor) const
+bool TArkusz::PropozycjaRetuszu(int kurx, int kury, int& encja, int& moment, std::string& tekst, TColor& kolor) const
 {
     encja = Encja(kurx);
     moment = Moment(kury);
@@ -456,4 +454,4 @@ bool TArkusz::Skok(int x, int y, TSkok& skok) const
     return true;
 }
 
-} // namespace Publikacja
+}  // namespace Publikacja

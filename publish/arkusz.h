@@ -32,8 +32,7 @@ namespace Publikacja {
 // (with "*" on its last lesson of a fully placed week) and its room, as the
 // view asks. Returns whether the cell shows a retouch. A slot without
 // entries and without a retouch leaves `a` exactly as it came.
-bool WypelnijOczkoNauczyciela(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekstOczka& a, int t,
-                              int moment);
+bool WypelnijOczkoNauczyciela(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekstOczka& a, int t, int moment);
 // The same for room r: group, subject and teacher of each group in the room.
 bool WypelnijOczkoSali(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekstOczka& a, int r, int moment);
 
@@ -81,8 +80,10 @@ public:
     void Podlacz(Celledi::TCellEdiModel& g, TRysujZnaczniki rysuj = {});
     // The grid's events (the grid is the Sender).
     void OnOczko(Celledi::TCellEdiModel* g, int x, int y, TTekstOczka& a) override { Oczko(x, y, a); }
-    void OnOczkoToClipboard(Celledi::TCellEdiModel* g, int x, int y, std::string& t,
-                            Celledi::TPamiecSchowka*) override { t = Schowek(x, y); }
+    void OnOczkoToClipboard(Celledi::TCellEdiModel* g, int x, int y, std::string& t, Celledi::TPamiecSchowka*) override
+    {
+        t = Schowek(x, y);
+    }
     // Lays the sheet out for the shown slots and the entities (the working
     // ones when hiding), and puts the cursor on the entity's column and the
     // slot's row where they are shown.
@@ -137,4 +138,4 @@ private:
     std::vector<short> wybor_;  // the working entities, in index order
 };
 
-} // namespace Publikacja
+}  // namespace Publikacja

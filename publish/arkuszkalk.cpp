@@ -55,7 +55,7 @@ struct TRekord {
 // The sheet's place of every grid column (row): its first sheet column and
 // left pixel, before any sub-cell division.
 struct TOs {
-    std::vector<int> k;       // sheet columns per grid column (the most divided cell)
+    std::vector<int> k;  // sheet columns per grid column (the most divided cell)
     std::vector<int> pierwsza;
     std::vector<int> piksel;
     std::vector<int> rozmiar;  // pixels
@@ -100,7 +100,6 @@ struct TOs {
         return w;
     }
 };
-
 
 // The micro-plans of every teacher, group or room (or of those in use) one
 // under another in a hidden grid: per entity a title row, the template's
@@ -148,8 +147,8 @@ TMikroplan::TRodzaj RodzajMikroplanu(int rodzaj)
     }
 }
 
-TStosMikroplanow::TStosMikroplanow(TModel& m, const TPlan& p, const TWidokPlanu& w, const TStanOkien& okna,
-                                   int rodzaj, bool tylkoUzywane)
+TStosMikroplanow::TStosMikroplanow(TModel& m, const TPlan& p, const TWidokPlanu& w, const TStanOkien& okna, int rodzaj,
+                                   bool tylkoUzywane)
     : m_(m), mp_(m, p, RodzajMikroplanu(rodzaj)), rodzaj_(rodzaj)
 {
     mp_.Widok = &w;
@@ -329,8 +328,17 @@ void TPisarz::Naglowek()
 void TPisarz::Pisz(const TRekord& r)
 {
     const TColor k = Celledi::RozwiazKolor(r.Kolor);
-    const int liczby[] = {r.Kol1, r.Wiersz1, r.Kol2, r.Wiersz2, r.Lewo, r.Gora, r.Szer, r.Wys,
-                          Celledi::Czerwony(k), Celledi::Zielony(k), Celledi::Niebieski(k)};
+    const int liczby[] = {r.Kol1,
+                          r.Wiersz1,
+                          r.Kol2,
+                          r.Wiersz2,
+                          r.Lewo,
+                          r.Gora,
+                          r.Szer,
+                          r.Wys,
+                          Celledi::Czerwony(k),
+                          Celledi::Zielony(k),
+                          Celledi::Niebieski(k)};
     w_ += r.Tekst;
     w_ += QLatin1Char('\t');
     for (int v : liczby) {
@@ -479,8 +487,7 @@ QString OpisArkusza(TModel& m, const TPlan& p, const TWidokPlanu& w, const TStan
     return OpisSiatki(g, u, &m.Dni);
 }
 
-QString OpisEdytora(const TModel& m, const TPlan& p, const TWidokPlanu& w, const TStanOkien& okna,
-                    const TStanExcela& u)
+QString OpisEdytora(const TModel& m, const TPlan& p, const TWidokPlanu& w, const TStanOkien& okna, const TStanExcela& u)
 {
     Celledi::TCellEdiModel g;
     UstawSiatke(g, kOknoPlan, okna, okna.Plan.Ramka.Uklad);
@@ -493,7 +500,7 @@ QString OpisEdytora(const TModel& m, const TPlan& p, const TWidokPlanu& w, const
     return OpisSiatki(g, u, &m.Dni);
 }
 
-} // namespace
+}  // namespace
 
 TStanExcela UstawieniaExcela(const TStanExcela& st)
 {

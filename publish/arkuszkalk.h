@@ -43,10 +43,10 @@ class TDni;
 
 // "Plany dla" of the wizard.
 enum TZrodloExcela : int {
-    kExcelNauczyciele,        // the teachers' sheet
-    kExcelGrupy,              // the plan editor's grid
-    kExcelSale,               // the rooms' sheet
-    kExcelMikroNauczycieli,   // the micro-plans of every teacher, stacked
+    kExcelNauczyciele,       // the teachers' sheet
+    kExcelGrupy,             // the plan editor's grid
+    kExcelSale,              // the rooms' sheet
+    kExcelMikroNauczycieli,  // the micro-plans of every teacher, stacked
     kExcelMikroGrup,
     kExcelMikroSal,
     kZrodelExcela

@@ -17,7 +17,7 @@ bool Przecinaja(const Celledi::TProstokat& a, const Celledi::TProstokat& b)
     return a.lewo < b.prawo && b.lewo < a.prawo && a.gora < b.dol && b.gora < a.dol;
 }
 
-} // namespace
+}  // namespace
 
 QStringList TekstInfoPanelu(TModel& m, int g, int moment)
 {
@@ -75,4 +75,4 @@ bool RetuszDoEdycji(const TModel& m, int rodzaj, int indeks, int moment, std::st
     return mapa->Daj(static_cast<unsigned int>(moment), tekst, kolor);
 }
 
-} // namespace Publikacja
+}  // namespace Publikacja

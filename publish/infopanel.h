@@ -32,4 +32,4 @@ TPunkt PolozenieInfoPanelu(const Celledi::TProstokat& panel, const Celledi::TPro
 // caller proposed. Returns whether a stored retouch was found.
 bool RetuszDoEdycji(const TModel& m, int rodzaj, int indeks, int moment, std::string& tekst, TColor& kolor);
 
-} // namespace Publikacja
+}  // namespace Publikacja

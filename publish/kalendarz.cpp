@@ -53,7 +53,7 @@ bool Liczba(std::string_view t, std::size_t maks, int& wynik)
 // The part of a label before its first "-", or the whole label.
 std::string PrzedMyslnikiem(const std::string& etykieta) { return etykieta.substr(0, etykieta.find('-')); }
 
-} // namespace
+}  // namespace
 
 void Ogranicz(TStanICalendar& st)
 {
@@ -223,8 +223,8 @@ void TEksportIcal::Zdarzenie(std::string& t, int c, int r, const TCzasZajec& cza
 {
     const int s = m_.Dni.NaBezwzgledny(r - 1);
     t += "BEGIN:VEVENT\r\n";
-    t += LiniaIcs("UID:" + TekstIcs(Cp1250NaUtf8(st_.Przedrostek)) + std::to_string(c) + "-" + std::to_string(s) +
-                  "-" + czas.Start.substr(0, 8) + "@tabulon");
+    t += LiniaIcs("UID:" + TekstIcs(Cp1250NaUtf8(st_.Przedrostek)) + std::to_string(c) + "-" + std::to_string(s) + "-" +
+                  czas.Start.substr(0, 8) + "@tabulon");
     t += "DTSTAMP:" + ZnacznikCzasuUtc(teraz) + kKoniecLinii;
     t += std::string("DTSTART;TZID=") + kStrefaCzasu + ":" + czas.Start + kKoniecLinii;
     t += std::string("DTEND;TZID=") + kStrefaCzasu + ":" + czas.Koniec + kKoniecLinii;
@@ -330,4 +330,4 @@ TWynikZapisu TEksportIcal::Eksportuj(const QString& plikIndeksu, const QDateTime
     return TWynikZapisu::Porazka(bledy.join(QLatin1Char('\n')));
 }
 
-} // namespace Publikacja
+}  // namespace Publikacja

@@ -108,13 +108,13 @@ public:
 private:
     std::string Cel(int c) const;  // the index's href of column c
     void Zdarzenie(std::string& t, int c, int r, const TCzasZajec& czas, const std::string& podsumowanie,
-                  const QDateTime& teraz) const;
+                   const QDateTime& teraz) const;
 
     const TModel& m_;
     const Celledi::TCellEdiModel& g_;
     const TStanICalendar& st_;
-    std::string regula_;                       // the repeat rule of a repeating plan, or empty
+    std::string regula_;                            // the repeat rule of a repeating plan, or empty
     std::vector<std::optional<TCzasZajec>> czasy_;  // per grid row, once read
 };
 
-} // namespace Publikacja
+}  // namespace Publikacja

@@ -28,7 +28,7 @@ QDate OstatniaNiedziela(int rok, int miesiac)
     return d;
 }
 
-} // namespace
+}  // namespace
 
 std::string TekstIcs(std::string_view utf8)
 {
@@ -46,9 +46,7 @@ std::string TekstIcs(std::string_view utf8)
             t += "\\n";
             break;
         case '\n': t += "\\n"; break;
-        default:
-            t += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
-            break;
+        default: t += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c; break;
         }
     }
     return t;
@@ -78,11 +76,11 @@ std::string LiniaIcs(std::string_view linia)
 std::string StrefaIcs()
 {
     std::string t;
-    for (const char* l : {"BEGIN:VTIMEZONE", "TZID:Europe/Warsaw", "BEGIN:DAYLIGHT", "TZOFFSETFROM:+0100",
-                          "TZOFFSETTO:+0200", "TZNAME:CEST", "DTSTART:19810329T020000",
-                          "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU", "END:DAYLIGHT", "BEGIN:STANDARD",
-                          "TZOFFSETFROM:+0200", "TZOFFSETTO:+0100", "TZNAME:CET", "DTSTART:19961027T030000",
-                          "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU", "END:STANDARD", "END:VTIMEZONE"}) {
+    for (const char* l :
+         {"BEGIN:VTIMEZONE", "TZID:Europe/Warsaw", "BEGIN:DAYLIGHT", "TZOFFSETFROM:+0100", "TZOFFSETTO:+0200",
+          "TZNAME:CEST", "DTSTART:19810329T020000", "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU", "END:DAYLIGHT",
+          "BEGIN:STANDARD", "TZOFFSETFROM:+0200", "TZOFFSETTO:+0100", "TZNAME:CET", "DTSTART:19961027T030000",
+          "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU", "END:STANDARD", "END:VTIMEZONE"}) {
         t += l;
         t += kKoniecLinii;
     }
@@ -101,10 +99,10 @@ std::string PolnocUtc(const QDate& data)
     // Midnight is never near a change of the clocks (at 2 and 3 o'clock), so
     // the day alone says which offset holds: summer time runs from the day
     // after the last Sunday of March to the last Sunday of October.
-    const bool lato = data > OstatniaNiedziela(data.year(), kMarzec) &&
-                      data <= OstatniaNiedziela(data.year(), kPazdziernik);
-    const QDateTime utc = QDateTime(data, QTime(0, 0), QTimeZone::utc())
-                              .addSecs(-3600LL * (lato ? kGodzinaLetnia : kGodzinaZimowa));
+    const bool lato =
+        data > OstatniaNiedziela(data.year(), kMarzec) && data <= OstatniaNiedziela(data.year(), kPazdziernik);
+    const QDateTime utc =
+        QDateTime(data, QTime(0, 0), QTimeZone::utc()).addSecs(-3600LL * (lato ? kGodzinaLetnia : kGodzinaZimowa));
     return ZnacznikCzasuUtc(utc);
 }
 
@@ -113,4 +111,4 @@ std::string ZnacznikCzasuUtc(const QDateTime& chwila)
     return chwila.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toStdString();
 }
 
-} // namespace Publikacja
+}  // namespace Publikacja

@@ -33,4 +33,4 @@ std::string PolnocUtc(const QDate& data);
 // "20250101T120000Z".
 std::string ZnacznikCzasuUtc(const QDateTime& chwila);
 
-} // namespace Publikacja
+}  // namespace Publikacja

@@ -28,7 +28,7 @@ constexpr TColor kKolorZnakuDrugiego = 0x0000FF00;    // lime
 
 std::string Liczba(int n) { return std::to_string(n); }
 
-} // namespace
+}  // namespace
 
 TMikroplan::TMikroplan(TModel& m, const TPlan& p, TRodzaj rodzaj) : m_(m), p_(p), rodzaj_(rodzaj) {}
 
@@ -134,8 +134,7 @@ void TMikroplan::Pokaz(Celledi::TCellEdiModel& g, int encja, int moment)
 
 void TMikroplan::Zwiaz(int encja) { encja_ = encja >= 0 && encja < Ile() ? encja : kBrakIndeksu; }
 
-void TMikroplan::PokazDogrywke(Celledi::TCellEdiModel& g, int grupa, int moment,
-                               std::span<const std::uint8_t> znaki)
+void TMikroplan::PokazDogrywke(Celledi::TCellEdiModel& g, int grupa, int moment, std::span<const std::uint8_t> znaki)
 {
     Zwiaz(grupa);
     znaki_.assign(znaki.begin(), znaki.end());
@@ -201,10 +200,8 @@ QString TMikroplan::Podpis(bool edytorWidoczny) const
         const int ulozone = edytorWidoczny ? p_.UlozoneGrupy(e) : m_.Prog.ZajeteGrupy(m_, e, false);
         return Tekst(m_.Oddzialy[e].Nazwa + " (" + Liczba(razem) + " : " + Liczba(ulozone) + ")");
     }
-    case TRodzaj::Sala:
-        return e == kBrakIndeksu ? QStringLiteral("Bez sali") : Tekst(m_.Sale[e].Nazwa);
-    default:
-        return QString::fromUtf8("Gdzie można wpisać brakujący przedmiot?");
+    case TRodzaj::Sala: return e == kBrakIndeksu ? QStringLiteral("Bez sali") : Tekst(m_.Sale[e].Nazwa);
+    default: return QString::fromUtf8("Gdzie można wpisać brakujący przedmiot?");
     }
 }
 
@@ -395,4 +392,4 @@ bool TMikroplan::Skok(int x, int y, bool edytorWidoczny, TSkok& skok) const
     return true;
 }
 
-} // namespace Publikacja
+}  // namespace Publikacja

@@ -53,8 +53,10 @@ public:
     void OnTopInfo(Celledi::TCellEdiModel* g, int x, TTekstOczka& a) override { NaglowekKolumny(x, a); }
     void OnLeftInfo(Celledi::TCellEdiModel* g, int y, TTekstOczka& a) override { NaglowekWiersza(y, a); }
     void OnOczko(Celledi::TCellEdiModel* g, int x, int y, TTekstOczka& a) override { Oczko(x, y, a); }
-    void OnOczkoToClipboard(Celledi::TCellEdiModel* g, int x, int y, std::string& t,
-                            Celledi::TPamiecSchowka*) override { t = Schowek(x, y); }
+    void OnOczkoToClipboard(Celledi::TCellEdiModel* g, int x, int y, std::string& t, Celledi::TPamiecSchowka*) override
+    {
+        t = Schowek(x, y);
+    }
 
     // ---- binding ----
     // The windows' Pokaz: binds the resource as the lock allows (a locked
@@ -122,4 +124,4 @@ private:
     std::vector<std::uint8_t> znaki_;
 };
 
-} // namespace Publikacja
+}  // namespace Publikacja

@@ -61,7 +61,7 @@ void UstawieniaTabeli(const TStanPlHtml& st, TUstawieniaHtml& pisarz)
     pisarz.Ogranicz();
 }
 
-} // namespace
+}  // namespace
 
 // The availability window's grid with its micro-plan, bound without showing.
 struct TPublikacjaHtml::TSiatka {
@@ -173,8 +173,7 @@ std::string TPublikacjaHtml::StronaGlowna(const TStanPlHtml& wejscie, TUstawieni
         if (i % n == 0)
             t += "<tr>";
         const std::string numer = std::to_string(i + 1);
-        const std::string cel =
-            st.OddzielnePliki ? NazwaStronyPlanu(rodzaj_, i).toStdString() : "#" + numer;
+        const std::string cel = st.OddzielnePliki ? NazwaStronyPlanu(rodzaj_, i).toStdString() : "#" + numer;
         t += "<td><a href=\"" + cel + "\">" + KodIZnaczniki(k, NazwaEncji(m, rodzaj_, i)) + "</a></td>";
         if (i % n == n - 1) {
             t += "</tr>";
@@ -240,4 +239,4 @@ TWynikZapisu TPublikacjaHtml::Publikuj(const TStanPlHtml& st, TUstawieniaHtml& p
                                  bledy.join(QLatin1Char('\n')));
 }
 
-} // namespace Publikacja
+}  // namespace Publikacja

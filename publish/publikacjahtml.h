@@ -97,4 +97,4 @@ private:
     std::unique_ptr<TSiatka> siatka_;
 };
 
-} // namespace Publikacja
+}  // namespace Publikacja

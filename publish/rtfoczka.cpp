@@ -8,8 +8,7 @@
 TBudowniczyOczka BudowniczyOczekRtf(int rodzaj, const TModel& m, const TPlan& p, const TWidokPlanu& w)
 {
     switch (rodzaj) {
-    case kRtfGrupy:
-        return [&m, &p, &w](int g, int s, TTekstOczka& a) { return WypelnijOczko(m, p, w, a, g, s); };
+    case kRtfGrupy: return [&m, &p, &w](int g, int s, TTekstOczka& a) { return WypelnijOczko(m, p, w, a, g, s); };
     case kRtfSale:
         return [&m, &p, &w](int r, int s, TTekstOczka& a) { return Publikacja::WypelnijOczkoSali(m, p, w, a, r, s); };
     default:

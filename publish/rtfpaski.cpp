@@ -20,8 +20,8 @@ const char* const kPlikRtf = "plany.rtf";
 // One cell of the day being written, built once and read by every step.
 struct TOczkoDnia {
     QString Tekst;
-    bool Jest = false;     // at least one sub-cell had text
-    bool Retusz = false;   // the builder showed a retouch
+    bool Jest = false;    // at least one sub-cell had text
+    bool Retusz = false;  // the builder showed a retouch
 };
 
 class TPaski {
@@ -179,7 +179,7 @@ std::string KolorRtf(TColor k)
            std::to_string((k >> 16) & 0xFF) + ";";
 }
 
-} // namespace
+}  // namespace
 
 TDokumentRtf::TDokumentRtf(TCzcionkaRtf czcionka) : czcionka_(std::move(czcionka)) {}
 

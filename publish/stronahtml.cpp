@@ -112,7 +112,7 @@ void Oczko(std::string& cel, const Celledi::TCellEdiModel& g, const TUstawieniaH
     cel += kKoniecLinii;
 }
 
-} // namespace
+}  // namespace
 
 TUstawieniaHtml::TUstawieniaHtml()
     : Tytul(Cp("Tygodniowy plan lekcji")), Wstep(Cp("Oto nasz plan lekcji ...<p>")), Po("<p>")
@@ -128,8 +128,7 @@ void TUstawieniaHtml::Ogranicz()
 
 std::string TekstDatyPublikacji(const QDate& dzis)
 {
-    return Cp("Data publikacji: ") + QStringNaCp1250(QLocale::system().toString(dzis, QLocale::ShortFormat)) +
-           "<br>";
+    return Cp("Data publikacji: ") + QStringNaCp1250(QLocale::system().toString(dzis, QLocale::ShortFormat)) + "<br>";
 }
 
 const char* ZestawZnakow(int kodowanie)
@@ -190,9 +189,9 @@ std::string RegulyLinkow(int rozmiar, TColor kolor, TColor aktywny)
 std::string KoniecGlowy()
 {
     std::string t;
-    for (const char* l : {"td.a1 {background:#B060FF}", "td.a2 {background:#A050FF}", "td.a3 {background:#9040FF}",
-                          "td.a4 {background:#8030FF}", "td.a5 {padding:3pt;font-size:8pt}", "</style>", "</head>",
-                          "<body>"}) {
+    for (const char* l :
+         {"td.a1 {background:#B060FF}", "td.a2 {background:#A050FF}", "td.a3 {background:#9040FF}",
+          "td.a4 {background:#8030FF}", "td.a5 {padding:3pt;font-size:8pt}", "</style>", "</head>", "<body>"}) {
         t += l;
         t += kKoniecLinii;
     }
@@ -202,10 +201,11 @@ std::string KoniecGlowy()
 std::string Stopka()
 {
     std::string t;
-    for (const char* l : {"<table border=1 cols=2 width=\"100%\">",
-                          "<tr><td class=\"a1\" width=\"5%\"></td><td class=\"a5\" rowspan=4>Orsam Plany.<br></td></tr>",
-                          "<tr><td class=\"a2\"></td></tr>", "<tr><td class=\"a3\"></td></tr>",
-                          "<tr><td class=\"a4\"></td></tr></table>", "</body>"}) {
+    for (const char* l :
+         {"<table border=1 cols=2 width=\"100%\">",
+          "<tr><td class=\"a1\" width=\"5%\"></td><td class=\"a5\" rowspan=4>Orsam Plany.<br></td></tr>",
+          "<tr><td class=\"a2\"></td></tr>", "<tr><td class=\"a3\"></td></tr>",
+          "<tr><td class=\"a4\"></td></tr></table>", "</body>"}) {
         t += l;
         t += kKoniecLinii;
     }
@@ -289,4 +289,4 @@ TWynikZapisu ZapiszStrone(const Celledi::TCellEdiModel& g, const TUstawieniaHtml
     return ZapiszPlik(plik, StronaHtml(g, u));
 }
 
-} // namespace Publikacja
+}  // namespace Publikacja

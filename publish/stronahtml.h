@@ -43,17 +43,17 @@ inline constexpr int kKodowanWindows = 2;  // the "Windows" choice: Windows-1250
 struct TUstawieniaHtml {
     TUstawieniaHtml();
 
-    std::string Tytul;                        // "Tytuł"
-    std::string Wstep;                        // "Wstęp", HTML
-    TColor KolorStrony = kNiebieskiNieba;     // "Kolor"
-    TColor KolorCzcionki = kBialy;            // "Kolor czcionki"
-    int RozmiarCzcionki = 14;                 // "Rozmiar czcionki", 1..200
-    int Kodowanie = 0;                        // 0 ISO-8859-2, 1 UTF-8, 2 Windows-1250
-    std::string Przed;                        // "Przed:", HTML
-    bool Krata = true;                        // "Pokazuj kratę tabeli"
-    bool StalyRozmiar = true;                 // "Wymuszaj rozmiar kraty (...)"
-    int Margines = 1;                         // "Mikromarginesy w oczkach", 0..50
-    std::string Po;                           // "Po:", HTML
+    std::string Tytul;                     // "Tytuł"
+    std::string Wstep;                     // "Wstęp", HTML
+    TColor KolorStrony = kNiebieskiNieba;  // "Kolor"
+    TColor KolorCzcionki = kBialy;         // "Kolor czcionki"
+    int RozmiarCzcionki = 14;              // "Rozmiar czcionki", 1..200
+    int Kodowanie = 0;                     // 0 ISO-8859-2, 1 UTF-8, 2 Windows-1250
+    std::string Przed;                     // "Przed:", HTML
+    bool Krata = true;                     // "Pokazuj kratę tabeli"
+    bool StalyRozmiar = true;              // "Wymuszaj rozmiar kraty (...)"
+    int Margines = 1;                      // "Mikromarginesy w oczkach", 0..50
+    std::string Po;                        // "Po:", HTML
 
     // Every number inside its control's range (a damaged plan file or a
     // caller may bring anything).
@@ -106,4 +106,4 @@ std::string StronaHtml(const Celledi::TCellEdiModel& g, const TUstawieniaHtml& u
 // The page written whole to `plik`, or nothing changed and the failure named.
 TWynikZapisu ZapiszStrone(const Celledi::TCellEdiModel& g, const TUstawieniaHtml& u, const QString& plik);
 
-} // namespace Publikacja
+}  // namespace Publikacja

@@ -12,8 +12,8 @@ namespace {
 constexpr int kKolumn = 4;
 constexpr int kSzerKolumny = 80;
 constexpr int kSzerInfo = 30;
-constexpr TColor kKolorZajetej = 0x000000FF;      // red
-constexpr TColor kKolorZakazanej = 0x00FF00FF;    // fuchsia
+constexpr TColor kKolorZajetej = 0x000000FF;    // red
+constexpr TColor kKolorZakazanej = 0x00FF00FF;  // fuchsia
 const char* const kNaglowki[kKolumn] = {"Sala", "Grupa studencka", "Nauczyciel", "Przedmiot"};
 
 // A sort key: an index, none counting as -1.
@@ -29,7 +29,7 @@ int Klucz(const TPozycja& p, int kolumna)
     return v == kBrakIndeksu ? -1 : v;
 }
 
-} // namespace
+}  // namespace
 
 TWolneSale::TWolneSale(const TModel& m) : m_(m) {}
 
@@ -103,7 +103,8 @@ QString TWolneSale::Podpis() const
     if (moment_ >= 0 && moment_ < m_.Dni.IleMomentow) {
         int d = 0, h = 0;
         m_.Dni.DzienIGodzina(moment_, d, h);
-        t = TDni::NazwaDnia(d, 3) + ", " + m_.Dni.Dni[static_cast<std::size_t>(d)].Godziny[static_cast<std::size_t>(h)].Etykieta;
+        t = TDni::NazwaDnia(d, 3) + ", " +
+            m_.Dni.Dni[static_cast<std::size_t>(d)].Godziny[static_cast<std::size_t>(h)].Etykieta;
     }
     return Tekst(t + ", wolnych: " + std::to_string(wolnych_));
 }
@@ -160,4 +161,4 @@ void TWolneSale::Oczko(int x, int y, TTekstOczka& a) const
         a.UstawKolor(kKolorZajetej);
 }
 
-} // namespace Publikacja
+}  // namespace Publikacja

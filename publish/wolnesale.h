@@ -67,4 +67,4 @@ private:
     int sortowanie_ = 0;
 };
 
-} // namespace Publikacja
+}  // namespace Publikacja

@@ -18,7 +18,7 @@ constexpr int kSzerKolumny = 100;
 constexpr int kWysWiersza = 14;
 const char* const kNaglowki[kKolumn] = {"Przedmiot", "Nauczyciel", "Sala", "Zespół"};
 
-} // namespace
+}  // namespace
 
 TWpisyOczka::TWpisyOczka(TModel& m, TPlan& p) : m_(m), p_(p) {}
 
@@ -67,7 +67,8 @@ QString TWpisyOczka::Podpis() const
         return {};
     int d = 0, h = 0;
     m_.Dni.DzienIGodzina(moment_, d, h);
-    std::string t = TDni::NazwaDnia(d, 3) + ", " + m_.Dni.Dni[static_cast<std::size_t>(d)].Godziny[static_cast<std::size_t>(h)].Etykieta;
+    std::string t = TDni::NazwaDnia(d, 3) + ", " +
+                    m_.Dni.Dni[static_cast<std::size_t>(d)].Godziny[static_cast<std::size_t>(h)].Etykieta;
     t += ", " + (JestGrupa(m_, grupa_) ? m_.Oddzialy[grupa_].Nazwa : std::string());
     return Tekst(t);
 }
@@ -228,4 +229,4 @@ int TWpisyOczka::ZmienSale(int wiersz)
     return n;
 }
 
-} // namespace Publikacja
+}  // namespace Publikacja

@@ -80,4 +80,4 @@ private:
     bool retusz_ = false;
 };
 
-} // namespace Publikacja
+}  // namespace Publikacja

@@ -6,7 +6,6 @@
 
 namespace Publikacja {
 
-
 int IleZasobow(const TModel& m, int rodzaj)
 {
     switch (rodzaj) {
@@ -28,10 +27,7 @@ std::string TekstDoSchowka(const TTekstOczka& a)
     return QStringNaCp1250(t);
 }
 
-int PromienZnacznika(int szerokosc, int wysokosc)
-{
-    return std::min({kPromienZnacznika, szerokosc / 2, wysokosc / 2});
-}
+int PromienZnacznika(int szerokosc, int wysokosc) { return std::min({kPromienZnacznika, szerokosc / 2, wysokosc / 2}); }
 
 void LiniaDnia(const TModel& m, int moment, TTekstOczka& a)
 {
@@ -44,4 +40,4 @@ void LiniaDnia(const TModel& m, int moment, TTekstOczka& a)
     }
 }
 
-} // namespace Publikacja
+}  // namespace Publikacja

@@ -95,4 +95,4 @@ private:
     TRysujZnaczniki rysuj_;
 };
 
-} // namespace Publikacja
+}  // namespace Publikacja

@@ -364,7 +364,7 @@ int IleEncji(const TModel& m, int planDla)
     }
 }
 
-} // namespace
+}  // namespace
 
 TUstawieniaXml UstawieniaXml(const TOpcje& o, const TStanPlXml& st)
 {

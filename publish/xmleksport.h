@@ -28,12 +28,33 @@ inline constexpr int kXmlSale = 2;
 
 // The fields of a record, in element order.
 enum TPoleXmlNr : int {
-    kXmlRok, kXmlMies, kXmlDzien, kXmlDzienTyg, kXmlGodz,
-    kXmlOddz, kXmlOddzRetusz, kXmlOddzZakaz, kXmlOddzKolor, kXmlOddzZmiana,
-    kXmlNaucz, kXmlImie, kXmlNauczRetusz, kXmlNauczZakaz, kXmlNauczKolor, kXmlNauczZmiana,
-    kXmlPrzedm, kXmlPrzedmKolor,
-    kXmlSala, kXmlSalaRetusz, kXmlSalaZakaz, kXmlSalaKolor, kXmlSalaZmiana,
-    kXmlPrzedmRodz, kXmlKier, kXmlSem, kXmlTyp,
+    kXmlRok,
+    kXmlMies,
+    kXmlDzien,
+    kXmlDzienTyg,
+    kXmlGodz,
+    kXmlOddz,
+    kXmlOddzRetusz,
+    kXmlOddzZakaz,
+    kXmlOddzKolor,
+    kXmlOddzZmiana,
+    kXmlNaucz,
+    kXmlImie,
+    kXmlNauczRetusz,
+    kXmlNauczZakaz,
+    kXmlNauczKolor,
+    kXmlNauczZmiana,
+    kXmlPrzedm,
+    kXmlPrzedmKolor,
+    kXmlSala,
+    kXmlSalaRetusz,
+    kXmlSalaZakaz,
+    kXmlSalaKolor,
+    kXmlSalaZmiana,
+    kXmlPrzedmRodz,
+    kXmlKier,
+    kXmlSem,
+    kXmlTyp,
     kPolXml
 };
 
@@ -55,8 +76,8 @@ inline constexpr int kPrzelacznikPomijania = kPolXml;
 // What the dialog holds when "Utwórz plik XML" is pressed.
 struct TUstawieniaXml {
     int PlanDla = kXmlGrupy;
-    int Kodowanie = 0;       // 0 ISO-8859-2, 1 UTF-8, 2 Windows-1250
-    bool PomijajTag = false; // "Pomijaj tag, gdy nie ma danej"
+    int Kodowanie = 0;        // 0 ISO-8859-2, 1 UTF-8, 2 Windows-1250
+    bool PomijajTag = false;  // "Pomijaj tag, gdy nie ma danej"
     std::array<bool, kPolXml> Pola{};
     std::array<std::string, kTekstowXml> Teksty;  // przedmrodz, kier, sem, typ; Windows-1250
     bool operator==(const TUstawieniaXml&) const = default;

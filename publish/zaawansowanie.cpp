@@ -16,7 +16,7 @@ constexpr TColor kKolorZrealizowanych = 0x00FFFF00;  // aqua
 
 QString Liczba(int n) { return TLiczba(n).TekstU(); }
 
-} // namespace
+}  // namespace
 
 TZaawansowanie::TZaawansowanie(TModel& m) : m_(m) {}
 
@@ -108,8 +108,7 @@ int TZaawansowanie::Osoba(bool lewa, int y) const
 
 void TZaawansowanie::Naglowek(bool lewa, int x, TTekstOczka& a) const
 {
-    static const char* const kNaglowki[kKolumn] = {nullptr, "Razem", "Wpisano", "W okresie\redycyjnym",
-                                                   "Pozostaje"};
+    static const char* const kNaglowki[kKolumn] = {nullptr, "Razem", "Wpisano", "W okresie\redycyjnym", "Pozostaje"};
     if (x < 0 || x >= kKolumn)
         return;
     a.UstawTekst(0, x == 0 ? QString::fromLatin1(lewa ? "Nauczyciel" : "Grupa") : QString::fromLatin1(kNaglowki[x]));
@@ -150,4 +149,4 @@ std::string TZaawansowanie::Schowek(bool lewa, int x, int y) const
     return QStringNaCp1250(a.DajTekst(0));
 }
 
-} // namespace Publikacja
+}  // namespace Publikacja

@@ -74,7 +74,10 @@ private:
         void OnTopInfo(Celledi::TCellEdiModel*, int x, TTekstOczka& a) override { z_.Naglowek(lewa_, x, a); }
         void OnOczko(Celledi::TCellEdiModel*, int x, int y, TTekstOczka& a) override { z_.Oczko(lewa_, x, y, a); }
         void OnOczkoToClipboard(Celledi::TCellEdiModel*, int x, int y, std::string& t,
-                                Celledi::TPamiecSchowka*) override { t = z_.Schowek(lewa_, x, y); }
+                                Celledi::TPamiecSchowka*) override
+        {
+            t = z_.Schowek(lewa_, x, y);
+        }
 
     private:
         const TZaawansowanie& z_;
@@ -90,4 +93,4 @@ private:
     std::vector<TOpis> grupy_;
 };
 
-} // namespace Publikacja
+}  // namespace Publikacja

@@ -34,7 +34,7 @@ QString Powod(const EStrumien& e)
     return QString::fromLocal8Bit(tekst);
 }
 
-} // namespace
+}  // namespace
 
 QString KomunikatZapisu(const QString& nazwa, const QString& powod)
 {

@@ -24,13 +24,13 @@ QString PowodSystemu(int blad) { return QString::fromLocal8Bit(std::strerror(bla
 // that takes its temporary name at once.
 int NajwiecejOtwartych()
 {
-    rlimit r {};
+    rlimit r{};
     if (::getrlimit(RLIMIT_NOFILE, &r) != 0 || r.rlim_cur == RLIM_INFINITY)
         return 512;
     return static_cast<int>(std::min<rlim_t>(r.rlim_cur / 2, 4096));
 }
 
-} // namespace
+}  // namespace
 
 TZapisPlikow::TZapisPlikow() : najwiecejOtwartych_(NajwiecejOtwartych()) {}
 

@@ -36,7 +36,7 @@ private:
     std::function<void(int, int)> pokaz_;
 };
 
-} // namespace
+}  // namespace
 
 TOknaPrzegladarki::TOknaPrzegladarki(TSesja& sesja) : Sesja(sesja)
 {

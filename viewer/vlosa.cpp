@@ -18,7 +18,7 @@ namespace {
 // paler stand-in.
 constexpr TColor kTloPrzewodnika = 0x00FFFFFF;
 
-} // namespace
+}  // namespace
 
 Tfvlosa::Tfvlosa(TSesja& sesja, QObject* parent) : QObject(parent), sesja_(sesja)
 {
@@ -87,10 +87,7 @@ bool Tfvlosa::odczytaj_plan(const QString& nazwa)
     return true;
 }
 
-QString Tfvlosa::PlikKonfiguracji() const
-{
-    return NazwaKonfiguracjiPrzegladarki(sesja_.Model.Prog.Parametry);
-}
+QString Tfvlosa::PlikKonfiguracji() const { return NazwaKonfiguracjiPrzegladarki(sesja_.Model.Prog.Parametry); }
 
 bool Tfvlosa::odczytaj_konfiguracje()
 {

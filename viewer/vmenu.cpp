@@ -44,47 +44,146 @@ const QColor kKolorNapisu = Qt::blue;
 
 // "&Pliki", "&Co widać?", "&Info", then the tool panel's own buttons.
 const TOpisPolecenia kPoleceniaVmenu[] = {
-    {Id(P::Odczytaj), "Pliki1", "Odczytaj1", "&Odczytaj", {}, nullptr, nullptr, "SpeedButton1",
-     "Odczytaj plan lekcji"},
+    {Id(P::Odczytaj), "Pliki1", "Odczytaj1", "&Odczytaj", {}, nullptr, nullptr, "SpeedButton1", "Odczytaj plan lekcji"},
     {Id(P::Koniec), "Pliki1", "Koniec1", "&Koniec", {}, nullptr, nullptr, "SpeedButton7", "Zamknij"},
-    {Id(P::Skondensowana), "Kolory1", "Informacjaskondensowana", "Informacja skondensowana", {}, nullptr, nullptr,
-     nullptr, nullptr, nullptr, true},
-    {Id(P::PokazujNauczyciela), "Kolory1", "Pokazujnauczyciela", "Pokazuj nauczyciela", {}, nullptr, nullptr,
-     nullptr, nullptr, nullptr, true},
-    {Id(P::PokazujOddzial), "Kolory1", "Pokazujoddzial", "Pokazuj oddział", {}, nullptr, nullptr, nullptr, nullptr,
-     nullptr, true},
-    {Id(P::PokazujPrzedmiot), "Kolory1", "Pokazujprzedmiot", "Pokazuj przedmiot", {}, nullptr, nullptr, nullptr,
-     nullptr, nullptr, true},
-    {Id(P::PokazujSale), "Kolory1", "Pokazujsale", "Pokazuj salę", {}, nullptr, nullptr, nullptr, nullptr, nullptr,
+    {Id(P::Skondensowana),
+     "Kolory1",
+     "Informacjaskondensowana",
+     "Informacja skondensowana",
+     {},
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     true},
+    {Id(P::PokazujNauczyciela),
+     "Kolory1",
+     "Pokazujnauczyciela",
+     "Pokazuj nauczyciela",
+     {},
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     true},
+    {Id(P::PokazujOddzial),
+     "Kolory1",
+     "Pokazujoddzial",
+     "Pokazuj oddział",
+     {},
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     true},
+    {Id(P::PokazujPrzedmiot),
+     "Kolory1",
+     "Pokazujprzedmiot",
+     "Pokazuj przedmiot",
+     {},
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     true},
+    {Id(P::PokazujSale),
+     "Kolory1",
+     "Pokazujsale",
+     "Pokazuj salę",
+     {},
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
      true},
     {kSeparator, "Kolory1", nullptr, nullptr},
-    {Id(P::NauczKolor), "Kolory1", "NauczKolor", "Kolor nauczyciela", {}, nullptr, nullptr, nullptr, nullptr,
-     nullptr, true},
-    {Id(P::OddzKolor), "Kolory1", "OddzKolor", "Kolor oddziału", {}, nullptr, nullptr, nullptr, nullptr, nullptr,
+    {Id(P::NauczKolor),
+     "Kolory1",
+     "NauczKolor",
+     "Kolor nauczyciela",
+     {},
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
      true},
-    {Id(P::PrzedmKolor), "Kolory1", "PrzedmKolor", "Kolor przedmiotu", {}, nullptr, nullptr, nullptr, nullptr,
-     nullptr, true},
+    {Id(P::OddzKolor), "Kolory1", "OddzKolor", "Kolor oddziału", {}, nullptr, nullptr, nullptr, nullptr, nullptr, true},
+    {Id(P::PrzedmKolor),
+     "Kolory1",
+     "PrzedmKolor",
+     "Kolor przedmiotu",
+     {},
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     true},
     {Id(P::SalaKolor), "Kolory1", "SalaKolor", "Kolor sali", {}, nullptr, nullptr, nullptr, nullptr, nullptr, true},
     {Id(P::BezKoloru), "Kolory1", "BezKoloru", "&Bez koloru", {}, nullptr, nullptr, nullptr, nullptr, nullptr, true},
     {Id(P::Info), "Orsam05", "Info1", "&Info"},
     {Id(P::Orsam), "Orsam05", "Orsam051", "&Orsam 05"},
-    {Id(P::OknoNaucz), nullptr, "OknoNaucz", "Info o bieżącym nauczycielu", {}, nullptr, nullptr, "SmallButton1",
-     "Info o bieżącym nauczycielu", "N"},
-    {Id(P::OknoOddz), nullptr, "OknoOddz", "Info o bieżącym oddziale", {}, nullptr, nullptr, "SmallButton2",
-     "Info o bieżącym oddziale", "O"},
-    {Id(P::OknoSal), nullptr, "OknoSal", "Info o wolnych salach", {}, nullptr, nullptr, "SmallButton3",
-     "Info o wolnych salach", "S"},
-    {Id(P::PlanNaucz), nullptr, "PlanNaucz", "Plan nauczycielski", {}, nullptr, nullptr, "SmallButton4",
-     "Plan nauczycielski", "PN"},
-    {Id(P::PlanSal), nullptr, "PlanSal", "Plan dla sal", {}, nullptr, nullptr, "SmallButton5", "Plan dla sal",
-     "PS"},
+    {Id(P::OknoNaucz),
+     nullptr,
+     "OknoNaucz",
+     "Info o bieżącym nauczycielu",
+     {},
+     nullptr,
+     nullptr,
+     "SmallButton1",
+     "Info o bieżącym nauczycielu",
+     "N"},
+    {Id(P::OknoOddz),
+     nullptr,
+     "OknoOddz",
+     "Info o bieżącym oddziale",
+     {},
+     nullptr,
+     nullptr,
+     "SmallButton2",
+     "Info o bieżącym oddziale",
+     "O"},
+    {Id(P::OknoSal),
+     nullptr,
+     "OknoSal",
+     "Info o wolnych salach",
+     {},
+     nullptr,
+     nullptr,
+     "SmallButton3",
+     "Info o wolnych salach",
+     "S"},
+    {Id(P::PlanNaucz),
+     nullptr,
+     "PlanNaucz",
+     "Plan nauczycielski",
+     {},
+     nullptr,
+     nullptr,
+     "SmallButton4",
+     "Plan nauczycielski",
+     "PN"},
+    {Id(P::PlanSal), nullptr, "PlanSal", "Plan dla sal", {}, nullptr, nullptr, "SmallButton5", "Plan dla sal", "PS"},
     {Id(P::Drukuj), nullptr, "Drukuj", "Drukuj", {}, nullptr, nullptr, "SpeedButton2", "Drukuj"},
-    {Id(P::Publikuj), nullptr, "Publikuj", "Publikuj w Internecie", {}, nullptr, nullptr, "SpeedButton8",
+    {Id(P::Publikuj),
+     nullptr,
+     "Publikuj",
+     "Publikuj w Internecie",
+     {},
+     nullptr,
+     nullptr,
+     "SpeedButton8",
      "Publikuj w Internecie"},
 };
 
-constexpr std::array<P, kPrzyciskowTowarzyszacych> kTowarzyszace{P::OknoNaucz, P::OknoOddz, P::OknoSal,
-                                                                  P::PlanNaucz, P::PlanSal};
+constexpr std::array<P, kPrzyciskowTowarzyszacych> kTowarzyszace{P::OknoNaucz, P::OknoOddz, P::OknoSal, P::PlanNaucz,
+                                                                 P::PlanSal};
 constexpr std::array<std::pair<P, TKolorowanie>, 5> kKolory{{{P::NauczKolor, TKolorowanie::Nauczyciel},
                                                              {P::OddzKolor, TKolorowanie::Grupa},
                                                              {P::PrzedmKolor, TKolorowanie::Przedmiot},
@@ -111,7 +210,7 @@ QIcon Ikona(const QString& litery, QColor kolor)
     return QIcon(p);
 }
 
-} // namespace
+}  // namespace
 
 Tfvmenu::Tfvmenu(TSesja& sesja, QWidget* parent)
     : QMainWindow(parent), sesja_(sesja), drukarka_(std::make_unique<QPrinter>())
@@ -222,8 +321,8 @@ void Tfvmenu::ZbudujPanel()
         {P::Drukuj, QColor(0x55, 0x55, 0x55)},    {P::Publikuj, QColor(0xc6, 0x28, 0x28)},
         {P::Koniec, QColor(0x37, 0x47, 0x4f)},
     };
-    const std::pair<P, const char*> napisy[] = {{P::Odczytaj, "Od"}, {P::Drukuj, "Dr"}, {P::Publikuj, "WW"},
-                                                {P::Koniec, "K"}};
+    const std::pair<P, const char*> napisy[] = {
+        {P::Odczytaj, "Od"}, {P::Drukuj, "Dr"}, {P::Publikuj, "WW"}, {P::Koniec, "K"}};
     for (const TWyglad& w : przyciski) {
         QToolButton* b = polecenia_->Przycisk(w.polecenie);
         QString litery = b->text();
@@ -260,15 +359,9 @@ void Tfvmenu::ZbudujSiatke()
     Celledi::Podlacz(g, *this);
 }
 
-void Tfvmenu::OnLeftInfo(TCellEdiModel*, int y, TTekstOczka& a)
-{
-    EtykietaMomentu(sesja_.Model, y, a);
-}
+void Tfvmenu::OnLeftInfo(TCellEdiModel*, int y, TTekstOczka& a) { EtykietaMomentu(sesja_.Model, y, a); }
 
-void Tfvmenu::OnTopInfo(TCellEdiModel*, int x, TTekstOczka& a)
-{
-    NaglowekGrupy(sesja_.Model, x, a);
-}
+void Tfvmenu::OnTopInfo(TCellEdiModel*, int x, TTekstOczka& a) { NaglowekGrupy(sesja_.Model, x, a); }
 
 void Tfvmenu::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
 {
@@ -277,22 +370,16 @@ void Tfvmenu::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
 
 void Tfvmenu::OnGrafOczko(TCellEdiModel*, int x, int y, int x0, int y0)
 {
-    const auto z = ZnacznikiPrzegladarki(sesja_.Model, x, y, x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysIo(y),
-                                         BylRetusz);
+    const auto z =
+        ZnacznikiPrzegladarki(sesja_.Model, x, y, x0, y0, CellEdi1->SzerIo(x), CellEdi1->WysIo(y), BylRetusz);
     if (!z.empty())
         CellEdi1->RysujZnaczniki(z);
 }
 
 // the look is the viewer's own (its settings file), no change of a plan
-void Tfvmenu::OnLeftTopAkcja(TCellEdiModel*, int, TShiftState)
-{
-    OpcjeKraty(sesja_, *CellEdi1, {}, false);
-}
+void Tfvmenu::OnLeftTopAkcja(TCellEdiModel*, int, TShiftState) { OpcjeKraty(sesja_, *CellEdi1, {}, false); }
 
-void Tfvmenu::OnZmianaKomorki(TCellEdiModel*, int, int)
-{
-    synchronizuj_okna();
-}
+void Tfvmenu::OnZmianaKomorki(TCellEdiModel*, int, int) { synchronizuj_okna(); }
 
 // ---- showing the plan --------------------------------------------------------------
 
@@ -306,15 +393,9 @@ void Tfvmenu::pokaz_plan()
     CellEdi1->OdswiezAll();
 }
 
-void Tfvmenu::UstawStatus(const QString& tekst)
-{
-    status_->setText(tekst);
-}
+void Tfvmenu::UstawStatus(const QString& tekst) { status_->setText(tekst); }
 
-QString Tfvmenu::TekstStatusu() const
-{
-    return status_->text();
-}
+QString Tfvmenu::TekstStatusu() const { return status_->text(); }
 
 bool Tfvmenu::tekst_oczka(TTekstOczka& a, int g, int s)
 {
@@ -322,10 +403,7 @@ bool Tfvmenu::tekst_oczka(TTekstOczka& a, int g, int s)
     return BylRetusz;
 }
 
-void Tfvmenu::UstawKursor(int g, int y)
-{
-    CellEdi1->UstawKursor(g, y);
-}
+void Tfvmenu::UstawKursor(int g, int y) { CellEdi1->UstawKursor(g, y); }
 
 // ---- companion windows -------------------------------------------------------------
 
@@ -364,10 +442,7 @@ void Tfvmenu::UstawOknoOrsam(std::function<void()> pokaz)
     OdswiezDostepnosc();
 }
 
-void Tfvmenu::OdswiezDostepnosc()
-{
-    polecenia_->Odswiez();
-}
+void Tfvmenu::OdswiezDostepnosc() { polecenia_->Odswiez(); }
 
 void Tfvmenu::synchronizuj_okna()
 {
@@ -376,10 +451,10 @@ void Tfvmenu::synchronizuj_okna()
         return;
     // (a, b) of each window's Pokaz, in the buttons' order
     const std::array<std::pair<int, int>, kPrzyciskowTowarzyszacych> argumenty{{{k.Nauczyciel, k.Moment},
-                                                                              {k.Grupa, k.Moment},
-                                                                              {k.Sala, k.Moment},
-                                                                              {k.Moment, k.Nauczyciel},
-                                                                              {k.Moment, k.Sala}}};
+                                                                                {k.Grupa, k.Moment},
+                                                                                {k.Sala, k.Moment},
+                                                                                {k.Moment, k.Nauczyciel},
+                                                                                {k.Moment, k.Sala}}};
     for (int i = 0; i < kPrzyciskowTowarzyszacych; ++i) {
         IOknoPomocnicze* okno = okna_[static_cast<std::size_t>(i)];
         if (!okno)
@@ -417,10 +492,7 @@ void Tfvmenu::SpeedButton2Click()
     CellEdi1->setFocus();
 }
 
-void Tfvmenu::SpeedButton7Click()
-{
-    close();
-}
+void Tfvmenu::SpeedButton7Click() { close(); }
 
 void Tfvmenu::SpeedButton8Click()
 {

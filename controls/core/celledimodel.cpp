@@ -90,8 +90,8 @@ void TCellEdiModel::PoprawPoZmianieRozmiaru()
     // taken away) takes the selection with it: commands act on the
     // selection, and a click on the cursor cell acts at once, so the two
     // must not part while the user has not moved yet.
-    const bool wZaznaczeniu = kurCol_ >= sel_.Left && kurCol_ <= sel_.Right && kurRow_ >= sel_.Top &&
-                              kurRow_ <= sel_.Bottom;
+    const bool wZaznaczeniu =
+        kurCol_ >= sel_.Left && kurCol_ <= sel_.Right && kurRow_ >= sel_.Top && kurRow_ <= sel_.Bottom;
     if ((kurCol_ != staraKol || kurRow_ != staryWier) && !wZaznaczeniu) {
         sel_ = {kurCol_, kurRow_, kurCol_, kurRow_};
         kotCol_ = kurCol_;
@@ -241,10 +241,7 @@ void TCellEdiModel::UstawTurboMyszRuch(bool v)
 
 // ---- Repainting ---------------------------------------------------------------------
 
-void TCellEdiModel::OdswiezCell(int x, int y)
-{
-    UniewaznijKomorke(x + 1, y + 1);
-}
+void TCellEdiModel::OdswiezCell(int x, int y) { UniewaznijKomorke(x + 1, y + 1); }
 
 void TCellEdiModel::OdswiezRow(int y)
 {
@@ -298,8 +295,7 @@ QString NaglowekKolumny(int x)
     return s;
 }
 
-TTekstOczka TCellEdiModel::PrzygotujOczko(int col, int row, TGridDrawState stan,
-                                          TRodzajCzcionki& czcionka)
+TTekstOczka TCellEdiModel::PrzygotujOczko(int col, int row, TGridDrawState stan, TRodzajCzcionki& czcionka)
 {
     const TColor kolor = (col > 0 && row > 0) ? oczkoKolor_ : infoKolor_;
     TTekstOczka a(kolor, defaultJust_, defaultJustVert_);
@@ -366,4 +362,4 @@ int SzerokoscSiatki(const TCellEdiModel& g)
     return static_cast<int>(std::min<std::int64_t>(w, INT32_MAX));
 }
 
-} // namespace Celledi
+}  // namespace Celledi

@@ -51,8 +51,8 @@ enum : unsigned {
     goRowMoving = 128,
     goColMoving = 256,
 };
-constexpr TGridOptions kDomyslneOpcje = goFixedVertLine | goFixedHorzLine | goVertLine |
-                                        goHorzLine | goRangeSelect | goRowSizing | goColSizing;
+constexpr TGridOptions kDomyslneOpcje =
+    goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goRowSizing | goColSizing;
 
 // How a cell is to be drawn.
 using TGridDrawState = unsigned;
@@ -66,12 +66,11 @@ struct TGridRect {
 
 // Virtual-key codes owners receive.
 namespace VK {
-constexpr std::uint16_t Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18,
-                        Escape = 27, Space = 32, Prior = 33, Next = 34, End = 35, Home = 36,
-                        Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46,
-                        Numpad0 = 0x60, Multiply = 0x6A, Add = 0x6B, Subtract = 0x6D,
+constexpr std::uint16_t Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Escape = 27, Space = 32,
+                        Prior = 33, Next = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40,
+                        Insert = 45, Delete = 46, Numpad0 = 0x60, Multiply = 0x6A, Add = 0x6B, Subtract = 0x6D,
                         Decimal = 0x6E, Divide = 0x6F, F1 = 0x70, F5 = 0x74, F24 = 0x87;
-} // namespace VK
+}  // namespace VK
 
 // Delete as it reaches OnAkcjaEdit.
 constexpr std::uint16_t kKlawiszKasuj = 126;
@@ -112,24 +111,19 @@ using TInfoEvent = std::function<void(TCellEdiModel* Sender, int poz, TTekstOczk
 using TOczkoEvent = std::function<void(TCellEdiModel* Sender, int x, int y, TTekstOczka& Ato)>;
 using TGrafOczkoEvent = std::function<void(TCellEdiModel* Sender, int x, int y, int x0, int y0)>;
 using TZmianaKomorkiEvent = std::function<void(TCellEdiModel* Sender, int oldx, int oldy)>;
-using TAkcjaEvent = std::function<void(TCellEdiModel* Sender, int x, int y, std::uint16_t& Key,
-                                       int Button, TShiftState Shift)>;
-using TAkcjaEditEvent =
-    std::function<void(TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button)>;
-using TMyszWOczkuAkcjaEvent =
-    std::function<void(TCellEdiModel* Sender, int x, int y, int xm, int ym, int Button)>;
+using TAkcjaEvent =
+    std::function<void(TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button, TShiftState Shift)>;
+using TAkcjaEditEvent = std::function<void(TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button)>;
+using TMyszWOczkuAkcjaEvent = std::function<void(TCellEdiModel* Sender, int x, int y, int xm, int ym, int Button)>;
 using TLeftTopAkcjaEvent = std::function<void(TCellEdiModel* Sender, int Button, TShiftState Shift)>;
-using TInfoAkcjaEvent =
-    std::function<void(TCellEdiModel* Sender, int poz, int Button, TShiftState Shift)>;
+using TInfoAkcjaEvent = std::function<void(TCellEdiModel* Sender, int poz, int Button, TShiftState Shift)>;
 // txt is 8-bit Windows-1250 text.
-using TSchowekEvent = std::function<void(TCellEdiModel* Sender, int x, int y, std::string& txt,
-                                         TPamiecSchowka* schowek)>;
-using TToTxtFileEvent = std::function<void(TCellEdiModel* Sender, QString& file, int& x1, int& y1,
-                                           int& x2, int& y2)>;
+using TSchowekEvent =
+    std::function<void(TCellEdiModel* Sender, int x, int y, std::string& txt, TPamiecSchowka* schowek)>;
+using TToTxtFileEvent = std::function<void(TCellEdiModel* Sender, QString& file, int& x1, int& y1, int& x2, int& y2)>;
 // Declared for owners that assign them; the grid never fires these.
 using TEdycjaEvent = std::function<void(TCellEdiModel* Sender, int x, int y, std::string& txt)>;
-using TDozwolonaEdycjaEvent =
-    std::function<void(TCellEdiModel* Sender, int x, int y, bool& dozwolona)>;
+using TDozwolonaEdycjaEvent = std::function<void(TCellEdiModel* Sender, int x, int y, bool& dozwolona)>;
 
 // Which font a cell is drawn with.
 enum class TRodzajCzcionki { Font, FontInfo, FontKursor };
@@ -145,10 +139,10 @@ struct TProstokat {
 
 // What a button press on the grid asks of the window.
 enum class TWynikMyszy {
-    Nic,              // handled (or ignored); nothing more to do
-    ZmianaSzerokosci, // the press starts resizing a column
-    ZmianaWysokosci,  // the press starts resizing a row
-    Zaznaczanie,      // the press moved the cursor; a drag extends the selection
+    Nic,               // handled (or ignored); nothing more to do
+    ZmianaSzerokosci,  // the press starts resizing a column
+    ZmianaWysokosci,   // the press starts resizing a row
+    Zaznaczanie,       // the press moved the cursor; a drag extends the selection
 };
 
 class TCellEdiModel {
@@ -200,31 +194,79 @@ public:
 
     // ---- Colours, fonts, switches ----------------------------------------
     TColor InfoKolor() const { return infoKolor_; }
-    void UstawInfoKolor(TColor c) { infoKolor_ = c; UniewaznijWszystko(); }
+    void UstawInfoKolor(TColor c)
+    {
+        infoKolor_ = c;
+        UniewaznijWszystko();
+    }
     TColor OczkoKolor() const { return oczkoKolor_; }
-    void UstawOczkoKolor(TColor c) { oczkoKolor_ = c; UniewaznijWszystko(); }
+    void UstawOczkoKolor(TColor c)
+    {
+        oczkoKolor_ = c;
+        UniewaznijWszystko();
+    }
     TColor ZaznaczKolor() const { return zaznaczKolor_; }
-    void UstawZaznaczKolor(TColor c) { zaznaczKolor_ = c; UniewaznijWszystko(); }
+    void UstawZaznaczKolor(TColor c)
+    {
+        zaznaczKolor_ = c;
+        UniewaznijWszystko();
+    }
     TColor KursorKolor() const { return kursorKolor_; }
-    void UstawKursorKolor(TColor c) { kursorKolor_ = c; UniewaznijWszystko(); }
+    void UstawKursorKolor(TColor c)
+    {
+        kursorKolor_ = c;
+        UniewaznijWszystko();
+    }
     TColor TurboMyszRuchKolor() const { return ruchKolor_; }
-    void UstawTurboMyszRuchKolor(TColor c) { ruchKolor_ = c; UniewaznijWszystko(); }
+    void UstawTurboMyszRuchKolor(TColor c)
+    {
+        ruchKolor_ = c;
+        UniewaznijWszystko();
+    }
     TColor TurboMyszDragKolor() const { return dragKolor_; }
-    void UstawTurboMyszDragKolor(TColor c) { dragKolor_ = c; UniewaznijWszystko(); }
+    void UstawTurboMyszDragKolor(TColor c)
+    {
+        dragKolor_ = c;
+        UniewaznijWszystko();
+    }
     int EkstraKolorZmiana() const { return ekstraZmiana_; }
-    void UstawEkstraKolorZmiana(int v) { ekstraZmiana_ = v; UniewaznijWszystko(); }
+    void UstawEkstraKolorZmiana(int v)
+    {
+        ekstraZmiana_ = v;
+        UniewaznijWszystko();
+    }
     bool EkstraKolorHorGrad() const { return ekstraHorGrad_; }
-    void UstawEkstraKolorHorGrad(bool v) { ekstraHorGrad_ = v; UniewaznijWszystko(); }
+    void UstawEkstraKolorHorGrad(bool v)
+    {
+        ekstraHorGrad_ = v;
+        UniewaznijWszystko();
+    }
     // The window's background colour behind the cells.
     TColor Color() const { return color_; }
-    void UstawColor(TColor c) { color_ = c; UniewaznijWszystko(); }
+    void UstawColor(TColor c)
+    {
+        color_ = c;
+        UniewaznijWszystko();
+    }
 
     const TCzcionka& Font() const { return font_; }
-    void UstawFont(const TCzcionka& f) { font_ = f; UniewaznijWszystko(); }
+    void UstawFont(const TCzcionka& f)
+    {
+        font_ = f;
+        UniewaznijWszystko();
+    }
     const TCzcionka& FontInfo() const { return fontInfo_; }
-    void UstawFontInfo(const TCzcionka& f) { fontInfo_ = f; UniewaznijWszystko(); }
+    void UstawFontInfo(const TCzcionka& f)
+    {
+        fontInfo_ = f;
+        UniewaznijWszystko();
+    }
     const TCzcionka& FontKursor() const { return fontKursor_; }
-    void UstawFontKursor(const TCzcionka& f) { fontKursor_ = f; UniewaznijWszystko(); }
+    void UstawFontKursor(const TCzcionka& f)
+    {
+        fontKursor_ = f;
+        UniewaznijWszystko();
+    }
     const TCzcionka& Czcionka(TRodzajCzcionki r) const;
 
     int DefaultJust() const { return defaultJust_; }
@@ -367,16 +409,14 @@ public:
     void odczytaj(TStrumienOdczytu& s);
 
     // ---- Printed pages ------------------------------------------------------
-    int IniStrony(const TParametryDruku& drukarka, int szer, int wys, int y0, float zoom,
-                  bool zaznaczenie, double lewy, double prawy, double gorny, double dolny,
-                  bool leweNaglowki, bool gorneNaglowki, int trybKoloru);
+    int IniStrony(const TParametryDruku& drukarka, int szer, int wys, int y0, float zoom, bool zaznaczenie, double lewy,
+                  double prawy, double gorny, double dolny, bool leweNaglowki, bool gorneNaglowki, int trybKoloru);
     TOpisStrony OpisStrony(int strona) const;
     const TStanDruku& StanDruku() const { return druk_; }
     // Geometry of page `strona`. False when it is no page, or when the table
     // does not fit on the current sheet (printing only: the flag is then
     // cleared and the caller starts a new sheet); `uklad.dol` is then 0.
-    bool UkladStrony(int strona, const QString& tytul, bool podglad, bool powtorz_tytul,
-                     TUkladStrony& uklad);
+    bool UkladStrony(int strona, const QString& tytul, bool podglad, bool powtorz_tytul, TUkladStrony& uklad);
 
     // ---- Events -------------------------------------------------------------
     TInfoEvent OnLeftInfo;
@@ -511,4 +551,4 @@ int SzerokoscSiatki(const TCellEdiModel& siatka);
 void RozbierzTekstSchowka(const QString& tekst, bool excelStyl,
                           const std::function<void(int i, int j, std::string& txt)>& oddaj);
 
-} // namespace Celledi
+}  // namespace Celledi

@@ -58,15 +58,9 @@ std::int64_t TCellEdiModel::PozycjaWiersza(int row) const
     return SumaWysokosci(0, row) + static_cast<std::int64_t>(row) * gridLineWidth_;
 }
 
-std::int64_t TCellEdiModel::SzerokoscStalych() const
-{
-    return PozycjaKolumny(fixedCols_);
-}
+std::int64_t TCellEdiModel::SzerokoscStalych() const { return PozycjaKolumny(fixedCols_); }
 
-std::int64_t TCellEdiModel::WysokoscStalych() const
-{
-    return PozycjaWiersza(fixedRows_);
-}
+std::int64_t TCellEdiModel::WysokoscStalych() const { return PozycjaWiersza(fixedRows_); }
 
 int TCellEdiModel::KolumnaPrzy(std::int64_t x) const
 {
@@ -138,10 +132,10 @@ TProstokat TCellEdiModel::CellRect(int col, int row) const
         return r;
     if (row >= fixedRows_ && row < topRow_)
         return r;
-    const std::int64_t x = col < fixedCols_ ? PozycjaKolumny(col)
-                                           : SzerokoscStalych() + PozycjaKolumny(col) - PozycjaKolumny(leftCol_);
-    const std::int64_t y = row < fixedRows_ ? PozycjaWiersza(row)
-                                           : WysokoscStalych() + PozycjaWiersza(row) - PozycjaWiersza(topRow_);
+    const std::int64_t x =
+        col < fixedCols_ ? PozycjaKolumny(col) : SzerokoscStalych() + PozycjaKolumny(col) - PozycjaKolumny(leftCol_);
+    const std::int64_t y =
+        row < fixedRows_ ? PozycjaWiersza(row) : WysokoscStalych() + PozycjaWiersza(row) - PozycjaWiersza(topRow_);
     const std::int64_t granica = 1 << 30;
     if (x > granica || y > granica)
         return r;
@@ -339,4 +333,4 @@ void TCellEdiModel::PokazanoWidok()
     UlozWokolKursora();
 }
 
-} // namespace Celledi
+}  // namespace Celledi

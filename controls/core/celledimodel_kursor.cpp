@@ -185,9 +185,7 @@ bool TCellEdiModel::sel_iterator(int& x, int& y)
         if (++iterY_ > iterSel_.Bottom)
             iterKoniec_ = true;
         return true;
-    default:
-        iterKoniec_ = true;
-        return false;
+    default: iterKoniec_ = true; return false;
     }
 }
 
@@ -430,4 +428,4 @@ void TCellEdiModel::MyszOpuscila()
     OdswiezNaglowekWiersza(hoverRow_);
 }
 
-} // namespace Celledi
+}  // namespace Celledi

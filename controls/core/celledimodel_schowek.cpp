@@ -25,7 +25,7 @@ private:
     QString tekst_;
 };
 
-} // namespace
+}  // namespace
 
 // ---- Private stream ----------------------------------------------------------
 
@@ -178,8 +178,7 @@ void RozbierzTekstSchowka(const QString& tekst, bool excelStyl,
             i = 0;
             ++j;
             break;
-        case u'\r':
-            break;
+        case u'\r': break;
         case u'"':
             if (!excelStyl)
                 break;  // dropped
@@ -190,9 +189,7 @@ void RozbierzTekstSchowka(const QString& tekst, bool excelStyl,
                 komorka.push_back('"');
             }
             break;
-        default:
-            dodaj(k);
-            break;
+        default: dodaj(k); break;
         }
     }
     // The last cell counts even without a line break after it.
@@ -270,4 +267,4 @@ void TCellEdiModel::ze_schowka()
     KlawiszWDol(k, ssCtrl);
 }
 
-} // namespace Celledi
+}  // namespace Celledi

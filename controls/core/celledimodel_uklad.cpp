@@ -108,10 +108,7 @@ void TCellEdiModel::odczytaj2004(TStrumienOdczytu& s)
     ZastosujUklad(u);
 }
 
-void TCellEdiModel::zapisz2004(TStrumienZapisu& s) const
-{
-    ZapiszUklad2004(s, DajUklad());
-}
+void TCellEdiModel::zapisz2004(TStrumienZapisu& s) const { ZapiszUklad2004(s, DajUklad()); }
 
 void TCellEdiModel::odczytaj2002(TStrumienOdczytu& s)
 {
@@ -120,10 +117,7 @@ void TCellEdiModel::odczytaj2002(TStrumienOdczytu& s)
     ZastosujUklad(u);
 }
 
-void TCellEdiModel::zapisz2002(TStrumienZapisu& s) const
-{
-    ZapiszUklad2002(s, DajUklad());
-}
+void TCellEdiModel::zapisz2002(TStrumienZapisu& s) const { ZapiszUklad2002(s, DajUklad()); }
 
 void TCellEdiModel::odczytaj(TStrumienOdczytu& s)
 {
@@ -135,9 +129,9 @@ void TCellEdiModel::odczytaj(TStrumienOdczytu& s)
 
 // ---- Printed pages -------------------------------------------------------------------------
 
-int TCellEdiModel::IniStrony(const TParametryDruku& d, int szer, int wys, int y0, float zoom,
-                             bool zaznaczenie, double lewy, double prawy, double gorny, double dolny,
-                             bool leweNaglowki, bool gorneNaglowki, int trybKoloru)
+int TCellEdiModel::IniStrony(const TParametryDruku& d, int szer, int wys, int y0, float zoom, bool zaznaczenie,
+                             double lewy, double prawy, double gorny, double dolny, bool leweNaglowki,
+                             bool gorneNaglowki, int trybKoloru)
 {
     TStanDruku& p = druk_;
     p.zoom = zoom;
@@ -250,16 +244,14 @@ TOpisStrony TCellEdiModel::OpisStrony(int strona) const
     return o;
 }
 
-bool TCellEdiModel::UkladStrony(int strona, const QString& tytul, bool podglad, bool powtorz_tytul,
-                                TUkladStrony& u)
+bool TCellEdiModel::UkladStrony(int strona, const QString& tytul, bool podglad, bool powtorz_tytul, TUkladStrony& u)
 {
     u = TUkladStrony{};
     if (!IndeksWZakresie(strona, druk_.Stron()))
         return false;
     u.opis = OpisStrony(strona);
-    u.tytul = (strona == 0 || powtorz_tytul)
-                  ? tytul
-                  : QStringLiteral(" [x=%1 : y=%2]").arg(u.opis.p + 1).arg(u.opis.q + 1);
+    u.tytul =
+        (strona == 0 || powtorz_tytul) ? tytul : QStringLiteral(" [x=%1 : y=%2]").arg(u.opis.p + 1).arg(u.opis.q + 1);
     if (podglad) {
         u.fx = druk_.podgladX;
         u.fy = druk_.podgladY;
@@ -301,4 +293,4 @@ bool TCellEdiModel::UkladStrony(int strona, const QString& tytul, bool podglad, 
     return true;
 }
 
-} // namespace Celledi
+}  // namespace Celledi

@@ -53,7 +53,7 @@ TColor KolorZasobu(const TModel& m, int rodzaj, int i)
     }
 }
 
-} // namespace
+}  // namespace
 
 void TListaWyboru::NowaLista(int rodzaj, char znak)
 {

@@ -76,8 +76,8 @@ private:
     int rodzaj_ = 0;
     std::string filtr_;
     std::vector<TPozycjaMenu> pozycje_;
-    std::vector<std::string> teksty_;     // per candidate, after Przygotuj
-    std::vector<std::string> wielkie_;    // the same in upper case
+    std::vector<std::string> teksty_;   // per candidate, after Przygotuj
+    std::vector<std::string> wielkie_;  // the same in upper case
     std::vector<TColor> kolory_;
-    std::vector<int> widoczne_;           // candidate positions, shown order
+    std::vector<int> widoczne_;  // candidate positions, shown order
 };

@@ -21,19 +21,47 @@ TColor daj_kolor(int x, int y, int szer, int wys)
         o = 255;
     int r = 0, g = 0, b = 0;
     switch (kolumna) {
-    case 0: r = m; g = o; b = o; break;
-    case 1: r = m; g = o; b = m; break;
-    case 2: r = m; g = m; b = o; break;
-    case 3: r = m; g = m; b = m; break;
-    case 4: r = o; g = m; b = o; break;
-    case 5: r = o; g = m; b = m; break;
-    case 6: r = o; g = o; b = m; break;
+    case 0:
+        r = m;
+        g = o;
+        b = o;
+        break;
+    case 1:
+        r = m;
+        g = o;
+        b = m;
+        break;
+    case 2:
+        r = m;
+        g = m;
+        b = o;
+        break;
+    case 3:
+        r = m;
+        g = m;
+        b = m;
+        break;
+    case 4:
+        r = o;
+        g = m;
+        b = o;
+        break;
+    case 5:
+        r = o;
+        g = m;
+        b = m;
+        break;
+    case 6:
+        r = o;
+        g = o;
+        b = m;
+        break;
     default: return 0;
     }
     return static_cast<TColor>(r | (g << 8) | (b << 16));
 }
 
-} // namespace Kolor
+}  // namespace Kolor
 
 namespace APanel {
 
@@ -60,4 +88,4 @@ TPunkt daj_wspolrzedne(int W, int H, int R, int M, bool rozwiniety, bool boczny,
     return p;
 }
 
-} // namespace APanel
+}  // namespace APanel

@@ -11,7 +11,7 @@ namespace Kolor {
 // pale at the bottom. A picker too small to divide gives black.
 TColor daj_kolor(int x, int y, int szer, int wys);
 
-} // namespace Kolor
+}  // namespace Kolor
 
 namespace APanel {
 
@@ -25,4 +25,4 @@ struct TPunkt {
 // the square sits at the far end of the edge.
 TPunkt daj_wspolrzedne(int W, int H, int R, int M, bool rozwiniety, bool boczny, bool daleki);
 
-} // namespace APanel
+}  // namespace APanel

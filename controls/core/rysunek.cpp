@@ -20,8 +20,8 @@ TProstokat ProstokatPodoczka(const TProstokat& r, int ilx, int ily, int i, int j
     return p;
 }
 
-TBarwy BarwyPodoczka(const TCellEdiModel& g, const TPodoczko& p, bool zaznaczona, bool kursor,
-                     int trybKoloru, TColor kolorCzcionki)
+TBarwy BarwyPodoczka(const TCellEdiModel& g, const TPodoczko& p, bool zaznaczona, bool kursor, int trybKoloru,
+                     TColor kolorCzcionki)
 {
     TBarwy b;
     if (zaznaczona) {
@@ -40,9 +40,7 @@ TBarwy BarwyPodoczka(const TCellEdiModel& g, const TPodoczko& p, bool zaznaczona
         break;
     case 2:
         b.pedzel = 0xFFFFFF;
-        b.tekst = (p.Kolor == 0xFFFFFF || p.Kolor == g.OczkoKolor() || p.Kolor == g.InfoKolor())
-                      ? 0
-                      : p.Kolor;
+        b.tekst = (p.Kolor == 0xFFFFFF || p.Kolor == g.OczkoKolor() || p.Kolor == g.InfoKolor()) ? 0 : p.Kolor;
         break;
     case 3:
         b.pedzel = g.TurboMyszRuchKolor();
@@ -83,16 +81,14 @@ TColor RozwiazKolor(TColor c)
         return c;
     // Classic values of the system colours (index = low byte), as RGB.
     static constexpr std::array<std::uint32_t, 31> kSystemowe = {
-        0xC8C8C8, 0x000000, 0x99B4D1, 0xBFCDDB, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000,
-        0x000000, 0x000000, 0xB4B4B4, 0xF4F7FC, 0xABABAB, 0x3399FF, 0xFFFFFF, 0xF0F0F0,
-        0xA0A0A0, 0x6D6D6D, 0x000000, 0x434E54, 0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000,
-        0xFFFFE1, 0x000000, 0x0066CC, 0xB9D1EA, 0xD7E4F2, 0x3399FF, 0xF0F0F0};
+        0xC8C8C8, 0x000000, 0x99B4D1, 0xBFCDDB, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000, 0x000000, 0x000000, 0xB4B4B4,
+        0xF4F7FC, 0xABABAB, 0x3399FF, 0xFFFFFF, 0xF0F0F0, 0xA0A0A0, 0x6D6D6D, 0x000000, 0x434E54, 0xFFFFFF, 0x696969,
+        0xE3E3E3, 0x000000, 0xFFFFE1, 0x000000, 0x0066CC, 0xB9D1EA, 0xD7E4F2, 0x3399FF, 0xF0F0F0};
     if ((c & 0xFF000000u) == 0xFF000000u) {
         const std::uint32_t i = c & 0xFFu;
         if (i < kSystemowe.size()) {
             const std::uint32_t rgb = kSystemowe[i];
-            return RGBNaTColor(static_cast<int>((rgb >> 16) & 0xFF),
-                               static_cast<int>((rgb >> 8) & 0xFF),
+            return RGBNaTColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
                                static_cast<int>(rgb & 0xFF));
         }
         return 0;
@@ -100,4 +96,4 @@ TColor RozwiazKolor(TColor c)
     return c & 0x00FFFFFFu;
 }
 
-} // namespace Celledi
+}  // namespace Celledi

@@ -19,8 +19,8 @@ struct TBarwy {
     TColor pedzel = 0xFFFFFF;
     TColor tekst = 0;
 };
-TBarwy BarwyPodoczka(const TCellEdiModel& g, const TPodoczko& p, bool zaznaczona, bool kursor,
-                     int trybKoloru, TColor kolorCzcionki);
+TBarwy BarwyPodoczka(const TCellEdiModel& g, const TPodoczko& p, bool zaznaczona, bool kursor, int trybKoloru,
+                     TColor kolorCzcionki);
 
 // Start and end colours of the background gradient for a resolved RGB brush.
 std::pair<TColor, TColor> KonceGradientu(TColor pedzel, int zmiana);
@@ -39,4 +39,4 @@ constexpr int Niebieski(TColor c) { return static_cast<int>((c >> 16) & 0xFF); }
 // index); this gives the classic value of such a colour, any other unchanged.
 TColor RozwiazKolor(TColor c);
 
-} // namespace Celledi
+}  // namespace Celledi

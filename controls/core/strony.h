@@ -8,9 +8,9 @@
 
 // What pagination needs to know of the printer and of the screen.
 struct TParametryDruku {
-    int px = 600, py = 600;    // printer resolution, pixels per inch
-    int W = 4800, H = 6800;    // printable width and height, printer pixels
-    int sx = 96, sy = 96;      // screen resolution of the grid, pixels per inch
+    int px = 600, py = 600;  // printer resolution, pixels per inch
+    int W = 4800, H = 6800;  // printable width and height, printer pixels
+    int sx = 96, sy = 96;    // screen resolution of the grid, pixels per inch
 };
 
 // The print state a grid keeps from one IniStrony to the next.
@@ -23,8 +23,8 @@ struct TStanDruku {
     int D = 0;                       // title band of 10 mm
     double kx = 1.0, ky = 1.0;       // printer pixels per grid pixel
     double podgladX = 1.0, podgladY = 1.0, podgladF = 1.0;
-    int pierwszaGora = 0;            // top of the grid on the first row strip
-    bool niePasuje = false;          // the table cannot start on the current sheet
+    int pierwszaGora = 0;    // top of the grid on the first row strip
+    bool niePasuje = false;  // the table cannot start on the current sheet
     // Page starts (grid columns / rows) followed by the end (exclusive).
     std::vector<int> kolumny{1, 2};
     std::vector<int> wiersze{1, 2};
@@ -35,12 +35,12 @@ struct TStanDruku {
 };
 
 struct TOpisStrony {
-    int p = 0, q = 0;                  // column strip, row strip
-    int kolumna1 = 0, kolumna2 = 0;    // first and last grid column (inclusive)
-    int wiersz1 = 0, wiersz2 = 0;      // first and last grid row (inclusive)
-    int x0 = 0, y0 = 0;                // origin, printer pixels
-    bool staleKolumny = false;         // the fixed columns are printed on this page
-    bool staleWiersze = false;         // the fixed rows are printed on this page
+    int p = 0, q = 0;                // column strip, row strip
+    int kolumna1 = 0, kolumna2 = 0;  // first and last grid column (inclusive)
+    int wiersz1 = 0, wiersz2 = 0;    // first and last grid row (inclusive)
+    int x0 = 0, y0 = 0;              // origin, printer pixels
+    bool staleKolumny = false;       // the fixed columns are printed on this page
+    bool staleWiersze = false;       // the fixed rows are printed on this page
 };
 
 // Where everything of one page goes, in the pixels of the canvas drawn on
@@ -54,6 +54,6 @@ struct TUkladStrony {
     // spans kolumny[i], likewise for rows.
     std::vector<int> kolumny, wiersze;
     std::vector<int> xKrawedzie, yKrawedzie;
-    int yOrigin = 0;   // trunc(y origin x fy)
-    int dol = 0;       // lowest drawn edge
+    int yOrigin = 0;  // trunc(y origin x fy)
+    int dol = 0;      // lowest drawn edge
 };

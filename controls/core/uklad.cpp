@@ -3,15 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-void odczytaj_font(TStrumienOdczytu& s, TCzcionka& f)
-{
-    CzytajCzcionke(s, f);
-}
+void odczytaj_font(TStrumienOdczytu& s, TCzcionka& f) { CzytajCzcionke(s, f); }
 
-void zapisz_font(TStrumienZapisu& s, const TCzcionka& f)
-{
-    ZapiszCzcionke(s, f);
-}
+void zapisz_font(TStrumienZapisu& s, const TCzcionka& f) { ZapiszCzcionke(s, f); }
 
 namespace {
 
@@ -47,7 +41,7 @@ void SprawdzStale(std::int32_t stale, std::size_t ile)
         throw EStrumien("layout record: fixed count out of range");
 }
 
-} // namespace
+}  // namespace
 
 void CzytajUklad2005(TStrumienOdczytu& s, TUkladSiatki& u)
 {

@@ -49,9 +49,9 @@ struct TUkladSiatki {
 // Limits a reader accepts; a written record always lies inside them.
 namespace UkladLimity {
 constexpr int kMaksLiczby = Pojemnosc::kRozmiaruSiatki;  // ColCount, RowCount
-constexpr int kMaksRozmiaru = 32767;                      // one width or height
-constexpr int kMaksNazwy2002 = 42;                        // face name of a 2002 record
-} // namespace UkladLimity
+constexpr int kMaksRozmiaru = 32767;                     // one width or height
+constexpr int kMaksNazwy2002 = 42;                       // face name of a 2002 record
+}  // namespace UkladLimity
 
 // Font record as the layout records keep it (the plan-file font record).
 void odczytaj_font(TStrumienOdczytu& s, TCzcionka& f);

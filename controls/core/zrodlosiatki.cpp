@@ -15,15 +15,14 @@ void Ustaw(Event& e, TZdarzenia zdarzenie, TZdarzenia zdarzenia, TZdarzenia bez,
         e = nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void PodlaczZdarzenia(TCellEdiModel& g, IZrodloSiatki& z, TZdarzenia zd, TZdarzenia bez)
 {
     namespace Z = Zdarzenie;
     Ustaw(g.OnLeftInfo, Z::OnLeftInfo, zd, bez,
           [&z](TCellEdiModel* s, int p, TTekstOczka& a) { z.OnLeftInfo(s, p, a); });
-    Ustaw(g.OnTopInfo, Z::OnTopInfo, zd, bez,
-          [&z](TCellEdiModel* s, int p, TTekstOczka& a) { z.OnTopInfo(s, p, a); });
+    Ustaw(g.OnTopInfo, Z::OnTopInfo, zd, bez, [&z](TCellEdiModel* s, int p, TTekstOczka& a) { z.OnTopInfo(s, p, a); });
     Ustaw(g.OnOczko, Z::OnOczko, zd, bez,
           [&z](TCellEdiModel* s, int x, int y, TTekstOczka& a) { z.OnOczko(s, x, y, a); });
     Ustaw(g.OnGrafOczko, Z::OnGrafOczko, zd, bez,
@@ -66,4 +65,4 @@ void PodlaczZdarzenia(TCellEdiModel& g, IZrodloSiatki& z, TZdarzenia zd, TZdarze
           });
 }
 
-} // namespace Celledi
+}  // namespace Celledi

@@ -47,7 +47,7 @@ constexpr TZdarzenia OnMyszRuszona = 1u << 14;
 constexpr TZdarzenia OnOczkoToClipboard = 1u << 15;
 constexpr TZdarzenia OnClipboardToOczko = 1u << 16;
 constexpr TZdarzenia OnToTxtFile = 1u << 17;
-} // namespace Zdarzenie
+}  // namespace Zdarzenie
 
 // The events as the grid fires them (celledimodel.h says when), with the
 // same arguments. The defaults do nothing and are never bound.
@@ -59,8 +59,7 @@ public:
     virtual void OnGrafOczko(TCellEdiModel* Sender, int x, int y, int x0, int y0) {}
     virtual void OnZmianaKomorki(TCellEdiModel* Sender, int oldx, int oldy) {}
     virtual void OnOdswiezenie(TCellEdiModel* Sender, int x, int y) {}
-    virtual void OnAkcja(TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button,
-                         TShiftState Shift) {}
+    virtual void OnAkcja(TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button, TShiftState Shift) {}
     virtual void OnAkcjaEdit(TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button) {}
     virtual void OnMyszWOczkuAkcja(TCellEdiModel* Sender, int x, int y, int xm, int ym, int Button) {}
     virtual void OnLeftTopAkcja(TCellEdiModel* Sender, int Button, TShiftState Shift) {}
@@ -69,12 +68,9 @@ public:
     virtual void OnPrzeniesionoCol(TCellEdiModel* Sender, int z, int na) {}
     virtual void OnPrzeniesionoRow(TCellEdiModel* Sender, int z, int na) {}
     virtual void OnMyszRuszona(TCellEdiModel* Sender, int x, int y, int staryX, int staryY) {}
-    virtual void OnOczkoToClipboard(TCellEdiModel* Sender, int x, int y, std::string& txt,
-                                    TPamiecSchowka* schowek) {}
-    virtual void OnClipboardToOczko(TCellEdiModel* Sender, int x, int y, std::string& txt,
-                                    TPamiecSchowka* schowek) {}
-    virtual void OnToTxtFile(TCellEdiModel* Sender, QString& file, int& x1, int& y1, int& x2,
-                             int& y2) {}
+    virtual void OnOczkoToClipboard(TCellEdiModel* Sender, int x, int y, std::string& txt, TPamiecSchowka* schowek) {}
+    virtual void OnClipboardToOczko(TCellEdiModel* Sender, int x, int y, std::string& txt, TPamiecSchowka* schowek) {}
+    virtual void OnToTxtFile(TCellEdiModel* Sender, QString& file, int& x1, int& y1, int& x2, int& y2) {}
 
 protected:
     IZrodloSiatki() = default;
@@ -91,7 +87,7 @@ constexpr TZdarzenia JesliNadpisane(Zrodlo, Bazowe, TZdarzenia z)
 {
     return std::is_same_v<Zrodlo, Bazowe> ? 0u : z;
 }
-} // namespace detail
+}  // namespace detail
 
 // The events source type T answers.
 template <class T>
@@ -121,8 +117,7 @@ constexpr TZdarzenia ZdarzeniaZrodla()
 
 // Binds the events of `zdarzenia` to the source and clears those of `bez`;
 // every other event of the grid is left as it is.
-void PodlaczZdarzenia(TCellEdiModel& siatka, IZrodloSiatki& zrodlo, TZdarzenia zdarzenia,
-                      TZdarzenia bez = 0);
+void PodlaczZdarzenia(TCellEdiModel& siatka, IZrodloSiatki& zrodlo, TZdarzenia zdarzenia, TZdarzenia bez = 0);
 
 // Binds every event the source overrides, except those of `bez`, which the
 // grid does not take from this source (they are cleared).
@@ -134,4 +129,4 @@ void Podlacz(TCellEdiModel& siatka, T& zrodlo, TZdarzenia bez = 0)
     PodlaczZdarzenia(siatka, zrodlo, ZdarzeniaZrodla<T>() & ~bez, bez);
 }
 
-} // namespace Celledi
+}  // namespace Celledi

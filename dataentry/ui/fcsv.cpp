@@ -27,7 +27,7 @@ QPushButton* Przycisk(QWidget* rodzic, int numer, const QString& tekst)
     return b;
 }
 
-} // namespace
+}  // namespace
 
 Tffcsv::Tffcsv(TModel& model, Tffkontrola* kontrola, QWidget* parent)
     : QWidget(parent, Qt::Window), m_(model), kontrola_(kontrola)
@@ -38,7 +38,8 @@ Tffcsv::Tffcsv(TModel& model, Tffkontrola* kontrola, QWidget* parent)
     UstawKontekstPomocy(this, kKontekstSpisuTresci);
 
     Label1 = Etykieta(this, 1, QStringLiteral("1."));
-    Label2 = Etykieta(this, 2, QStringLiteral("Zapisz dotychczasową pracę, bo w wyniku niniejszego importu ją stracisz!"));
+    Label2 =
+        Etykieta(this, 2, QStringLiteral("Zapisz dotychczasową pracę, bo w wyniku niniejszego importu ją stracisz!"));
     Button1 = Przycisk(this, 1, QStringLiteral("Zapisz"));
     Label3 = Etykieta(this, 3, QStringLiteral("2."));
     Label4 = Etykieta(this, 4, QStringLiteral("Importuj dane przygotowane w rodzinie plików csv."));
@@ -103,10 +104,7 @@ void Tffcsv::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
 }
 
-QString Tffcsv::BiezacyFolder() const
-{
-    return Folder.isEmpty() ? FolderCsv(m_.Prog.Parametry) : Folder;
-}
+QString Tffcsv::BiezacyFolder() const { return Folder.isEmpty() ? FolderCsv(m_.Prog.Parametry) : Folder; }
 
 TWynikImportuCsv Tffcsv::Importuj()
 {

@@ -51,7 +51,7 @@ public:
     QLabel* Label4;
     std::array<QLabel*, kPlikowCsv> Nazwy;   // Label7 .. Label14
     std::array<QLabel*, kPlikowCsv> Liczby;  // Label15 .. Label22
-    QPushButton* Button2;  // "Importuj"
+    QPushButton* Button2;                    // "Importuj"
     QLabel* Label5;
     QLabel* Label6;
     QPushButton* Button3;  // "Sprawdź"

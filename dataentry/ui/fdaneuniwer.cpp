@@ -48,10 +48,9 @@ TColor ZQColor(const QColor& c)
     return static_cast<TColor>(c.red()) | (static_cast<TColor>(c.green()) << 8) | (static_cast<TColor>(c.blue()) << 16);
 }
 
-} // namespace
+}  // namespace
 
-Tffdaneuniwer::Tffdaneuniwer(TSesja& sesja, TBlokOkna blok, TRodzajTabeli rodzaj, const QString& tytul,
-                             QWidget* parent)
+Tffdaneuniwer::Tffdaneuniwer(TSesja& sesja, TBlokOkna blok, TRodzajTabeli rodzaj, const QString& tytul, QWidget* parent)
     : QWidget(parent, Qt::Window), TOknoSiatki(sesja, *this, blok), tabela_(NowaTabela(rodzaj, sesja.Model))
 {
     setWindowTitle(tytul);
@@ -95,11 +94,16 @@ void Tffdaneuniwer::ZbudujGore()
     P_gorny = new QWidget(this);
     P_gorny->setObjectName(QStringLiteral("P_gorny"));
     P_gorny->setFixedHeight(kWysokoscGory);
-    SpeedButton1 = PrzyciskNarzedzia(P_gorny, QStringLiteral("SpeedButton1"), QStringLiteral("Dodaj"), TIkona::Dodaj, kPrzycisk);
-    SpeedButton2 = PrzyciskNarzedzia(P_gorny, QStringLiteral("SpeedButton2"), QStringLiteral("Skasuj"), TIkona::Skasuj, kPrzycisk);
-    SpeedButton3 = PrzyciskNarzedzia(P_gorny, QStringLiteral("SpeedButton3"), QStringLiteral("Wydrukuj"), TIkona::Drukuj, kPrzycisk);
-    SpeedButton4 = PrzyciskNarzedzia(P_gorny, QStringLiteral("SpeedButton4"), QStringLiteral("Kolor"), TIkona::Kolor, kPrzycisk);
-    SpeedButton5 = PrzyciskNarzedzia(P_gorny, QStringLiteral("SpeedButton5"), QStringLiteral("Zamknij"), TIkona::Zamknij, kPrzycisk);
+    SpeedButton1 =
+        PrzyciskNarzedzia(P_gorny, QStringLiteral("SpeedButton1"), QStringLiteral("Dodaj"), TIkona::Dodaj, kPrzycisk);
+    SpeedButton2 =
+        PrzyciskNarzedzia(P_gorny, QStringLiteral("SpeedButton2"), QStringLiteral("Skasuj"), TIkona::Skasuj, kPrzycisk);
+    SpeedButton3 = PrzyciskNarzedzia(P_gorny, QStringLiteral("SpeedButton3"), QStringLiteral("Wydrukuj"),
+                                     TIkona::Drukuj, kPrzycisk);
+    SpeedButton4 =
+        PrzyciskNarzedzia(P_gorny, QStringLiteral("SpeedButton4"), QStringLiteral("Kolor"), TIkona::Kolor, kPrzycisk);
+    SpeedButton5 = PrzyciskNarzedzia(P_gorny, QStringLiteral("SpeedButton5"), QStringLiteral("Zamknij"),
+                                     TIkona::Zamknij, kPrzycisk);
 
     Edit1 = new QLineEdit(P_gorny);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -145,25 +149,16 @@ void Tffdaneuniwer::PodlaczSiatke()
     WygladZRogu({}, false);
 }
 
-void Tffdaneuniwer::OnTopInfo(TCellEdiModel*, int x, TTekstOczka& a)
-{
-    a.UstawTekst(0, tabela_->Naglowek(x));
-}
+void Tffdaneuniwer::OnTopInfo(TCellEdiModel*, int x, TTekstOczka& a) { a.UstawTekst(0, tabela_->Naglowek(x)); }
 
-void Tffdaneuniwer::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
-{
-    tabela_->Oczko(x, y, a);
-}
+void Tffdaneuniwer::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a) { tabela_->Oczko(x, y, a); }
 
 void Tffdaneuniwer::OnAkcjaEdit(TCellEdiModel*, int x, int y, std::uint16_t& k, int przycisk)
 {
     CellEdi1AkcjaEdit(x, y, k, przycisk);
 }
 
-void Tffdaneuniwer::OnZmianaKomorki(TCellEdiModel*, int, int)
-{
-    KomorkaDoMemo();
-}
+void Tffdaneuniwer::OnZmianaKomorki(TCellEdiModel*, int, int) { KomorkaDoMemo(); }
 
 void Tffdaneuniwer::OnOczkoToClipboard(TCellEdiModel*, int x, int y, std::string& txt, TPamiecSchowka*)
 {
@@ -378,8 +373,7 @@ bool Tffdaneuniwer::eventFilter(QObject* obiekt, QEvent* zdarzenie)
         if (obiekt == Memo1)
             MemoAktywne = false;
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::eventFilter(obiekt, zdarzenie);
 }

@@ -14,5 +14,5 @@ enum class TIkona { Dodaj, Skasuj, Drukuj, Kolor, Zamknij, Kopiuj };
 QIcon IkonaNarzedzia(TIkona ikona, const QString& dopisek = {});
 
 // A flat square tool button with a hint, named for tests.
-QToolButton* PrzyciskNarzedzia(QWidget* rodzic, const QString& nazwa, const QString& podpowiedz, TIkona ikona,
-                               int bok, const QString& dopisek = {});
+QToolButton* PrzyciskNarzedzia(QWidget* rodzic, const QString& nazwa, const QString& podpowiedz, TIkona ikona, int bok,
+                               const QString& dopisek = {});

@@ -26,7 +26,7 @@ constexpr int kKontekstPomocy = 110;
 constexpr int kPrzycisk = 28;
 constexpr int kSzerokoscKoloru = 100;
 
-} // namespace
+}  // namespace
 
 Tffdni::Tffdni(TSesja& sesja, QWidget* parent)
     : QWidget(parent, Qt::Window), TOknoSiatki(sesja, *this, kOknoDni), jedyne_(ffdni, this)
@@ -38,13 +38,20 @@ Tffdni::Tffdni(TSesja& sesja, QWidget* parent)
     Panel1P_gorny = new QWidget(this);
     Panel1P_gorny->setObjectName(QStringLiteral("Panel1P_gorny"));
     auto* p = Panel1P_gorny;
-    SpeedButton1 = PrzyciskNarzedzia(p, QStringLiteral("SpeedButton1"), QStringLiteral("Dodaj dzień"), TIkona::Dodaj, kPrzycisk, QStringLiteral("D"));
-    SpeedButton2 = PrzyciskNarzedzia(p, QStringLiteral("SpeedButton2"), QStringLiteral("Dodaj godzinę"), TIkona::Dodaj, kPrzycisk, QStringLiteral("G"));
-    SpeedButton3 = PrzyciskNarzedzia(p, QStringLiteral("SpeedButton3"), QStringLiteral("Skasuj dzień"), TIkona::Skasuj, kPrzycisk, QStringLiteral("D"));
-    SpeedButton4 = PrzyciskNarzedzia(p, QStringLiteral("SpeedButton4"), QStringLiteral("Skasuj godzinę"), TIkona::Skasuj, kPrzycisk, QStringLiteral("G"));
-    SpeedButton5 = PrzyciskNarzedzia(p, QStringLiteral("SpeedButton5"), QStringLiteral("Kopiuj z poprzedniej"), TIkona::Kopiuj, kPrzycisk);
-    SpeedButton6 = PrzyciskNarzedzia(p, QStringLiteral("SpeedButton6"), QStringLiteral("Wydrukuj"), TIkona::Drukuj, kPrzycisk);
-    SpeedButton7 = PrzyciskNarzedzia(p, QStringLiteral("SpeedButton7"), QStringLiteral("Zamknij"), TIkona::Zamknij, kPrzycisk);
+    SpeedButton1 = PrzyciskNarzedzia(p, QStringLiteral("SpeedButton1"), QStringLiteral("Dodaj dzień"), TIkona::Dodaj,
+                                     kPrzycisk, QStringLiteral("D"));
+    SpeedButton2 = PrzyciskNarzedzia(p, QStringLiteral("SpeedButton2"), QStringLiteral("Dodaj godzinę"), TIkona::Dodaj,
+                                     kPrzycisk, QStringLiteral("G"));
+    SpeedButton3 = PrzyciskNarzedzia(p, QStringLiteral("SpeedButton3"), QStringLiteral("Skasuj dzień"), TIkona::Skasuj,
+                                     kPrzycisk, QStringLiteral("D"));
+    SpeedButton4 = PrzyciskNarzedzia(p, QStringLiteral("SpeedButton4"), QStringLiteral("Skasuj godzinę"),
+                                     TIkona::Skasuj, kPrzycisk, QStringLiteral("G"));
+    SpeedButton5 = PrzyciskNarzedzia(p, QStringLiteral("SpeedButton5"), QStringLiteral("Kopiuj z poprzedniej"),
+                                     TIkona::Kopiuj, kPrzycisk);
+    SpeedButton6 =
+        PrzyciskNarzedzia(p, QStringLiteral("SpeedButton6"), QStringLiteral("Wydrukuj"), TIkona::Drukuj, kPrzycisk);
+    SpeedButton7 =
+        PrzyciskNarzedzia(p, QStringLiteral("SpeedButton7"), QStringLiteral("Zamknij"), TIkona::Zamknij, kPrzycisk);
     Kolor1 = new Kolor::TKolor(p);
     Kolor1->setObjectName(QStringLiteral("Kolor1"));
     Kolor1->setFixedSize(kSzerokoscKoloru, kPrzycisk);

@@ -47,7 +47,7 @@ private:
     QColor kolor_;
 };
 
-} // namespace
+}  // namespace
 
 Tffkontrola::Tffkontrola(TModel& model, TPlan& plan, QWidget* parent)
     : QDialog(parent), m_(model), kontrola_(model, plan)
@@ -56,8 +56,7 @@ Tffkontrola::Tffkontrola(TModel& model, TPlan& plan, QWidget* parent)
     setWindowTitle(QStringLiteral("Kontrola danych"));
     // minimise and maximise but no close button: the window closes through its
     // own button or the keys
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     setModal(true);
     UstawKontekstPomocy(this, kKontekstKontroli);
 
@@ -221,10 +220,7 @@ bool Tffkontrola::KlawiszOkna(QKeyEvent& k)
     switch (k.key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Zamknij();
-        return true;
-    default:
-        return false;
+    case Qt::Key_Enter: Zamknij(); return true;
+    default: return false;
     }
 }

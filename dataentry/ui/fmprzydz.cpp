@@ -23,10 +23,10 @@ constexpr int kSzerokosc = 403;
 constexpr int kWysokosc = 149;
 constexpr int kWysokoscPanelu = 41;
 constexpr int kKontekstPomocy = 910;
-} // namespace
+}  // namespace
 
-Tffmprzydzuniwer::Tffmprzydzuniwer(TSesja& sesja, TBlokOkna blok, TMikroprzydzial::TRodzaj rodzaj,
-                                   const QString& nazwa, const QString& tytul, QWidget* parent)
+Tffmprzydzuniwer::Tffmprzydzuniwer(TSesja& sesja, TBlokOkna blok, TMikroprzydzial::TRodzaj rodzaj, const QString& nazwa,
+                                   const QString& tytul, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), TOknoSiatki(sesja, *this, blok), lista_(rodzaj)
 {
     setObjectName(nazwa);
@@ -51,8 +51,8 @@ Tffmprzydzuniwer::Tffmprzydzuniwer(TSesja& sesja, TBlokOkna blok, TMikroprzydzia
     CheckBox1 = new QCheckBox(QStringLiteral("Zawsze na wierzchu"), APanel1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setChecked(true);
-    for (QWidget* w : {static_cast<QWidget*>(SpeedButton1), static_cast<QWidget*>(SpeedButton2),
-                       static_cast<QWidget*>(CheckBox1)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(SpeedButton1), static_cast<QWidget*>(SpeedButton2), static_cast<QWidget*>(CheckBox1)}) {
         w->setFocusPolicy(Qt::NoFocus);
         przyciski->addWidget(w);
     }
@@ -72,14 +72,9 @@ Tffmprzydzuniwer::Tffmprzydzuniwer(TSesja& sesja, TBlokOkna blok, TMikroprzydzia
     resize(kSzerokosc, kWysokosc + kWysokoscPanelu);
 }
 
-void Tffmprzydzuniwer::OnTopInfo(TCellEdiModel*, int x, TTekstOczka& a)
-{
-    lista_.Naglowek(x, a);
-}
+void Tffmprzydzuniwer::OnTopInfo(TCellEdiModel*, int x, TTekstOczka& a) { lista_.Naglowek(x, a); }
 
-void Tffmprzydzuniwer::OnLeftInfo(TCellEdiModel*, int, TTekstOczka&)
-{
-}
+void Tffmprzydzuniwer::OnLeftInfo(TCellEdiModel*, int, TTekstOczka&) {}
 
 void Tffmprzydzuniwer::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
 {
@@ -93,10 +88,7 @@ void Tffmprzydzuniwer::OnOczkoToClipboard(TCellEdiModel*, int x, int y, std::str
     txt = QStringNaCp1250(a.DajTekst(0));
 }
 
-void Tffmprzydzuniwer::OnTopInfoAkcja(TCellEdiModel*, int p, int, TShiftState)
-{
-    CellEdi1TopInfoAkcja(p);
-}
+void Tffmprzydzuniwer::OnTopInfoAkcja(TCellEdiModel*, int p, int, TShiftState) { CellEdi1TopInfoAkcja(p); }
 
 Tffmprzydzuniwer::~Tffmprzydzuniwer() = default;
 
@@ -146,10 +138,7 @@ void Tffmprzydzuniwer::CellEdi1TopInfoAkcja(int p)
         CellEdi1->OdswiezAll();
 }
 
-void Tffmprzydzuniwer::SpeedButton1Click()
-{
-    Drukuj(Cp1250NaQString(lista_.TytulWydruku(sesja_.Model)));
-}
+void Tffmprzydzuniwer::SpeedButton1Click() { Drukuj(Cp1250NaQString(lista_.TytulWydruku(sesja_.Model))); }
 
 void Tffmprzydzuniwer::NaWierzchu(bool tak)
 {

@@ -30,8 +30,7 @@ public:
     void OnOczko(Celledi::TCellEdiModel* Sender, int x, int y, TTekstOczka& Ato) override;
     void OnOczkoToClipboard(Celledi::TCellEdiModel* Sender, int x, int y, std::string& txt,
                             Celledi::TPamiecSchowka* schowek) override;
-    void OnTopInfoAkcja(Celledi::TCellEdiModel* Sender, int poz, int Button,
-                        Celledi::TShiftState Shift) override;
+    void OnTopInfoAkcja(Celledi::TCellEdiModel* Sender, int poz, int Button, Celledi::TShiftState Shift) override;
 
     // Rebuilds the rows of `osoba` (a teacher's teams once when
     // `zespolowo`) and shows them with the cursor on the row of (klucz1,

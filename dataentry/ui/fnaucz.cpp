@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kKontekstPomocy = 120;
 
-} // namespace
+}  // namespace
 
 Tffnaucz::Tffnaucz(TSesja& sesja, QWidget* parent)
     : Tffdaneuniwer(sesja, kOknoNaucz, TRodzajTabeli::Nauczyciele, QStringLiteral("Nauczyciele"), parent),

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kKontekstPomocy = 130;
 
-} // namespace
+}  // namespace
 
 Tffoddz::Tffoddz(TSesja& sesja, QWidget* parent)
     : Tffdaneuniwer(sesja, kOknoOddz, TRodzajTabeli::Oddzialy, QStringLiteral("Grupy studenckie"), parent),

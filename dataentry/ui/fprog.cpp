@@ -12,7 +12,7 @@ Tffprog* ffprog = nullptr;
 namespace {
 // What the hours decide: the realisation modes, the assignment, the plan.
 constexpr int kZmianaGodzin = 5;
-} // namespace
+}  // namespace
 
 Tffprog::Tffprog(TSesja& sesja, QWidget* parent)
     : Tffproguniwer(sesja, kOknoProg, QStringLiteral("ffprog"), QStringLiteral("Program nauczania"), 170, parent),

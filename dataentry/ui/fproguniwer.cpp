@@ -24,7 +24,7 @@ constexpr int kWysokoscPanelu = 34;
 constexpr int kSzerokoscOkna = 640;
 constexpr int kWysokoscOkna = 420;
 
-} // namespace
+}  // namespace
 
 QToolButton* PrzyciskPanelu(QWidget* rodzic, const char* nazwa, const QString& podpowiedz, const QString& napis)
 {
@@ -55,8 +55,8 @@ Tffproguniwer::Tffproguniwer(TSesja& sesja, TBlokOkna blok, const QString& nazwa
     P_gorny->setMinimumHeight(kWysokoscPanelu);
     przyciski_ = new QHBoxLayout(P_gorny);
     przyciski_->setContentsMargins(16, 2, 4, 2);
-    SpeedButton1 = PrzyciskPanelu(P_gorny, "SpeedButton1", QStringLiteral("Kopiuj z poprzedniej kolumny"),
-                                  QStringLiteral("◄"));
+    SpeedButton1 =
+        PrzyciskPanelu(P_gorny, "SpeedButton1", QStringLiteral("Kopiuj z poprzedniej kolumny"), QStringLiteral("◄"));
     SpeedButton2 = PrzyciskPanelu(P_gorny, "SpeedButton2", QStringLiteral("Informacja"), QStringLiteral("i"));
     SpeedButton3 = PrzyciskPanelu(P_gorny, "SpeedButton3", QStringLiteral("Wydrukuj"), QStringLiteral("Druk"));
     SpeedButton4 = PrzyciskPanelu(P_gorny, "SpeedButton4", QStringLiteral("Zamknij"), QStringLiteral("X"));

@@ -18,7 +18,7 @@ namespace {
 constexpr int kKontekstPomocy = 140;
 constexpr int kPromienZnacznika = 7;
 
-} // namespace
+}  // namespace
 
 Tffprzedm::Tffprzedm(TSesja& sesja, QWidget* parent)
     : Tffdaneuniwer(sesja, kOknoPrzedm, TRodzajTabeli::Przedmioty, QStringLiteral("Przedmioty"), parent),

@@ -30,7 +30,7 @@ constexpr std::uint16_t kBackspace = 8;
 
 const char* const kElementy[] = {"nauczycieli", "sale", "początki", "zakończenia"};
 
-} // namespace
+}  // namespace
 
 Tffprzydz::Tffprzydz(TSesja& sesja, QWidget* parent)
     : Tffproguniwer(sesja, kOknoPrzydz, QStringLiteral("ffprzydz"), QString::fromUtf8("Przydział Czynności"), 190,
@@ -41,8 +41,8 @@ Tffprzydz::Tffprzydz(TSesja& sesja, QWidget* parent)
     SpeedButton1->setText(QStringLiteral("+"));
     SpeedButton5 = PrzyciskPanelu(P_gorny, "SpeedButton5", QStringLiteral("Podsumowanie - grupy studenckie"),
                                   QString::fromUtf8("ΣG"));
-    SpeedButton6 = PrzyciskPanelu(P_gorny, "SpeedButton6", QStringLiteral("Podsumowanie - nauczyciele"),
-                                  QString::fromUtf8("ΣN"));
+    SpeedButton6 =
+        PrzyciskPanelu(P_gorny, "SpeedButton6", QStringLiteral("Podsumowanie - nauczyciele"), QString::fromUtf8("ΣN"));
     DodajDoPanelu(SpeedButton5);
     DodajDoPanelu(SpeedButton6);
 
@@ -96,10 +96,7 @@ void Tffprzydz::OnAkcjaEdit(TCellEdiModel*, int x, int y, std::uint16_t& k, int 
     CellEdi1AkcjaEdit(x, y, k, przycisk);
 }
 
-void Tffprzydz::OnGrafOczko(TCellEdiModel*, int x, int y, int x0, int y0)
-{
-    CellEdi1GrafOczko(x, y, x0, y0);
-}
+void Tffprzydz::OnGrafOczko(TCellEdiModel*, int x, int y, int x0, int y0) { CellEdi1GrafOczko(x, y, x0, y0); }
 
 Tffprzydz::~Tffprzydz() = default;
 

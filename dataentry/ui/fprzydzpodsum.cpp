@@ -25,7 +25,7 @@ constexpr int kWysokosc = 325;
 constexpr int kWysokoscPanelu = 42;
 constexpr int kKontekstPomocy = 195;
 const char* const kFiltry[] = {"Wszyscy", "Z brakami", "Zrealizowani"};
-} // namespace
+}  // namespace
 
 Tffprzydzpodsum::Tffprzydzpodsum(TSesja& sesja, QWidget* parent)
     : QWidget(parent, Qt::Window), TOknoSiatki(sesja, *this, kOknoPrzydzPodsum), jedyne_(ffprzydzpodsum, this)
@@ -86,14 +86,9 @@ Tffprzydzpodsum::Tffprzydzpodsum(TSesja& sesja, QWidget* parent)
     resize(kSzerokosc, kWysokosc);
 }
 
-void Tffprzydzpodsum::OnTopInfo(TCellEdiModel*, int x, TTekstOczka& a)
-{
-    lista_.Naglowek(x, a);
-}
+void Tffprzydzpodsum::OnTopInfo(TCellEdiModel*, int x, TTekstOczka& a) { lista_.Naglowek(x, a); }
 
-void Tffprzydzpodsum::OnLeftInfo(TCellEdiModel*, int, TTekstOczka&)
-{
-}
+void Tffprzydzpodsum::OnLeftInfo(TCellEdiModel*, int, TTekstOczka&) {}
 
 void Tffprzydzpodsum::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
 {

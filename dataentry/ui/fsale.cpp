@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kKontekstPomocy = 160;
 
-} // namespace
+}  // namespace
 
 Tffsale::Tffsale(TSesja& sesja, QWidget* parent)
     : Tffdaneuniwer(sesja, kOknoSale, TRodzajTabeli::Sale, QStringLiteral("Izby lekcyjne"), parent),

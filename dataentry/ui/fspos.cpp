@@ -14,11 +14,11 @@ namespace {
 constexpr int kZmianaBlokow = 6;
 constexpr int kPromienZnaku = 6;
 constexpr TColor kCzarny = 0x00000000;
-} // namespace
+}  // namespace
 
 Tffspos::Tffspos(TSesja& sesja, QWidget* parent)
-    : Tffproguniwer(sesja, kOknoSpos, QStringLiteral("ffspos"), QString::fromUtf8("Sposób realizacji przedmiotu"),
-                    180, parent),
+    : Tffproguniwer(sesja, kOknoSpos, QStringLiteral("ffspos"), QString::fromUtf8("Sposób realizacji przedmiotu"), 180,
+                    parent),
       jedyne_(ffspos, this)
 {
     // block lengths are not copied out of this grid
@@ -26,10 +26,7 @@ Tffspos::Tffspos(TSesja& sesja, QWidget* parent)
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
 }
 
-void Tffspos::OnGrafOczko(TCellEdiModel*, int x, int y, int x0, int y0)
-{
-    CellEdi1GrafOczko(x, y, x0, y0);
-}
+void Tffspos::OnGrafOczko(TCellEdiModel*, int x, int y, int x0, int y0) { CellEdi1GrafOczko(x, y, x0, y0); }
 
 void Tffspos::OnMyszWOczkuAkcja(TCellEdiModel*, int x, int y, int xm, int, int przycisk)
 {

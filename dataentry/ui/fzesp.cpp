@@ -26,7 +26,7 @@ constexpr int kPrzycisk = 28;
 constexpr int kCzcionkaPanelu = 23;  // pixels
 constexpr TColor kCzerwony = 255;
 
-} // namespace
+}  // namespace
 
 QString KomunikatZaDuzychZespolow(const TModel& m, int s)
 {
@@ -52,8 +52,10 @@ Tffzesp::Tffzesp(TSesja& sesja, QWidget* parent)
     setModal(true);
 
     auto* gora = new QWidget(this);
-    SpeedButton1 = PrzyciskNarzedzia(gora, QStringLiteral("SpeedButton1"), QStringLiteral("Wydrukuj"), TIkona::Drukuj, kPrzycisk);
-    SpeedButton2 = PrzyciskNarzedzia(gora, QStringLiteral("SpeedButton2"), QStringLiteral("Zamknij"), TIkona::Zamknij, kPrzycisk);
+    SpeedButton1 =
+        PrzyciskNarzedzia(gora, QStringLiteral("SpeedButton1"), QStringLiteral("Wydrukuj"), TIkona::Drukuj, kPrzycisk);
+    SpeedButton2 =
+        PrzyciskNarzedzia(gora, QStringLiteral("SpeedButton2"), QStringLiteral("Zamknij"), TIkona::Zamknij, kPrzycisk);
     P_gorny = new QLabel(gora);
     P_gorny->setObjectName(QStringLiteral("P_gorny"));
     P_gorny->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -97,15 +99,9 @@ void Tffzesp::OnLeftInfo(TCellEdiModel*, int t, TTekstOczka& a)
         a.UstawKolor(kCzerwony);
 }
 
-void Tffzesp::OnTopInfo(TCellEdiModel*, int k, TTekstOczka& a)
-{
-    a.UstawTekst(0, TArkuszZespolow::NaglowekKolumny(k));
-}
+void Tffzesp::OnTopInfo(TCellEdiModel*, int k, TTekstOczka& a) { a.UstawTekst(0, TArkuszZespolow::NaglowekKolumny(k)); }
 
-void Tffzesp::OnOczko(TCellEdiModel*, int k, int t, TTekstOczka& a)
-{
-    arkusz_.Oczko(k, t, a);
-}
+void Tffzesp::OnOczko(TCellEdiModel*, int k, int t, TTekstOczka& a) { arkusz_.Oczko(k, t, a); }
 
 // names: typed into the cursor row's name, which every selected row takes
 void Tffzesp::OnAkcjaEdit(TCellEdiModel*, int k, int t, std::uint16_t& klawisz, int)

@@ -55,7 +55,7 @@ void Bezpiecznie(F f)
     }
 }
 
-} // namespace
+}  // namespace
 
 Tffautomat::Tffautomat(TSesja& sesja, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), TOknoSiatki(sesja, *this, kOknoAutomat),
@@ -128,20 +128,11 @@ void Tffautomat::OnOczko(TCellEdiModel*, int x, int y, TTekstOczka& a)
     const TAuto& r = automat[y];
     a.UstawKolor(r.Kolor);
     switch (x) {
-    case kKolumnaNazwy:
-        a.UstawTekst(0, Cp1250NaQString(r.Nazwa));
-        break;
-    case kKolumnaWsadu:
-        r.WpiszDoOczka(a, sesja_.Model);
-        break;
-    case 2:
-        a.UstawTekst(0, QString::number(r.Wynik));
-        break;
-    case kKolumnaZapisu:
-        a.UstawTekst(0, r.Zapisuj ? QStringLiteral("Tak") : QStringLiteral("Nie"));
-        break;
-    default:
-        break;
+    case kKolumnaNazwy: a.UstawTekst(0, Cp1250NaQString(r.Nazwa)); break;
+    case kKolumnaWsadu: r.WpiszDoOczka(a, sesja_.Model); break;
+    case 2: a.UstawTekst(0, QString::number(r.Wynik)); break;
+    case kKolumnaZapisu: a.UstawTekst(0, r.Zapisuj ? QStringLiteral("Tak") : QStringLiteral("Nie")); break;
+    default: break;
     }
 }
 
@@ -233,8 +224,7 @@ void Tffautomat::AkcjaEdit(int x, int y, std::uint16_t& klawisz, int przycisk)
         sesja_.PoZmianie();
         break;
     }
-    default:
-        break;
+    default: break;
     }
     CellEdi1->OdswiezCell(x, y);
 }

@@ -23,11 +23,10 @@ constexpr int kKolumnaNauczyciela = 1;
 constexpr int kPrzyciskLewy = 1;
 constexpr int kPrzyciskPrawy = 2;
 
-} // namespace
+}  // namespace
 
 Tffkonc::Tffkonc(TSesja& sesja, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), TOknoSiatki(sesja, *this, kOknoKonc),
-      jedyne_(ffkonc, this)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), TOknoSiatki(sesja, *this, kOknoKonc), jedyne_(ffkonc, this)
 {
     setObjectName(QStringLiteral("ffkonc"));
     setWindowTitle(QStringLiteral("Dogrywka - jakich przedmiotów brakuje?"));
@@ -121,7 +120,7 @@ void Tffkonc::PokazDlaGrupy(int g, int moment)
     NauczycielOtwarty = false;
     PrzydzialOtwarty = false;
     Panel1->setText(JestGrupa(sesja_.Model, g) ? Cp1250NaQString(sesja_.Model.Oddzialy[g].Nazwa) + QLatin1Char(' ')
-                                                : QString());
+                                               : QString());
     wypelnianie_ = true;
     CellEdi1->UstawIlx(kKolumnDogrywki);
     CellEdi1->UstawIly(std::max(1, Brakujace.Rozmiar()));
@@ -139,8 +138,7 @@ void Tffkonc::SprawdzSloty()
     if (!Brakujace.empty() && s >= 0) {
         Znaczniki = ZnacznikiDogrywki(sesja_.Plan, Grupa, s);
     } else {
-        Znaczniki.Elementy().assign(static_cast<std::size_t>(std::max(sesja_.Model.Dni.IleMomentow, 0)),
-                                    kDogrywkaBrak);
+        Znaczniki.Elementy().assign(static_cast<std::size_t>(std::max(sesja_.Model.Dni.IleMomentow, 0)), kDogrywkaBrak);
     }
     if (PokazDostepnoscGrupy)
         PokazDostepnoscGrupy(Grupa, Moment, Znaczniki);

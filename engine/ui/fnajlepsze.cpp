@@ -26,7 +26,7 @@ namespace {
 constexpr int kKontekstPomocy = 645;
 constexpr int kMaksWierszy = 100000;
 
-} // namespace
+}  // namespace
 
 Tffnajlepsze::Tffnajlepsze(TSesja& sesja, QWidget* parent)
     : QDialog(parent), TOknoSiatki(sesja, *this, kOknoNajlepsze), jedyne_(ffnajlepsze, this)

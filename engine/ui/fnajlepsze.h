@@ -45,7 +45,7 @@ public:
     bool Anulowano = false;
 
     QLabel* P_gorny;
-    QSpinBox* UpDown1;  // rows shown ("Edit3" with its up-down)
+    QSpinBox* UpDown1;          // rows shown ("Edit3" with its up-down)
     QToolButton* SpeedButton1;  // "Zamknij"
     QLabel* Label1;
 

@@ -49,7 +49,7 @@ QPushButton* Przycisk(QWidget* rodzic, const char* nazwa, const QString& tekst)
 
 int IleJedynek(const TUCharWektor& w) { return TWsad::IleZaznaczonych(w); }
 
-} // namespace
+}  // namespace
 
 // ---- Tffpodwsad -----------------------------------------------------------------------
 
@@ -137,8 +137,8 @@ void Tffpodwsad::OnAkcja(TCellEdiModel*, int, int, std::uint16_t& klawisz, int, 
 {
     // modifier keys alone (the start of Shift+arrow, Ctrl+C) and the keys
     // the dialog itself handles toggle nothing
-    if (klawisz == VK::Shift || klawisz == VK::Control || klawisz == VK::Menu ||
-        klawisz == VK::Tab || klawisz == VK::Escape || klawisz == VK::F1)
+    if (klawisz == VK::Shift || klawisz == VK::Control || klawisz == VK::Menu || klawisz == VK::Tab ||
+        klawisz == VK::Escape || klawisz == VK::F1)
         return;
     PrzelaczZaznaczone();
     klawisz = 0;
@@ -165,8 +165,7 @@ QString Tffpodwsad::Tytul(int rodzaj)
 QString Tffpodwsad::Nazwa(int i) const
 {
     switch (rodzaj_) {
-    case 0:
-        return i < m_.Oddzialy.Ile() ? Cp1250NaQString(m_.Oddzialy[i].Nazwa) : QString();
+    case 0: return i < m_.Oddzialy.Ile() ? Cp1250NaQString(m_.Oddzialy[i].Nazwa) : QString();
     case 1: {
         if (i >= m_.Dni.IleMomentow)
             return {};
@@ -174,14 +173,10 @@ QString Tffpodwsad::Nazwa(int i) const
         m_.Dni.DzienIGodzina(i, dzien, godzina);
         return Cp1250NaQString(m_.Dni.OpisGodziny(dzien, godzina, false, m_.Opcje.BazaNumeracji));
     }
-    case 2:
-        return i < m_.Nauczyciele.Ile() ? Cp1250NaQString(m_.Nauczyciele[i].Nazwisko) : QString();
-    case 3:
-        return i < m_.Przedmioty.Ile() ? Cp1250NaQString(m_.Przedmioty[i].Nazwa) : QString();
-    case 4:
-        return i < m_.Sale.Ile() ? Cp1250NaQString(m_.Sale[i].Nazwa) : QString();
-    default:
-        return {};
+    case 2: return i < m_.Nauczyciele.Ile() ? Cp1250NaQString(m_.Nauczyciele[i].Nazwisko) : QString();
+    case 3: return i < m_.Przedmioty.Ile() ? Cp1250NaQString(m_.Przedmioty[i].Nazwa) : QString();
+    case 4: return i < m_.Sale.Ile() ? Cp1250NaQString(m_.Sale[i].Nazwa) : QString();
+    default: return {};
     }
 }
 
@@ -230,16 +225,12 @@ void Tffpodwsad::UstawWszystkie(unsigned char c)
     OdswiezLicznik();
 }
 
-void Tffpodwsad::OdswiezLicznik()
-{
-    Label2->setText(QString::number(w_ ? IleJedynek(*w_) : 0));
-}
+void Tffpodwsad::OdswiezLicznik() { Label2->setText(QString::number(w_ ? IleJedynek(*w_) : 0)); }
 
 bool Tffpodwsad::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
     // the list previews its keys: Esc closes it and goes no further
-    if (zdarzenie->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Escape) {
+    if (zdarzenie->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Escape) {
         close();
         return true;
     }
@@ -260,8 +251,7 @@ void Tffpodwsad::keyPressEvent(QKeyEvent* e)
 
 // ---- Tffwsad --------------------------------------------------------------------------
 
-Tffwsad::Tffwsad(const TModel& model, TWsad& wsad, QWidget* parent)
-    : QDialog(parent), m_(model), wsad_(wsad)
+Tffwsad::Tffwsad(const TModel& model, TWsad& wsad, QWidget* parent) : QDialog(parent), m_(model), wsad_(wsad)
 {
     setObjectName(QStringLiteral("ffwsad"));
     setWindowTitle(QStringLiteral("Wsad"));
@@ -364,8 +354,7 @@ bool Tffwsad::Pokaz()
 
 void Tffwsad::Wybierz(int rodzaj)
 {
-    TUCharWektor* napisy[] = {&wsad_.Grupy, &wsad_.Momenty, &wsad_.Nauczyciele, &wsad_.Przedmioty,
-                              &wsad_.Sale};
+    TUCharWektor* napisy[] = {&wsad_.Grupy, &wsad_.Momenty, &wsad_.Nauczyciele, &wsad_.Przedmioty, &wsad_.Sale};
     if (rodzaj < 0 || rodzaj > 4)
         return;
     podwsad_->Wybierz(*napisy[rodzaj], rodzaj);
@@ -374,8 +363,7 @@ void Tffwsad::Wybierz(int rodzaj)
 
 void Tffwsad::OdswiezLiczniki()
 {
-    const TUCharWektor* napisy[] = {&wsad_.Grupy, &wsad_.Momenty, &wsad_.Nauczyciele, &wsad_.Przedmioty,
-                                    &wsad_.Sale};
+    const TUCharWektor* napisy[] = {&wsad_.Grupy, &wsad_.Momenty, &wsad_.Nauczyciele, &wsad_.Przedmioty, &wsad_.Sale};
     QLabel* etykiety[] = {Label1, Label2, Label3, Label4, Label5};
     for (int i = 0; i < 5; ++i) {
         const int n = IleJedynek(*napisy[i]);

@@ -104,8 +104,8 @@ public:
     QToolButton* SpeedButton1;  // "Zaznacz wszystko"
     QToolButton* SpeedButton2;  // "Nie zaznaczaj niczego"
     QToolButton* SpeedButton3;  // "Informacja o zaawansowaniu"
-    QPushButton* Button6;  // "Wpisz"
-    QPushButton* Button7;  // "Anuluj"
+    QPushButton* Button6;       // "Wpisz"
+    QPushButton* Button7;       // "Anuluj"
 
 private:
     void Wybierz(int rodzaj);

@@ -11,16 +11,15 @@
 
 namespace {
 
-constexpr const char* kNaglowkiWariantow[kKolumnWariantow] = {"Moment", "Grupa", "Przedmiot", "Nauczyciel",
-                                                              "Blok",   "Komunikat", "Moc", "W/K"};
+constexpr const char* kNaglowkiWariantow[kKolumnWariantow] = {"Moment", "Grupa",     "Przedmiot", "Nauczyciel",
+                                                              "Blok",   "Komunikat", "Moc",       "W/K"};
 constexpr const char* kNaglowkiSal[kKolumnSal] = {"Sala", "Komunikat", "Moc"};
 
 void Ustaw(TTekstOczka& a, const std::string& cp1250) { a.UstawTekst(0, Cp1250NaQString(cp1250)); }
 
 std::string Komunikat(int powod) { return IndeksWZakresie(powod, kPowodow) ? TekstPowodu(powod) : std::string(); }
 
-
-} // namespace
+}  // namespace
 
 const char* NaglowekWariantow(int kolumna)
 {
@@ -101,19 +100,13 @@ void OczkoWariantu(const TModel& m, const TPlan& p, const TPozycjaMenuPrzedm& w,
         else if (w.Powod == kPowodDozwolony && w.Ocena < 0)
             Ustaw(a, Utf8NaCp1250("Nie ma sali"));
         break;
-    case 6:
-        Ustaw(a, TLiczba::Grupuj(w.Ocena));
-        break;
-    case 7:
-        Ustaw(a, std::to_string(w.Wstawienia) + "/" + std::to_string(w.Usuniecia));
-        break;
-    default:
-        break;
+    case 6: Ustaw(a, TLiczba::Grupuj(w.Ocena)); break;
+    case 7: Ustaw(a, std::to_string(w.Wstawienia) + "/" + std::to_string(w.Usuniecia)); break;
+    default: break;
     }
 }
 
-void OczkoSali(const TModel& m, const TPozycjaMenuPrzedm& w, const TPozycjaMenuSal* o, int kolumna,
-               TTekstOczka& a)
+void OczkoSali(const TModel& m, const TPozycjaMenuPrzedm& w, const TPozycjaMenuSal* o, int kolumna, TTekstOczka& a)
 {
     if (o == nullptr) {
         a.UstawKolor(kKolorZabroniony);
@@ -140,11 +133,8 @@ void OczkoSali(const TModel& m, const TPozycjaMenuPrzedm& w, const TPozycjaMenuS
             Ustaw(a, "     " + m.Prog.OpisListy(m, grupy, 1, "+"));
         }
         break;
-    case 2:
-        Ustaw(a, TLiczba::Grupuj(o->Ocena));
-        break;
-    default:
-        break;
+    case 2: Ustaw(a, TLiczba::Grupuj(o->Ocena)); break;
+    default: break;
     }
 }
 
@@ -164,8 +154,8 @@ std::vector<TKsztalt> KropkiWariantu(const TPozycjaMenuPrzedm& w, const std::arr
     return z.Ksztalty();
 }
 
-std::vector<TKsztalt> KropkiSali(const TPozycjaMenuSal& o, TColor kolor1, TColor kolor2, int left, int top,
-                                 int width, int height)
+std::vector<TKsztalt> KropkiSali(const TPozycjaMenuSal& o, TColor kolor1, TColor kolor2, int left, int top, int width,
+                                 int height)
 {
     TZnacznik z(left, top, width, height);
     int dx = 10;

@@ -3,7 +3,6 @@
 #include "model/model.h"
 #include "model/pliki.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <dirent.h>
@@ -13,7 +12,7 @@ namespace {
 
 bool Bajt(std::uint8_t b) { return b != 0; }
 
-} // namespace
+}  // namespace
 
 TWartosciOpcji WartosciOpcji(const TModel& m)
 {

@@ -43,8 +43,8 @@ inline constexpr int kMaksOdstepuCofania = 10;
 TWartosciOpcji WartosciOpcji(const TModel& m);
 
 struct TSkutekOpcji {
-    bool ZmianaDni = false;     // the week's display changed: it was recomputed
-    bool ZmianaCofania = false; // depth or interval changed: the undo store starts anew
+    bool ZmianaDni = false;      // the week's display changed: it was recomputed
+    bool ZmianaCofania = false;  // depth or interval changed: the undo store starts anew
 };
 // Stores the values as "OK" does. `zmianaZakresu`: a first or last day
 // other than the week's was picked. Marks nothing modified itself.

@@ -25,7 +25,7 @@ void KazdeZaznaczone(const TModel& m, const Celledi::TGridRect& sel, F f)
     }
 }
 
-} // namespace
+}  // namespace
 
 bool ObszarZaznaczenia(const TModel& m, const Celledi::TGridRect& sel, TObszarPlanu& o)
 {

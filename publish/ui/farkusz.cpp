@@ -26,7 +26,7 @@ constexpr int kPomocSal = 960;
 constexpr int kSzerokosc = 640;
 constexpr int kWysokosc = 420;
 
-} // namespace
+}  // namespace
 
 TOknoArkusza::TOknoArkusza(TSesja& sesja, TTowarzysze& tow, TArkusz::TRodzaj rodzaj, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint),
@@ -60,8 +60,8 @@ TOknoArkusza::TOknoArkusza(TSesja& sesja, TTowarzysze& tow, TArkusz::TRodzaj rod
     SpeedButton2 = Przycisk(Panel1, "SpeedButton2", QStringLiteral("Ukryj"), QStringLiteral("Ukryj"));
     pasek->addWidget(SpeedButton2);
     pasek->addSpacing(8);
-    CheckBox1 = new QCheckBox(naucz ? QString::fromUtf8("Ukryj niepracujących") : QStringLiteral("Ukryj puste sale"),
-                              Panel1);
+    CheckBox1 =
+        new QCheckBox(naucz ? QString::fromUtf8("Ukryj niepracujących") : QStringLiteral("Ukryj puste sale"), Panel1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox2 = new QCheckBox(QStringLiteral("Zawsze na wierzchu"), Panel1);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
@@ -204,7 +204,8 @@ void TOknoArkusza::Retuszuj()
     int encja = 0, moment = 0;
     std::string tekst;
     TColor kolor = 0;
-    if (tow_.TylkoDoOdczytu || !tow_.Retusz || !ark_.PropozycjaRetuszu(CellEdi1->Kurx(), CellEdi1->Kury(), encja, moment, tekst, kolor))
+    if (tow_.TylkoDoOdczytu || !tow_.Retusz ||
+        !ark_.PropozycjaRetuszu(CellEdi1->Kurx(), CellEdi1->Kury(), encja, moment, tekst, kolor))
         return;
     if (!tow_.Retusz->EdytujRetusz(ark_.RodzajRetuszu(), encja, tekst, kolor, moment))
         return;
@@ -237,10 +238,7 @@ bool TOknoArkusza::Klawisz(int klawisz)
     return false;
 }
 
-bool TOknoArkusza::KlawiszOkna(QKeyEvent& k)
-{
-    return k.modifiers() == Qt::NoModifier && Klawisz(k.key());
-}
+bool TOknoArkusza::KlawiszOkna(QKeyEvent& k) { return k.modifiers() == Qt::NoModifier && Klawisz(k.key()); }
 
 void TOknoArkusza::keyPressEvent(QKeyEvent* e)
 {
@@ -263,10 +261,7 @@ void TOknoArkusza::showEvent(QShowEvent* e)
 }
 
 TStanArkusza& TOknoArkusza::Stan(TStanOkien& st) const { return Nauczyciele() ? st.PlanNaucz : st.PlanSal; }
-const TStanArkusza& TOknoArkusza::Stan(const TStanOkien& st) const
-{
-    return Nauczyciele() ? st.PlanNaucz : st.PlanSal;
-}
+const TStanArkusza& TOknoArkusza::Stan(const TStanOkien& st) const { return Nauczyciele() ? st.PlanNaucz : st.PlanSal; }
 
 void TOknoArkusza::ZapiszPola(TStanOkien& st) { Stan(st).Ukryj = CheckBox1->isChecked(); }
 

@@ -35,9 +35,9 @@ public:
     void Pokaz(int moment, int encja);
 
     // ---- commands ----
-    void ZakazWpisu();  // "Zakaz wpisu", Z
-    void Retuszuj();    // "Retusz oczka", R
-    void DrukujArkusz(); // "Drukuj"
+    void ZakazWpisu();    // "Zakaz wpisu", Z
+    void Retuszuj();      // "Retusz oczka", R
+    void DrukujArkusz();  // "Drukuj"
     // A click on the cursor cell: the editor goes to the cell's first group.
     void Skocz(int x, int y);
 
@@ -45,16 +45,16 @@ public:
     const Publikacja::TArkusz& Arkusz() const { return ark_; }
 
     QFrame* Panel1;
-    QToolButton* SpeedButton1;   // "Drukuj"
-    QToolButton* SpeedButton2;   // "Ukryj"
-    QToolButton* SpeedButton3;   // "Publikuj w Internecie"
-    QToolButton* SpeedButton4;   // "Retusz oczka"
-    QToolButton* SpeedButton5;   // "Plan do Excela"
-    QToolButton* SpeedButton6;   // "Plan do Worda"
-    QToolButton* SpeedButton7;   // "Zakaz wpisu"
+    QToolButton* SpeedButton1;             // "Drukuj"
+    QToolButton* SpeedButton2;             // "Ukryj"
+    QToolButton* SpeedButton3;             // "Publikuj w Internecie"
+    QToolButton* SpeedButton4;             // "Retusz oczka"
+    QToolButton* SpeedButton5;             // "Plan do Excela"
+    QToolButton* SpeedButton6;             // "Plan do Worda"
+    QToolButton* SpeedButton7;             // "Zakaz wpisu"
     QToolButton* SpeedButton18 = nullptr;  // iCalendar, teachers only
-    QCheckBox* CheckBox1;        // "Ukryj niepracujących" / "Ukryj puste sale"
-    QCheckBox* CheckBox2;        // "Zawsze na wierzchu"
+    QCheckBox* CheckBox1;                  // "Ukryj niepracujących" / "Ukryj puste sale"
+    QCheckBox* CheckBox2;                  // "Zawsze na wierzchu"
 
 protected:
     TOknoArkusza(TSesja& sesja, TTowarzysze& tow, Publikacja::TArkusz::TRodzaj rodzaj, QWidget* parent);

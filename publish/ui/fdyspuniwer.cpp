@@ -46,11 +46,11 @@ TOpisOkna Opis(TMikroplan::TRodzaj r)
     }
 }
 
-} // namespace
+}  // namespace
 
 Tffdyspuniwer::Tffdyspuniwer(TSesja& sesja, TTowarzysze& tow, TMikroplan::TRodzaj rodzaj, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint), TOknoSiatki(sesja, *this, Opis(rodzaj).blok),
-      tow_(tow), mp_(sesja.Model, sesja.Plan, rodzaj)
+    : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint), TOknoSiatki(sesja, *this, Opis(rodzaj).blok), tow_(tow),
+      mp_(sesja.Model, sesja.Plan, rodzaj)
 {
     setWindowTitle(QString::fromUtf8(Opis(rodzaj).podpis));
     UstawKontekstPomocy(this, kPomoc);
@@ -211,7 +211,8 @@ void Tffdyspuniwer::Retuszuj()
     int moment = 0;
     std::string tekst;
     TColor kolor = 0;
-    if (Dogrywka() || tow_.TylkoDoOdczytu || !tow_.Retusz || !mp_.PropozycjaRetuszu(CellEdi1->Kurx(), CellEdi1->Kury(), moment, tekst, kolor))
+    if (Dogrywka() || tow_.TylkoDoOdczytu || !tow_.Retusz ||
+        !mp_.PropozycjaRetuszu(CellEdi1->Kurx(), CellEdi1->Kury(), moment, tekst, kolor))
         return;
     if (!tow_.Retusz->EdytujRetusz(mp_.RodzajRetuszu(), Encja(), tekst, kolor, moment))
         return;

@@ -52,12 +52,12 @@ public:
     int Encja() const { return mp_.Encja(); }
 
     TAPanel* APanel1;
-    QToolButton* SpeedButton1;  // "Zakaz wpisu"
-    QToolButton* SpeedButton5;  // "Retuszuj"
-    QToolButton* SpeedButton2;  // "Wydrukuj"
-    QToolButton* SpeedButton4;  // "Publikuj w Internecie"
-    QToolButton* SpeedButton3;  // "Zamknij"
-    QCheckBox* CheckBox1;       // "Zawsze na wierzchu"
+    QToolButton* SpeedButton1;       // "Zakaz wpisu"
+    QToolButton* SpeedButton5;       // "Retuszuj"
+    QToolButton* SpeedButton2;       // "Wydrukuj"
+    QToolButton* SpeedButton4;       // "Publikuj w Internecie"
+    QToolButton* SpeedButton3;       // "Zamknij"
+    QCheckBox* CheckBox1;            // "Zawsze na wierzchu"
     QCheckBox* CheckBox2 = nullptr;  // "Zablokuj tą treść"
 
 protected:

@@ -49,7 +49,7 @@ QLabel* Krok(const char* tekst, QWidget* rodzic)
     return l;
 }
 
-} // namespace
+}  // namespace
 
 Tffexcel::Tffexcel(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_(sesja), jedyne_(ffexcel, this)
 {
@@ -69,10 +69,9 @@ void Tffexcel::Zbuduj()
                                    {U("Nauczycieli"), U("Oddziałów"), U("Izb lekcyjnych"), U("Mikroplany nauczycieli"),
                                     U("Mikroplany oddziałów"), U("Mikroplany izb")},
                                    this);
-    RadioGroup1 = new TGrupaWyboru("RadioGroup1", U("Styl planu"),
-                                   {U("Klasyczny"), U("Klasyczny nad siatką"), U("Z cieniem nad siatką"),
-                                    U("Z efektem 3d nad siatką")},
-                                   this);
+    RadioGroup1 = new TGrupaWyboru(
+        "RadioGroup1", U("Styl planu"),
+        {U("Klasyczny"), U("Klasyczny nad siatką"), U("Z cieniem nad siatką"), U("Z efektem 3d nad siatką")}, this);
     UpDown1 = Pole("UpDown1", 1, kMaksMarginesuExcela, this);
     UpDown2 = Pole("UpDown2", 1, kMaksMarginesuExcela, this);
     UpDown3 = Pole("UpDown3", 0, kMaksOdstepuExcela, this);
@@ -97,8 +96,10 @@ void Tffexcel::Zbuduj()
     Button3 = przycisk("Button3", "Zamknij");
 
     auto* wymiary = new QGridLayout;
-    const std::pair<const char*, QSpinBox*> pola[] = {{"Margines lewy", UpDown1}, {"Margines górny", UpDown2},
-                                                      {"Odstępy poziome", UpDown3}, {"Odstępy pionowe", UpDown4}};
+    const std::pair<const char*, QSpinBox*> pola[] = {{"Margines lewy", UpDown1},
+                                                      {"Margines górny", UpDown2},
+                                                      {"Odstępy poziome", UpDown3},
+                                                      {"Odstępy pionowe", UpDown4}};
     int w = 0;
     for (const auto& [tekst, s] : pola) {
         wymiary->addWidget(new QLabel(U(tekst), this), w, 0);

@@ -27,7 +27,7 @@ namespace {
 constexpr int kKontekstPomocy = 70;
 constexpr int kWysokoscNotatki = 54;
 
-} // namespace
+}  // namespace
 
 Tffhtml::Tffhtml(QWidget* rodzic) : QDialog(rodzic)
 {

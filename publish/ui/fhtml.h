@@ -31,7 +31,7 @@ class TCellEdiModel;
 namespace PublikacjaUi {
 class TKodowanie;
 class TKsztaltKoloru;
-}
+}  // namespace PublikacjaUi
 
 // the window's single object
 class Tffhtml;
@@ -86,4 +86,3 @@ private:
     TJedyneOkno<Tffhtml> jedyne_{ffhtml, this};
     TPodgladKlawiszy podglad_{*this, [this](QKeyEvent& k) { return KlawiszOkna(k); }};
 };
-

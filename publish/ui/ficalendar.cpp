@@ -42,7 +42,7 @@ QDateEdit* Data(const char* nazwa, QWidget* rodzic)
     return d;
 }
 
-} // namespace
+}  // namespace
 
 Tfficalendar::Tfficalendar(const TModel& model, QWidget* rodzic) : QDialog(rodzic), m_(model)
 {

@@ -34,7 +34,7 @@ class TCellEdiModel;
 namespace PublikacjaUi {
 class TKodowanie;
 class TKsztaltKoloru;
-}
+}  // namespace PublikacjaUi
 
 // the window's single object
 class Tfficalendar;
@@ -93,4 +93,3 @@ private:
     // the single window object points here while the window lives
     TJedyneOkno<Tfficalendar> jedyne_{fficalendar, this};
 };
-

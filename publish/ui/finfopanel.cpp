@@ -27,15 +27,17 @@ constexpr int kWysokosc = 127;
 constexpr double kPrzezroczystosc = 128.0 / 255.0;
 constexpr int kMaksNazwyCzcionki = 99;
 
-Celledi::TProstokat Prostokat(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+Celledi::TProstokat Prostokat(const QRect& r)
+{
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
 
 TColor ZQColor(const QColor& c)
 {
-    return static_cast<TColor>(c.red()) | (static_cast<TColor>(c.green()) << 8) |
-           (static_cast<TColor>(c.blue()) << 16);
+    return static_cast<TColor>(c.red()) | (static_cast<TColor>(c.green()) << 8) | (static_cast<TColor>(c.blue()) << 16);
 }
 
-} // namespace
+}  // namespace
 
 Tffinfopanel::Tffinfopanel(TSesja& sesja, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),

@@ -37,7 +37,7 @@ const char* const kNotatka =
     "nauczyciela, oddziału albo izby lekcyjnej. To, co znajdzie się w opisie zajęć, ustala menu "
     "„Co widać?” okna planu. Naciśnij „Generuj”.";
 
-} // namespace
+}  // namespace
 
 Tffinnewydruki::Tffinnewydruki(TSesja& sesja, QWidget* parent)
     : QDialog(parent), sesja_(sesja), jedyne_(ffinnewydruki, this)
@@ -58,9 +58,9 @@ void Tffinnewydruki::Zbuduj()
         new TGrupaWyboru("RadioGroup1", U("Plany dla"), {U("Nauczycieli"), U("Oddziałów"), U("Izb lekcyjnych")}, this);
     CheckBox1 = new QCheckBox(U("Pomijaj, gdy nie ma zajęć"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    RadioGroup2 = new TGrupaWyboru(
-        "RadioGroup2", U("Pokazuj godziny"),
-        {U("Zawsze"), U("Przy zmianie ciągu"), U("Tylko na którą do szkoły"), U("Nigdy")}, this);
+    RadioGroup2 =
+        new TGrupaWyboru("RadioGroup2", U("Pokazuj godziny"),
+                         {U("Zawsze"), U("Przy zmianie ciągu"), U("Tylko na którą do szkoły"), U("Nigdy")}, this);
 
     const TUstawieniaRtf d;
     const std::array<std::pair<const char*, const char*>, 5> kwadraty{{{"Shape1", "Kolor nazwy"},

@@ -51,15 +51,15 @@ public:
     // How a file is opened with the desktop's program for it.
     std::function<bool(const QString& plik)> OtworzPlik;
 
-    TGrupaWyboru* RadioGroup1;  // "Plany dla"
-    QCheckBox* CheckBox1;       // "Pomijaj, gdy nie ma zajęć"
-    TGrupaWyboru* RadioGroup2;  // "Pokazuj godziny"
+    TGrupaWyboru* RadioGroup1;                // "Plany dla"
+    QCheckBox* CheckBox1;                     // "Pomijaj, gdy nie ma zajęć"
+    TGrupaWyboru* RadioGroup2;                // "Pokazuj godziny"
     std::array<TKwadratKoloru*, 5> Kolory{};  // Shape1 .. Shape5
-    TKwadratKoloru* KolorTekstu;  // the font's colour, which the font dialog lacks
-    QPushButton* Button1;       // "Czcionka"
-    QPushButton* Button2;       // "Generuj"
-    QPushButton* Button3;       // "Edycja"
-    QPushButton* Button4;       // "Koniec"
+    TKwadratKoloru* KolorTekstu;              // the font's colour, which the font dialog lacks
+    QPushButton* Button1;                     // "Czcionka"
+    QPushButton* Button2;                     // "Generuj"
+    QPushButton* Button3;                     // "Edycja"
+    QPushButton* Button4;                     // "Koniec"
     QTextEdit* RichEdit1;
 
 private:

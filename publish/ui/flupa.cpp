@@ -26,7 +26,7 @@ constexpr int kWysokosc = 200;
 constexpr int kMarginesKwadratu = 14;
 constexpr int kKolumnaSali = 2;
 
-} // namespace
+}  // namespace
 
 Tfflupa::Tfflupa(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint), TOknoSiatki(sesja, *this, kOknoLupa), tow_(tow),
@@ -43,8 +43,8 @@ Tfflupa::Tfflupa(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
     APanel1->setObjectName(QStringLiteral("APanel1"));
     auto* pasek = new QHBoxLayout(APanel1);
     pasek->setContentsMargins(kMarginesKwadratu, 2, 2, 2);
-    SpeedButton1 = Przycisk(APanel1, "SpeedButton1", QString::fromUtf8("Dodaj wpis na końcu listy"),
-                            QStringLiteral("Dodaj"));
+    SpeedButton1 =
+        Przycisk(APanel1, "SpeedButton1", QString::fromUtf8("Dodaj wpis na końcu listy"), QStringLiteral("Dodaj"));
     SpeedButton2 = Przycisk(APanel1, "SpeedButton2", QStringLiteral("Skasuj"), QStringLiteral("Skasuj"));
     SpeedButton3 = Przycisk(APanel1, "SpeedButton3", QStringLiteral("Dodaj wpis pusty"), QStringLiteral("Pusty"));
     SpeedButton4 = Przycisk(APanel1, "SpeedButton4", QStringLiteral("Drukuj"), QStringLiteral("Drukuj"));
@@ -77,10 +77,7 @@ Tfflupa::Tfflupa(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
     resize(kSzerokosc, kWysokosc);
 }
 
-void Tfflupa::OnPrzeniesionoRow(TCellEdiModel*, int a, int b)
-{
-    Przeciagnij(a, b);
-}
+void Tfflupa::OnPrzeniesionoRow(TCellEdiModel*, int a, int b) { Przeciagnij(a, b); }
 
 void Tfflupa::OnAkcja(TCellEdiModel*, int x, int y, std::uint16_t& k, int przycisk, TShiftState)
 {

@@ -33,11 +33,11 @@ public:
     void Odswiez();
 
     // ---- commands ----
-    void DodajNaKoncu();        // "Dodaj wpis na końcu listy", Insert
-    void Skasuj();              // "Skasuj", Delete
-    void DodajPusty();          // "Dodaj wpis pusty"
+    void DodajNaKoncu();  // "Dodaj wpis na końcu listy", Insert
+    void Skasuj();        // "Skasuj", Delete
+    void DodajPusty();    // "Dodaj wpis pusty"
     void Przeciagnij(int a, int b);
-    void ZmienSale(int wiersz); // a click on the cursor cell of "Sala"
+    void ZmienSale(int wiersz);  // a click on the cursor cell of "Sala"
 
     const Publikacja::TWpisyOczka& Wpisy() const { return w_; }
 

@@ -35,7 +35,7 @@ QCheckBox* Pole(const QString& tekst, const char* nazwa, QWidget* rodzic)
     return c;
 }
 
-} // namespace
+}  // namespace
 
 Tffplhtml::Tffplhtml(const Publikacja::TZrodloPublikacji& zrodlo, Tffhtml& pisarz, QWidget* rodzic)
     : QDialog(rodzic), zrodlo_(zrodlo), pisarz_(pisarz)
@@ -113,10 +113,11 @@ void Tffplhtml::Zbuduj()
                             QStringLiteral("W wyniku generacji we wskazanym miejscu na dysku pojawi się rodzina "
                                            "plików *.html, które należy wysłać na serwer internetowy."),
                             this));
-    l->addWidget(Podpowiedz("Label14",
-                            QStringLiteral("Uwaga: na kształt tabeli mają wpływ Opcje czcionka, kolory, rozmiary "
-                                           "oczek i marginesów oraz ustawienia w menu \"Co widać\" na planszy głównej."),
-                            this));
+    l->addWidget(
+        Podpowiedz("Label14",
+                   QStringLiteral("Uwaga: na kształt tabeli mają wpływ Opcje czcionka, kolory, rozmiary "
+                                  "oczek i marginesów oraz ustawienia w menu \"Co widać\" na planszy głównej."),
+                   this));
     l->addLayout(przyciski);
     setMinimumWidth(560);
 }

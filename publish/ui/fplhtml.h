@@ -34,7 +34,7 @@ class Tffhtml;
 namespace PublikacjaUi {
 class TKodowanie;
 class TKsztaltKoloru;
-}
+}  // namespace PublikacjaUi
 
 // the window's single object
 class Tffplhtml;
@@ -99,4 +99,3 @@ private:
     // the single window object points here while the window lives
     TJedyneOkno<Tffplhtml> jedyne_{ffplhtml, this};
 };
-

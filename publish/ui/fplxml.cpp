@@ -26,8 +26,8 @@ namespace {
 constexpr int kKontekstPomocy = 980;
 constexpr int kKolumnPol = 3;
 const char* const kNazwyTekstow[kTekstowXml] = {"rodz_ed", "kier_ed", "sem_ed", "typ_ed"};
-const char* const kPodpisyTekstow[kTekstowXml] = {"Rodzaj przedmiotu:", "Kierunek nauki:", "Semestr nauki:",
-                                                  "Typ szkoły:"};
+const char* const kPodpisyTekstow[kTekstowXml] = {
+    "Rodzaj przedmiotu:", "Kierunek nauki:", "Semestr nauki:", "Typ szkoły:"};
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
@@ -38,7 +38,7 @@ QLabel* Podpowiedz(const QString& tekst, QWidget* rodzic)
     return l;
 }
 
-} // namespace
+}  // namespace
 
 Tffplxml::Tffplxml(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_(sesja), jedyne_(ffplxml, this)
 {
@@ -53,8 +53,7 @@ Tffplxml::~Tffplxml() = default;
 void Tffplxml::Zbuduj()
 {
     RadioGroup2 = new TGrupaWyboru("RadioGroup2", U("Plan dla:"), {U("Oddziałów"), U("Nauczycieli"), U("Sal")}, this);
-    RadioGroup1 =
-        new TGrupaWyboru("RadioGroup1", U("Kodowanie"), {U("ISO-8859-2"), U("UTF-8"), U("Windows")}, this);
+    RadioGroup1 = new TGrupaWyboru("RadioGroup1", U("Kodowanie"), {U("ISO-8859-2"), U("UTF-8"), U("Windows")}, this);
     CheckBox1 = new QCheckBox(U("Pomijaj tag, gdy nie ma danej"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
 

@@ -49,13 +49,13 @@ public:
     // The file to write, empty for none; the save dialog when not set.
     std::function<QString()> WybierzPlik;
 
-    TGrupaWyboru* RadioGroup2;  // "Plan dla:"
-    TGrupaWyboru* RadioGroup1;  // "Kodowanie"
-    QCheckBox* CheckBox1;       // "Pomijaj tag, gdy nie ma danej"
-    std::array<QCheckBox*, kPolXml> Pola{};  // named after their elements
+    TGrupaWyboru* RadioGroup2;                     // "Plan dla:"
+    TGrupaWyboru* RadioGroup1;                     // "Kodowanie"
+    QCheckBox* CheckBox1;                          // "Pomijaj tag, gdy nie ma danej"
+    std::array<QCheckBox*, kPolXml> Pola{};        // named after their elements
     std::array<QLineEdit*, kTekstowXml> Teksty{};  // rodz_ed, kier_ed, sem_ed, typ_ed
-    QPushButton* Button1;       // "Utwórz plik XML"
-    QPushButton* Button2;       // "Koniec"
+    QPushButton* Button1;                          // "Utwórz plik XML"
+    QPushButton* Button2;                          // "Koniec"
 
 protected:
     void done(int wynik) override;

@@ -42,11 +42,10 @@ QString NaLf(const QString& t)
 
 TColor ZQColor(const QColor& c)
 {
-    return static_cast<TColor>(c.red()) | (static_cast<TColor>(c.green()) << 8) |
-           (static_cast<TColor>(c.blue()) << 16);
+    return static_cast<TColor>(c.red()) | (static_cast<TColor>(c.green()) << 8) | (static_cast<TColor>(c.blue()) << 16);
 }
 
-} // namespace
+}  // namespace
 
 Tffretusz::Tffretusz(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_(sesja)
 {

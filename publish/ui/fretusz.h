@@ -33,10 +33,10 @@ public:
     void UstawKolor(TColor k);
 
     // ---- buttons ----
-    void Czysc();       // "Czyść": empty text, default colour, stays open
-    void WybierzKolor(); // "Kolor"
-    void Dodaj();       // "Dodaj retusz"
-    void Usun();        // "Usuń retusz"
+    void Czysc();         // "Czyść": empty text, default colour, stays open
+    void WybierzKolor();  // "Kolor"
+    void Dodaj();         // "Dodaj retusz"
+    void Usun();          // "Usuń retusz"
 
     QFrame* Panel1;
     QPlainTextEdit* Memo1;

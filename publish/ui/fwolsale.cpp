@@ -24,7 +24,7 @@ constexpr int kWysokosc = 250;
 constexpr int kWysokoscPanelu = 40;
 constexpr int kWielkoscNapisu = 14;  // height -19 at 96 pixels per inch
 
-} // namespace
+}  // namespace
 
 Tffwolnesale::Tffwolnesale(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint), TOknoSiatki(sesja, *this, kOknoWolneSale), tow_(tow),

@@ -31,7 +31,7 @@ constexpr int kMarginesSiatek = 30;
 
 enum TOtwarte { kMikroplanNaucz, kMikroplanOddz, kMprzydzOddz, kMprzydzNaucz };
 
-} // namespace
+}  // namespace
 
 Tffzaawans::Tffzaawans(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
     : QDialog(parent), sesja_(sesja), tow_(tow), z_(sesja.Model)
@@ -104,7 +104,8 @@ Tffzaawans::Tffzaawans(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
     Panel2->setObjectName(QStringLiteral("Panel2"));
     auto* dol = new QHBoxLayout(Panel2);
     dol->setContentsMargins(4, 2, 4, 2);
-    Label1 = new QLabel(QString::fromUtf8("Lewym klawiszem myszki uzyskasz MIKROPLAN, prawym - MIKROPRZYDZIAŁ"), Panel2);
+    Label1 =
+        new QLabel(QString::fromUtf8("Lewym klawiszem myszki uzyskasz MIKROPLAN, prawym - MIKROPRZYDZIAŁ"), Panel2);
     Label1->setObjectName(QStringLiteral("Label1"));
     dol->addWidget(Label1);
     uklad->addWidget(Panel2);

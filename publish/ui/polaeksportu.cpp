@@ -148,4 +148,4 @@ QHBoxLayout* Wiersz(std::initializer_list<std::pair<const char*, QWidget*>> pola
     return l;
 }
 
-} // namespace PublikacjaUi
+}  // namespace PublikacjaUi

@@ -77,4 +77,4 @@ QLabel* Podpowiedz(const char* nazwa, const QString& tekst, QWidget* rodzic);
 QLabel* Podpowiedz(const QString& tekst, QWidget* rodzic);
 QHBoxLayout* Wiersz(std::initializer_list<std::pair<const char*, QWidget*>> pola, QWidget* rodzic);
 
-} // namespace PublikacjaUi
+}  // namespace PublikacjaUi

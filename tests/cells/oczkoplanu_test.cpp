@@ -75,10 +75,8 @@ TEST(WypelnijOczko, EntriesSideBySideWithTheirLinesAndColours)
         TKolorowanie kolor;
         TColor pierwszy, drugi;
     } przypadki[] = {
-        {TKolorowanie::Brak, 0xABCDEF, 0xABCDEF},
-        {TKolorowanie::Grupa, 0xABCDEF, 0xABCDEF},
-        {TKolorowanie::Przedmiot, 0x111111, 0x00A0F0F0},
-        {TKolorowanie::Nauczyciel, 0x222222, 0x00A0F0F0},
+        {TKolorowanie::Brak, 0xABCDEF, 0xABCDEF},        {TKolorowanie::Grupa, 0xABCDEF, 0xABCDEF},
+        {TKolorowanie::Przedmiot, 0x111111, 0x00A0F0F0}, {TKolorowanie::Nauczyciel, 0x222222, 0x00A0F0F0},
         {TKolorowanie::Sala, 0x333333, 0xABCDEF},  // the second entry has no room
     };
     for (const auto& c : przypadki) {
@@ -298,4 +296,4 @@ TEST(KodKolorowania, StoredModes)
     EXPECT_EQ(k, TKolorowanie::Przedmiot);
 }
 
-} // namespace
+}  // namespace

@@ -24,7 +24,7 @@ using Komorka = std::pair<int, int>;
 struct Wlasciciel {
     std::map<Komorka, std::string> dane;
     std::multiset<Komorka> pytane;  // cells asked through OnOczko
-    std::set<int> gorne, lewe;       // header cells asked
+    std::set<int> gorne, lewe;      // header cells asked
     std::vector<std::string> log;
 
     void Podlacz(TCellEdi& g)
@@ -48,9 +48,7 @@ struct Wlasciciel {
         g.OnAkcja = [this](TCellEdiModel*, int x, int y, std::uint16_t& k, int b, TShiftState) {
             Zapisz("akcja", {x, y, k, b});
         };
-        g.OnAkcjaEdit = [this](TCellEdiModel*, int x, int y, std::uint16_t& k, int b) {
-            Zapisz("edit", {x, y, k, b});
-        };
+        g.OnAkcjaEdit = [this](TCellEdiModel*, int x, int y, std::uint16_t& k, int b) { Zapisz("edit", {x, y, k, b}); };
         g.OnZmianaKomorki = [this](TCellEdiModel*, int x, int y) { Zapisz("zmiana", {x, y}); };
     }
     void Zapisz(const char* co, std::initializer_list<int> v)
@@ -85,7 +83,7 @@ struct Siatka {
     QPoint Srodek(int col, int row) const { return g.CellRectQ(col, row).center(); }
 };
 
-} // namespace
+}  // namespace
 
 TEST(CellEdi, AsksForExactlyTheVisibleCells)
 {
@@ -129,11 +127,11 @@ TEST(CellEdi, KeysGiveVirtualKeyCodesAndCharacters)
     QTest::keyClick(&s.g, Qt::Key_Right);
     QTest::keyClick(&s.g, Qt::Key_F5);
     const std::vector<std::string> oczekiwane = {
-        "akcja 0 0 46 0", "edit 0 0 126 0",                 // Delete: no DEL character after it
-        "akcja 0 0 80 0", "edit 0 0 112 0",                 // P, then the character 'p'
-        "akcja 0 0 17 0", "akcja 0 0 107 0",                 // Ctrl, then keypad plus; no character
-        "zmiana 0 0",                                        // the arrow: no owner key event
-        "akcja 1 0 116 0",                                   // F5 without a text file owner
+        "akcja 0 0 46 0",  "edit 0 0 126 0",   // Delete: no DEL character after it
+        "akcja 0 0 80 0",  "edit 0 0 112 0",   // P, then the character 'p'
+        "akcja 0 0 17 0",  "akcja 0 0 107 0",  // Ctrl, then keypad plus; no character
+        "zmiana 0 0",                          // the arrow: no owner key event
+        "akcja 1 0 116 0",                     // F5 without a text file owner
     };
     EXPECT_EQ(s.w.log, oczekiwane);
     // Polish letters typed reach OnAkcjaEdit as UTF-16 code units.
@@ -160,15 +158,20 @@ TEST(CellEdi, ClicksGiveEventsAndCoordinates)
     Siatka s;
     std::vector<std::string> z;
     auto dopisz = [&z](std::string t) { z.push_back(std::move(t)); };
-    s.g.OnTopInfoAkcja = [&](TCellEdiModel*, int poz, int b, TShiftState) { dopisz("gora " + std::to_string(poz) + " " + std::to_string(b)); };
-    s.g.OnLeftInfoAkcja = [&](TCellEdiModel*, int poz, int b, TShiftState) { dopisz("lewy " + std::to_string(poz) + " " + std::to_string(b)); };
+    s.g.OnTopInfoAkcja = [&](TCellEdiModel*, int poz, int b, TShiftState) {
+        dopisz("gora " + std::to_string(poz) + " " + std::to_string(b));
+    };
+    s.g.OnLeftInfoAkcja = [&](TCellEdiModel*, int poz, int b, TShiftState) {
+        dopisz("lewy " + std::to_string(poz) + " " + std::to_string(b));
+    };
     s.g.OnLeftTopAkcja = [&](TCellEdiModel*, int b, TShiftState) { dopisz("rog " + std::to_string(b)); };
     s.g.OnMyszWOczkuAkcja = [&](TCellEdiModel*, int x, int y, int xm, int ym, int b) {
         dopisz("mysz " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(xm) + " " +
                std::to_string(ym) + " " + std::to_string(b));
     };
     s.g.OnMyszRuszona = [&](TCellEdiModel*, int x, int y, int x0, int y0) {
-        dopisz("ruch " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x0) + " " + std::to_string(y0));
+        dopisz("ruch " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x0) + " " +
+               std::to_string(y0));
     };
     QWidget* v = s.g.viewport();
     QTest::mouseClick(v, Qt::LeftButton, {}, s.Srodek(3, 0));
@@ -188,8 +191,8 @@ TEST(CellEdi, ClicksGiveEventsAndCoordinates)
     s.g.OnMyszRuszona = nullptr;
     QTest::mousePress(v, Qt::LeftButton, {}, s.Srodek(1, 1));
     QTest::mouseMove(v, s.Srodek(3, 2));
-    QMouseEvent ruch(QEvent::MouseMove, QPointF(s.Srodek(3, 2)), QPointF(v->mapToGlobal(s.Srodek(3, 2))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent ruch(QEvent::MouseMove, QPointF(s.Srodek(3, 2)), QPointF(v->mapToGlobal(s.Srodek(3, 2))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(v, &ruch);
     QTest::mouseRelease(v, Qt::LeftButton, {}, s.Srodek(3, 2));
     EXPECT_EQ(s.g.Selection(), (TGridRect{1, 1, 3, 2}));
@@ -204,8 +207,8 @@ TEST(CellEdi, HeaderBorderDragResizesTheColumn)
     const QRect r = s.g.CellRectQ(2, 0);
     const QPoint krawedz(r.right() + 1, r.center().y());
     QTest::mousePress(v, Qt::LeftButton, {}, krawedz);
-    QMouseEvent ruch(QEvent::MouseMove, QPointF(krawedz + QPoint(30, 0)), QPointF(v->mapToGlobal(krawedz + QPoint(30, 0))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent ruch(QEvent::MouseMove, QPointF(krawedz + QPoint(30, 0)),
+                     QPointF(v->mapToGlobal(krawedz + QPoint(30, 0))), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(v, &ruch);
     QTest::mouseRelease(v, Qt::LeftButton, {}, krawedz + QPoint(30, 0));
     EXPECT_EQ(s.g.SzerIo(1), 130);
@@ -290,18 +293,18 @@ struct SiatkaOkna {
     static QSize Widok(int kolumn, int wierszy) { return {30 + 50 * kolumn, 20 + 20 * wierszy}; }
 };
 
-} // namespace
+}  // namespace
 
 TEST(CellEdi, ShowsTheCursorWithAsManyColumnsAndRowsBeforeItAsFit)
 {
     struct Przypadek {
-        int kx, ky;        // the cursor, data coordinates
-        int lewa, gorny;   // LeftCol and TopRow in a view of 6 by 10
+        int kx, ky;       // the cursor, data coordinates
+        int lewa, gorny;  // LeftCol and TopRow in a view of 6 by 10
     };
     const Przypadek przypadki[] = {
-        {3, 4, 1, 1},     // fits from the first column and row
-        {19, 19, 15, 11}, // the last column and row: at the view's far edges
-        {9, 2, 5, 1},     // columns before it, the rows from the first
+        {3, 4, 1, 1},      // fits from the first column and row
+        {19, 19, 15, 11},  // the last column and row: at the view's far edges
+        {9, 2, 5, 1},      // columns before it, the rows from the first
         {0, 14, 1, 6},
     };
     for (const Przypadek& p : przypadki) {

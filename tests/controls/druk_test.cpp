@@ -37,7 +37,7 @@ void Przygotuj(TCellEdi& g)
     };
 }
 
-} // namespace
+}  // namespace
 
 TEST(Druk, GridPrintedToPdfHasItsPagesAndTexts)
 {

@@ -89,7 +89,7 @@ TEST(Kolor, PickerPaletteResizeAndClick)
     const QImage obraz = k.grab().toImage();
     EXPECT_EQ(QColor(obraz.pixel(1, 0)), QColor(20, 20, 20));
     EXPECT_EQ(QColor(obraz.pixel(1, 20)), QColor(235, 20, 20));
-    EXPECT_EQ(QColor(obraz.pixel(0, 5)), QColor(0xC0, 0xC0, 0xC0));  // the silver line
+    EXPECT_EQ(QColor(obraz.pixel(0, 5)), QColor(0xC0, 0xC0, 0xC0));         // the silver line
     EXPECT_EQ(QColor(obraz.pixel(3 * 14 + 5, 30)), QColor(235, 235, 235));  // lower half of the grey column
     TColor wybrany = 1;
     k.OnAkcja = [&](Kolor::TKolor*, TColor c) { wybrany = c; };

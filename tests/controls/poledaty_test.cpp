@@ -44,7 +44,7 @@ struct Pole {
     QString Tekst() const { return pole->findChild<QLineEdit*>()->text(); }
 };
 
-} // namespace
+}  // namespace
 
 TEST(PoleDaty, ADateTypedWholeIsThatDate)
 {
@@ -119,11 +119,18 @@ TEST(PoleDaty, BadTextAndEscKeepTheDateAndALaterSectionEditsAlone)
 TEST(PoleDaty, ReadsTheTypedText)
 {
     const QDate biezaca(2026, 12, 12);
-    const std::pair<const char*, QDate> przypadki[] = {
-        {"31.01.2027", QDate(2027, 1, 31)}, {" 7/3/2027 ", QDate(2027, 3, 7)}, {"7", QDate(2026, 12, 7)},
-        {"0703", QDate(2026, 3, 7)},        {"070327", QDate(2027, 3, 7)},     {"31.4", QDate()},
-        {"", QDate()},                      {"1.2.3.4", QDate()},              {"12345", QDate()},
-        {"1.1.202", QDate()},               {"1a.1.2027", QDate()},            {"29.2.2027", QDate()}};
+    const std::pair<const char*, QDate> przypadki[] = {{"31.01.2027", QDate(2027, 1, 31)},
+                                                       {" 7/3/2027 ", QDate(2027, 3, 7)},
+                                                       {"7", QDate(2026, 12, 7)},
+                                                       {"0703", QDate(2026, 3, 7)},
+                                                       {"070327", QDate(2027, 3, 7)},
+                                                       {"31.4", QDate()},
+                                                       {"", QDate()},
+                                                       {"1.2.3.4", QDate()},
+                                                       {"12345", QDate()},
+                                                       {"1.1.202", QDate()},
+                                                       {"1a.1.2027", QDate()},
+                                                       {"29.2.2027", QDate()}};
     for (const auto& [tekst, data] : przypadki)
         EXPECT_EQ(TPoleDaty::Odczytaj(QString::fromLatin1(tekst), biezaca), data) << tekst;
 }

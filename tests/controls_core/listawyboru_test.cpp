@@ -9,10 +9,7 @@
 
 namespace {
 
-std::string W1250(const char* utf8)
-{
-    return QStringNaCp1250(QString::fromUtf8(utf8));
-}
+std::string W1250(const char* utf8) { return QStringNaCp1250(QString::fromUtf8(utf8)); }
 
 std::vector<std::string> Wiersze(const TListaWyboru& l)
 {
@@ -45,7 +42,7 @@ struct Grupy : ::testing::Test {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Grupy, TypedLettersNarrowTheListAndBackspaceAndDeleteWidenIt)
 {
@@ -130,12 +127,7 @@ TEST(ListaWyboru, PolishFilterIsCaseBlindPerCharacter)
         std::vector<std::string> widac;
     };
     const Przypadek przypadki[] = {
-        {"śr", {"Środa"}},
-        {"ŚR", {"Środa"}},
-        {"ż", {"żaba", "Żółw"}},
-        {"żó", {"Żółw"}},
-        {"s", {"Sala"}},
-        {"ó", {}},
+        {"śr", {"Środa"}}, {"ŚR", {"Środa"}}, {"ż", {"żaba", "Żółw"}}, {"żó", {"Żółw"}}, {"s", {"Sala"}}, {"ó", {}},
     };
     Instytucja inst(1, 1, 0, 0, 0, 4);
     const char* nazwy[] = {"Środa", "żaba", "Żółw", "Sala"};

@@ -5,8 +5,8 @@
 TEST(Paleta, PickerColours)
 {
     // 7 columns of 14 pixels, 100 high (half 50).
-    EXPECT_EQ(Kolor::daj_kolor(0, 0, 98, 100), 0x141414u);      // (20, 20, 20)
-    EXPECT_EQ(Kolor::daj_kolor(0, 50, 98, 100), 0x1414EBu);     // (235, 20, 20)
+    EXPECT_EQ(Kolor::daj_kolor(0, 0, 98, 100), 0x141414u);   // (20, 20, 20)
+    EXPECT_EQ(Kolor::daj_kolor(0, 50, 98, 100), 0x1414EBu);  // (235, 20, 20)
     for (int y = 50; y < 100; ++y) {
         const TColor c = Kolor::daj_kolor(3 * 14 + 5, y, 98, 100);
         EXPECT_EQ(c & 0xFF, (c >> 8) & 0xFF);
@@ -20,8 +20,8 @@ TEST(Paleta, PickerColours)
 
 TEST(Paleta, PanelSquarePosition)
 {
-    using APanel::TPunkt;
     using APanel::daj_wspolrzedne;
+    using APanel::TPunkt;
     // Top-docked panel 200 x 100, square 8 at margin 5.
     EXPECT_EQ(daj_wspolrzedne(200, 100, 8, 5, true, false, false), (TPunkt{5, 87}));
     EXPECT_EQ(daj_wspolrzedne(200, 100, 8, 5, true, false, true), (TPunkt{187, 87}));

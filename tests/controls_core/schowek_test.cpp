@@ -43,7 +43,7 @@ std::vector<std::string> Rozbierz(const QString& t, bool excel)
     return v;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Schowek, CopyText)
 {
@@ -126,8 +126,7 @@ TEST(Schowek, CopyAndPasteThroughTheGridClipboard)
     std::uint16_t k = 'C';
     EXPECT_TRUE(g.KlawiszWDol(k, ssCtrl));
     EXPECT_EQ(k, 0);
-    EXPECT_EQ(g.SchowekSystemowy()->Tekst(),
-              QStringLiteral("Wykład \"A\"\t\"sala 12\nbud. Ż\"\r\n"));
+    EXPECT_EQ(g.SchowekSystemowy()->Tekst(), QStringLiteral("Wykład \"A\"\t\"sala 12\nbud. Ż\"\r\n"));
     g.UstawKursor(0, 2);
     k = VK::Insert;
     EXPECT_TRUE(g.KlawiszWDol(k, ssShift));

@@ -40,7 +40,7 @@ void Podlacz(TCellEdiModel& g, Dziennik& d)
     };
 }
 
-} // namespace
+}  // namespace
 
 TEST(Siatka, CountsClampAndGrowthCopiesTheLastWidth)
 {
@@ -154,8 +154,8 @@ TEST(Siatka, SelectionIteratorOrders)
 
 TEST(Siatka, DefaultHeaderTexts)
 {
-    const std::vector<std::pair<int, const char*>> przypadki = {
-        {0, " A"}, {25, " Z"}, {26, "AA"}, {27, "AB"}, {701, "ZZ"}, {702, "AAA"}};
+    const std::vector<std::pair<int, const char*>> przypadki = {{0, " A"},  {25, " Z"},  {26, "AA"},
+                                                                {27, "AB"}, {701, "ZZ"}, {702, "AAA"}};
     for (const auto& [x, t] : przypadki)
         EXPECT_EQ(NaglowekKolumny(x), QString::fromLatin1(t)) << x;
 

@@ -22,7 +22,7 @@ int Strony(TCellEdiModel& g, float zoom, bool lewe = true, bool gorne = true, in
     return g.IniStrony(kA4, 400, 400, y0, zoom, false, 10, 10, 10, 10, lewe, gorne, 1);
 }
 
-} // namespace
+}  // namespace
 
 TEST(Strony, MarginsAndTitleBand)
 {

@@ -56,7 +56,7 @@ std::string Zapisz(const TCellEdiModel& g, int rok)
     return s.Dane();
 }
 
-} // namespace
+}  // namespace
 
 TEST(Uklad, RecordOf2005HasTheDocumentedSize)
 {

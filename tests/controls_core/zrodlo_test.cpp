@@ -48,7 +48,7 @@ struct Siatka : TCellEdiModel {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(ZrodloSiatki, BindsWhatTheSourceOverridesAndLeavesTheRest)
 {

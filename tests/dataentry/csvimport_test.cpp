@@ -25,7 +25,6 @@
 
 namespace {
 
-
 QString Folder(const char* nazwa) { return FolderCsvTestu(nazwa); }
 
 std::string W1250(const char* utf8) { return Utf8NaCp1250(utf8); }
@@ -62,7 +61,7 @@ protected:
     void SetUp() override { WyczyscRejestrBledow(); }
 };
 
-} // namespace
+}  // namespace
 
 // ---- reader -------------------------------------------------------------------
 
@@ -115,9 +114,10 @@ TEST(CsvReader, CellAccessAndIntegers)
         bool jest;
         int wartosc;
     } cases[] = {
-        {0, true, 12},  {1, false, 0},  {2, true, -7},           {3, true, 3},   {4, false, 0},
-        {5, true, 2147483647},          {6, false, 0},           {7, true, -2147483647 - 1},
-        {8, false, 0},  {9, false, 0},  {10, false, 0},          {11, false, 0}, {12, false, 0},
+        {0, true, 12},  {1, false, 0},         {2, true, -7},  {3, true, 3},
+        {4, false, 0},  {5, true, 2147483647}, {6, false, 0},  {7, true, -2147483647 - 1},
+        {8, false, 0},  {9, false, 0},         {10, false, 0}, {11, false, 0},
+        {12, false, 0},
     };
     for (const auto& c : cases) {
         int v = 55;
@@ -172,7 +172,7 @@ std::vector<QStringList> WierszeWprost(std::string_view b)
     return w;
 }
 
-} // namespace
+}  // namespace
 
 // Rows and cells are found in the bytes when asked: in any order of access,
 // the same cells as the rule gives, over the fuzzing corpus and random text
@@ -415,10 +415,8 @@ TEST_F(CsvImport, CapacitiesAreRefusedWithTheirMessages)
         int wierszy;
         int blad;
     } cases[] = {
-        {"dni_i_godziny.csv", 391, 9},
-        {"grupy.csv", 401, 18},
-        {"nauczyciele.csv", 601, 12},
-        {"przedmioty.csv", Pojemnosc::kPrzedmiotow + 1, 23},
+        {"dni_i_godziny.csv", 391, 9},         {"grupy.csv", 401, 18},
+        {"nauczyciele.csv", 601, 12},          {"przedmioty.csv", Pojemnosc::kPrzedmiotow + 1, 23},
         {"izby.csv", Pojemnosc::kSal + 1, 27},
     };
     for (const auto& c : cases) {
@@ -476,8 +474,8 @@ TEST_F(CsvImport, CellsThatAreNoIntegersKeepTheDefaults)
     // One curriculum cell less, and two assignments less: the cell without
     // hours and the teacher given by name.
     EXPECT_EQ(w.Liczby, (Liczby{5, 12, 20, 25, 4, 10, 299, 92}));
-    EXPECT_EQ(m.Oddzialy[0].Liczebnosc, 0);   // "trzydzieści"
-    EXPECT_EQ(m.Oddzialy[1].Liczebnosc, 0);   // "2.8e1"
+    EXPECT_EQ(m.Oddzialy[0].Liczebnosc, 0);  // "trzydzieści"
+    EXPECT_EQ(m.Oddzialy[1].Liczebnosc, 0);  // "2.8e1"
     EXPECT_EQ(m.Oddzialy[2].Liczebnosc, 26);
     EXPECT_EQ(m.Nauczyciele[0].LimitOkienek, 3);  // "3,5" is two cells
     EXPECT_EQ(m.Nauczyciele[1].LimitOkienek, 0);  // "0x10"
@@ -577,24 +575,32 @@ TEST_F(CsvImport, WhatTheImportBuildsThePlanFileHolds)
     struct Przypadek {
         const char* opis;
         std::map<std::string, std::string> pliki;
-        int zespolow;       // teams of subject 0 + subject 1
-        int czlonkow;       // members of the first team
-        int pominiete;      // teams left out
+        int zespolow;   // teams of subject 0 + subject 1
+        int czlonkow;   // members of the first team
+        int pominiete;  // teams left out
     };
     const Przypadek przypadki[] = {
-        {"65,536 member cells", {{"grupy.csv", grupy}, {"przedmioty.csv", "a\nb\n"}, {"zespoly.csv", czlonkowie}}, 1,
-         400, 0},
+        {"65,536 member cells",
+         {{"grupy.csv", grupy}, {"przedmioty.csv", "a\nb\n"}, {"zespoly.csv", czlonkowie}},
+         1,
+         400,
+         0},
         // a group joins one team of a subject: the pairs {0,1}, {2,3}, ...
         // take every group, and the lines after them bring nothing
-        {"65,536 team lines", {{"grupy.csv", grupy}, {"przedmioty.csv", "a\nb\n"}, {"zespoly.csv", zespoly}}, 200,
-         2, 0},
+        {"65,536 team lines",
+         {{"grupy.csv", grupy}, {"przedmioty.csv", "a\nb\n"}, {"zespoly.csv", zespoly}},
+         200,
+         2,
+         0},
         {"names of 300 bytes",
          {{"dni_i_godziny.csv", dluga + "\n"},
           {"grupy.csv", dluga + ",3\n"},
           {"nauczyciele.csv", dluga + "," + dluga + "\n"},
           {"przedmioty.csv", dluga + "\n"},
           {"izby.csv", dluga + "\n"}},
-         0, 0, 0},
+         0,
+         0,
+         0},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -635,7 +641,8 @@ TEST_F(CsvImport, APipeOrADeviceIsAnUnreadableFileAtOnce)
 {
     QTemporaryDir folder;
     for (const char* n : kPlikiCsv)
-        ASSERT_TRUE(QFile::copy(Folder("csv") + u'/' + QString::fromLatin1(n), folder.filePath(QString::fromLatin1(n))));
+        ASSERT_TRUE(
+            QFile::copy(Folder("csv") + u'/' + QString::fromLatin1(n), folder.filePath(QString::fromLatin1(n))));
     ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("grupy.csv"))));
     ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("izby.csv"))));
     TRuraBezPisarza rura(folder.filePath(QStringLiteral("grupy.csv")));

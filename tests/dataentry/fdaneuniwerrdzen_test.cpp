@@ -68,7 +68,7 @@ void UstawOkienka(TModel& m, int t, int okienek)
     m.Nauczyciele[t].Dysp.DodajWpis(okienek + 1, 0);
 }
 
-} // namespace
+}  // namespace
 
 // ---- what the columns show ----
 
@@ -100,12 +100,11 @@ TEST_F(TabeleDanych, CellTextsPerColumn)
         const char* tekst;
     };
     const Przypadek przypadki[] = {
-        {n.get(), 0, 0, "T0"},        {n.get(), 1, 0, "dr Anna"},   {n.get(), 2, 0, "4 [2]"},
-        {n.get(), 3, 0, "1"},         {n.get(), 3, 1, ""},          {n.get(), 2, 1, "10 [0]"},
-        {o.get(), 1, 0, "20"},        {o.get(), 1, 1, ""},          {o.get(), 2, 0, ""},
-        {p.get(), 1, 0, "S2"},        {p.get(), 1, 1, "....."},     {p.get(), 2, 1, "1 234"},
-        {p.get(), 2, 0, "....."},     {s.get(), 2, 0, "T1"},        {s.get(), 3, 0, "S0"},
-        {s.get(), 4, 0, "....."},     {s.get(), 1, 0, "30"},        {n.get(), 0, 5, "....."},
+        {n.get(), 0, 0, "T0"},    {n.get(), 1, 0, "dr Anna"}, {n.get(), 2, 0, "4 [2]"}, {n.get(), 3, 0, "1"},
+        {n.get(), 3, 1, ""},      {n.get(), 2, 1, "10 [0]"},  {o.get(), 1, 0, "20"},    {o.get(), 1, 1, ""},
+        {o.get(), 2, 0, ""},      {p.get(), 1, 0, "S2"},      {p.get(), 1, 1, "....."}, {p.get(), 2, 1, "1 234"},
+        {p.get(), 2, 0, "....."}, {s.get(), 2, 0, "T1"},      {s.get(), 3, 0, "S0"},    {s.get(), 4, 0, "....."},
+        {s.get(), 1, 0, "30"},    {n.get(), 0, 5, "....."},
     };
     for (const auto& c : przypadki)
         EXPECT_EQ(c.t->TekstKomorki(c.x, c.y), QString::fromUtf8(c.tekst)) << c.x << "," << c.y;
@@ -383,9 +382,9 @@ TEST_F(TabeleDanych, SearchGoesRoundCaseSensitiveWithTheCursorRowLast)
         const char* wzor;
         int kursor, wynik;
     } przypadki[] = {
-        {"Kowal", 0, 2}, {"owal", 1, 2}, {"owal", 2, 1}, {"Nowak", 3, 0},
-        {"Kowal", 2, 2},  // only the cursor's own record: the cursor stays
-        {"kowal", 2, 1},  {"KOWAL", 0, -1}, {"", 0, -1},
+        {"Kowal", 0, 2}, {"owal", 1, 2},   {"owal", 2, 1},
+        {"Nowak", 3, 0}, {"Kowal", 2, 2},  // only the cursor's own record: the cursor stays
+        {"kowal", 2, 1}, {"KOWAL", 0, -1}, {"", 0, -1},
     };
     for (const auto& c : przypadki)
         EXPECT_EQ(t->Szukaj(c.wzor, c.kursor), c.wynik) << c.wzor << " from " << c.kursor;

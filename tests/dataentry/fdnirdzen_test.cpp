@@ -25,7 +25,7 @@ std::vector<std::string> Etykiety(const TModel& m, int d)
     return e;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(EdytorDni, HeadersAndCellsFollowTheWeek)
 {

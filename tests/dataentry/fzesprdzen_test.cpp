@@ -17,7 +17,7 @@ std::vector<std::vector<short>> Zespoly(const TModel& m, int s)
     return w;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ArkuszZespolow, StoringDropsRowsOfAtMostOneGroupAndClosesGaps)
 {

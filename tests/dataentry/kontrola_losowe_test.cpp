@@ -86,14 +86,15 @@ void Uszkodz(TModel& m, Los& los, int ile)
             break;
         }
         case 10: m.Nauczyciele[los.Do(T)].Dysp.UstawZnacznik(x, 1); break;
-        default: m.Oddzialy[los.Do(G)].Format.Ustaw(TUCharWektor{static_cast<unsigned char>(los.Do(3))},
-                                                     static_cast<unsigned>(x));
+        default:
+            m.Oddzialy[los.Do(G)].Format.Ustaw(TUCharWektor{static_cast<unsigned char>(los.Do(3))},
+                                               static_cast<unsigned>(x));
             break;
         }
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(DataCheckOfRandomDamage, DamagedPlansAreRepairedWithoutReadingOutside)
 {

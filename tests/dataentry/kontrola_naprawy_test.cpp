@@ -41,23 +41,29 @@ void Sprawdz(const Przypadek& p)
     EXPECT_EQ(u.Oblane(), wiersze) << p.nazwa;
 }
 
-} // namespace
+}  // namespace
 
 TEST(DataCheckRepairs, TeamsOfDifferentHoursBlocksTeachersOrWithoutHours)
 {
     const Przypadek przypadki[] = {
-        {"hours", [](Uczelnia& u) { u.m.Przedmioty[0].Program.OczkoDoZmiany(1).Godziny = 3; },
+        {"hours",
+         [](Uczelnia& u) { u.m.Przedmioty[0].Program.OczkoDoZmiany(1).Godziny = 3; },
          {{8, "Algebra, zespół nr 1"}}},
-        {"blocks", [](Uczelnia& u) { u.m.Przedmioty[0].Program.OczkoDoZmiany(1).Bloki[0] = 2; },
+        {"blocks",
+         [](Uczelnia& u) { u.m.Przedmioty[0].Program.OczkoDoZmiany(1).Bloki[0] = 2; },
          {{9, "Algebra, zespół nr 1"}, {26, "Łódź II, Algebra,  (zmniejsz Blok)"}}},
         // The member's lessons are then held by the other teacher, so the
         // teachers' tables are put right too.
-        {"teacher", [](Uczelnia& u) { u.m.Przedmioty[0].Program.OczkoDoZmiany(1).Nauczyciel = 2; },
+        {"teacher",
+         [](Uczelnia& u) { u.m.Przedmioty[0].Program.OczkoDoZmiany(1).Nauczyciel = 2; },
          {{10, "Algebra, zespół nr 1"},
           {19, "Nowak (naprawiono)"},
           {32, "Łódź II, Nowak (naprawiono)"},
           {34, "Łódź II, Kowalski (naprawiono)"}}},
-        {"member without hours", [](Uczelnia& u) { u.Zespol(3, {0, 2}); },
+        {"member without hours",
+         [](Uczelnia& u) {
+             u.Zespol(3, {0, 2});
+         },
          {{8, "Język polski, zespół nr 1"}, {10, "Język polski, zespół nr 1"}, {15, "Język polski, zespół nr 1"}}},
     };
     for (const auto& p : przypadki)
@@ -256,13 +262,10 @@ TEST(DataCheckRepairs, LessonsOutsideTheDayLimits)
         int od, koniec, dzien;
         bool zle;
     } const przypadki[] = {
-        {1, -1, 0, true},   // starts on Tuesday: Monday is too early
-        {1, -1, 2, false},  // Wednesday is not (a day without hours tests no more than its place)
-        {2, -1, 0, true},
-        {-1, 1, 2, true},   // ends before Tuesday: Wednesday is too late
-        {-1, 1, 0, false},
-        {-1, 2, 2, true},
-        {-1, 3, 2, false},  // an end beyond the week limits nothing
+        {1, -1, 0, true},                     // starts on Tuesday: Monday is too early
+        {1, -1, 2, false},                    // Wednesday is not (a day without hours tests no more than its place)
+        {2, -1, 0, true},  {-1, 1, 2, true},  // ends before Tuesday: Wednesday is too late
+        {-1, 1, 0, false}, {-1, 2, 2, true}, {-1, 3, 2, false},  // an end beyond the week limits nothing
     };
     for (const auto& p : przypadki) {
         Uczelnia u({4, 0, 4}, 1, 1, 1, 1);
@@ -313,18 +316,22 @@ TEST(DataCheckRepairs, IndicesThatNameNothing)
 {
     const int x = 0;
     const Przypadek przypadki[] = {
-        {"subject", [](Uczelnia& u) {
+        {"subject",
+         [](Uczelnia& u) {
              u.m.Oddzialy[2].Przedmioty.DodajWpis(x, 77);
              u.m.Oddzialy[2].Sale.DodajWpis(x, 1);
          },
          {{30, "Kod: 4 :: Oddz=2 : Przedm=1000 (Naprawiono)"}, {36, "1. Pon, 8:00, Matematyka (naprawiono)"}}},
-        {"room of a group", [](Uczelnia& u) { u.m.Oddzialy[0].Sale.UstawWpis(1, 0, 99); },
+        {"room of a group",
+         [](Uczelnia& u) { u.m.Oddzialy[0].Sale.UstawWpis(1, 0, 99); },
          {{30, "Kod: 5 :: Oddz=0 : Przedm=1000 (Naprawiono)"}, {31, "Fizyka I, s. 101 (naprawiono)"}}},
-        {"group of a teacher", [](Uczelnia& u) { u.m.Nauczyciele[2].Dysp.DodajWpis(x, -3); },
+        {"group of a teacher",
+         [](Uczelnia& u) { u.m.Nauczyciele[2].Dysp.DodajWpis(x, -3); },
          {{19, "Nowak (naprawiono)"},
           {30, "Kod: 6 :: Oddz=1000 : Przedm=1000 (Naprawiono)"},
           {35, "1. Pon, 8:00, Nowak (naprawiono)"}}},
-        {"group of a room", [](Uczelnia& u) { u.m.Sale[1].Dysp.DodajWpis(x, 3); },
+        {"group of a room",
+         [](Uczelnia& u) { u.m.Sale[1].Dysp.DodajWpis(x, 3); },
          {{30, "Kod: 7 :: Oddz=1000 : Przedm=1000 (Naprawiono)"}, {37, "1. Pon, 8:00, s. 101 (naprawiono)"}}},
     };
     for (const auto& p : przypadki)
@@ -347,9 +354,11 @@ TEST(DataCheckRepairs, IndicesThatNameNothing)
 TEST(DataCheckRepairs, RoomsAndGroupsListEachOther)
 {
     const Przypadek przypadki[] = {
-        {"room lacks the group", [](Uczelnia& u) { u.m.Sale[2].Dysp.UsunWartosc(u.Slot(3, 0), 2); },
+        {"room lacks the group",
+         [](Uczelnia& u) { u.m.Sale[2].Dysp.UsunWartosc(u.Slot(3, 0), 2); },
          {{31, "Matematyka, s. 102 (naprawiono)"}}},
-        {"room lists a group that is elsewhere", [](Uczelnia& u) { u.m.Sale[1].Dysp.DodajWpis(u.Slot(4, 0), 0); },
+        {"room lists a group that is elsewhere",
+         [](Uczelnia& u) { u.m.Sale[1].Dysp.DodajWpis(u.Slot(4, 0), 0); },
          {{31, "Fizyka I, s. 101 (naprawiono)"}}},
         // A lesson without its room gets "no room"; the text names room 0.
         {"room list too short",
@@ -358,7 +367,8 @@ TEST(DataCheckRepairs, RoomsAndGroupsListEachOther)
              u.m.Sale[2].Dysp.UsunWartosc(u.Slot(4, 0), 2);
          },
          {{31, "Matematyka, Aula Ś (naprawiono)"}}},
-        {"room list too long", [](Uczelnia& u) { u.m.Oddzialy[0].Sale.DodajWpis(u.Slot(2, 1), 2); },
+        {"room list too long",
+         [](Uczelnia& u) { u.m.Oddzialy[0].Sale.DodajWpis(u.Slot(2, 1), 2); },
          {{31, "Fizyka I, Aula Ś (naprawiono)"}}},
     };
     for (const auto& p : przypadki) {
@@ -434,10 +444,10 @@ TEST(DataCheckRepairs, RetouchesAreCountedAndEmptyFormatsDropped)
     u.m.Oddzialy[0].Retusz.Ustaw(Utf8NaCp1250("Wyjazd"), 0x00FF0000, 3);
     u.m.Oddzialy[2].Retusz.Ustaw(Utf8NaCp1250("Egzamin"), 0x00FF0000, pusty);
     u.m.Sale[1].Retusz.Ustaw(Utf8NaCp1250("Remont"), 0x00FF0000, 2);
-    u.m.Oddzialy[0].Format.Ustaw(TUCharWektor{0}, 0);           // a cell with a lesson
-    u.m.Oddzialy[1].Format.Ustaw(TUCharWektor{1}, pusty);       // empty, one place: dropped
-    u.m.Oddzialy[2].Format.Ustaw(TUCharWektor{0, 1}, 10);       // two places
-    u.m.Oddzialy[2].Format.Ustaw(TUCharWektor{0}, pusty);       // retouched
+    u.m.Oddzialy[0].Format.Ustaw(TUCharWektor{0}, 0);      // a cell with a lesson
+    u.m.Oddzialy[1].Format.Ustaw(TUCharWektor{1}, pusty);  // empty, one place: dropped
+    u.m.Oddzialy[2].Format.Ustaw(TUCharWektor{0, 1}, 10);  // two places
+    u.m.Oddzialy[2].Format.Ustaw(TUCharWektor{0}, pusty);  // retouched
     EXPECT_TRUE(u.k.Uruchom());
     EXPECT_EQ(u.Oblane(), std::vector<int>{});
     EXPECT_EQ(u.Wynik(38), "Oddziały - 2, Nauczyciele - 1, Sale - 1");
@@ -451,18 +461,18 @@ TEST(DataCheckRepairs, ManyFaultsConvergeOverRuns)
 {
     CzystyPlan u;
     auto& m = u.m;
-    m.Nauczyciele[1].Dysp.UstawRozmiar(10);                      // short table
-    m.Oddzialy[2].Przedmioty.UstawZnacznik(u.Slot(3, 0), 1);      // ban on a lesson
+    m.Nauczyciele[1].Dysp.UstawRozmiar(10);                   // short table
+    m.Oddzialy[2].Przedmioty.UstawZnacznik(u.Slot(3, 0), 1);  // ban on a lesson
     m.Sale[0].Dysp.UstawZnacznik(u.Slot(1, 0), 1);
-    m.Oddzialy[1].Sale.UsunWpis(u.Slot(0, 2), 0);                 // short room list
-    m.Oddzialy[0].Przedmioty.DodajWpis(u.Slot(4, 2), 500);        // dangling subject
-    m.Nauczyciele[2].Dysp.DodajWpis(u.Slot(4, 2), 44);            // dangling groups
+    m.Oddzialy[1].Sale.UsunWpis(u.Slot(0, 2), 0);           // short room list
+    m.Oddzialy[0].Przedmioty.DodajWpis(u.Slot(4, 2), 500);  // dangling subject
+    m.Nauczyciele[2].Dysp.DodajWpis(u.Slot(4, 2), 44);      // dangling groups
     m.Nauczyciele[2].Dysp.DodajWpis(u.Slot(4, 2), 45);
     m.Sale[1].Dysp.DodajWpis(u.Slot(2, 3), 600);
-    m.Nauczyciele[0].Dysp.DodajWpis(u.Slot(0, 0), 1);            // duplicate
-    m.Przedmioty[1].Program.OczkoDoZmiany(2).Nauczyciel = 1;      // a cell without hours
-    u.Wpisz(u.Slot(1, 3), 2, 2, 2);                               // block broken across days
-    u.m.Prog.UstawTermin(u.m, 2, 3, 3, 5);                        // end beyond the week
+    m.Nauczyciele[0].Dysp.DodajWpis(u.Slot(0, 0), 1);         // duplicate
+    m.Przedmioty[1].Program.OczkoDoZmiany(2).Nauczyciel = 1;  // a cell without hours
+    u.Wpisz(u.Slot(1, 3), 2, 2, 2);                           // block broken across days
+    u.m.Prog.UstawTermin(u.m, 2, 3, 3, 5);                    // end beyond the week
 
     EXPECT_TRUE(u.k.Sprawdz());
     EXPECT_EQ(u.Oblane(), (std::vector<int>{16, 18, 19, 26, 27, 28, 30, 31, 35, 36, 37}));

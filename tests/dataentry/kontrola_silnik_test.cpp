@@ -24,7 +24,7 @@ std::vector<int> KrytyczneOblane(const TKontrola& k)
     return w;
 }
 
-} // namespace
+}  // namespace
 
 TEST(DataCheckAfterTheEngine, PlacedInstitutionsAreSound)
 {

@@ -19,7 +19,7 @@ bool Niezrecznosc(int i)
     return (i >= 0 && i <= 5) || (i >= 11 && i <= 15) || i == 25 || i == 26 || i == 38 || i == 39;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Kontrola, TitlesAndAFreshShowing)
 {

@@ -31,10 +31,7 @@
 namespace {
 
 // The whole plan file's bytes, with the window blocks a fresh store holds.
-std::string BajtyModelu(const TModel& m)
-{
-    return BajtyPlanu(m, TStanOkien{});
-}
+std::string BajtyModelu(const TModel& m) { return BajtyPlanu(m, TStanOkien{}); }
 
 void CzytajModel(const std::string& dane, TModel& m)
 {
@@ -484,10 +481,7 @@ std::string Krok(TStanowisko& e, Los& los)
 }
 
 // The canonical text of the model, with the window states a fresh store holds.
-std::string Zrzut(const TModel& m)
-{
-    return ZrzutPlanu(m, TStanOkien{});
-}
+std::string Zrzut(const TModel& m) { return ZrzutPlanu(m, TStanOkien{}); }
 
 // The first line where two canonical texts differ, for the message.
 std::string PierwszaRoznaLinia(const std::string& a, const std::string& b)

@@ -106,7 +106,9 @@ TEST(GodzinyProgramu, AChangeOfOneTeamMemberChangesAllThreeAndTheFloorIsTheTeams
     w.Poloz(4, 4, 0);
     EXPECT_EQ(NajmniejGodzin(m, 2, 0), 2);
     Edytuj(m, 2, 0,
-           {{"5 -> 4", 0, 2, true, 4}, {"4 -> 3", 0, 2, true, 3}, {"3 -> 2", 0, 2, true, 2},
+           {{"5 -> 4", 0, 2, true, 4},
+            {"4 -> 3", 0, 2, true, 3},
+            {"3 -> 2", 0, 2, true, 2},
             {"below member 4's lessons", 0, 2, false, 2}});
     EXPECT_EQ(m.Prog.Godziny(m, 4, 0), 2);
 }

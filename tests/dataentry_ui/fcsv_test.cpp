@@ -52,7 +52,7 @@ struct Okno {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(CsvOkno, CaptionsAndTexts)
 {

@@ -116,7 +116,7 @@ struct Uczelnia {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(KontrolaOkno, CaptionLegendAndAFreshShowing)
 {
@@ -209,9 +209,9 @@ TEST(KontrolaOkno, SoundPlan)
 TEST(KontrolaOkno, PlantedFaultsAreShownAndRepaired)
 {
     Uczelnia u;
-    u.m.Nauczyciele[0].LimitOkienek = 0;                // Kowalski: slots 0 and 2, one gap
-    u.m.Nauczyciele[1].Dysp.DodajWpis(4, 1);            // Żak holds group 1 twice at slot 4
-    u.m.Oddzialy[1].Przedmioty.UstawZnacznik(5, 1);     // a ban where Łódź II has a lesson
+    u.m.Nauczyciele[0].LimitOkienek = 0;                        // Kowalski: slots 0 and 2, one gap
+    u.m.Nauczyciele[1].Dysp.DodajWpis(4, 1);                    // Żak holds group 1 twice at slot 4
+    u.m.Oddzialy[1].Przedmioty.UstawZnacznik(5, 1);             // a ban where Łódź II has a lesson
     u.m.Przedmioty[1].Program.OczkoDoZmiany(0).Nauczyciel = 1;  // no hours, yet a teacher
     Tffkontrola k(u.m, u.plan);
     // the wiring marks the plan; the window only says it repaired something

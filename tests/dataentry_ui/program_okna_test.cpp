@@ -370,7 +370,7 @@ TEST(OknoPodsumowania, FoldingRepeatsGivesOneRowAndShortfallsOnACompletePlanOneD
     ASSERT_TRUE(okno.isVisible());
     EXPECT_TRUE(okno.CheckBox1->isVisible());
     TCellEdi& g = *okno.CellEdi1;
-    EXPECT_EQ(g.Ily(), 6);  // two headings, three rows and one
+    EXPECT_EQ(g.Ily(), 6);   // two headings, three rows and one
     EXPECT_EQ(g.Kury(), 4);  // teacher 1's heading
     okno.CheckBox1->click();
     EXPECT_EQ(g.Ily(), 4);

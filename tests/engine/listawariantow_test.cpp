@@ -166,14 +166,14 @@ TEST_F(ListaTest, VariantSorts)
     const std::vector<Przypadek> przypadki = {
         {5, false, false, {6, 2, 1, kBezMomentu, 6}},  // mode 5 only when forced
         {7, false, false, {6, 2, 1, kBezMomentu, 6}},
-        {5, true, true, {kBezMomentu, 6, 2, 6, 1}},    // score ascending, ties by score: stable
+        {5, true, true, {kBezMomentu, 6, 2, 6, 1}},  // score ascending, ties by score: stable
         {6, false, true, {1, 2, 6, 6, kBezMomentu}},
-        {0, false, true, {1, 2, kBezMomentu, 6, 6}},   // day 0 in score order (no slot reads as day 0), then day 1
-        {1, false, true, {2, 6, kBezMomentu, 1, 6}},   // group, ties by score descending
+        {0, false, true, {1, 2, kBezMomentu, 6, 6}},  // day 0 in score order (no slot reads as day 0), then day 1
+        {1, false, true, {2, 6, kBezMomentu, 1, 6}},  // group, ties by score descending
         {2, false, true, {2, 6, 6, 1, kBezMomentu}},
-        {3, false, true, {6, 2, 1, 6, kBezMomentu}},   // teacher of (1,1) is 0, of (0,0) 1, others none
+        {3, false, true, {6, 2, 1, 6, kBezMomentu}},  // teacher of (1,1) is 0, of (0,0) 1, others none
         {4, false, true, {2, 6, 6, 1, kBezMomentu}},
-        {9, false, true, {1, 2, 6, 6, kBezMomentu}},   // no key: score descending
+        {9, false, true, {1, 2, 6, 6, kBezMomentu}},  // no key: score descending
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.tryb);
@@ -293,7 +293,8 @@ TEST_F(ListaTest, ManualChoice)
     };
     // A valid room under the cursor is taken; a refused one or none falls back
     // to the first option, which is refused here, so nothing is chosen.
-    const Przypadek przypadki[] = {{2, 2, 4, 0}, {2, 1, 4, 1}, {2, 0, -1, 0}, {2, -1, -1, 0}, {2, 9, -1, 0}, {1, 0, -1, 0}};
+    const Przypadek przypadki[] = {{2, 2, 4, 0},   {2, 1, 4, 1},  {2, 0, -1, 0},
+                                   {2, -1, -1, 0}, {2, 9, -1, 0}, {1, 0, -1, 0}};
     for (const auto& p : przypadki) {
         wybor.f = [p](TListaWariantow&) { return std::optional<TWierszeWyboru>({p.v, p.r}); };
         const TWybor w = lista.WybierzWariant();

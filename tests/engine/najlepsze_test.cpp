@@ -319,4 +319,4 @@ TEST(Dogrywka, LeavesTheBoxUntickedAndTheOptionsAsBeforeAuto)
     }
 }
 
-} // namespace
+}  // namespace

@@ -45,7 +45,7 @@ void OczekujRowne(const TPlan& a, const TPlan& b)
 
 std::vector<short> Lista(std::span<const short> s) { return {s.begin(), s.end()}; }
 
-} // namespace
+}  // namespace
 
 TEST(PlanPrzelicz, TeamsAndSizes)
 {
@@ -139,14 +139,14 @@ TEST(PlanEntries, EntryPositionAndEntry)
     struct Przypadek {
         int pozycja, pusta, dwa;
     };
-    for (const auto& p : {Przypadek{kPozycjaPoOstatnim, 0, 2}, Przypadek{kPozycjaOstatni, 0, 1}, Przypadek{3, 0, 2}, Przypadek{1, 0, 1},
-                          Przypadek{5, 0, 2}, Przypadek{0, 0, 0}}) {
+    for (const auto& p : {Przypadek{kPozycjaPoOstatnim, 0, 2}, Przypadek{kPozycjaOstatni, 0, 1}, Przypadek{3, 0, 2},
+                          Przypadek{1, 0, 1}, Przypadek{5, 0, 2}, Przypadek{0, 0, 0}}) {
         EXPECT_EQ(plan.PozycjaWpisu(0, 0, p.pozycja), p.pusta) << p.pozycja;
     }
     plan.WstawWpis(0, 0, 0, 0, 1, kPozycjaPoOstatnim);
     plan.WstawWpis(0, 0, 0, 1, kBrakIndeksu, kPozycjaPoOstatnim);
-    for (const auto& p : {Przypadek{kPozycjaPoOstatnim, 0, 2}, Przypadek{kPozycjaOstatni, 0, 1}, Przypadek{3, 0, 2}, Przypadek{1, 0, 1},
-                          Przypadek{5, 0, 2}, Przypadek{0, 0, 0}})
+    for (const auto& p : {Przypadek{kPozycjaPoOstatnim, 0, 2}, Przypadek{kPozycjaOstatni, 0, 1}, Przypadek{3, 0, 2},
+                          Przypadek{1, 0, 1}, Przypadek{5, 0, 2}, Przypadek{0, 0, 0}})
         EXPECT_EQ(plan.PozycjaWpisu(0, 0, p.pozycja), p.dwa) << p.pozycja;
     int s = 0, r = 0;
     plan.DajWpis(0, 0, kPozycjaPoOstatnim, s, r);
@@ -183,8 +183,8 @@ TEST(PlanEntries, InsertAndDeleteRestoreTheCounters)
     EXPECT_EQ(plan.NauczycielDzien(0, 0), 3);
     EXPECT_EQ(plan.UlozoneNauczyciela(0), 3);
     EXPECT_TRUE(in.m.Sale[0].Dysp.Zawiera(1, 0));
-    for (const TDysp* d : {&in.m.Oddzialy[0].Przedmioty, &in.m.Oddzialy[0].Sale, &in.m.Nauczyciele[0].Dysp,
-                           &in.m.Sale[0].Dysp})
+    for (const TDysp* d :
+         {&in.m.Oddzialy[0].Przedmioty, &in.m.Oddzialy[0].Sale, &in.m.Nauczyciele[0].Dysp, &in.m.Sale[0].Dysp})
         EXPECT_EQ(d->Wersja(1), 7);
     {
         TPlan swiezy(in.m);
@@ -230,8 +230,8 @@ TEST(PlanEntries, MissingElementsChangeNothing)
     plan.Przelicz();
     const auto hash = HashPlanu(in.m);
     const int pozostale = plan.PozostaleGodziny();
-    plan.UsunWpis(0, 0, 0, 0, kBrakIndeksu, 0);     // empty cell
-    plan.UstawSaleWpisu(0, 0, 1, 0);                 // no entry 0
+    plan.UsunWpis(0, 0, 0, 0, kBrakIndeksu, 0);  // empty cell
+    plan.UstawSaleWpisu(0, 0, 1, 0);             // no entry 0
     plan.UsunSaleWpisu(0, 0, 1, 0);
     plan.ZamienSaleWpisu(0, 0, 1, 0, 3);
     plan.WstawWpis(0, 0, 7, 0, kBrakIndeksu, kPozycjaPoOstatnim);   // no group 7

@@ -35,10 +35,13 @@ struct Uklad {
         in.Lekcja(2, 1, 3, 1);
         plan.Przelicz();
     }
-    void Wstaw(int x, int g, int s, int r = kBrakIndeksu) { plan.WstawWpis(x, plan.Nauczyciel(g, s), g, s, r, kPozycjaPoOstatnim); }
+    void Wstaw(int x, int g, int s, int r = kBrakIndeksu)
+    {
+        plan.WstawWpis(x, plan.Nauczyciel(g, s), g, s, r, kPozycjaPoOstatnim);
+    }
 };
 
-} // namespace
+}  // namespace
 
 TEST(PlanIterator, AppendingWithoutClearing)
 {

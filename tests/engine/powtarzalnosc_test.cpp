@@ -27,11 +27,11 @@ std::uint64_t HashListy(TListaWariantow& l)
 {
     std::uint64_t h = 0xCBF29CE484222325ull;
     for (const TPozycjaMenuPrzedm& w : l.Warianty()) {
-        for (long long v : {static_cast<long long>(w.Moment), static_cast<long long>(w.Grupa),
-                            static_cast<long long>(w.Przedmiot), static_cast<long long>(w.Dlugosc),
-                            static_cast<long long>(w.Flagi), static_cast<long long>(w.Powod),
-                            static_cast<long long>(w.Ocena), static_cast<long long>(w.Kompletny),
-                            static_cast<long long>(w.Wstawienia), static_cast<long long>(w.Usuniecia)})
+        for (long long v :
+             {static_cast<long long>(w.Moment), static_cast<long long>(w.Grupa), static_cast<long long>(w.Przedmiot),
+              static_cast<long long>(w.Dlugosc), static_cast<long long>(w.Flagi), static_cast<long long>(w.Powod),
+              static_cast<long long>(w.Ocena), static_cast<long long>(w.Kompletny),
+              static_cast<long long>(w.Wstawienia), static_cast<long long>(w.Usuniecia)})
             Hash(h, v);
         Hash(h, static_cast<long long>(w.Sale.size()));
         for (const TPozycjaMenuSal& s : w.Sale)
@@ -78,16 +78,16 @@ struct Przypadek {
 
 // Recorded from the engine that scored every room for every candidate.
 const Przypadek kPrzypadki[] = {
-    {"domyslna", 11, 40, 5, 10, 0, 0.2, false, false, true,
-     0x114d2724cf03b3abull, 0x87d7a29d40d7e3e5ull, 0x50297a69a42c2541ull, 0xd8f259726ec0687cull, 0xac5acc91516bfa3full},
-    {"ciasne_sale", 12, 60, 5, 12, 18, 0.2, false, false, true,
-     0xcd032a3259ff5b1dull, 0x87771fa57200759bull, 0x63d313c284ae2d56ull, 0x5d060dbd41e98799ull, 0xe83659c98d6137f5ull},
-    {"wlasciciele", 13, 50, 5, 10, 40, 0.7, false, false, false,
-     0x3aa7157857c402a7ull, 0x8228204ec8b02b7aull, 0x97200ff97050caa8ull, 0x9fb5057dcb79d518ull, 0x111318734472636eull},
-    {"nie_odbieraj", 14, 50, 5, 10, 25, 0.2, true, true, true,
-     0x628cdd97fba3403full, 0xdc1d53ad46272996ull, 0x468fbfbf2a637643ull, 0x4c98bee0c794e221ull, 0xa636c5a12731126bull},
-    {"duza", 15, 150, 5, 12, 95, 0.2, false, false, true,
-     0x8963f0d1dbbbbb0eull, 0x812c93388778fabbull, 0xe03d14f55ecba113ull, 0x81b51d538f36988cull, 0x1f943bf3719c8ba7ull},
+    {"domyslna", 11, 40, 5, 10, 0, 0.2, false, false, true, 0x114d2724cf03b3abull, 0x87d7a29d40d7e3e5ull,
+     0x50297a69a42c2541ull, 0xd8f259726ec0687cull, 0xac5acc91516bfa3full},
+    {"ciasne_sale", 12, 60, 5, 12, 18, 0.2, false, false, true, 0xcd032a3259ff5b1dull, 0x87771fa57200759bull,
+     0x63d313c284ae2d56ull, 0x5d060dbd41e98799ull, 0xe83659c98d6137f5ull},
+    {"wlasciciele", 13, 50, 5, 10, 40, 0.7, false, false, false, 0x3aa7157857c402a7ull, 0x8228204ec8b02b7aull,
+     0x97200ff97050caa8ull, 0x9fb5057dcb79d518ull, 0x111318734472636eull},
+    {"nie_odbieraj", 14, 50, 5, 10, 25, 0.2, true, true, true, 0x628cdd97fba3403full, 0xdc1d53ad46272996ull,
+     0x468fbfbf2a637643ull, 0x4c98bee0c794e221ull, 0xa636c5a12731126bull},
+    {"duza", 15, 150, 5, 12, 95, 0.2, false, false, true, 0x8963f0d1dbbbbb0eull, 0x812c93388778fabbull,
+     0xe03d14f55ecba113ull, 0x81b51d538f36988cull, 0x1f943bf3719c8ba7ull},
 };
 
 void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.nazwa; }
@@ -117,10 +117,7 @@ std::unique_ptr<TStanowisko> Stanowisko(const Przypadek& p, bool zSalami, bool a
     return st;
 }
 
-void ZaznaczTydzien(TStanowisko& st)
-{
-    st.wsad.ZaznaczObszar(0, 0, st.m.Oddzialy.Ile() - 1, st.m.Dni.IleMomentow - 1);
-}
+void ZaznaczTydzien(TStanowisko& st) { st.wsad.ZaznaczObszar(0, 0, st.m.Oddzialy.Ile() - 1, st.m.Dni.IleMomentow - 1); }
 
 // The lists of every seventh cell with the model's auto byte as given.
 std::uint64_t HashList(TStanowisko& st, bool autoModelu)

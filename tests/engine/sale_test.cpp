@@ -75,8 +75,8 @@ struct Wybor {
 };
 std::ostream& operator<<(std::ostream& o, const Wybor& w)
 {
-    return o << static_cast<int>(w.stan) << ": " << w.wynik << " at " << w.moment << " g" << w.grupa << " s" << w.przedmiot << " r" << w.sala << " L"
-             << w.dlugosc << " f" << w.flagi;
+    return o << static_cast<int>(w.stan) << ": " << w.wynik << " at " << w.moment << " g" << w.grupa << " s"
+             << w.przedmiot << " r" << w.sala << " L" << w.dlugosc << " f" << w.flagi;
 }
 
 Wybor Wybierz(TListaWariantow& l)

@@ -212,9 +212,9 @@ struct Scenariusz {
     const char* nazwa;
     unsigned seed;
     ParametryLosowe p;
-    bool sale;             // "Po przedmiocie wpisz salę"
-    bool nieZmieniaj;      // "Nie zmieniaj planu w innych oczkach"
-    bool bezOkienek;       // "Plan bez okienek studentów"
+    bool sale;         // "Po przedmiocie wpisz salę"
+    bool nieZmieniaj;  // "Nie zmieniaj planu w innych oczkach"
+    bool bezOkienek;   // "Plan bez okienek studentów"
 };
 
 std::vector<Scenariusz> Scenariusze()
@@ -374,8 +374,7 @@ private:
 
 TEST(EngineCrossCheck, UndoAndRedoOfABatchRestoreThePlansExactly)
 {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("tabulon-batch-undo-" + std::to_string(::getpid()));
+    const auto folder = std::filesystem::temp_directory_path() / ("tabulon-batch-undo-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const Scenariusz sc = Scenariusze()[0];

@@ -213,4 +213,4 @@ TEST(Automat, PastingRowNumbersCopiesTheRunsAsTheyWere)
     EXPECT_EQ(a[4].Nazwa, "Piątek");
 }
 
-} // namespace
+}  // namespace

@@ -24,7 +24,8 @@ struct Zapis : IOdbiorcaWariantow {
     std::vector<Rekord> r;
     bool DodajWariant(const TWariant& w) override
     {
-        r.push_back({w.Ocena, w.Moment, w.Grupa, w.Przedmiot, w.Dlugosc, w.Powod, w.Flagi, w.Wstawienia, w.Usuniecia, {}});
+        r.push_back(
+            {w.Ocena, w.Moment, w.Grupa, w.Przedmiot, w.Dlugosc, w.Powod, w.Flagi, w.Wstawienia, w.Usuniecia, {}});
         return true;
     }
     void DodajSale(int ocena, int sala, int powod, int flagi) override
@@ -78,7 +79,7 @@ struct Stan {
 
 std::vector<int> Dlugosci(const TPlan& p) { return {p.DlugosciBlokow.begin(), p.DlugosciBlokow.end()}; }
 
-} // namespace
+}  // namespace
 
 TEST(Warianty, Texts)
 {
@@ -309,8 +310,8 @@ TEST(Warianty, BansAndBlocks)
         int powod, moment, przedmiot, dlugosc;
     };
     const Przypadek przypadki[] = {
-        {0, kPowodZakazGrupy, 1, kBrakIndeksu, 1},    // block 0-1: group ban at offset 1
-        {2, kPowodZablokowane, 3, 0, kCalyPrzedmiot}, // block 2-3: slot 3 locked
+        {0, kPowodZakazGrupy, 1, kBrakIndeksu, 1},     // block 0-1: group ban at offset 1
+        {2, kPowodZablokowane, 3, 0, kCalyPrzedmiot},  // block 2-3: slot 3 locked
     };
     for (const auto& p : przypadki) {
         const auto w = st.Generuj(p.x, 0);

@@ -10,10 +10,7 @@
 
 namespace {
 
-std::string Tekst(const TUCharWektor& w)
-{
-    return std::string(w.begin(), w.end());
-}
+std::string Tekst(const TUCharWektor& w) { return std::string(w.begin(), w.end()); }
 
 std::vector<std::pair<int, int>> Przejscie(TWsad& w)
 {
@@ -29,8 +26,8 @@ TEST(Wsad, ResizingKeepsOrFillsTheStrings)
 {
     TWsad w;
     w.DopasujRozmiary(TRozmiaryWsadu{2, 3, 1, 2, 1}, '1');
-    EXPECT_EQ(Tekst(w.Grupy) + "|" + Tekst(w.Momenty) + "|" + Tekst(w.Nauczyciele) + "|" + Tekst(w.Przedmioty) +
-                  "|" + Tekst(w.Sale),
+    EXPECT_EQ(Tekst(w.Grupy) + "|" + Tekst(w.Momenty) + "|" + Tekst(w.Nauczyciele) + "|" + Tekst(w.Przedmioty) + "|" +
+                  Tekst(w.Sale),
               "11|111|1|11|1");
     w.Momenty[1] = '0';
     // A teacher added: mode '2' keeps, new positions '0'.
@@ -86,10 +83,10 @@ TEST(Wsad, SavedRunsRoundTripAndIgnoreWhatIsGone)
     w.Podlacz(&in.m);
     TAuto a;
     a.Grupy = {0, 2};
-    a.Momenty = {1, 3, 4, -1};        // slot 4 is beyond the week, -1 names nothing
+    a.Momenty = {1, 3, 4, -1};  // slot 4 is beyond the week, -1 names nothing
     a.Nauczyciele = {2, 600, -32768};
     a.Przedmioty = {1};
-    a.Sale = {1, 2};                  // room 2 no longer exists
+    a.Sale = {1, 2};  // room 2 no longer exists
     w.WczytajZAuto(a);
     EXPECT_EQ(Tekst(w.Grupy), "101");
     EXPECT_EQ(Tekst(w.Momenty), "0101");

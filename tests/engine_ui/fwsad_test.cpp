@@ -70,7 +70,7 @@ TTekstOczka Oczko(Tffpodwsad& p, int x, int y)
 
 bool Czerwona(const QLabel* l) { return l->palette().color(QPalette::Window) == QColor(255, 0, 0); }
 
-} // namespace
+}  // namespace
 
 TEST(Wsad, CaptionsAndButtons)
 {
@@ -79,9 +79,8 @@ TEST(Wsad, CaptionsAndButtons)
     EXPECT_EQ(w.windowTitle(), "Wsad");
     EXPECT_EQ(w.objectName(), "ffwsad");
     const std::pair<const char*, const char*> przyciski[] = {
-        {"Button1", "Grupy"},      {"Button2", "Godziny"}, {"Button3", "Nauczyciele"},
-        {"Button4", "Przedmioty"}, {"Button5", "Sale"},    {"Button6", "Wpisz"},
-        {"Button7", "Anuluj"},
+        {"Button1", "Grupy"}, {"Button2", "Godziny"}, {"Button3", "Nauczyciele"}, {"Button4", "Przedmioty"},
+        {"Button5", "Sale"},  {"Button6", "Wpisz"},   {"Button7", "Anuluj"},
     };
     for (const auto& [nazwa, tekst] : przyciski) {
         auto* b = w.findChild<QPushButton*>(nazwa);
@@ -201,7 +200,7 @@ TEST(Wsad, ChoosingListsOfEachKind)
         QPushButton* przycisk;
         const char* tytul;
         std::vector<std::string> nazwy;
-        int zaznaczony;  // the row holding '1' before the edit
+        int zaznaczony;       // the row holding '1' before the edit
         const char* licznik;  // the list's counter after rows 0-1 toggled
     };
     const std::string s0 = Cp1250NaUtf8(u.m.Dni.OpisGodziny(0, 0, false, u.m.Opcje.BazaNumeracji));

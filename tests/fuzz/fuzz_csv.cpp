@@ -53,7 +53,7 @@ void SprawdzPlan(const TModel& m)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -31,7 +31,7 @@ std::vector<std::filesystem::path> Pliki(const std::filesystem::path& p)
     return w;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

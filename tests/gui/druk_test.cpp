@@ -82,7 +82,7 @@ struct Druk : ::testing::Test {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(DrukTekst, PageCountWords)
 {

@@ -38,7 +38,7 @@ struct Intro : ::testing::Test {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Intro, ShownOncePerRunAtTheStartAndAlwaysWhenAskedFor)
 {

@@ -37,7 +37,7 @@ struct Lista : ::testing::Test {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Lista, EnterChoosesTheCursorRowOfTheNarrowedList)
 {

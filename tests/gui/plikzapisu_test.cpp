@@ -29,7 +29,7 @@ QByteArray Czytaj(const QString& plik)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-} // namespace
+}  // namespace
 
 TEST(PlikDoZapisu, ABareNameOfAnExistingFileAsksBeforeReplacingIt)
 {
@@ -37,9 +37,8 @@ TEST(PlikDoZapisu, ABareNameOfAnExistingFileAsksBeforeReplacingIt)
         const char* filtr;
         const char* przyrostek;
     };
-    const Przypadek przypadki[] = {{"Pliki XML (*.xml)", "xml"},
-                                   {"Pliki HTML (*.html)", "html"},
-                                   {"Pliki PDF (*.pdf)", "pdf"}};
+    const Przypadek przypadki[] = {
+        {"Pliki XML (*.xml)", "xml"}, {"Pliki HTML (*.html)", "html"}, {"Pliki PDF (*.pdf)", "pdf"}};
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.przyrostek);
         QTemporaryDir folder;

@@ -41,7 +41,7 @@ struct TOkno {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(PodgladKlawiszy, TheWindowTakesItsKeysFirstAndLeavesTheRestToTheControl)
 {

@@ -28,7 +28,7 @@ std::string Bajty(const TCellEdi& g)
     return s.Dane();
 }
 
-} // namespace
+}  // namespace
 
 TEST(Wyglad, FixedCountsAreOfferedOnlyWhereTheGridHasTwoDataColumnsOrRows)
 {

@@ -27,7 +27,7 @@ void Zapisz(QWidget& w, const char* nazwa)
     w.hide();
 }
 
-} // namespace
+}  // namespace
 
 TEST(ZrzutDialogow, TheSharedDialogs)
 {

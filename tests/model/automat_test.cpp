@@ -32,7 +32,7 @@ TStrumienOdczytu Odczyt(std::string dane, int wersja = kNajnowszaWersja)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Automat, WriteReadWriteGivesTheSameBytes)
 {
@@ -60,7 +60,8 @@ TEST(Automat, OldFileReadsByteListsWith251AsNone)
     TStrumienZapisu z;
     z.PiszInt32(1);
     ZapiszNapis(z, "x");
-    const std::vector<std::vector<std::uint8_t>> listy = {{0, 3}, {kBrakIndeksuBajtowego, 4}, {kBrakIndeksuBajtowego}, {2}, {}};
+    const std::vector<std::vector<std::uint8_t>> listy = {
+        {0, 3}, {kBrakIndeksuBajtowego, 4}, {kBrakIndeksuBajtowego}, {2}, {}};
     for (const auto& l : listy) {
         z.PiszInt32(static_cast<std::int32_t>(l.size()));
         for (auto b : l)
@@ -124,7 +125,7 @@ TEST(Automat, DamagedBlockLeavesTheListAlone)
     const std::vector<std::string> zle = {
         dobry.substr(0, dobry.size() - 1),  // cut short
         zLicznikiem(-1),
-        zLicznikiem(1000000),               // more runs than bytes
+        zLicznikiem(1000000),  // more runs than bytes
         zaDlugaLista,
     };
     for (const auto& bajty : zle) {

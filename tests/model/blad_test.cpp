@@ -21,7 +21,8 @@ TEST(Messages, TextsAreExactWindows1250)
     for (const auto& c : cases)
         EXPECT_EQ(TekstKomunikatu(c.code), Utf8NaCp1250(c.utf8)) << c.code;
     // Byte-exact: "ó" is 0xF3, "ł" 0xB3 and "ę" 0xEA in the code page.
-    EXPECT_EQ(TekstKomunikatu(1), " Odczyt danych z archiwum nie powi\xF3" "d\xB3 si\xEA");
+    EXPECT_EQ(TekstKomunikatu(1), " Odczyt danych z archiwum nie powi\xF3"
+                                  "d\xB3 si\xEA");
     for (int code : {5, 35, 37, -1})
         EXPECT_FALSE(IstniejeKomunikat(code)) << code;
     int count = 0;
@@ -44,7 +45,7 @@ struct CursorSpy : IKursorKlepsydry {
     void Wlacz() override { log.push_back("on"); }
     void Przywroc() override { log.push_back("off"); }
 };
-} // namespace
+}  // namespace
 
 TEST(Messages, RaisedCodeReachesTheSinkOnceBeforeTheThrow)
 {

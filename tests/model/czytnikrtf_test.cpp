@@ -11,21 +11,22 @@ TTekstRtf Czytaj(std::string_view s)
     return d;
 }
 
-} // namespace
+}  // namespace
 
 // A guide as a word processor writes it: a font table, a colour table,
 // Windows-1250 escapes, a Unicode escape with its fallback, bold runs.
 TEST(CzytnikRtf, GuideWithPolishLettersParagraphsAndBold)
 {
-    const std::string rtf =
-        "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}\r\n"
-        "{\\colortbl ;\\red0\\green0\\blue128;}\r\n"
-        "{\\*\\generator Msftedit 5.41;}\\viewkind4\\uc1\\pard\\qc\\cf1\\b\\fs32 Plan Zaj\\'ea\\'e6\\b0\\cf0\\fs20\\par\r\n"
-        "\\pard Zacznij od \\b menu Dane\\b0 : dni, nauczyciele, sale.\\par\r\n"
-        "Cudzys\\u322?\\'f3w \\{nie\\} ma.\\par\r\n"
-        "}";
+    const std::string rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}\r\n"
+                            "{\\colortbl ;\\red0\\green0\\blue128;}\r\n"
+                            "{\\*\\generator Msftedit 5.41;}\\viewkind4\\uc1\\pard\\qc\\cf1\\b\\fs32 Plan "
+                            "Zaj\\'ea\\'e6\\b0\\cf0\\fs20\\par\r\n"
+                            "\\pard Zacznij od \\b menu Dane\\b0 : dni, nauczyciele, sale.\\par\r\n"
+                            "Cudzys\\u322?\\'f3w \\{nie\\} ma.\\par\r\n"
+                            "}";
     const TTekstRtf d = Czytaj(rtf);
-    EXPECT_EQ(d.Tekst(), QStringLiteral("Plan Zajęć\nZacznij od menu Dane: dni, nauczyciele, sale.\nCudzysłów {nie} ma.\n"));
+    EXPECT_EQ(d.Tekst(),
+              QStringLiteral("Plan Zajęć\nZacznij od menu Dane: dni, nauczyciele, sale.\nCudzysłów {nie} ma.\n"));
     ASSERT_EQ(d.Akapity.size(), 3u);
     EXPECT_EQ(d.Akapity[0].Wyrownanie, 1);
     ASSERT_EQ(d.Akapity[0].Fragmenty.size(), 1u);
@@ -55,7 +56,8 @@ TEST(CzytnikRtf, UnicodeEscapesSkipTheirFallback)
         {"{\\rtf1\\uc0 a\\u380 b\\par}", QStringLiteral("ażb\n")},
         {"{\\rtf1 \\u-3913?\\par}", QString(QChar(0xF0B7)) + QLatin1Char('\n')},
         {"{\\rtf1 grupa{\\b  gruba}\\par}", QStringLiteral("grupa gruba\n")},
-        {"{\\rtf1 linia\\line druga\\tab x}", QStringLiteral("linia") + QChar(QChar::LineSeparator) + QStringLiteral("druga\tx\n")},
+        {"{\\rtf1 linia\\line druga\\tab x}",
+         QStringLiteral("linia") + QChar(QChar::LineSeparator) + QStringLiteral("druga\tx\n")},
         {"{\\rtf1 {\\*\\unknown ukryte} widoczne}", QStringLiteral(" widoczne\n")},
     };
     for (const Przypadek& p : przypadki)

@@ -39,17 +39,11 @@ void Czytaj(TDni& t, const std::string& dane, int wersja, int rodzaj = 2)
     t.Odczytaj(s, rodzaj);
 }
 
-double Data(int r, int m, int d)
-{
-    return DniOdEpoki(QDate(r, m, d));
-}
+double Data(int r, int m, int d) { return DniOdEpoki(QDate(r, m, d)); }
 
-std::string Cp(const char* utf8)
-{
-    return Utf8NaCp1250(utf8);
-}
+std::string Cp(const char* utf8) { return Utf8NaCp1250(utf8); }
 
-} // namespace
+}  // namespace
 
 TEST(TDni, NewWeekHasFiveEmptyDaysAndToday)
 {
@@ -85,9 +79,16 @@ TEST(TDni, DayMajorNumberingSkipsDaysWithoutPeriods)
     EXPECT_EQ(t.IleDniZGodzinami, 2);
     EXPECT_EQ(t.NajdluzszyDzien, 2);
 
-    struct { int moment, dzien, godzina, pierwszy, koniec; } momenty[] = {
-        {0, 0, 0, 0, 3}, {2, 0, 2, 0, 3}, {3, 2, 0, 3, 7}, {6, 2, 3, 3, 7},
-        {7, 0, 0, 0, 0}, {-1, 0, 0, 0, 0}, {kBrakMomentu, 0, 0, 0, 0},
+    struct {
+        int moment, dzien, godzina, pierwszy, koniec;
+    } momenty[] = {
+        {0, 0, 0, 0, 3},
+        {2, 0, 2, 0, 3},
+        {3, 2, 0, 3, 7},
+        {6, 2, 3, 3, 7},
+        {7, 0, 0, 0, 0},
+        {-1, 0, 0, 0, 0},
+        {kBrakMomentu, 0, 0, 0, 0},
     };
     for (const auto& c : momenty) {
         int d = -9, g = -9, p = -9, k = -9;
@@ -99,10 +100,11 @@ TEST(TDni, DayMajorNumberingSkipsDaysWithoutPeriods)
         EXPECT_EQ(k, c.koniec) << c.moment;
     }
 
-    struct { int dzien, godzina, moment; } numery[] = {
-        {0, 0, 0}, {0, 2, 2}, {0, 3, kBrakMomentu}, {0, -1, kBrakMomentu},
-        {1, 0, kBrakMomentu}, {2, 0, 3}, {2, 3, 6}, {2, 4, kBrakMomentu},
-        {3, 0, kBrakMomentu}, {-1, 0, kBrakMomentu},
+    struct {
+        int dzien, godzina, moment;
+    } numery[] = {
+        {0, 0, 0}, {0, 2, 2}, {0, 3, kBrakMomentu}, {0, -1, kBrakMomentu}, {1, 0, kBrakMomentu},
+        {2, 0, 3}, {2, 3, 6}, {2, 4, kBrakMomentu}, {3, 0, kBrakMomentu},  {-1, 0, kBrakMomentu},
     };
     for (const auto& c : numery)
         EXPECT_EQ(t.NrGodziny(c.dzien, c.godzina), c.moment) << c.dzien << "," << c.godzina;
@@ -110,8 +112,14 @@ TEST(TDni, DayMajorNumberingSkipsDaysWithoutPeriods)
 
 TEST(TDni, EarliestDayWinsTheLongestDayTie)
 {
-    struct { std::vector<int> godziny; int najdluzszy; } przypadki[] = {
-        {{5, 5}, 0}, {{0, 2, 5, 5}, 2}, {{1, 4, 2, 4}, 1}, {{0, 0}, 0},
+    struct {
+        std::vector<int> godziny;
+        int najdluzszy;
+    } przypadki[] = {
+        {{5, 5}, 0},
+        {{0, 2, 5, 5}, 2},
+        {{1, 4, 2, 4}, 1},
+        {{0, 0}, 0},
     };
     for (const auto& c : przypadki)
         EXPECT_EQ(Tydzien(c.godziny).NajdluzszyDzien, c.najdluzszy);
@@ -119,7 +127,9 @@ TEST(TDni, EarliestDayWinsTheLongestDayTie)
 
 TEST(TDni, StartDateMovesForwardToMonday)
 {
-    struct { QDate przed, po; } przypadki[] = {
+    struct {
+        QDate przed, po;
+    } przypadki[] = {
         {QDate(2025, 1, 15), QDate(2025, 1, 20)},  // Wednesday
         {QDate(2025, 1, 19), QDate(2025, 1, 20)},  // Sunday
         {QDate(2025, 1, 20), QDate(2025, 1, 20)},  // Monday
@@ -162,9 +172,10 @@ TEST(TDni, ShownRangeCountsListPositions)
 
 TEST(TDni, ShownRangeIsClampedToTheList)
 {
-    struct { int pierwszy, ostatni, pPo, oPo, momenty; } przypadki[] = {
-        {-1, -1, 0, 2, 9}, {0, 2, 0, 2, 9}, {5, 0, 0, 0, 3},
-        {2, 1, 2, 2, 2},   {1, 7, 1, 2, 6}, {-3, 1, 0, 1, 7},
+    struct {
+        int pierwszy, ostatni, pPo, oPo, momenty;
+    } przypadki[] = {
+        {-1, -1, 0, 2, 9}, {0, 2, 0, 2, 9}, {5, 0, 0, 0, 3}, {2, 1, 2, 2, 2}, {1, 7, 1, 2, 6}, {-3, 1, 0, 1, 7},
     };
     for (const auto& c : przypadki) {
         TDni t = Tydzien({3, 0, 4, 2});
@@ -209,10 +220,13 @@ TEST(TDni, CalendarDatesOfDays)
     ASSERT_TRUE(t.DataDnia(3, data));
     EXPECT_EQ(data, Data(2025, 1, 23));
 
-    struct { double data; bool wynik; int dzien; } przypadki[] = {
-        {Data(2025, 1, 19), false, -1}, {Data(2025, 1, 20), true, 0},
-        {Data(2025, 1, 22) + 0.75, true, 2}, {Data(2025, 1, 24), true, 4},
-        {Data(2025, 1, 25), false, 5},
+    struct {
+        double data;
+        bool wynik;
+        int dzien;
+    } przypadki[] = {
+        {Data(2025, 1, 19), false, -1}, {Data(2025, 1, 20), true, 0},  {Data(2025, 1, 22) + 0.75, true, 2},
+        {Data(2025, 1, 24), true, 4},   {Data(2025, 1, 25), false, 5},
     };
     for (const auto& c : przypadki) {
         EXPECT_EQ(t.DzienDaty(c.data, dzien), c.wynik) << c.dzien;
@@ -225,9 +239,12 @@ TEST(TDni, CalendarDatesOfDays)
 
 TEST(TDni, DayNames)
 {
-    struct { int dzien, n; const char* nazwa; } przypadki[] = {
-        {0, 0, "Poniedziałek"}, {1, 0, "Wtorek"}, {2, 0, "Środa"}, {3, 0, "Czwartek"},
-        {4, 0, "Piątek"},       {5, 0, "Sobota"}, {6, 0, "Niedziela"}, {7, 0, "Poniedziałek"},
+    struct {
+        int dzien, n;
+        const char* nazwa;
+    } przypadki[] = {
+        {0, 0, "Poniedziałek"}, {1, 0, "Wtorek"}, {2, 0, "Środa"},         {3, 0, "Czwartek"},
+        {4, 0, "Piątek"},       {5, 0, "Sobota"}, {6, 0, "Niedziela"},     {7, 0, "Poniedziałek"},
         {9, 3, "Śro"},          {4, 3, "Pią"},    {0, 20, "Poniedziałek"}, {-1, 0, "Niedziela"},
     };
     for (const auto& c : przypadki)
@@ -241,7 +258,12 @@ TEST(TDni, DayAndPeriodCaptions)
     t.Dni[2].Godziny[0].Etykieta = Cp("sala żółta");
     t.DataPoczatkowa = Data(2025, 1, 20);
 
-    struct { bool daty, zlamanie; int dzien, godzina, baza; const char* opisDnia; const char* opisGodziny; } przypadki[] = {
+    struct {
+        bool daty, zlamanie;
+        int dzien, godzina, baza;
+        const char* opisDnia;
+        const char* opisGodziny;
+    } przypadki[] = {
         {false, false, 0, 0, 1, "Poniedziałek", "1. Pon, 0.0"},
         {false, true, 0, 1, 1, "Poniedziałek", "2. Pon\r\n9:00–9:45"},
         {false, false, 2, 0, 0, "Środa", "0. Śro, sala żółta"},
@@ -280,7 +302,7 @@ TDni PelnyTydzien()
     return t;
 }
 
-} // namespace
+}  // namespace
 
 TEST(TDniPlik, WriteReadWriteGivesTheSameBytes)
 {
@@ -350,11 +372,16 @@ std::string StarySektor(int wersja, int rok, int miesiac, int dzien)
     return s.Dane();
 }
 
-} // namespace
+}  // namespace
 
 TEST(TDniPlik, OldVersionsReadTheDateAsYearMonthDay)
 {
-    struct { int wersja; int rok, miesiac, dzien; QDate start; bool zakresZachowany; } przypadki[] = {
+    struct {
+        int wersja;
+        int rok, miesiac, dzien;
+        QDate start;
+        bool zakresZachowany;
+    } przypadki[] = {
         {74, 2024, 3, 6, QDate(2024, 3, 11), true},
         {60, 2024, 3, 11, QDate(2024, 3, 11), true},
         {200, 2024, 3, 10, QDate(2024, 3, 11), true},  // a negative signed byte is old
@@ -418,7 +445,11 @@ TEST(TDniPlik, CountsBeyondTheTablesAreRefused)
         s.PiszInt32(0);
         return s.Dane();
     };
-    struct { const char* opis; std::string dane; bool przyjety; } przypadki[] = {
+    struct {
+        const char* opis;
+        std::string dane;
+        bool przyjety;
+    } przypadki[] = {
         {"390 full days", sektor(390, 25, 390), true},
         {"391 days", sektor(391, 0, 391), false},
         {"negative day count", sektor(-1, 0, 0), false},
@@ -445,8 +476,8 @@ TEST(TDniPlik, CountsBeyondTheTablesAreRefused)
 
 TEST(TDniPlik, AStartDateThatIsNoDateIsRefused)
 {
-    for (double data : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                        1e300, -1e7}) {
+    for (double data :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e300, -1e7}) {
         TStrumienZapisu s;
         s.PiszInt32(0);
         s.PiszBool(true);
@@ -461,7 +492,10 @@ TEST(TDniPlik, AStartDateThatIsNoDateIsRefused)
 
 TEST(TDniPlik, OddStartDatesSettleOnAMondayThatRoundTrips)
 {
-    struct { double przed; QDate po; } przypadki[] = {
+    struct {
+        double przed;
+        QDate po;
+    } przypadki[] = {
         {Data(9999, 12, 31), QDate(10000, 1, 3)},  // a Friday, the last day a file may hold
         {-1.5, QDate(1900, 1, 1)},                 // a time of day on a negative date
         {Data(2025, 1, 20) + 0.25, QDate(2025, 1, 20)},

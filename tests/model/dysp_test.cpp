@@ -29,7 +29,7 @@ std::vector<std::vector<short>> Wpisy(const TDysp& t)
 
 constexpr short X = 9;  // any entry
 
-} // namespace
+}  // namespace
 
 // The packed storage against a plain vector of positions, through a long run
 // of random edits that keep crossing the inline / pool boundary and trigger
@@ -329,11 +329,11 @@ TEST(TDysp, DamagedTablesAreRefusedAndLeaveTheTableAlone)
 {
     const TDysp przed = Tabela({{1, 2, 3}, {4}});
     const std::string przypadki[] = {
-        TBajty().i32(1).u8(0).u8(0).i32(0).b,                  // shorter than the week
-        TBajty().i32(3).u8(0).u8(0).i32(0).b,                  // cut short
-        TBajty().i32(-1).b,                                    // negative count
-        TBajty().i32(9751).b,                                  // beyond the slot capacity
-        TBajty().i32(2).u8(0).u8(0).i32(70000).b,              // entry count beyond the stream
+        TBajty().i32(1).u8(0).u8(0).i32(0).b,      // shorter than the week
+        TBajty().i32(3).u8(0).u8(0).i32(0).b,      // cut short
+        TBajty().i32(-1).b,                        // negative count
+        TBajty().i32(9751).b,                      // beyond the slot capacity
+        TBajty().i32(2).u8(0).u8(0).i32(70000).b,  // entry count beyond the stream
         TBajty().i32(2).u8(0).u8(0).i32(-5).u8(0).u8(0).i32(0).b,
     };
     for (const auto& b : przypadki) {

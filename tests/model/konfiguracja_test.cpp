@@ -32,7 +32,7 @@ QByteArray Int32(std::int32_t v)
     return b;
 }
 
-} // namespace
+}  // namespace
 
 TEST(CommandLine, SwitchesAndTheStartFile)
 {
@@ -173,7 +173,8 @@ TEST(SettingsFile, ANameOutsideUtf8KeepsItsBytes)
     TKonfiguracja k;
     k.OstatniPlan = NazwaZBajtow(bajty);
     ASSERT_TRUE(ZapiszKonfiguracje(plik, k));
-    EXPECT_EQ(Czytaj(plik), QByteArray("h") + Int32(static_cast<std::int32_t>(bajty.size())) + bajty + QByteArray(1, 0));
+    EXPECT_EQ(Czytaj(plik),
+              QByteArray("h") + Int32(static_cast<std::int32_t>(bajty.size())) + bajty + QByteArray(1, 0));
     TKonfiguracja o;
     ASSERT_TRUE(CzytajKonfiguracje(plik, o));
     EXPECT_EQ(BajtyNazwy(o.OstatniPlan), bajty);

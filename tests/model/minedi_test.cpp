@@ -37,7 +37,7 @@ struct Komorka {
 int siatkaA = 0;
 int siatkaB = 1;
 
-} // namespace
+}  // namespace
 
 TEST(TMiniEdi, EdytujTekstAppliesOneKey)
 {
@@ -68,8 +68,7 @@ TEST(TMiniEdi, EdytujTekstAppliesOneKey)
     for (const auto& p : tabela) {
         std::string t = p.tekst;
         TKlawisz k = p.klawisz;
-        EXPECT_EQ(TMiniEdi::EdytujTekst(t, k, p.maks, p.wieleLinii), p.wynik)
-            << p.tekst << " key " << p.klawisz;
+        EXPECT_EQ(TMiniEdi::EdytujTekst(t, k, p.maks, p.wieleLinii), p.wynik) << p.tekst << " key " << p.klawisz;
         EXPECT_EQ(t, p.potem) << p.tekst << " key " << p.klawisz;
         EXPECT_EQ(k, p.wynik ? 0 : p.klawisz);
     }

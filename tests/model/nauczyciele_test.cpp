@@ -19,7 +19,7 @@ int KodBledu(const std::function<void()>& f)
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 TEST(TNaucz, DisplayName)
 {
@@ -98,19 +98,16 @@ TEST(TNauczle, InUseAndSelection)
     m.Dni.OstatniWidocznyDzien = 1;
     m.Dni.Przelicz();
     ASSERT_EQ(m.Dni.PierwszyWidocznyMoment, 3);
-    m.Nauczyciele[0].Dysp.DodajWpis(1, 0);        // entry outside the shown day
-    m.Nauczyciele[1].Dysp.UstawZnacznik(4, 1);    // ban inside it
-    m.Nauczyciele[2].Retusz.Ustaw("r", 0, 5);     // retouch inside it
+    m.Nauczyciele[0].Dysp.DodajWpis(1, 0);      // entry outside the shown day
+    m.Nauczyciele[1].Dysp.UstawZnacznik(4, 1);  // ban inside it
+    m.Nauczyciele[2].Retusz.Ustaw("r", 0, 5);   // retouch inside it
     struct Przypadek {
         bool wpisy, retusze, znaczniki, zakres;
         std::vector<short> wybrani;
     };
     const Przypadek przypadki[] = {
-        {true, false, false, false, {0}},
-        {true, false, false, true, {}},
-        {false, false, true, true, {1}},
-        {false, true, false, true, {2}},
-        {true, true, true, false, {0, 1, 2}},
+        {true, false, false, false, {0}}, {true, false, false, true, {}},       {false, false, true, true, {1}},
+        {false, true, false, true, {2}},  {true, true, true, false, {0, 1, 2}},
     };
     for (const auto& p : przypadki) {
         EXPECT_EQ(m.Nauczyciele.Wybierz(m.Dni, p.wpisy, p.retusze, p.znaczniki, p.zakres),

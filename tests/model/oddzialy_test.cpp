@@ -21,7 +21,7 @@ int KodBledu(const std::function<void()>& f)
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 TEST(TOddz, CellLayout)
 {
@@ -241,11 +241,18 @@ TEST(TOddzialy, FileForms)
     const auto stary = TBajty()
                            .i32(1)
                            .str("G")
-                           .i32(1).u8(0).i32(1).u8(3)   // subjects table (one slot, mark, entry 3)
-                           .i32(1).u8(0).i32(1).u8(kBrakIndeksuBajtowego) // rooms table: no room
-                           .i32(1).u8(0)                // blocked bytes
-                           .i32(0)                      // retouches
-                           .i32(0x00ABCDEF)             // colour
+                           .i32(1)
+                           .u8(0)
+                           .i32(1)
+                           .u8(3)  // subjects table (one slot, mark, entry 3)
+                           .i32(1)
+                           .u8(0)
+                           .i32(1)
+                           .u8(kBrakIndeksuBajtowego)  // rooms table: no room
+                           .i32(1)
+                           .u8(0)            // blocked bytes
+                           .i32(0)           // retouches
+                           .i32(0x00ABCDEF)  // colour
                            .b;
     auto s73 = Odczyt(stary, 73);
     t.Odczytaj(s73, kPlikPlanisty, 1);
@@ -260,9 +267,18 @@ TEST(TOddzialy, FileForms)
     const auto krotkieBlokady = TBajty()
                                     .i32(1)
                                     .str("G")
-                                    .i32(2).u8(0).i32(0).u8(0).i32(0)
-                                    .i32(2).u8(0).i32(0).u8(0).i32(0)
-                                    .i32(1).u8(0)
+                                    .i32(2)
+                                    .u8(0)
+                                    .i32(0)
+                                    .u8(0)
+                                    .i32(0)
+                                    .i32(2)
+                                    .u8(0)
+                                    .i32(0)
+                                    .u8(0)
+                                    .i32(0)
+                                    .i32(1)
+                                    .u8(0)
                                     .i32(0)
                                     .i32(0)
                                     .b;

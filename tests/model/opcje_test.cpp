@@ -49,7 +49,7 @@ bool Rowne(const TOpcje& a, const TOpcje& b)
     return Blok(a) == Blok(b) && a.KopiaZapamietana == b.KopiaZapamietana && a.Kopia == b.Kopia;
 }
 
-} // namespace
+}  // namespace
 
 TEST(TOpcje, DefaultBlockBytes)
 {
@@ -89,13 +89,14 @@ TEST(TOpcje, OlderVersionsKeepWhatTheyLack)
     std::string bezXml = Blok(zPliku);
     bezXml.erase(43, 30 + 10 * 5);  // 30 switches, ten strings "xmlN" with their length bytes
 
-    struct { int wersja; std::string dane; bool xmlZPliku; bool cokolwiek; } przypadki[] = {
-        {104, Blok(zPliku), true, true},
-        {83, Blok(zPliku), true, true},
-        {82, bezXml, false, true},
-        {80, bezXml, false, true},
-        {75, bezXml, false, true},
-        {74, Blok(zPliku), false, false},
+    struct {
+        int wersja;
+        std::string dane;
+        bool xmlZPliku;
+        bool cokolwiek;
+    } przypadki[] = {
+        {104, Blok(zPliku), true, true},   {83, Blok(zPliku), true, true}, {82, bezXml, false, true},
+        {80, bezXml, false, true},         {75, bezXml, false, true},      {74, Blok(zPliku), false, false},
         {200, Blok(zPliku), false, false},  // a negative signed byte is old
     };
     for (const auto& c : przypadki) {

@@ -23,12 +23,9 @@
 
 namespace {
 
-std::set<QByteArray> Wpisy(const QString& folder)
-{
-    return WpisyKatalogu(folder.toUtf8());
-}
+std::set<QByteArray> Wpisy(const QString& folder) { return WpisyKatalogu(folder.toUtf8()); }
 
-} // namespace
+}  // namespace
 
 TEST(FileNames, BytesPassThroughQStringWithoutLoss)
 {
@@ -40,7 +37,8 @@ TEST(FileNames, BytesPassThroughQStringWithoutLoss)
         {"ascii", "/tmp/plan.pln"},
         {"polish UTF-8", "/tmp/za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87.pln"},
         {"four-byte sequence", "/tmp/\xf0\x9f\x93\x85.pln"},
-        {"byte 0xFF", "/tmp/a\xff" "b.pln"},
+        {"byte 0xFF", "/tmp/a\xff"
+                      "b.pln"},
         {"Windows-1250 letters", "/tmp/\xb9\xea\xbf.pln"},
         {"overlong slash", "/tmp/\xc0\xaf.pln"},
         {"encoded surrogate", "/tmp/\xed\xa0\x80.pln"},
@@ -174,7 +172,7 @@ private:
     TOtworzNienazwany stary_;
 };
 
-} // namespace
+}  // namespace
 
 TEST(FileWriting, UntilItIsWholeTheNewFileHasNoNameInTheFolder)
 {
@@ -276,8 +274,9 @@ TEST(FileWriting, ASaveRemovesTheTemporaryFilesAKilledRunLeftAndNothingElse)
     ASSERT_EQ(::mkdir(f + '/' + folderJak, 0755), 0);
     Postarz(f + '/' + folderJak);
     // the user's own files, however alike
-    const std::set<QByteArray> uzytkownika = {"plan.pln.bak", "plan.pln.1a2b3c", ".tabulon-0123456789abcdef.tmp~",
-                                              ".tabulon-0123456789ABCDEF.tmp", ".tabulon-0123.tmp", "plan.pln.tmp"};
+    const std::set<QByteArray> uzytkownika = {
+        "plan.pln.bak",      "plan.pln.1a2b3c", ".tabulon-0123456789abcdef.tmp~", ".tabulon-0123456789ABCDEF.tmp",
+        ".tabulon-0123.tmp", "plan.pln.tmp"};
     for (const QByteArray& n : uzytkownika)
         utworz(n, true);
     const int blokada = ::open(f + '/' + zajety, O_RDONLY);

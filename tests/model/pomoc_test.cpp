@@ -67,7 +67,7 @@ TOdczytanaStrona Odczytaj(const QString& plik)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Pomoc, EveryWindowAndMessageHasAContextInTheTable)
 {

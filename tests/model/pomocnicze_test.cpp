@@ -11,10 +11,7 @@
 
 namespace {
 
-std::string W1250(std::string_view utf8)
-{
-    return Utf8NaCp1250(utf8);
-}
+std::string W1250(std::string_view utf8) { return Utf8NaCp1250(utf8); }
 
 std::string Bajty(std::initializer_list<int> b)
 {
@@ -31,7 +28,7 @@ std::string Koduj(int tryb, std::string s)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 TEST(KodujZnaki, Utf8IsValidAndFaithfulForEveryByte)
 {
@@ -53,11 +50,10 @@ TEST(KodujZnaki, PolishLettersGiveTheirIsoAndUtf8Bytes)
         int iso;
     };
     const Przypadek tabela[] = {
-        {"Ą", 0xA5, 0xA1}, {"Ć", 0xC6, 0xC6}, {"Ę", 0xCA, 0xCA}, {"Ł", 0xA3, 0xA3},
-        {"Ń", 0xD1, 0xD1}, {"Ó", 0xD3, 0xD3}, {"Ś", 0x8C, 0xA6}, {"Ź", 0x8F, 0xAC},
-        {"Ż", 0xAF, 0xAF}, {"ą", 0xB9, 0xB1}, {"ć", 0xE6, 0xE6}, {"ę", 0xEA, 0xEA},
-        {"ł", 0xB3, 0xB3}, {"ń", 0xF1, 0xF1}, {"ó", 0xF3, 0xF3}, {"ś", 0x9C, 0xB6},
-        {"ź", 0x9F, 0xBC}, {"ż", 0xBF, 0xBF},
+        {"Ą", 0xA5, 0xA1}, {"Ć", 0xC6, 0xC6}, {"Ę", 0xCA, 0xCA}, {"Ł", 0xA3, 0xA3}, {"Ń", 0xD1, 0xD1},
+        {"Ó", 0xD3, 0xD3}, {"Ś", 0x8C, 0xA6}, {"Ź", 0x8F, 0xAC}, {"Ż", 0xAF, 0xAF}, {"ą", 0xB9, 0xB1},
+        {"ć", 0xE6, 0xE6}, {"ę", 0xEA, 0xEA}, {"ł", 0xB3, 0xB3}, {"ń", 0xF1, 0xF1}, {"ó", 0xF3, 0xF3},
+        {"ś", 0x9C, 0xB6}, {"ź", 0x9F, 0xBC}, {"ż", 0xBF, 0xBF},
     };
     for (const auto& p : tabela) {
         const std::string wej = W1250(p.litera);
@@ -141,9 +137,8 @@ TEST(KodujZnacznikiHtml, EscapesAmpersandAndAngleBrackets)
 TEST(DuzaLitera, PolishLettersAndAsciiOnly)
 {
     const std::pair<const char*, const char*> tabela[] = {
-        {"ś", "Ś"}, {"ź", "Ź"}, {"ł", "Ł"}, {"ą", "Ą"}, {"ż", "Ż"}, {"ć", "Ć"},
-        {"ę", "Ę"}, {"ń", "Ń"}, {"ó", "Ó"}, {"a", "A"}, {"z", "Z"}, {"Ą", "Ą"},
-        {"é", "é"}, {"š", "š"}, {"1", "1"}, {"~", "~"},
+        {"ś", "Ś"}, {"ź", "Ź"}, {"ł", "Ł"}, {"ą", "Ą"}, {"ż", "Ż"}, {"ć", "Ć"}, {"ę", "Ę"}, {"ń", "Ń"},
+        {"ó", "Ó"}, {"a", "A"}, {"z", "Z"}, {"Ą", "Ą"}, {"é", "é"}, {"š", "š"}, {"1", "1"}, {"~", "~"},
     };
     for (const auto& [mala, duza] : tabela) {
         const std::string m = W1250(mala);
@@ -158,11 +153,8 @@ TEST(ZamienWszystko, ReplacesWithoutRescanning)
         std::string tekst, stary, nowy, wynik;
     };
     const Przypadek tabela[] = {
-        {"aaa", "a", "aa", "aaaaaa"},
-        {"xyx", "x", "", "y"},
-        {"abc", "", "x", "abc"},
-        {"abab", "ab", "b", "bb"},
-        {"", "a", "b", ""},
+        {"aaa", "a", "aa", "aaaaaa"}, {"xyx", "x", "", "y"}, {"abc", "", "x", "abc"},
+        {"abab", "ab", "b", "bb"},    {"", "a", "b", ""},
     };
     for (const auto& p : tabela)
         EXPECT_EQ(ZamienWszystko(p.tekst, p.stary, p.nowy), p.wynik) << p.tekst;

@@ -29,7 +29,7 @@ TOczkoProg Oczko(int godziny, int sala, int nauczyciel, int pierwszy = -1, int k
     return o;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ProgWiersz, CellTakesFifteenBytesAndRoundTrips)
 {
@@ -244,7 +244,7 @@ void Poloz(TModel& m, int g, int p, int n, int s, short sala = kBrakIndeksu)
 
 TOczkoProg& Cell(TModel& m, int g, int p) { return m.Przedmioty[p].Program.Oczka[static_cast<std::size_t>(g)]; }
 
-} // namespace
+}  // namespace
 
 TEST(Prog, SettingHoursCoversTheTeam)
 {
@@ -306,8 +306,7 @@ TEST(Prog, BlockIsClampedToWhatRemains)
         for (int i = 0; i < p.ulozonych; ++i)
             Poloz(m, 0, 0, kBrakIndeksu, i);
         m.Prog.UstawBlok(m, 0, 0, p.pozycja, p.dlugosc);
-        EXPECT_EQ(m.Prog.Blok(m, 0, 0, p.pozycja), p.oczekiwana)
-            << p.godziny << " " << p.ulozonych << " " << p.dlugosc;
+        EXPECT_EQ(m.Prog.Blok(m, 0, 0, p.pozycja), p.oczekiwana) << p.godziny << " " << p.ulozonych << " " << p.dlugosc;
     }
 }
 
@@ -488,8 +487,8 @@ TEST(Prog, TeamAgreementByMode)
     }
     for (int tryb = 0; tryb < 4; ++tryb)
         EXPECT_TRUE(m.Prog.ZgodnyZespol(m, 0, 0, tryb)) << tryb;
-    EXPECT_TRUE(m.Prog.ZgodnyZespol(m, 0, 1, 0));   // one member
-    EXPECT_TRUE(m.Prog.ZgodnyZespol(m, 0, 7, 0));   // no such team
+    EXPECT_TRUE(m.Prog.ZgodnyZespol(m, 0, 1, 0));  // one member
+    EXPECT_TRUE(m.Prog.ZgodnyZespol(m, 0, 7, 0));  // no such team
     Cell(m, 2, 0).Bloki[3] = 2;
     EXPECT_FALSE(m.Prog.ZgodnyZespol(m, 0, 0, 1));
     Cell(m, 1, 0).Nauczyciel = 0;
@@ -556,8 +555,7 @@ TEST(Prog, SumsAndOnePassCountsGiveTheSameResults)
             ASSERT_EQ(godziny.size(), 7u);
             for (int n = 0; n < 7; ++n) {
                 EXPECT_EQ(godziny[static_cast<std::size_t>(n)], m.Prog.GodzinyNauczyciela(m, n, zespolowo));
-                EXPECT_EQ(ulozone[static_cast<std::size_t>(n)],
-                          m.Prog.UlozoneNauczyciela(m, n, zespolowo, widoczne));
+                EXPECT_EQ(ulozone[static_cast<std::size_t>(n)], m.Prog.UlozoneNauczyciela(m, n, zespolowo, widoczne));
                 EXPECT_EQ(m.Prog.UlozoneNauczyciela(m, n, zespolowo, u),
                           m.Prog.UlozoneNauczyciela(m, n, zespolowo, widoczne));
             }

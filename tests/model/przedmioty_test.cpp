@@ -29,7 +29,7 @@ TGrupaZesp Zespoly(std::initializer_list<std::initializer_list<short>> z)
     return g;
 }
 
-} // namespace
+}  // namespace
 
 TEST(TGrupaZesp, TeamsTaughtTogether)
 {
@@ -176,10 +176,23 @@ TEST(TPrzedmioty, FileForms)
     const auto v81 = TBajty()
                          .i32(1)
                          .str("P")
-                         .u8(kBrakIndeksuBajtowego)                    // partner
+                         .u8(kBrakIndeksuBajtowego)  // partner
                          .i32(1)                     // one curriculum cell
-                         .u8(2).u8(1).u8(1).u8(1).u8(1).u8(1).u8(1).u8(kBrakIndeksuBajtowego).u8(0).i16(-1).i16(2)
-                         .i32(1).i32(2).u8(0).u8(3)  // one team of groups 0, 3
+                         .u8(2)
+                         .u8(1)
+                         .u8(1)
+                         .u8(1)
+                         .u8(1)
+                         .u8(1)
+                         .u8(1)
+                         .u8(kBrakIndeksuBajtowego)
+                         .u8(0)
+                         .i16(-1)
+                         .i16(2)
+                         .i32(1)
+                         .i32(2)
+                         .u8(0)
+                         .u8(3)  // one team of groups 0, 3
                          .i32(0x00FFFFFF)
                          .b;
     auto s81 = Odczyt(v81, 81);

@@ -42,7 +42,7 @@ TModel PelnyModel()
     return m;
 }
 
-} // namespace
+}  // namespace
 
 // Inserting a resource and deleting it again must give back the very same
 // sections: every reference was moved up on the way in and down on the way out.

@@ -25,7 +25,7 @@ TNewRetusz Retusze(std::initializer_list<unsigned> klucze)
     return r;
 }
 
-} // namespace
+}  // namespace
 
 TEST(TNewRetusz, SetGetAndErase)
 {
@@ -159,8 +159,8 @@ TEST(TNewRetusz, FileForms)
 
     // Damage leaves the map as it was.
     const TNewRetusz przed = r;
-    for (const auto& zle : {TBajty().i32(3).i32(4).str("abc").i32(0).b, TBajty().i32(-1).b,
-                            TBajty().i32(1).i32(4).u8(200).b}) {
+    for (const auto& zle :
+         {TBajty().i32(3).i32(4).str("abc").i32(0).b, TBajty().i32(-1).b, TBajty().i32(1).i32(4).u8(200).b}) {
         auto sz = Odczyt(zle);
         EXPECT_THROW(r.Odczytaj(sz, kPlikPlanisty), EStrumien);
         EXPECT_EQ(r.Mapa().size(), przed.Mapa().size());

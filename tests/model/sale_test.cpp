@@ -25,7 +25,7 @@ void Wlasciciele(TSala& s, std::array<short, 3> w, std::array<std::uint8_t, 3> r
     s.RodzajWlasciciela = r;
 }
 
-} // namespace
+}  // namespace
 
 TEST(TSale, OwnersFollowTheirKind)
 {
@@ -100,9 +100,15 @@ TEST(TSale, FileForms)
     const auto v81 = TBajty()
                          .i32(1)
                          .str("A")
-                         .u8(4).u8(kBrakIndeksuBajtowego).u8(9)
-                         .u8(0).u8(3).u8(9)
-                         .i32(1).u8(0).i32(0)
+                         .u8(4)
+                         .u8(kBrakIndeksuBajtowego)
+                         .u8(9)
+                         .u8(0)
+                         .u8(3)
+                         .u8(9)
+                         .i32(1)
+                         .u8(0)
+                         .i32(0)
                          .i32(0)
                          .i32(0x00C0C0C0)
                          .b;

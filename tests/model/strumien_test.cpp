@@ -23,7 +23,7 @@ std::string Zapisane(const std::function<void(TStrumienZapisu&)>& f)
     return z.Dane();
 }
 
-} // namespace
+}  // namespace
 
 TEST(Codecs, StringSizes)
 {
@@ -37,13 +37,23 @@ TEST(Codecs, StringSizes)
         {"empty long string", [](TStrumienZapisu& z) { ZapiszTekst(z, ""); }, 4},
         {"300-byte short string", [&](TStrumienZapisu& z) { ZapiszNapis(z, dlugi); }, 256},
         {"300-byte long string", [&](TStrumienZapisu& z) { ZapiszTekst(z, dlugi); }, 304},
-        {"font with a 5-letter face", [](TStrumienZapisu& z) {
+        {"font with a 5-letter face",
+         [](TStrumienZapisu& z) {
              TCzcionka f;
              f.nazwa = "Arial";
              ZapiszCzcionke(z, f);
-         }, 22},
-        {"bounds record", [](TStrumienZapisu& z) { ZapiszPolozenie(z, {1, 2, 3, 4}); }, 16},
-        {"index list of three", [](TStrumienZapisu& z) { ZapiszIndeksy(z, TWektor<short>{1, kBrakIndeksu, 3}); }, 10},
+         },
+         22},
+        {"bounds record",
+         [](TStrumienZapisu& z) {
+             ZapiszPolozenie(z, {1, 2, 3, 4});
+         },
+         16},
+        {"index list of three",
+         [](TStrumienZapisu& z) {
+             ZapiszIndeksy(z, TWektor<short>{1, kBrakIndeksu, 3});
+         },
+         10},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Zapisane(c.write).size(), c.size) << c.name;
@@ -65,7 +75,8 @@ TEST(Codecs, OldIndexListsWithAndWithoutThe251Mapping)
         r.UstawWersje(81);
         TWektor<short> w;
         OdczytajIndeksy(r, w, mapuj);
-        EXPECT_EQ(w.Elementy(), (std::vector<short>{3, static_cast<short>(mapuj ? kBrakIndeksu : kBrakIndeksuBajtowego)}));
+        EXPECT_EQ(w.Elementy(),
+                  (std::vector<short>{3, static_cast<short>(mapuj ? kBrakIndeksu : kBrakIndeksuBajtowego)}));
     }
     // From version 82 on the same count reads 16-bit values.
     TStrumienOdczytu r(Bajty({2, 0, 0, 0, 3, 0, 0xE8, 0x03}));
@@ -99,10 +110,10 @@ TEST(Codecs, BoundsRecordIsMovedBackOnTheDesktop)
         TPolozenie stored, expected;
     } cases[] = {
         {{100, 100, 500, 400}, {100, 100, 500, 400}},
-        {{-50, 100, 350, 400}, {0, 100, 400, 400}},     // left of the desktop: left 0, same width
-        {{1910, 100, 2310, 400}, {1910, 100, 2310, 400}}, // exactly right - 10 stays
-        {{1911, 100, 2311, 400}, {0, 100, 400, 400}},   // one pixel further goes to 0
-        {{100, 1075, 500, 1275}, {100, 0, 500, 200}},   // below the desktop
+        {{-50, 100, 350, 400}, {0, 100, 400, 400}},        // left of the desktop: left 0, same width
+        {{1910, 100, 2310, 400}, {1910, 100, 2310, 400}},  // exactly right - 10 stays
+        {{1911, 100, 2311, 400}, {0, 100, 400, 400}},      // one pixel further goes to 0
+        {{100, 1075, 500, 1275}, {100, 0, 500, 200}},      // below the desktop
     };
     for (const auto& c : cases) {
         TStrumienOdczytu r(Zapisane([&](TStrumienZapisu& z) { ZapiszPolozenie(z, c.stored); }));

@@ -57,7 +57,7 @@ void OczekujOdmowy(TModel& m, int kod, const std::function<void()>& zmiana)
     EXPECT_EQ(Sekcje(m), przed) << "message " << kod << " changed the model";
 }
 
-} // namespace
+}  // namespace
 
 TEST(WeekChanges, InsertingAPeriodShiftsEverythingTogether)
 {

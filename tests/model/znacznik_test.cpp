@@ -17,7 +17,7 @@ void Sprawdz(const TKsztalt& k, R rodzaj, std::vector<P> punkty, TColor pioro, T
     }
 }
 
-} // namespace
+}  // namespace
 
 // A cell at (10, 20), 31 x 15 pixels.
 TEST(TZnacznik, Anchors)
@@ -39,8 +39,8 @@ TEST(TZnacznik, ShapesOfEachMarker)
 {
     TZnacznik z(10, 20, 31, 15);
 
-    z.KoloCzerwone(1, 1, 6);  // centre (25, 27)
-    z.KoloZielone(2, 2, 6);   // centre (34, 28)
+    z.KoloCzerwone(1, 1, 6);      // centre (25, 27)
+    z.KoloZielone(2, 2, 6);       // centre (34, 28)
     z.KwadratNiebieski(2, 0, 6);  // centre (34, 27)
     z.KrzyzSzary();
     z.Trojkat(1, 1, true, 0x00FF00);  // anchor (25, 27)

@@ -61,7 +61,7 @@ void* Przydziel(std::size_t n)
     throw std::bad_alloc();
 }
 
-} // namespace
+}  // namespace
 
 void* operator new(std::size_t n) { return Przydziel(n); }
 void* operator new[](std::size_t n) { return Przydziel(n); }
@@ -173,7 +173,7 @@ void ZapiszBajty(const std::string& sciezka, const std::string& bajty)
     f << bajty;
 }
 
-} // namespace
+}  // namespace
 
 // ---- the whole-file read --------------------------------------------------------------
 

@@ -97,7 +97,7 @@ void SprawdzOdwolania(const TModel& m)
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(NowyPlan, DefaultsOfTheForm)
 {
@@ -107,8 +107,8 @@ TEST(NowyPlan, DefaultsOfTheForm)
     for (int i = 0; i < kPolNowegoPlanu; ++i)
         if (w.Zachowany(i))
             zachowane.insert(i);
-    EXPECT_EQ(zachowane, (std::set<int>{kPoleDni, kPoleNaucz, kPoleNZakaz, kPoleNWpis, kPoleSale, kPoleSZakaz,
-                                        kPoleSWpis}));
+    EXPECT_EQ(zachowane,
+              (std::set<int>{kPoleDni, kPoleNaucz, kPoleNZakaz, kPoleNWpis, kPoleSale, kPoleSZakaz, kPoleSWpis}));
     EXPECT_STREQ(OpisPolaNowegoPlanu(kPoleORet).Nazwa, "oret");
     EXPECT_STREQ(OpisPolaNowegoPlanu(kPoleORet).Etykieta, "Retusze oddziałów");
     EXPECT_STREQ(OpisPolaNowegoPlanu(kPolePrzydz).Etykieta, "Przydział czynności");
@@ -124,7 +124,8 @@ TEST(NowyPlan, EveryDependencyRule)
         std::set<int> wylaczone;
     };
     const Wiersz wiersze[] = {
-        {kPoleDni, false,
+        {kPoleDni,
+         false,
          {kPoleNZakaz, kPoleNWpis, kPoleOZakaz, kPoleOWpis, kPoleSZakaz, kPoleSWpis, kPolePlan, kPoleNRet, kPoleORet,
           kPoleSRet}},
         {kPoleNaucz, false, {kPoleNZakaz, kPoleNWpis, kPolePrzydz, kPolePlan, kPoleNRet}},
@@ -320,11 +321,11 @@ TEST(NowyPlan, TheStepsAfterTheDialog)
 
     struct Przypadek {
         const char* opis;
-        bool zapytanie;   // the save question's answer: false = cancelled
+        bool zapytanie;  // the save question's answer: false = cancelled
         bool plikIstnieje;
-        bool zapisJako;   // the save-as dialog: false = cancelled
+        bool zapisJako;  // the save-as dialog: false = cancelled
         bool wynik;
-        bool podmieniony; // the open plan was replaced by the stripped one
+        bool podmieniony;  // the open plan was replaced by the stripped one
         std::vector<int> komunikaty;
     };
     const Przypadek przypadki[] = {

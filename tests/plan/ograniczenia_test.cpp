@@ -92,10 +92,7 @@ struct TInny : TUczelnia {
 };
 
 // Slot of (day, hour) in the open plan's week.
-int B(int dzien, int godzina)
-{
-    return dzien * 4 + godzina;
-}
+int B(int dzien, int godzina) { return dzien * 4 + godzina; }
 
 // What each box alone bans in the open plan.
 const std::vector<std::pair<int, std::set<TZakaz>>>& ZakazyPol()
@@ -132,7 +129,7 @@ protected:
     TInny inny;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Ograniczenia, TheOverlapOfBothPlansIsOffered)
 {

@@ -84,7 +84,7 @@ protected:
     void SetUp() override { WyczyscRejestrBledow(); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(PlanFile, WriteReadWriteGivesTheSameBytes)
 {
@@ -189,8 +189,8 @@ TEST_F(PlanFile, ForeignVersionGivesMessages4And1AndKeepsThePlan)
 
 TEST_F(PlanFile, AcceptedVersionBounds)
 {
-    for (int v : {56, 57, 60, 61, 62, 63, 68, 69, 72, 73, 74, 75, 80, 81, 82, 83, 88, 89, 90, 91, 95, 96, 97, 98,
-                  103, 104}) {
+    for (int v :
+         {56, 57, 60, 61, 62, 63, 68, 69, 72, 73, 74, 75, 80, 81, 82, 83, 88, 89, 90, 91, 95, 96, 97, 98, 103, 104}) {
         SCOPED_TRACE(v);
         TStaryPlik p;
         p.Wersja = v;
@@ -265,7 +265,8 @@ TEST_F(PlanFile, DamagedCountsAndOffsets)
     TPowodOdmowy powod;
     OtwartyPlan o;
     EXPECT_FALSE(CzytajPlanZBajtow(*o.m, o.okna, dobry.substr(0, nauczyciele + 2), 2, nullptr, &powod));
-    EXPECT_EQ(powod.Opis(), "unexpected end of stream (section 1 (teachers), offset " + std::to_string(nauczyciele) + ")");
+    EXPECT_EQ(powod.Opis(),
+              "unexpected end of stream (section 1 (teachers), offset " + std::to_string(nauczyciele) + ")");
     std::string obca = dobry;
     obca[120] = 105;
     EXPECT_FALSE(CzytajPlanZBajtow(*o.m, o.okna, obca, 2, nullptr, &powod));
@@ -413,8 +414,8 @@ TEST_F(PlanFile, APipeADeviceOrAFolderGivesMessage1AtOnce)
     QTemporaryDir katalog;
     TRuraBezPisarza rura(katalog.filePath(QStringLiteral("plan.pln")));
     ASSERT_TRUE(rura.Utworzona());
-    for (const QString& nazwa : {rura.Sciezka(), QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom"),
-                                 katalog.path()}) {
+    for (const QString& nazwa :
+         {rura.Sciezka(), QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom"), katalog.path()}) {
         SCOPED_TRACE(nazwa.toStdString());
         OtwartyPlan o;
         WyczyscRejestrBledow();

@@ -46,7 +46,7 @@ QString Pole(const QString& wyjscie, const QString& nazwa)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-} // namespace
+}  // namespace
 
 TEST(PlntoolInstitution, ImportThenPlaceIsRepeatable)
 {
@@ -123,7 +123,8 @@ TEST(PlntoolInstitution, RefusalsGiveTheirMessageCodes)
         EXPECT_FALSE(QFile::exists(plan)) << c.folder;
     }
     EXPECT_EQ(Narzedzie({QStringLiteral("place"), katalog.filePath(QStringLiteral("brak.pln")), plan}).kod, 1);
-    EXPECT_EQ(Narzedzie({QStringLiteral("place"), plan, plan, QStringLiteral("--area"), QStringLiteral("1,2")}).kod, 64);
+    EXPECT_EQ(Narzedzie({QStringLiteral("place"), plan, plan, QStringLiteral("--area"), QStringLiteral("1,2")}).kod,
+              64);
 }
 
 TEST(PlntoolFile, DumpOfADamagedFileGivesMessage1AndTheReasonWithItsOffset)
@@ -135,7 +136,9 @@ TEST(PlntoolFile, DumpOfADamagedFileGivesMessage1AndTheReasonWithItsOffset)
     } cases[] = {
         {"plan/zle/uciety.pln", {1}, "powód: unexpected end of stream (window block 12, offset 3662)"},
         {"plan/zle/licznik-dni.pln", {1}, "powód: count 2130706559 out of range 0..390 (section 0 (week), offset 121)"},
-        {"plan/zle/wersja105.pln", {4, 1}, "powód: version 105 is not one this program reads (version byte, offset 120)"},
+        {"plan/zle/wersja105.pln",
+         {4, 1},
+         "powód: version 105 is not one this program reads (version byte, offset 120)"},
     };
     for (const auto& c : cases) {
         const Wynik w = Narzedzie({QStringLiteral("dump"), Dane(c.plik)});
@@ -161,8 +164,9 @@ TEST(PlntoolFile, ANameWithByte0xFFIsReadAndWrittenUnderItsOwnName)
     const QByteArray folder = katalog.path().toUtf8();
     ASSERT_TRUE(QFile::copy(Dane("plan/bogaty.pln"), katalog.filePath(QStringLiteral("wzor.pln"))));
     ASSERT_EQ(std::rename((folder + "/wzor.pln").constData(), (folder + "/a\xff.pln").constData()), 0);
-    const QByteArray polecenie = "'" PLNTOOL "' rewrite '" + folder + "/a\xff.pln' '" + folder + "/b\xff.pln' && '" PLNTOOL
-                                 "' dump '" + folder + "/b\xff.pln' > '" + folder + "/zrzut.txt'";
+    const QByteArray polecenie = "'" PLNTOOL "' rewrite '" + folder + "/a\xff.pln' '" + folder +
+                                 "/b\xff.pln' && '" PLNTOOL "' dump '" + folder + "/b\xff.pln' > '" + folder +
+                                 "/zrzut.txt'";
     EXPECT_EQ(std::system(polecenie.constData()), 0);
     EXPECT_EQ(WpisyKatalogu(folder), (std::set<QByteArray>{"a\xff.pln", "b\xff.pln", "zrzut.txt"}));
     QFile zrzut(katalog.filePath(QStringLiteral("zrzut.txt")));

@@ -62,7 +62,7 @@ QString PlanZPrzebiegami(const QTemporaryDir& katalog)
 
 QStringList Pola(const QString& wiersz) { return wiersz.split(QLatin1Char('\t')); }
 
-} // namespace
+}  // namespace
 
 TEST(PlntoolEngine, AutomatRunsFromTheRowGivenAndStoresEachCount)
 {
@@ -71,7 +71,8 @@ TEST(PlntoolEngine, AutomatRunsFromTheRowGivenAndStoresEachCount)
     const QString wynik = katalog.filePath(QStringLiteral("po.pln"));
     QString hashe[2];
     for (auto& hash : hashe) {
-        const Wynik w = Narzedzie({QStringLiteral("automat"), plan, wynik, QStringLiteral("--from"), QStringLiteral("2")});
+        const Wynik w =
+            Narzedzie({QStringLiteral("automat"), plan, wynik, QStringLiteral("--from"), QStringLiteral("2")});
         ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
         ASSERT_EQ(w.wiersze.size(), 4);
         for (int i = 0; i < 3; ++i) {
@@ -93,8 +94,10 @@ TEST(PlntoolEngine, AutomatRunsFromTheRowGivenAndStoresEachCount)
     EXPECT_EQ(m.Automat[1].Wynik, 0);
     EXPECT_GT(m.Automat[2].Wynik, 0);
 
-    EXPECT_EQ(Narzedzie({QStringLiteral("automat"), plan, wynik, QStringLiteral("--from"), QStringLiteral("5")}).kod, 64);
-    EXPECT_EQ(Narzedzie({QStringLiteral("automat"), plan, wynik, QStringLiteral("--from"), QStringLiteral("x")}).kod, 64);
+    EXPECT_EQ(Narzedzie({QStringLiteral("automat"), plan, wynik, QStringLiteral("--from"), QStringLiteral("5")}).kod,
+              64);
+    EXPECT_EQ(Narzedzie({QStringLiteral("automat"), plan, wynik, QStringLiteral("--from"), QStringLiteral("x")}).kod,
+              64);
 }
 
 TEST(PlntoolEngine, BestVariantsListAsTheWindowShowsThem)

@@ -26,11 +26,31 @@ TStanOkien StanPrzed()
     u.Szerokosci.assign(6, 11);
     u.Wysokosci.assign(7, 12);
     u.TurboMyszDragKolor = 0x00999999;
-    for (TRamkaOkna* r : {&st.Dni, &st.Naucz, &st.Oddz, &st.Przedm, &st.Sale, &st.Przydz, &st.PrzydzPodsum,
-                          &st.Zesp, &st.Plan.Ramka, &st.DyspSala.Ramka, &st.MPrzydzOddz.Ramka,
-                          &st.MPrzydzNaucz.Ramka, &st.WolneSale, &st.Konc, &st.Lupa.Ramka, &st.ListaA,
-                          &st.ListaC.Ramka, &st.Spos, &st.DyspOddz.Ramka, &st.DyspNaucz.Ramka,
-                          &st.DyspDogr.Ramka, &st.PlanNaucz.Ramka, &st.Automat, &st.PlanSal.Ramka, &st.Prog,
+    for (TRamkaOkna* r : {&st.Dni,
+                          &st.Naucz,
+                          &st.Oddz,
+                          &st.Przedm,
+                          &st.Sale,
+                          &st.Przydz,
+                          &st.PrzydzPodsum,
+                          &st.Zesp,
+                          &st.Plan.Ramka,
+                          &st.DyspSala.Ramka,
+                          &st.MPrzydzOddz.Ramka,
+                          &st.MPrzydzNaucz.Ramka,
+                          &st.WolneSale,
+                          &st.Konc,
+                          &st.Lupa.Ramka,
+                          &st.ListaA,
+                          &st.ListaC.Ramka,
+                          &st.Spos,
+                          &st.DyspOddz.Ramka,
+                          &st.DyspNaucz.Ramka,
+                          &st.DyspDogr.Ramka,
+                          &st.PlanNaucz.Ramka,
+                          &st.Automat,
+                          &st.PlanSal.Ramka,
+                          &st.Prog,
                           &st.Najlepsze.Ramka})
         *r = TRamkaOkna{TPolozenie{900, 900, 950, 950}, u};
     st.ListaB.Uklad = u;
@@ -51,13 +71,13 @@ TStanOkien StanPrzed()
 
 int RokUkladu(int v) { return v <= 68 ? 2002 : (v <= 72 ? 2004 : 2005); }
 
-} // namespace
+}  // namespace
 
 // Files of every change of layout read as their versions give them.
 TEST(OldFile, WindowBlocksByVersion)
 {
-    for (int v : {56, 57, 60, 61, 62, 63, 68, 69, 70, 72, 73, 74, 75, 80, 81, 82, 83, 88, 89, 90, 91, 95, 96, 97,
-                  98, 104}) {
+    for (int v :
+         {56, 57, 60, 61, 62, 63, 68, 69, 70, 72, 73, 74, 75, 80, 81, 82, 83, 88, 89, 90, 91, 95, 96, 97, 98, 104}) {
         SCOPED_TRACE(v);
         TStaryPlik p;
         p.Wersja = v;
@@ -198,14 +218,26 @@ TEST(StreamedComponents, DamagedStreamIsRefused)
     // an unknown value type for the first property
     {
         std::string b = "TPF0";
-        b += std::string("\x01" "A" "\x01" "B" "\x01" "X", 6);
+        b += std::string("\x01"
+                         "A"
+                         "\x01"
+                         "B"
+                         "\x01"
+                         "X",
+                         6);
         b.push_back(static_cast<char>(99));
         zle.emplace_back("unknown value type", b);
     }
     // a long string longer than the stream
     {
         std::string b = "TPF0";
-        b += std::string("\x01" "A" "\x01" "B" "\x01" "X", 6);
+        b += std::string("\x01"
+                         "A"
+                         "\x01"
+                         "B"
+                         "\x01"
+                         "X",
+                         6);
         b.push_back(vaLString);
         b += std::string("\xFF\xFF\xFF\x7F", 4);
         zle.emplace_back("length beyond the end", b);
@@ -213,7 +245,13 @@ TEST(StreamedComponents, DamagedStreamIsRefused)
     // a negative binary length
     {
         std::string b = "TPF0";
-        b += std::string("\x01" "A" "\x01" "B" "\x01" "X", 6);
+        b += std::string("\x01"
+                         "A"
+                         "\x01"
+                         "B"
+                         "\x01"
+                         "X",
+                         6);
         b.push_back(vaBinary);
         b += std::string("\xFF\xFF\xFF\xFF", 4);
         zle.emplace_back("negative length", b);
@@ -222,14 +260,25 @@ TEST(StreamedComponents, DamagedStreamIsRefused)
     {
         std::string b = "TPF0";
         for (int i = 0; i <= kMaksGlebokosc + 1; ++i)
-            b += std::string("\x01" "A" "\x01" "B" "\x00", 5);
+            b += std::string("\x01"
+                             "A"
+                             "\x01"
+                             "B"
+                             "\x00",
+                             5);
         b += std::string(static_cast<std::size_t>(kMaksGlebokosc + 2), '\0');
         zle.emplace_back("nested too deeply", b);
     }
     // lists nested beyond any form
     {
         std::string b = "TPF0";
-        b += std::string("\x01" "A" "\x01" "B" "\x01" "X", 6);
+        b += std::string("\x01"
+                         "A"
+                         "\x01"
+                         "B"
+                         "\x01"
+                         "X",
+                         6);
         b += std::string(100000, static_cast<char>(vaList));
         zle.emplace_back("lists nested too deeply", b);
     }
@@ -269,14 +318,11 @@ TEST(WindowDefaults, AHeadlessPlanCarriesEachWindowsOwnGrid)
         std::int32_t width, height;          // grid column and row 2
     };
     const Case cases[] = {
-        {kOknoPlan, 2, 2, 30, 14, 100, 39},     // group names and slot labels stay in place
-        {kOknoPlanNaucz, 2, 2, 30, 14, 80, 39},
-        {kOknoPlanSal, 2, 2, 30, 14, 80, 39},
-        {kOknoNaucz, 1, 1, 36, 13, 120, 13},    // the teachers' own columns: "Stopień, imię" is 120
-        {kOknoDni, 1, 1, 30, 26, 80, 13},
-        {kOknoPrzydz, 1, 1, 100, 26, 100, 30},  // four lines to a cell
-        {kOknoDyspNaucz, 1, 1, 30, 26, 70, 13},
-        {kOknoMPrzydzOddz, 1, 1, 30, 28, 60, 14},
+        {kOknoPlan, 2, 2, 30, 14, 100, 39},  // group names and slot labels stay in place
+        {kOknoPlanNaucz, 2, 2, 30, 14, 80, 39}, {kOknoPlanSal, 2, 2, 30, 14, 80, 39},
+        {kOknoNaucz, 1, 1, 36, 13, 120, 13},  // the teachers' own columns: "Stopień, imię" is 120
+        {kOknoDni, 1, 1, 30, 26, 80, 13},       {kOknoPrzydz, 1, 1, 100, 26, 100, 30},  // four lines to a cell
+        {kOknoDyspNaucz, 1, 1, 30, 26, 70, 13}, {kOknoMPrzydzOddz, 1, 1, 30, 28, 60, 14},
         {kOknoAutomat, 1, 1, 36, 25, 250, 15},  // the batch column
         {kOknoListaB, 1, 1, 20, 14, 81, 14},    // the table's 80 + 1
         {kOknoListaC, 1, 1, 20, 14, 181, 14},
@@ -319,8 +365,7 @@ TEST(WindowDefaults, AHeadlessPlanCarriesEachWindowsOwnGrid)
     // the editor draws with the face its form names, the cursor's in white
     EXPECT_EQ(st.Plan.Ramka.Uklad.Font.nazwa, "MS Sans Serif");
     EXPECT_EQ(st.Plan.Ramka.Uklad.FontKursor.kolor, 0x00FFFFFFu);
-    EXPECT_EQ(st.ListaB.Uklad.Szerokosci,
-              (std::vector<std::int32_t>{20, 51, 81, 56, 56, 26, 181, 26, 31}));
+    EXPECT_EQ(st.ListaB.Uklad.Szerokosci, (std::vector<std::int32_t>{20, 51, 81, 56, 56, 26, 181, 26, 31}));
 }
 
 // A window builds its grid through the same setup, so a window never changed
@@ -334,7 +379,7 @@ TEST(WindowDefaults, AGridSetUpForItsWindowGivesTheStoresRecord)
         UstawSiatkeOkna(b, g);
         TUkladSiatki u = g.DajUklad();
         u.rok = 0;
-        const TUkladSiatki& w = b == kOknoPlan ? st.Plan.Ramka.Uklad
+        const TUkladSiatki& w = b == kOknoPlan     ? st.Plan.Ramka.Uklad
                                 : b == kOknoListaB ? st.ListaB.Uklad
                                 : b == kOknoListaC ? st.ListaC.Ramka.Uklad
                                                    : st.PlanNaucz.Ramka.Uklad;

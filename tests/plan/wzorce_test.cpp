@@ -86,7 +86,7 @@ void Sprawdz(const std::vector<Wzorzec>& w)
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(SampleFiles, AgreeWithTheBuilder)
 {
@@ -147,7 +147,7 @@ Wynik Uruchom(const QStringList& argumenty)
     w.bledy = p.readAllStandardError();
     return w;
 }
-} // namespace
+}  // namespace
 
 TEST(Plntool, DumpAndRewrite)
 {

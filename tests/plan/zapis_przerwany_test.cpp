@@ -50,7 +50,7 @@ pid_t Przepisz(const QByteArray& zrodlo, const QByteArray& cel)
 
 bool TymczasowyZapisu(const QByteArray& n) { return n.startsWith(".tabulon-") && n.endsWith(".tmp"); }
 
-} // namespace
+}  // namespace
 
 TEST(KilledSave, TheTargetIsTheOldPlanOrTheNewOneAndNothingElseIsLeft)
 {

@@ -34,7 +34,7 @@ QStringList BlokiOkien(const QString& plik)
     return wynik;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PlanBezOkien, TheToolsSampleAndThePlannersOwnAgreeInEveryWindowBlock)
 {

@@ -26,8 +26,7 @@ int WysokoscTekstu(const QFont& f, const QPaintDevice& d)
 // One font of a grid in a row `wysokosc` pixels high on a 96-dpi device.
 void SprawdzCzcionke(const TCzcionka& c, int wysokosc, const char* ktora)
 {
-    SCOPED_TRACE(testing::Message() << ktora << " " << c.nazwa << " " << c.rozmiar << " pt in rows of "
-                                    << wysokosc);
+    SCOPED_TRACE(testing::Message() << ktora << " " << c.nazwa << " " << c.rozmiar << " pt in rows of " << wysokosc);
     const QImage ekran(10, 10, QImage::Format_RGB32);
     ASSERT_EQ(ekran.logicalDpiY(), 96);
     const int rozmiar = Celledi::RozmiarCzcionki(c.rozmiar, 1.0);
@@ -58,7 +57,7 @@ void SprawdzSiatke(const Celledi::TCellEdiModel& g)
     SprawdzCzcionke(g.FontInfo(), g.DefaultWysIo(), "FontInfo");
 }
 
-} // namespace
+}  // namespace
 
 TEST(CzcionkiSiatek, TheTextOfEveryGridWindowFitsItsRows)
 {

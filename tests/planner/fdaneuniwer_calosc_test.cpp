@@ -21,8 +21,7 @@ namespace {
 // The institution as the CSV files give it (UTF-8 here, Windows-1250 on disk).
 const std::map<QString, QString> kPliki = {
     {QStringLiteral("dni_i_godziny.csv"), QStringLiteral("8:00,9:45,11:30\r\n8:00,9:45,11:30\r\n")},
-    {QStringLiteral("nauczyciele.csv"),
-     QStringLiteral("Nowak,dr Anna,2\r\nŻak,mgr Piotr,0\r\nŚlęzak,prof. Ewa,5\r\n")},
+    {QStringLiteral("nauczyciele.csv"), QStringLiteral("Nowak,dr Anna,2\r\nŻak,mgr Piotr,0\r\nŚlęzak,prof. Ewa,5\r\n")},
     {QStringLiteral("grupy.csv"), QStringLiteral("I rok gr. 1,30\r\nI rok gr. 2,28\r\n")},
     {QStringLiteral("przedmioty.csv"),
      QStringLiteral("WF kobiet,WF mężczyzn\r\nWF mężczyzn,WF kobiet\r\nWykład Fizyka,\r\n")},
@@ -54,7 +53,7 @@ void Dodaj(Tffdaneuniwer& w, int ile)
     w.SpeedButton1->click();
 }
 
-} // namespace
+}  // namespace
 
 TEST(InstytucjaZOkien, TypedInEqualsTheSameImportedFromCsv)
 {

@@ -131,4 +131,3 @@ inline std::shared_ptr<std::vector<int>> OdpowiedzLista(int id)
     });
     return oferowane;
 }
-

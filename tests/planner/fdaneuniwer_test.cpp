@@ -23,7 +23,7 @@ struct TOknoZalezne {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(OknaUczelni, MenuCommandsCheckTheirDataBeforeShowing)
 {

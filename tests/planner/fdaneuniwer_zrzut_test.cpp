@@ -27,7 +27,7 @@ void ZapiszObraz(QWidget* w, const QString& nazwa)
     ASSERT_TRUE(obraz.save(folder + QStringLiteral("/uczelnia-") + nazwa + QStringLiteral(".png")));
 }
 
-} // namespace
+}  // namespace
 
 TEST(Zrzut, TheInstitutionWindowsOnTheSample)
 {
@@ -46,8 +46,10 @@ TEST(Zrzut, TheInstitutionWindowsOnTheSample)
     ZapiszObraz(u.Dni.get(), QStringLiteral("dni"));
     u.Dni->close();
 
-    const std::pair<Tffdaneuniwer*, const char*> tabele[] = {
-        {u.Naucz.get(), "nauczyciele"}, {u.Oddz.get(), "grupy"}, {u.Przedm.get(), "przedmioty"}, {u.Sale.get(), "sale"}};
+    const std::pair<Tffdaneuniwer*, const char*> tabele[] = {{u.Naucz.get(), "nauczyciele"},
+                                                             {u.Oddz.get(), "grupy"},
+                                                             {u.Przedm.get(), "przedmioty"},
+                                                             {u.Sale.get(), "sale"}};
     for (const auto& [w, nazwa] : tabele) {
         w->setGeometry(40, 40, 640, 520);
         w->Pokaz();

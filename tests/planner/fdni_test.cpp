@@ -31,7 +31,7 @@ void TabeleWKroku(const TModel& m)
         EXPECT_EQ(r.Dysp.Ile(), n);
 }
 
-} // namespace
+}  // namespace
 
 TEST(OknoDni, PlusOnSelectedHoursInsertsThemAndAFullDayIsRefusedWhileTheWalkGoesOn)
 {

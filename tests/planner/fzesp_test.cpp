@@ -38,7 +38,7 @@ struct TPlanistaZespolow : TPlanistaUczelni {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(OknoZespolow, AGroupInOneTeamIsNotOfferedForAnother)
 {

@@ -47,10 +47,7 @@ using namespace Celledi;
 
 namespace {
 
-QString DaneTestow(const char* folder)
-{
-    return FolderCsvTestu(folder);
-}
+QString DaneTestow(const char* folder) { return FolderCsvTestu(folder); }
 
 // The sample faculty on a smaller week (three days of five hours) and with
 // half its groups, written into `folder`.
@@ -176,9 +173,9 @@ private:
         ++Okna[QString::fromLatin1(w->metaObject()->className())];
         // now and then keys and clicks on the grid of the window first
         if (TCellEdi* g = w->findChild<TCellEdi*>(); g && g->isVisible() && Los(5) < 2) {
-            static const Qt::Key klawisze[] = {Qt::Key_Down, Qt::Key_Up,   Qt::Key_PageDown, Qt::Key_End,
-                                              Qt::Key_Home, Qt::Key_Space, Qt::Key_Insert,  Qt::Key_Delete,
-                                              Qt::Key_Right, Qt::Key_Left, Qt::Key_1,       Qt::Key_A};
+            static const Qt::Key klawisze[] = {Qt::Key_Down,  Qt::Key_Up,    Qt::Key_PageDown, Qt::Key_End,
+                                               Qt::Key_Home,  Qt::Key_Space, Qt::Key_Insert,   Qt::Key_Delete,
+                                               Qt::Key_Right, Qt::Key_Left,  Qt::Key_1,        Qt::Key_A};
             if (Los(3) == 0) {
                 QWidget* v = g->viewport();
                 QTest::mouseClick(v, Qt::LeftButton, Los(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier,
@@ -233,16 +230,10 @@ private:
         }
         if (auto* l = qobject_cast<Tfflistab*>(w)) {
             switch (Los(4)) {
-            case 0:
-                QTest::keyClick(l->CellEdi1, Qt::Key_Down);
-                return;
+            case 0: QTest::keyClick(l->CellEdi1, Qt::Key_Down); return;
             case 1:
-            case 2:
-                l->Dodaj();
-                return;
-            default:
-                l->Anuluj();
-                return;
+            case 2: l->Dodaj(); return;
+            default: l->Anuluj(); return;
             }
         }
         if (auto* k = qobject_cast<Tffkontrola*>(w)) {
@@ -251,7 +242,7 @@ private:
             return;
         }
         if (auto* d = qobject_cast<Tffwsad*>(w)) {
-            QAbstractButton* b[] = {d->Button1, d->Button2, d->Button3, d->Button4, d->Button5,
+            QAbstractButton* b[] = {d->Button1,      d->Button2,      d->Button3, d->Button4, d->Button5,
                                     d->SpeedButton1, d->SpeedButton2, d->Button6, d->Button7};
             QAbstractButton* wybrany = b[Los(9)];
             if (wybrany->isEnabled())
@@ -285,8 +276,7 @@ private:
                     b->click();
                 return;
             }
-            QAbstractButton* b[] = {d->Button1, d->Button1, d->Button2, d->Button2, d->Button3, d->Button4,
-                                    d->Button5};
+            QAbstractButton* b[] = {d->Button1, d->Button1, d->Button2, d->Button2, d->Button3, d->Button4, d->Button5};
             QAbstractButton* wybrany = b[r - 1];
             if (wybrany->isEnabled())
                 wybrany->click();
@@ -402,8 +392,8 @@ private:
         const int r = Los(1000);
         if (sc == TScenariusz::ZmianaTygodnia && r < 20 && e.isVisible()) {
             // "Importuj" of the import window that stayed open beside the editor
-            static const char* const foldery[] = {"csv", "csv-dzien26", "csv-crlf", "csv-bez-grup",
-                                                  "csv-zle-liczby", "csv-godziny-ponad"};
+            static const char* const foldery[] = {"csv",          "csv-dzien26",    "csv-crlf",
+                                                  "csv-bez-grup", "csv-zle-liczby", "csv-godziny-ponad"};
             p_.csv->Folder = Los(3) == 0 ? MniejszyTydzien(p_.Sciezka(QStringLiteral("tydzien")))
                                          : DaneTestow(foldery[Los(std::size(foldery))]);
             p_.csv->Importuj();
@@ -436,8 +426,7 @@ private:
         else if (r < 993) {
             odp_->PytanieOZapis = QMessageBox::NoButton;
             p_.menu->close();
-        }
-        else if (r < 997)
+        } else if (r < 997)
             Pilnuj([&] {
                 Przycisk(e);
                 return QStringLiteral("tool button");
@@ -483,16 +472,22 @@ private:
     QString Klawisz(Tffplan& e)
     {
         static const Qt::Key klawisze[] = {
-            Qt::Key_Insert, Qt::Key_Delete, Qt::Key_P,      Qt::Key_S,        Qt::Key_B,    Qt::Key_Z,
-            Qt::Key_R,      Qt::Key_W,      Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
-            Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,      Qt::Key_1,    Qt::Key_5,
-            Qt::Key_9,      Qt::Key_A,      Qt::Key_Escape, Qt::Key_Return,   Qt::Key_Backspace, Qt::Key_Plus,
-            Qt::Key_Minus,  Qt::Key_Tab,    Qt::Key_C,      Qt::Key_V,        Qt::Key_X,    Qt::Key_Space,
-            Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,
+            Qt::Key_Insert, Qt::Key_Delete,   Qt::Key_P,      Qt::Key_S,      Qt::Key_B,         Qt::Key_Z,
+            Qt::Key_R,      Qt::Key_W,        Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,        Qt::Key_Down,
+            Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,   Qt::Key_End,    Qt::Key_1,         Qt::Key_5,
+            Qt::Key_9,      Qt::Key_A,        Qt::Key_Escape, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Plus,
+            Qt::Key_Minus,  Qt::Key_Tab,      Qt::Key_C,      Qt::Key_V,      Qt::Key_X,         Qt::Key_Space,
+            Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,     Qt::Key_Down,
         };
         static const Qt::KeyboardModifiers modyfikatory[] = {
-            Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
-            Qt::AltModifier, Qt::ShiftModifier | Qt::ControlModifier, Qt::KeypadModifier,
+            Qt::NoModifier,
+            Qt::NoModifier,
+            Qt::NoModifier,
+            Qt::ShiftModifier,
+            Qt::ControlModifier,
+            Qt::AltModifier,
+            Qt::ShiftModifier | Qt::ControlModifier,
+            Qt::KeypadModifier,
             Qt::ControlModifier | Qt::KeypadModifier,
         };
         const Qt::Key k = klawisze[Los(std::size(klawisze))];
@@ -505,8 +500,8 @@ private:
         QTest::keyClick(cel, k, mod);
         if (k == Qt::Key_Backspace && (mod & Qt::AltModifier))
             return QStringLiteral("undo or redo");
-        return QKeySequence(static_cast<int>(mod & ~Qt::KeypadModifier) | k).toString() +
-               QStringLiteral(" on ") + QString::fromLatin1(cel->metaObject()->className());
+        return QKeySequence(static_cast<int>(mod & ~Qt::KeypadModifier) | k).toString() + QStringLiteral(" on ") +
+               QString::fromLatin1(cel->metaObject()->className());
     }
 
     QPoint Punkt(TCellEdi& g)
@@ -527,16 +522,13 @@ private:
         TCellEdi& g = *e.CellEdi1;
         QWidget* v = g.viewport();
         const QPoint a = Punkt(g);
-        const Qt::KeyboardModifiers mod = Los(4) == 0 ? Qt::ShiftModifier : Los(6) == 0 ? Qt::ControlModifier
-                                                                                         : Qt::NoModifier;
+        const Qt::KeyboardModifiers mod = Los(4) == 0   ? Qt::ShiftModifier
+                                          : Los(6) == 0 ? Qt::ControlModifier
+                                                        : Qt::NoModifier;
         switch (Los(5)) {
         case 0:
-        case 1:
-            QTest::mouseClick(v, Qt::LeftButton, mod, a);
-            break;
-        case 2:
-            QTest::mouseDClick(v, Qt::LeftButton, mod, a);
-            break;
+        case 1: QTest::mouseClick(v, Qt::LeftButton, mod, a); break;
+        case 2: QTest::mouseDClick(v, Qt::LeftButton, mod, a); break;
         case 3: {
             // a drag: across cells, or a header edge that resizes
             const QPoint b = Los(2) ? Punkt(g) : a + QPoint(Los(80) - 40, Los(80) - 40);
@@ -599,11 +591,30 @@ private:
     void KomendaMenu()
     {
         static const char* const komendy[] = {
-            "Nowy1",      "Kasujtylkoplandanepozostaw1", "MenuOdczyt", "MenuZapisJako", "MenuZapis",
-            "MenuZapis",  "ImportujdanezpikwCSV1",       "MenuPlan",   "MenuPlan",      "MenuPlan",
-            "MenuPlan",   "MenuPlan",                    "MenuPlan",   "MenuPlan",      "MenuDruk",
-            "Kontolapoprawnoci1", "MenuNauczyciele",     "MenuPrzydz", "MenuDni",       "Info1",
-            "csv",        "csv",                         "csv",        "Nowywoparciuoistniejcyplan1",
+            "Nowy1",
+            "Kasujtylkoplandanepozostaw1",
+            "MenuOdczyt",
+            "MenuZapisJako",
+            "MenuZapis",
+            "MenuZapis",
+            "ImportujdanezpikwCSV1",
+            "MenuPlan",
+            "MenuPlan",
+            "MenuPlan",
+            "MenuPlan",
+            "MenuPlan",
+            "MenuPlan",
+            "MenuPlan",
+            "MenuDruk",
+            "Kontolapoprawnoci1",
+            "MenuNauczyciele",
+            "MenuPrzydz",
+            "MenuDni",
+            "Info1",
+            "csv",
+            "csv",
+            "csv",
+            "Nowywoparciuoistniejcyplan1",
             "NalozenieOgraniczen",
         };
         const QString k = QString::fromLatin1(komendy[Los(std::size(komendy))]);
@@ -655,10 +666,7 @@ struct TPrzebieg {
     const char* nazwa;
 };
 
-void PrintTo(const TPrzebieg& p, std::ostream* os)
-{
-    *os << p.nazwa << " seed " << p.ziarno;
-}
+void PrintTo(const TPrzebieg& p, std::ostream* os) { *os << p.nazwa << " seed " << p.ziarno; }
 
 class Malpa : public ::testing::TestWithParam<TPrzebieg> {};
 

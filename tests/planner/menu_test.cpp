@@ -26,10 +26,7 @@
 
 namespace {
 
-QString PlikZaimportowany()
-{
-    return QFileInfo(PlikPrzykladu()).absolutePath() + QStringLiteral("/zaimportowany.pln");
-}
+QString PlikZaimportowany() { return QFileInfo(PlikPrzykladu()).absolutePath() + QStringLiteral("/zaimportowany.pln"); }
 
 QByteArray Bajty(const QString& plik)
 {
@@ -84,15 +81,12 @@ TEST_P(Start, ReopensThePlanOfTheSettingsFileOrStartsEmpty)
     const QString cfg = s.Pllosa->PlikKonfiguracji();
     TKonfiguracja k;
     switch (c.konfiguracja) {
-    case TStartCase::Brak:
-        break;
+    case TStartCase::Brak: break;
     case TStartCase::Nazwa:
         k.OstatniPlan = plan;
         ASSERT_TRUE(ZapiszKonfiguracje(cfg, k));
         break;
-    case TStartCase::Pusta:
-        ASSERT_TRUE(ZapiszKonfiguracje(cfg, k));
-        break;
+    case TStartCase::Pusta: ASSERT_TRUE(ZapiszKonfiguracje(cfg, k)); break;
     case TStartCase::ObcaWersja: {
         k.OstatniPlan = plan;
         ASSERT_TRUE(ZapiszKonfiguracje(cfg, k));
@@ -218,8 +212,9 @@ TEST(Okno, GuideLabelsAndControlsCarryTheirNames)
                     .startsWith(QStringLiteral("1. Opisz swoją placówkę, po kolei eksplorując menu Dane.")));
     EXPECT_EQ(s.Menu->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
               QStringLiteral("2. Ułóż rozkład zajęć, wykorzystując tryby interaktywny i automatyczny."));
-    EXPECT_TRUE(s.Menu->findChild<QLabel*>(QStringLiteral("Label3"))->text().endsWith(
-        QStringLiteral("zainteresowanym rozdaj mikrowydruki lub przeglądarkę planów.")));
+    EXPECT_TRUE(s.Menu->findChild<QLabel*>(QStringLiteral("Label3"))
+                    ->text()
+                    .endsWith(QStringLiteral("zainteresowanym rozdaj mikrowydruki lub przeglądarkę planów.")));
     for (const char* n : {"MainMenu1", "Panel1", "ProgressBar1", "StatusBar1", "SpeedButton1", "SpeedButton12"})
         EXPECT_NE(s.Menu->findChild<QWidget*>(QString::fromLatin1(n)), nullptr) << n;
     EXPECT_EQ(s.Menu->findChild<QWidget*>(QStringLiteral("SpeedButton1"))->toolTip(),
@@ -252,7 +247,8 @@ TEST(Okno, ClosingAModifiedPlanAsksAndCancelKeepsTheWindow)
     EXPECT_TRUE(pytanie->Bylo);
     EXPECT_EQ(pytanie->Tytul, QStringLiteral("Plan Zajęć 2025"));
     EXPECT_EQ(pytanie->Tekst, QStringLiteral("Zapisać zmiany na dysku?"));
-    EXPECT_EQ(pytanie->Przyciski, (QStringList{QStringLiteral("&Tak"), QStringLiteral("&Nie"), QStringLiteral("Anuluj")}));
+    EXPECT_EQ(pytanie->Przyciski,
+              (QStringList{QStringLiteral("&Tak"), QStringLiteral("&Nie"), QStringLiteral("Anuluj")}));
     EXPECT_TRUE(s.Menu->isVisible());
     EXPECT_TRUE(s.M().Prog.Zmieniony);
     EXPECT_FALSE(QFile::exists(s.Pllosa->PlikKonfiguracji()));
@@ -547,8 +543,7 @@ INSTANTIATE_TEST_SUITE_P(
         TWarunekCase{"curriculum without subjects", &Tffmenu::MenuProgClick, "MenuProg",
                      [](TModel& m) { BezGrup(m), BezPrzedmiotow(m); }, 26},
         TWarunekCase{"curriculum without groups", &Tffmenu::MenuProgClick, "MenuProg", BezGrup, 21},
-        TWarunekCase{"realisation without subjects", &Tffmenu::MenuSposrealClick, "MenuSposreal", BezPrzedmiotow,
-                     26},
+        TWarunekCase{"realisation without subjects", &Tffmenu::MenuSposrealClick, "MenuSposreal", BezPrzedmiotow, 26},
         TWarunekCase{"assignment without teachers", &Tffmenu::MenuPrzydzClick, "MenuPrzydz",
                      [](TModel& m) { BezNauczycieli(m), BezPrzedmiotow(m); }, 15},
         TWarunekCase{"assignment without subjects", &Tffmenu::MenuPrzydzClick, "MenuPrzydz",
@@ -560,8 +555,7 @@ INSTANTIATE_TEST_SUITE_P(
         TWarunekCase{"plan without subjects", &Tffmenu::MenuPlanClick, "",
                      [](TModel& m) { BezPrzedmiotow(m), BezGrup(m); }, 26},
         TWarunekCase{"plan without groups", &Tffmenu::MenuPlanClick, "", BezGrup, 21},
-        TWarunekCase{"plan with an incomplete assignment", &Tffmenu::MenuPlanClick, "", BezNauczycielaWProgramie,
-                     31},
+        TWarunekCase{"plan with an incomplete assignment", &Tffmenu::MenuPlanClick, "", BezNauczycielaWProgramie, 31},
         TWarunekCase{"plan", &Tffmenu::MenuPlanClick, "", Nic, 0}),
     [](const auto& i) {
         std::string n = i.param.opis;
@@ -594,7 +588,7 @@ TEST(Okno, ProgressBarShowsPlacedOfAllHours)
     auto* bar = s.Menu->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
     struct {
         int wszystkie, pozostale, maks, wartosc;
-    } const przypadki[] = {{100, 30, 100, 70}, {100, 0, 100, 100}, {100, 100, 100, 0},
+    } const przypadki[] = {{100, 30, 100, 70}, {100, 0, 100, 100},  {100, 100, 100, 0},
                            {100, 130, 100, 0}, {100, -5, 100, 100}, {0, 0, 1, 0}};
     for (const auto& p : przypadki) {
         s.Menu->UstawPostep(p.wszystkie, p.pozostale);

@@ -100,12 +100,9 @@ std::vector<std::set<int>> ZajeteNauczycieli(const TModel& m)
     return z;
 }
 
-QCheckBox* Pole(QWidget* okno, const char* nazwa)
-{
-    return okno->findChild<QCheckBox*>(QString::fromLatin1(nazwa));
-}
+QCheckBox* Pole(QWidget* okno, const char* nazwa) { return okno->findChild<QCheckBox*>(QString::fromLatin1(nazwa)); }
 
-} // namespace
+}  // namespace
 
 // ---- a new plan from an existing one ----
 
@@ -277,12 +274,9 @@ struct TDwaPlany {
     }
 };
 
-QDate Data(double dni)
-{
-    return DataZDni(dni);
-}
+QDate Data(double dni) { return DataZDni(dni); }
 
-} // namespace
+}  // namespace
 
 // "Odczytaj" offers the days both plans cover; "Start" bans what the other
 // plan occupies there, and only for the resources it has.

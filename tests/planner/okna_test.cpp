@@ -121,8 +121,7 @@ TEST(OknoBledu, ANestedMessageOnlyReplacesTheTextAndAClickCloses)
     EXPECT_FALSE(bledy.Okno.isVisible());
     EXPECT_EQ(bledy.Okno.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->toolTip(),
               QStringLiteral("Skomentuj"));
-    EXPECT_EQ(bledy.Okno.findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->toolTip(),
-              QStringLiteral("Zamknij"));
+    EXPECT_EQ(bledy.Okno.findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->toolTip(), QStringLiteral("Zamknij"));
 }
 
 TEST(OknoBledu, AForeignVersionShowsTwoWindowsOneAfterTheOther)
@@ -197,11 +196,11 @@ TEST(Polozenie, StoredBoundsComeBackOntoTheDesktop)
         TPolozenie zapisane, oczekiwane;
     } const przypadki[] = {
         {{100, 50, 400, 350}, {100, 50, 400, 350}},
-        {{-300, 50, -100, 350}, {0, 50, 200, 350}},       // left of the desktop
-        {{1910, 50, 2210, 350}, {1910, 50, 2210, 350}},   // exactly right - 10 stays
-        {{1911, 50, 2211, 350}, {0, 50, 300, 350}},       // one pixel further
-        {{100, 1075, 400, 1375}, {100, 0, 400, 300}},     // below the desktop
-        {{5000, -900, 5300, -600}, {0, 0, 300, 300}},     // a monitor that is gone
+        {{-300, 50, -100, 350}, {0, 50, 200, 350}},      // left of the desktop
+        {{1910, 50, 2210, 350}, {1910, 50, 2210, 350}},  // exactly right - 10 stays
+        {{1911, 50, 2211, 350}, {0, 50, 300, 350}},      // one pixel further
+        {{100, 1075, 400, 1375}, {100, 0, 400, 300}},    // below the desktop
+        {{5000, -900, 5300, -600}, {0, 0, 300, 300}},    // a monitor that is gone
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(NaPulpit(p.zapisane, pulpit), p.oczekiwane) << p.zapisane.lewo << "," << p.zapisane.gora;
@@ -244,9 +243,9 @@ TEST(Cofanie, UndoAndRedoLoadSnapshotsAndRebuildTheEngine)
     const int ulozone = s.M().Prog.SumaZajetych(s.M(), false);
     ASSERT_GT(ulozone, 0);
     edytor.Kursor = {5, 6};
-    ASSERT_TRUE(u.Zapamietaj());                             // slot 0: placed
+    ASSERT_TRUE(u.Zapamietaj());  // slot 0: placed
     edytor.Kursor = {2, 2};
-    s.Menu->KasujTylkoPlanClick();                           // slot 1: cleared
+    s.Menu->KasujTylkoPlanClick();  // slot 1: cleared
     ASSERT_EQ(u.Ile(), 2);
     EXPECT_TRUE(std::filesystem::exists(u.NazwaPliku(0)));
     EXPECT_EQ(s.Sesja->Plan.PozostaleGodziny(), s.M().Prog.SumaGodzin(s.M()));

@@ -97,8 +97,8 @@ std::vector<TOknoZPodgladem> OknaZPodgladem()
     auto siatka = [](auto wez) { return [wez](TPrzyklad& p) -> QWidget* { return Siatka(wez(p)); }; };
     std::vector<TOknoZPodgladem> w;
     auto tabela = [&](const char* n, auto wez) {
-        w.push_back({n, [wez](TPrzyklad& p) -> QWidget* { return wez(p); },
-                     [wez](TPrzyklad& p) { wez(p)->Pokaz(); }, false, siatka(wez)});
+        w.push_back({n, [wez](TPrzyklad& p) -> QWidget* { return wez(p); }, [wez](TPrzyklad& p) { wez(p)->Pokaz(); },
+                     false, siatka(wez)});
     };
     tabela("Nauczyciele", [](TPrzyklad& p) { return p.U().Naucz.get(); });
     tabela("Oddzialy", [](TPrzyklad& p) { return p.U().Oddz.get(); });
@@ -147,9 +147,7 @@ std::vector<TOknoZPodgladem> OknaZPodgladem()
                  [](TPrzyklad& p) { p.U().Dodaj->IleDodac(0, 10, 1); }, true,
                  [](TPrzyklad& p) -> QWidget* { return p.U().Dodaj->Edit1; }});
     w.push_back({"Html", [](TPrzyklad& p) -> QWidget* { return p.okna->Html.get(); },
-                 [](TPrzyklad& p) {
-                     p.okna->Html->Pokaz(*p.E().CellEdi1, QStringLiteral("Plan"), QString(), false);
-                 },
+                 [](TPrzyklad& p) { p.okna->Html->Pokaz(*p.E().CellEdi1, QStringLiteral("Plan"), QString(), false); },
                  true, [](TPrzyklad& p) -> QWidget* { return p.okna->Html->Memo1; }});
     w.push_back({"Intro", [](TPrzyklad& p) -> QWidget* { return p.okna->Intro.get(); },
                  [](TPrzyklad& p) { p.okna->Intro->show(); }, false,
@@ -164,8 +162,7 @@ std::vector<TOknoZPodgladem> OknaZPodgladem()
 // Opens the window, gives `cel` the focus and presses `klawisz` on it; then
 // `poKlawiszu` runs while the window may still be up (inside a modal loop).
 // A modal window the key did not close is closed, so the test goes on.
-void Nacisnij(TPrzyklad& p, const TOknoZPodgladem& o, int klawisz,
-              const std::function<void(QWidget*)>& poKlawiszu = {})
+void Nacisnij(TPrzyklad& p, const TOknoZPodgladem& o, int klawisz, const std::function<void(QWidget*)>& poKlawiszu = {})
 {
     auto nacisnij = [&] {
         QWidget* cel = o.cel(p);
@@ -200,7 +197,7 @@ void Nacisnij(TPrzyklad& p, const TOknoZPodgladem& o, int klawisz,
     EXPECT_TRUE(bylo) << o.nazwa << " did not come up";
 }
 
-} // namespace
+}  // namespace
 
 TEST(PodgladKlawiszyOkien, EscClosesEveryWindowThatPreviewsKeysWithItsControlFocused)
 {
@@ -273,10 +270,12 @@ TEST(PodgladKlawiszyOkien, TheWindowsOtherKeysActWithTheGridFocused)
     for (const char* n : {"PlanNaucz", "DyspNaucz"}) {
         SCOPED_TRACE(n);
         QString otwarte;
-        NaModalnym([&](QWidget* w) {
-            otwarte = w->objectName();
-            QTest::keyClick(w, Qt::Key_Escape);
-        }, 1000);
+        NaModalnym(
+            [&](QWidget* w) {
+                otwarte = w->objectName();
+                QTest::keyClick(w, Qt::Key_Escape);
+            },
+            1000);
         Nacisnij(p, wiersz(n), Qt::Key_R);
         EXPECT_EQ(otwarte, QStringLiteral("ffretusz"));
         EXPECT_TRUE(wiersz(n).okno(p)->isVisible());

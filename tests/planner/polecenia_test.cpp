@@ -23,7 +23,7 @@ struct TOczekiwane {
     const char* tekst;     // its caption
     const char* przycisk;  // tool button, or nullptr
     const char* podpowiedz;
-    const char* skrot;     // portable text of the shortcut, "" for none
+    const char* skrot;  // portable text of the shortcut, "" for none
 };
 
 // Every menu item of `okno` (menu bar, its menus, nested menus).
@@ -119,8 +119,7 @@ const TOczekiwane kEdytor[] = {
     {"Excel1", "Eksportuj do &Excela", "SpeedButton14", "Plan do Excela", ""},
     {"Word1", "Eksportuj do &Worda", "SpeedButton15", "Plan do Worda", ""},
     {"Xml1", "Eksportuj do formatu &XML", "SpeedButton17", "Plan do XML", ""},
-    {"Ical", "Plan do formatu ical (Google kalendarz)", "SpeedButton18", "Plan do formatu ical (Google kalendarz)",
-     ""},
+    {"Ical", "Plan do formatu ical (Google kalendarz)", "SpeedButton18", "Plan do formatu ical (Google kalendarz)", ""},
     {"Zapiszjako1", "Z&apisz pod nową nazwą", nullptr, nullptr, ""},
     {"Zapisz1", "&Zapisz", nullptr, nullptr, "Ctrl+S"},
     {"Pomniejsz1", "Pomniejsz", "SmallButton8", "Pomniejsz", ""},
@@ -130,11 +129,16 @@ const TOczekiwane kEdytor[] = {
 
 // The context menu: caption of each twin.
 const std::pair<const char*, const char*> kPodreczne[] = {
-    {"Wpiszwzaznaczenie2", "Wpisz w zaznaczenie"}, {"Wpiszwiersz2", "Wpisz wiersz"},
-    {"Przygotujwsad2", "Wpisz w przygotowany wsad"}, {"Automat2", "Zaprogramuj automat wpisujący"},
-    {"Najlepsze2", "Znajdź najlepsze w zaznaczeniu"}, {"Zmiensale2", "Zmień salę"},
-    {"Usunwpisy2", "Usuń zaznaczone wpisy"},        {"Blokuj2", "Zablokuj / Odblokuj"},
-    {"Zakaz2", "Zakaz wpisu"},                        {"Retusz2", "Retuszuj"},
+    {"Wpiszwzaznaczenie2", "Wpisz w zaznaczenie"},
+    {"Wpiszwiersz2", "Wpisz wiersz"},
+    {"Przygotujwsad2", "Wpisz w przygotowany wsad"},
+    {"Automat2", "Zaprogramuj automat wpisujący"},
+    {"Najlepsze2", "Znajdź najlepsze w zaznaczeniu"},
+    {"Zmiensale2", "Zmień salę"},
+    {"Usunwpisy2", "Usuń zaznaczone wpisy"},
+    {"Blokuj2", "Zablokuj / Odblokuj"},
+    {"Zakaz2", "Zakaz wpisu"},
+    {"Retusz2", "Retuszuj"},
 };
 
 struct TOkna {
@@ -150,7 +154,7 @@ struct TOkna {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(TablicaPolecen, MainWindowItemsAndButtonsAreCommandsWithTheirCaptions)
 {

@@ -82,20 +82,34 @@ struct TPlanistaRamek {
         const TOknaProgramu& p = *okna->Program;
         const TOknaTowarzyszace& t = *okna->Towarzysze;
         return {
-            {kOknoMenu, okna->Menu.get()},         {kOknoDni, u.Dni.get()},
-            {kOknoNaucz, u.Naucz.get()},           {kOknoOddz, u.Oddz.get()},
-            {kOknoPrzedm, u.Przedm.get()},         {kOknoSale, u.Sale.get()},
-            {kOknoPrzydz, p.Przydz.get()},         {kOknoPrzydzPodsum, p.Podsumowanie.get()},
-            {kOknoZesp, u.Zesp.get()},             {kOknoPlan, okna->Edytor.get()},
-            {kOknoDyspSala, t.DyspSala.get()},     {kOknoMPrzydzOddz, p.MprzydzOddz.get()},
-            {kOknoMPrzydzNaucz, p.MprzydzNaucz.get()}, {kOknoWolneSale, t.WolneSale.get()},
-            {kOknoKonc, s.Konc.get()},             {kOknoLupa, t.Lupa.get()},
-            {kOknoListaA, okna->ListaA.get()},     {kOknoListaB, okna->ListaB.get()},
-            {kOknoListaC, okna->ListaC.get()},     {kOknoSpos, p.Spos.get()},
-            {kOknoDyspOddz, t.DyspOddz.get()},     {kOknoDyspNaucz, t.DyspNaucz.get()},
-            {kOknoDyspDogr, t.DyspDogr.get()},     {kOknoPlanNaucz, t.PlanNaucz.get()},
-            {kOknoAutomat, s.Automat.get()},       {kOknoPlanSal, t.PlanSal.get()},
-            {kOknoProg, p.Prog.get()},             {kOknoNajlepsze, s.Najlepsze.get()},
+            {kOknoMenu, okna->Menu.get()},
+            {kOknoDni, u.Dni.get()},
+            {kOknoNaucz, u.Naucz.get()},
+            {kOknoOddz, u.Oddz.get()},
+            {kOknoPrzedm, u.Przedm.get()},
+            {kOknoSale, u.Sale.get()},
+            {kOknoPrzydz, p.Przydz.get()},
+            {kOknoPrzydzPodsum, p.Podsumowanie.get()},
+            {kOknoZesp, u.Zesp.get()},
+            {kOknoPlan, okna->Edytor.get()},
+            {kOknoDyspSala, t.DyspSala.get()},
+            {kOknoMPrzydzOddz, p.MprzydzOddz.get()},
+            {kOknoMPrzydzNaucz, p.MprzydzNaucz.get()},
+            {kOknoWolneSale, t.WolneSale.get()},
+            {kOknoKonc, s.Konc.get()},
+            {kOknoLupa, t.Lupa.get()},
+            {kOknoListaA, okna->ListaA.get()},
+            {kOknoListaB, okna->ListaB.get()},
+            {kOknoListaC, okna->ListaC.get()},
+            {kOknoSpos, p.Spos.get()},
+            {kOknoDyspOddz, t.DyspOddz.get()},
+            {kOknoDyspNaucz, t.DyspNaucz.get()},
+            {kOknoDyspDogr, t.DyspDogr.get()},
+            {kOknoPlanNaucz, t.PlanNaucz.get()},
+            {kOknoAutomat, s.Automat.get()},
+            {kOknoPlanSal, t.PlanSal.get()},
+            {kOknoProg, p.Prog.get()},
+            {kOknoNajlepsze, s.Najlepsze.get()},
             {kOknoInfoPanel, t.InfoPanel.get()},
         };
     }
@@ -142,7 +156,7 @@ struct TPlanistaRamek {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(PolozenieNaEkranie, EveryPlannerWindowWritesTheFrameItWasReadWith)
 {
@@ -181,7 +195,6 @@ TEST(PolozenieNaEkranie, APlannerWindowPastTheScreensEdgesIsShownWholeOnItAndWri
     for (std::size_t i = 0; i < okna.size(); ++i)
         EXPECT_EQ(*PolozenieBloku(zapisane, okna[i].blok), oczekiwane[i]) << NazwaOkna(okna[i].blok);
 }
-
 
 // A window with no bounds of its own (the help) placed past the screen's
 // bottom right corner: shown, it lies whole on the screen with its size.

@@ -43,10 +43,7 @@ struct TPlanistaPomocy {
     Tffpomoc& Pomoc() { return *Okna->Pomoc; }
 };
 
-QUrl Strona(int kontekst)
-{
-    return QUrl::fromLocalFile(PlikPomocy(kontekst, kFolderPomocy));
-}
+QUrl Strona(int kontekst) { return QUrl::fromLocalFile(PlikPomocy(kontekst, kFolderPomocy)); }
 
 // The planner's windows: every top-level window the wiring made, the help
 // window aside.
@@ -59,7 +56,7 @@ std::vector<QWidget*> OknaPlanisty(const TPlanistaPomocy& p)
     return okna;
 }
 
-} // namespace
+}  // namespace
 
 // Every window carries a context with a page, and F1 in it opens that page
 // (the error window's context is its message's, tested below).
@@ -70,9 +67,26 @@ TEST(Help, EveryWindowHasAPageAndF1OpensIt)
     std::set<QString> nazwy;
     for (QWidget* w : okna)
         nazwy.insert(w->objectName());
-    for (const char* n : {"ffmenu", "ffplan", "fflistaa", "fflistab", "fflistac", "ffwsad", "ffpodwsad",
-                          "ffkontrola", "ffcsv", "ffsynchro", "ffnalozenieograniczen", "ffpl_err", "ffdruk", "ffopcje",
-                          "ffintro", "fforsam", "ffkonc", "ffautomat", "ffnajlepsze", "ffplopcjenew"})
+    for (const char* n : {"ffmenu",
+                          "ffplan",
+                          "fflistaa",
+                          "fflistab",
+                          "fflistac",
+                          "ffwsad",
+                          "ffpodwsad",
+                          "ffkontrola",
+                          "ffcsv",
+                          "ffsynchro",
+                          "ffnalozenieograniczen",
+                          "ffpl_err",
+                          "ffdruk",
+                          "ffopcje",
+                          "ffintro",
+                          "fforsam",
+                          "ffkonc",
+                          "ffautomat",
+                          "ffnajlepsze",
+                          "ffplopcjenew"})
         EXPECT_TRUE(nazwy.count(QString::fromLatin1(n))) << n << " is not among the windows";
 
     for (QWidget* w : okna) {

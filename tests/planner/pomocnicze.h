@@ -91,10 +91,7 @@ inline std::optional<TPolecenieMenu> PolecenieMenu(const Tffmenu& menu, const QS
 }
 
 // The sample faculty imported and placed at build time.
-inline QString PlikPrzykladu()
-{
-    return QStringLiteral(TABULON_PRZYKLAD);
-}
+inline QString PlikPrzykladu() { return QStringLiteral(TABULON_PRZYKLAD); }
 
 // A main window over a fresh session in a folder of its own.
 struct TStanowiskoOkna {

@@ -149,7 +149,7 @@ bool Narzedzie(const QStringList& argumenty)
     return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ProgramOdRecznie, TheTypedFacultyPlacedByTheBatchDialogEqualsTheImportedOnePlacedByTheTool)
 {

@@ -31,7 +31,7 @@ void Zapisz(QWidget* w, const QString& nazwa)
     EXPECT_TRUE(w->grab().toImage().save(folder + QLatin1Char('/') + nazwa)) << nazwa.toStdString();
 }
 
-} // namespace
+}  // namespace
 
 TEST(Zrzut, TheCurriculumWindowsOnTheSamplePlan)
 {

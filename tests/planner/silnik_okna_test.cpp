@@ -107,7 +107,7 @@ QString TekstOczka(TCellEdi& g, int x, int y)
     return g.PrzygotujOczko(x + 1, y + 1, 0, cz).DajTekst(0);
 }
 
-} // namespace
+}  // namespace
 
 // ---- the automat ----
 
@@ -480,6 +480,5 @@ TEST(OknoOpcji, ShownRangeAndTheSnapshotFolder)
     QFile(folder + QStringLiteral("/a.pln")).open(QIODevice::WriteOnly);
     QFile(folder + QStringLiteral("/c.txt")).open(QIODevice::WriteOnly);
     o.ZajrzyjDoSmieci();
-    EXPECT_EQ(o.Memo1->toPlainText(),
-              QStringLiteral("Katalog śmieciowy ") + folder + QStringLiteral("\na.pln\nb.pln"));
+    EXPECT_EQ(o.Memo1->toPlainText(), QStringLiteral("Katalog śmieciowy ") + folder + QStringLiteral("\na.pln\nb.pln"));
 }

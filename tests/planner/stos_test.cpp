@@ -74,7 +74,7 @@ struct TPlanista {
     TOknaTowarzyszace& T() { return *okna->Towarzysze; }
 };
 
-} // namespace
+}  // namespace
 
 TEST(Stos, TheSheetsAndAvailabilityWindowsOpenTheirDialogsAboveThemselves)
 {
@@ -108,7 +108,8 @@ TEST(Stos, TheSheetsAndAvailabilityWindowsOpenTheirDialogsAboveThemselves)
     Sprawdz(&dysp, {
                        {"HTML", [&] { Przycisk(&dysp, "SpeedButton4")->click(); }},
                        {"Drukuj", [&] { Przycisk(&dysp, "SpeedButton2")->click(); }},
-                       {"Retusz", [&] {
+                       {"Retusz",
+                        [&] {
                             std::string tekst;
                             TColor kolor = 0;
                             t.Retusz->EdytujRetusz(Publikacja::kGrupa, 0, tekst, kolor, 0);
@@ -192,8 +193,8 @@ TEST(Stos, HelpFromAModalDialogIsAboveItAndBesideIt)
                 EXPECT_TRUE(s.Nad.isEmpty()) << "help lies under " << s.Nad.join(", ").toStdString();
                 EXPECT_TRUE(s.Aktywny) << "help does not take the keys";
                 EXPECT_FALSE(pomoc.frameGeometry().intersects(wsad->frameGeometry()))
-                    << "help covers the dialog: " << pomoc.frameGeometry().x() << "," << pomoc.frameGeometry().y() << " "
-                    << pomoc.frameGeometry().width() << "x" << pomoc.frameGeometry().height() << " over "
+                    << "help covers the dialog: " << pomoc.frameGeometry().x() << "," << pomoc.frameGeometry().y()
+                    << " " << pomoc.frameGeometry().width() << "x" << pomoc.frameGeometry().height() << " over "
                     << wsad->frameGeometry().x() << "," << wsad->frameGeometry().y() << " "
                     << wsad->frameGeometry().width() << "x" << wsad->frameGeometry().height();
                 Zrzut("stos_wsad_pomoc");

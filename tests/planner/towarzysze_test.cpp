@@ -98,7 +98,7 @@ struct TPlanista {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(Towarzysze, KeysOpenAndCloseTheirWindowsWhichFollowTheCursor)
 {
@@ -117,8 +117,8 @@ TEST(Towarzysze, KeysOpenAndCloseTheirWindowsWhichFollowTheCursor)
         Qt::Key klawisz;
         QWidget* okno;
     } klawisze[] = {
-        {Qt::Key_1, t.WolneSale.get()}, {Qt::Key_2, t.DyspOddz.get()},  {Qt::Key_3, t.DyspNaucz.get()},
-        {Qt::Key_4, t.DyspSala.get()},  {Qt::Key_5, t.Lupa.get()},      {Qt::Key_7, t.PlanNaucz.get()},
+        {Qt::Key_1, t.WolneSale.get()}, {Qt::Key_2, t.DyspOddz.get()}, {Qt::Key_3, t.DyspNaucz.get()},
+        {Qt::Key_4, t.DyspSala.get()},  {Qt::Key_5, t.Lupa.get()},     {Qt::Key_7, t.PlanNaucz.get()},
         {Qt::Key_8, t.PlanSal.get()},
     };
     for (const auto& k : klawisze) {
@@ -338,9 +338,9 @@ TEST(Towarzysze, EveryBlockRoundTripsAndAnOlderFileLeavesTheWindowsAsTheyWere)
     EXPECT_EQ(t.InfoPanel->Kolor(), 0x00123456u);
     // shown, each window takes its record; saved again, the bytes are the same
     p.okna->Menu->MenuPlanClick();
-    for (QWidget* w : std::initializer_list<QWidget*>{t.WolneSale.get(), t.DyspOddz.get(), t.DyspNaucz.get(),
-                                                      t.DyspSala.get(), t.Lupa.get(), t.PlanNaucz.get(),
-                                                      t.PlanSal.get()})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{t.WolneSale.get(), t.DyspOddz.get(), t.DyspNaucz.get(), t.DyspSala.get(),
+                                         t.Lupa.get(), t.PlanNaucz.get(), t.PlanSal.get()})
         w->show();
     EXPECT_EQ(t.DyspNaucz->CellEdi1->SzerIo(0), 91);
     p.sesja.ZbierzStanyOkien();
@@ -402,7 +402,8 @@ TEST(Towarzysze, TheTeachersSheetOfTheSamplePrintsEveryTeachersSurname)
     ASSERT_FALSE(tekst.isEmpty());
     for (int t = 0; t < p.M().Nauczyciele.Ile(); ++t) {
         const QString nazwisko = Cp1250NaQString(p.M().Nauczyciele[t].Nazwisko);
-        EXPECT_TRUE(tekst.contains(nazwisko)) << t << " " << nazwisko.toStdString() << "\n" << tekst.left(3000).toStdString();
+        EXPECT_TRUE(tekst.contains(nazwisko)) << t << " " << nazwisko.toStdString() << "\n"
+                                              << tekst.left(3000).toStdString();
     }
 }
 
@@ -423,9 +424,13 @@ TEST(Zrzut, TheCompanionWindowsOnTheSamplePlan)
     QDir().mkpath(folder);
     QTest::qWait(500);
     const std::pair<QWidget*, const char*> okna[] = {
-        {t.WolneSale.get(), "wolnesale"}, {t.DyspOddz.get(), "mikroplan-grupy"},
-        {t.DyspNaucz.get(), "mikroplan-nauczyciela"}, {t.DyspSala.get(), "mikroplan-sali"},
-        {t.Lupa.get(), "lupa"}, {t.PlanNaucz.get(), "plan-nauczycieli"}, {t.PlanSal.get(), "plan-sal"},
+        {t.WolneSale.get(), "wolnesale"},
+        {t.DyspOddz.get(), "mikroplan-grupy"},
+        {t.DyspNaucz.get(), "mikroplan-nauczyciela"},
+        {t.DyspSala.get(), "mikroplan-sali"},
+        {t.Lupa.get(), "lupa"},
+        {t.PlanNaucz.get(), "plan-nauczycieli"},
+        {t.PlanSal.get(), "plan-sal"},
     };
     for (const auto& [w, nazwa] : okna) {
         const QImage obraz = w->grab().toImage();
@@ -459,7 +464,7 @@ struct TLicznikPokazan : IOknoPomocnicze {
     void Zamknij() override {}
 };
 
-} // namespace
+}  // namespace
 
 // One keystroke, click or undo step of the editor refreshes each open
 // companion window once, whatever the command asked for on the way (a moved
@@ -505,7 +510,9 @@ TEST(Towarzysze, EachStepOfTheEditorRefreshesEveryOpenCompanionOnce)
         {"ban key", {g, wolne}, [&] { QTest::keyClick(&siatka, Qt::Key_Z); }},
         {"insert key", {g, wolne}, [&] { QTest::keyClick(&siatka, Qt::Key_Insert); }},
         {"delete key", {g, q}, [&] { QTest::keyClick(&siatka, Qt::Key_Delete); }},
-        {"a click on the cursor cell", {g, wolne}, [&] {
+        {"a click on the cursor cell",
+         {g, wolne},
+         [&] {
              const QRect r = siatka.CellRectQ(g + 2, wolne + 2);
              QTest::mouseClick(siatka.viewport(), Qt::LeftButton, {}, r.center());
          }},
@@ -514,7 +521,9 @@ TEST(Towarzysze, EachStepOfTheEditorRefreshesEveryOpenCompanionOnce)
         // of which the companions follow)
         {"undo", {g, q}, [&] { Krok(QStringLiteral("Cofnij1")); }},
         {"redo", {g, q}, [&] { Krok(QStringLiteral("Przywroc1")); }},
-        {"a micro-plan moves the cursor", {g, wolne}, [&] { p.T().Tow.Skok(g + 1, q + 1, kTowDyspOddz); },
+        {"a micro-plan moves the cursor",
+         {g, wolne},
+         [&] { p.T().Tow.Skok(g + 1, q + 1, kTowDyspOddz); },
          kTowDyspOddz},
     };
     for (const TKrok& k : kroki) {

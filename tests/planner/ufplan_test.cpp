@@ -434,8 +434,8 @@ TEST(Tffplan, GridKeysAndClicksRunTheirCommandsByOneTable)
         TShiftState shift;
         int przycisk;
         std::uint16_t poKlawiszu;  // what the grid gets back
-        int wsad, automat;          // calls after the event
-        bool odswiezenie;           // the companion windows followed
+        int wsad, automat;         // calls after the event
+        bool odswiezenie;          // the companion windows followed
     } przypadki[] = {
         {"W", 1, 'W', 0, 0, 0, 1, 0, true},
         {"W with any modifiers", 1, 'W', ssShift | ssAlt | ssCtrl, 0, 0, 2, 0, true},
@@ -479,7 +479,7 @@ TEST(Tffplan, GridKeysAndClicksRunTheirCommandsByOneTable)
     // A command that raises a numbered message keeps its key, and the
     // companion windows stay as they were.
     WyczyscRejestrBledow();
-    e.plan->UstawOkno(TPolecenieEdytora::Wsad, [] () -> bool { throw EOrsamError(5); });
+    e.plan->UstawOkno(TPolecenieEdytora::Wsad, []() -> bool { throw EOrsamError(5); });
     const std::size_t pokazy = wolne.pokazy.size();
     k = 'W';
     e.plan->OnAkcja(&e.g(), 1, 1, k, 0, 0);
@@ -584,7 +584,7 @@ TEST(Tffplan, CaptionsAndHints)
     EXPECT_TRUE(e.plan->Akcja("Automat1")->isEnabled());
 }
 
-} // namespace
+}  // namespace
 
 // "Sale do wariantu" opens beside the variant list, not over its columns; a
 // place the user gave it, or a plan's record gave it, is where it opens again;

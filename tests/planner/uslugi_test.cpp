@@ -47,10 +47,7 @@ QString Uruchom(const QString& program, const QStringList& argumenty)
 }
 
 // What a cell of the editor shows in its height: the first line.
-QString PierwszaLinia(const TTekstOczka& a)
-{
-    return a.DajTekst(0).section(QLatin1Char('\n'), 0, 0).simplified();
-}
+QString PierwszaLinia(const TTekstOczka& a) { return a.DajTekst(0).section(QLatin1Char('\n'), 0, 0).simplified(); }
 
 // The planner's windows over a session in a folder of its own.
 struct TPlanistaUslug {
@@ -87,7 +84,7 @@ struct TPlanistaUslug {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(Uslugi, ThePlanEditorOfTheSamplePlanPrintsToPdf)
 {

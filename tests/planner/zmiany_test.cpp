@@ -399,7 +399,7 @@ const TZmiana kZmiany[] = {
      }},
 };
 
-} // namespace
+}  // namespace
 
 // Each change, with a snapshot at every step and at every third: the flag is
 // set and stays set through the snapshots, closing asks, a failed save leaves
@@ -513,10 +513,12 @@ TEST(FlagaZmian, OnlyASuccessfulSaveUnderTheNameClearsTheFlag)
     EXPECT_TRUE(blad);
     EXPECT_TRUE(p.Sesja.Zmieniony());
     // a snapshot written on request leaves it too
-    EXPECT_TRUE(p.Okna->Pllosa->ZapiszStan(std::filesystem::path((p.Folder.path() + QStringLiteral("/s.pln")).toStdString())));
+    EXPECT_TRUE(
+        p.Okna->Pllosa->ZapiszStan(std::filesystem::path((p.Folder.path() + QStringLiteral("/s.pln")).toStdString())));
     EXPECT_TRUE(p.Sesja.Zmieniony());
     // and reading a snapshot keeps it as it was
-    EXPECT_TRUE(p.Okna->Pllosa->WczytajStan(std::filesystem::path((p.Folder.path() + QStringLiteral("/s.pln")).toStdString())));
+    EXPECT_TRUE(
+        p.Okna->Pllosa->WczytajStan(std::filesystem::path((p.Folder.path() + QStringLiteral("/s.pln")).toStdString())));
     EXPECT_TRUE(p.Sesja.Zmieniony());
     p.Okna->Pllosa->NazwaZapisu = p.Plan;
     EXPECT_TRUE(p.Okna->Menu->MenuZapisClick());

@@ -34,7 +34,7 @@ void Obraz(QWidget* w, const QString& nazwa)
     ASSERT_TRUE(obraz.save(folder + QLatin1Char('/') + nazwa + QStringLiteral(".png")));
 }
 
-} // namespace
+}  // namespace
 
 TEST(Zrzut, TheEngineWindowsOnTheSamplePlan)
 {

@@ -162,7 +162,7 @@ void ZrzutyOkien(TOknaPlanisty& okna, TSesja& sesja, const QString& przedrostek)
     e.close();
 }
 
-} // namespace
+}  // namespace
 
 TEST(Zrzut, TheWindowsOnTheSampleAndOnAFreshImport)
 {

@@ -143,4 +143,4 @@ TEST(OczkoSali, ColumnsOfARoomOption)
     EXPECT_EQ(bez.Podoczka[0].Kolor, kKolorZabroniony);
 }
 
-} // namespace
+}  // namespace

@@ -116,4 +116,4 @@ TEST(Zoom, Steps)
     }
 }
 
-} // namespace
+}  // namespace

@@ -45,7 +45,7 @@ bool Ma(const std::vector<TKsztalt>& z, TColor pedzel)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ArkuszOczko, ATeacherOfTwoGroupsGetsTwoSubCellsEachWithItsOwnSubject)
 {
@@ -190,7 +190,7 @@ TEST(Arkusz, HidingKeepsWorkersAndEveryActionAddressesTheShownTeacher)
     s.Lekcja(0, 0, 1, 0);
     s.Wpisz(0, 0, 0, 0);
     s.m.Nauczyciele[1].Retusz.Ustaw("Dyżur", kKolorRetuszu, 2);  // only a retouch: works
-    s.m.Nauczyciele[2].Dysp.UstawZnacznik(3, 1);                  // only a ban: does not
+    s.m.Nauczyciele[2].Dysp.UstawZnacznik(3, 1);                 // only a ban: does not
     TCellEdiModel g;
     TArkusz ark(s.m, s.p, TArkusz::TRodzaj::Nauczyciele);
     ark.UstawDomyslne(g);

@@ -422,8 +422,8 @@ TEST(Sheet, TheDeveloperToolWritesTheClipboardText)
     const QString tool = QString::fromUtf8(PLNTOOL);
     const QString przyklad = QString::fromUtf8(TABULON_PRZYKLAD);
     const QString plik = dir.filePath(QStringLiteral("opis.txt"));
-    ASSERT_EQ(Uruchom(tool, {"export", "sheet", przyklad, plik, "--source", "micro-rooms", "--gaps", "0,3",
-                             "--margins", "12,40", "--style", "2", "--keep-empty", "--no-borders"}),
+    ASSERT_EQ(Uruchom(tool, {"export", "sheet", przyklad, plik, "--source", "micro-rooms", "--gaps", "0,3", "--margins",
+                             "12,40", "--style", "2", "--keep-empty", "--no-borders"}),
               0);
     TStanExcela u = okna.Excel;
     u.Zrodlo = kExcelMikroSal;
@@ -441,4 +441,4 @@ TEST(Sheet, TheDeveloperToolWritesTheClipboardText)
 }
 #endif
 
-} // namespace
+}  // namespace

@@ -96,8 +96,9 @@ TEST(HtmlPage, TableModeAppendsBeforeTextTableAndAfterTextOnly)
     const std::size_t od = strona.find("Data<br>");
     const std::size_t doKonca = strona.find("</body>");
     ASSERT_NE(od, std::string::npos);
-    EXPECT_EQ(cel, "poprzednie\r\n" + strona.substr(od, doKonca - od).replace(
-                                          strlen("Data<br>\r\n"), strlen("<table "), "<table class=\"oczko\" "));
+    EXPECT_EQ(cel,
+              "poprzednie\r\n" + strona.substr(od, doKonca - od)
+                                     .replace(strlen("Data<br>\r\n"), strlen("<table "), "<table class=\"oczko\" "));
     EXPECT_NE(cel.find("<table class=\"oczko\" cellspacing=\"0\" cellpadding=\"3\" rules=none>\r\n"),
               std::string::npos);
 }
@@ -219,9 +220,8 @@ TEST(HtmlPage, EveryEncodingRecodesAfterEscapingAndDeclaresItsCharset)
         EXPECT_NE(t.find("&lt;"), std::string::npos);
         Folder f;
         f.Zapisz("a.html", t);
-        const QJsonObject o = Python("czytaj_html.py", {QString::fromLatin1(p.pythonowe), f.Plik("a.html")})
-                                  [f.Plik("a.html")]
-                                      .toObject();
+        const QJsonObject o =
+            Python("czytaj_html.py", {QString::fromLatin1(p.pythonowe), f.Plik("a.html")})[f.Plik("a.html")].toObject();
         EXPECT_EQ(o["tytul"].toString(), U("Plan <Ść> & co"));
         const QJsonArray wiersze = o["tabele"].toArray()[0].toArray();
         EXPECT_EQ(wiersze[1].toArray()[1].toString(), U("Łódź – <ż> & \"ą\""));
@@ -230,9 +230,10 @@ TEST(HtmlPage, EveryEncodingRecodesAfterEscapingAndDeclaresItsCharset)
         EXPECT_FALSE(o["tekst"].toString().contains(U("<i>")));
         EXPECT_TRUE(o["tekst"].toString().contains(U("Źródło")));
         if (p.kodowanie == 1) {
-            EXPECT_EQ(Uruchom(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("UTF-8"),
-                                                        QStringLiteral("-t"), QStringLiteral("UTF-8"), f.Plik("a.html")}),
-                      0);
+            EXPECT_EQ(
+                Uruchom(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("UTF-8"), QStringLiteral("-t"),
+                                                  QStringLiteral("UTF-8"), f.Plik("a.html")}),
+                0);
         }
     }
     // "Łódź": one byte a letter in ISO-8859-2, two in UTF-8
@@ -297,4 +298,4 @@ TEST(HtmlPage, FailedWritesNameTheFileAndLeaveWhatWasThere)
     EXPECT_EQ(CzytajPlik(f.Plik("a.html")), StronaHtml(s.g, u));
 }
 
-} // namespace
+}  // namespace

@@ -50,12 +50,12 @@ struct Kalendarz {
 TEST(ICalendar, TimesOfDayInTheSpellingsUsersWrite)
 {
     const std::vector<std::tuple<const char*, bool, const char*>> przypadki = {
-        {"8.15", false, "081500"}, {"08:15", false, "081500"}, {" 8,15 ", false, "081500"},
-        {"8:15:30", false, "081500"}, {"9.00", true, "094500"},   {"23.30", true, "235900"},
-        {"0:00", false, "000000"},  {"8", false, nullptr},        {"", false, nullptr},
-        {"abc", false, nullptr},    {"24:00", false, nullptr},     {"8:60", false, nullptr},
-        {"8:5", false, nullptr},    {"8.15.00", false, nullptr},   {"8:15:61", false, nullptr},
-        {"-8:15", false, nullptr},  {"8:15 am", false, nullptr},
+        {"8.15", false, "081500"},    {"08:15", false, "081500"},  {" 8,15 ", false, "081500"},
+        {"8:15:30", false, "081500"}, {"9.00", true, "094500"},    {"23.30", true, "235900"},
+        {"0:00", false, "000000"},    {"8", false, nullptr},       {"", false, nullptr},
+        {"abc", false, nullptr},      {"24:00", false, nullptr},   {"8:60", false, nullptr},
+        {"8:5", false, nullptr},      {"8.15.00", false, nullptr}, {"8:15:61", false, nullptr},
+        {"-8:15", false, nullptr},    {"8:15 am", false, nullptr},
     };
     for (const auto& [tekst, plus, oczekiwane] : przypadki) {
         const auto g = GodzinaIcs(tekst, plus);
@@ -79,8 +79,7 @@ TEST(ICalendar, EachRowTakesItsTimesFromItsPeriodLabel)
         {"20250901T091500", "20250901T101500"},  // "9:15": the next label's start
         {"20250901T101500", "20250901T110000"},  // last of the day: 45 minutes
         {"20250902T080000", "20250902T084500"},  // blanks around the dash
-        {"20250902T120000", "20250902T133000"},
-        {"20250902T233000", "20250902T235900"},  // never past midnight
+        {"20250902T120000", "20250902T133000"}, {"20250902T233000", "20250902T235900"},  // never past midnight
     };
     for (int r = 1; r <= 6; ++r) {
         TCzasZajec c;
@@ -136,7 +135,9 @@ TEST(ICalendar, RepeatRuleEndsInUtcAtTheStartOfTheDayAfterTheLastDay)
 
 TEST(ICalendar, LinesAreFoldedAt75OctetsWithoutSplittingACharacter)
 {
-    const std::string dluga = "SUMMARY:" + Cp1250NaUtf8(W(std::string(40, 'x').append("ąęółżźćń ąęółżźćń ąęółżźćń ąęółżźćń ąęółżźćń").c_str()));
+    const std::string dluga =
+        "SUMMARY:" +
+        Cp1250NaUtf8(W(std::string(40, 'x').append("ąęółżźćń ąęółżźćń ąęółżźćń ąęółżźćń ąęółżźćń").c_str()));
     const std::string t = LiniaIcs(dluga);
     std::string odtworzona;
     std::size_t od = 0;
@@ -165,8 +166,8 @@ TEST(ICalendar, EventsOfEveryNonEmptyCellParseWithTheirTextsAndTimes)
         return;
     Kalendarz k;
     k.Zajecia(1, 0, {{U("Fizyka, wykład; \\A\\")}});
-    k.Zajecia(1, 1, {{U(".....")}});                     // the placeholder: no event
-    k.Zajecia(1, 2, {{U("G1"), U("G2")}, 2});             // two sub-cell columns
+    k.Zajecia(1, 1, {{U(".....")}});           // the placeholder: no event
+    k.Zajecia(1, 2, {{U("G1"), U("G2")}, 2});  // two sub-cell columns
     k.Zajecia(1, 4, {{U("dwie\r\nlinie")}});
     k.Zajecia(2, 0, {{U("....."), U("B")}, 2});
     k.Zajecia(2, 5, {{U("późno")}});
@@ -223,8 +224,8 @@ TEST(ICalendar, IndexLinksEveryFileWrittenWithEscapedNames)
     EXPECT_NE(t.find("<tr><td><a href=\"kal%20%C5%BC%C3%B3%C5%82w%201.ics\">A&amp;B &lt;c&gt;</a></td></tr>\r\n"),
               std::string::npos)
         << t;
-    const QJsonObject o = Python("czytaj_html.py", {QStringLiteral("utf-8"), f.Plik("index.html")})[f.Plik("index.html")]
-                              .toObject();
+    const QJsonObject o =
+        Python("czytaj_html.py", {QStringLiteral("utf-8"), f.Plik("index.html")})[f.Plik("index.html")].toObject();
     EXPECT_EQ(o["tytul"].toString(), U("Kalendarze <nauczycieli> & sal"));
     const QJsonArray linki = o["linki"].toArray();
     ASSERT_EQ(linki.size(), 2);
@@ -355,4 +356,4 @@ TEST(ICalendar, SamplePlanEditorGridGivesACalendarPerGroup)
               QStringLiteral("-//Orsam 05//") + Cp1250NaQString(m->Oddzialy[0].Nazwa));
 }
 
-} // namespace
+}  // namespace

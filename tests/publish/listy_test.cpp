@@ -22,7 +22,7 @@ QString Tekst(const TWolneSale& w, int x, int y, TColor* kolor = nullptr)
     return a.DajTekst(0);
 }
 
-} // namespace
+}  // namespace
 
 // ---- free rooms -----------------------------------------------------------------------------
 
@@ -289,7 +289,7 @@ QString Tekst(const TWpisyOczka& w, int x, int y)
     return a.DajTekst(0);
 }
 
-} // namespace
+}  // namespace
 
 TEST(WpisyOczka, RowsFollowTheLayoutWithTeachersRoomsAndTeams)
 {

@@ -51,7 +51,7 @@ QString Tekst(const TMikroplan& mp, int x, int y)
     return a.DajTekst(0);
 }
 
-} // namespace
+}  // namespace
 
 TEST(Mikroplan, OwnHoursPerDayGiveLabelAndPlanColumnsPerDay)
 {
@@ -68,7 +68,7 @@ TEST(Mikroplan, OwnHoursPerDayGiveLabelAndPlanColumnsPerDay)
     EXPECT_EQ(g.SzerIo(0), 70);
     EXPECT_EQ(g.WysIo(0), 13);
 
-    EXPECT_EQ(Tekst(mp, 2, 1), "9.00");   // label column of day 1
+    EXPECT_EQ(Tekst(mp, 2, 1), "9.00");  // label column of day 1
     EXPECT_EQ(Tekst(mp, 3, 0), "S1\r\nT1");
     EXPECT_EQ(Tekst(mp, 2, 2), ".....");  // day 1 has no third period
     EXPECT_EQ(Tekst(mp, 3, 2), ".....");
@@ -113,11 +113,11 @@ TEST(Mikroplan, TheLockKeepsTheResourceAsEachWindowAllows)
     } przypadki[] = {
         {TR::Nauczyciel, 1, 2, false, 2},
         {TR::Nauczyciel, 1, 2, true, 1},
-        {TR::Nauczyciel, 1, kBrakIndeksu, true, 1},    // kept even when asked for none
+        {TR::Nauczyciel, 1, kBrakIndeksu, true, 1},  // kept even when asked for none
         {TR::Nauczyciel, 1, kBrakIndeksu, false, kBrakIndeksu},
         {TR::Sala, 0, kBrakIndeksu, true, 0},
         {TR::Grupa, 0, 2, true, 0},
-        {TR::Grupa, 0, 7, true, kBrakIndeksu},          // no such group: let go
+        {TR::Grupa, 0, 7, true, kBrakIndeksu},  // no such group: let go
         {TR::Grupa, 0, 2, false, 2},
     };
     for (const auto& c : przypadki) {

@@ -62,7 +62,7 @@ void UsunDrzewo(const QByteArray& folder)
     ::rmdir(folder.constData());
 }
 
-} // namespace
+}  // namespace
 
 TEST(ByteNames, EverySingleFileWriterWritesUnderTheBytesOfItsName)
 {

@@ -258,7 +258,7 @@ TEST(HtmlPublication, FailedFilesAreReportedTogetherAndLeaveWhatWasThere)
     EXPECT_EQ(f.Zawartosc(), przed);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -296,7 +296,7 @@ TEST(Plntool, PublishesPagesAndCalendarsOfTheSample)
 }
 #endif
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -313,8 +313,8 @@ TEST(HtmlPublication, PagesGetTheRightsOfANewFileOrKeepTheOldOnes)
     TPublikacjaHtml pub(z, kPublGrupy);
     Folder f;
     f.Zapisz("o2.html", "stary plan");
-    ASSERT_TRUE(QFile::setPermissions(f.Plik("o2.html"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                              QFileDevice::ReadGroup));
+    ASSERT_TRUE(QFile::setPermissions(f.Plik("o2.html"),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
     const mode_t maska = ::umask(022);
     const TWynikZapisu w = pub.Publikuj(Stan(true), pisarz, f.Plik("plan.html"));
     ::umask(maska);
@@ -358,4 +358,4 @@ TEST(HtmlPublication, PagesAndIndexLandUnderTheBytesOfTheirNames)
     EXPECT_TRUE(WpisyKatalogu(f.dir.path().toUtf8()).empty());
 }
 
-} // namespace
+}  // namespace

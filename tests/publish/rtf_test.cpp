@@ -34,9 +34,8 @@ TEST(Rtf, GapsBetweenBusyPeriodsAndTheHourOfTheFirstLesson)
 {
     PlanNauczyciela p;
     const TDokumentRtf d = Paski(p, {});
-    EXPECT_EQ(Utf8(d.TekstZwykly()),
-              "\nT0\n"
-              "Poniedziałek, 9:00: [G0  S0  R0], [Okienko], [G1  S0  R1]. \n");
+    EXPECT_EQ(Utf8(d.TekstZwykly()), "\nT0\n"
+                                     "Poniedziałek, 9:00: [G0  S0  R0], [Okienko], [G1  S0  R1]. \n");
     // the name, the day with the hour, the gap each in its colour (day and
     // hour share their default green)
     const TUstawieniaRtf u;
@@ -45,8 +44,9 @@ TEST(Rtf, GapsBetweenBusyPeriodsAndTheHourOfTheFirstLesson)
         if (!k.NowaLinia)
             kolory.emplace_back(Utf8(k.Tekst), k.Kolor);
     const std::vector<std::pair<std::string, TColor>> oczekiwane = {
-        {"T0", u.KolorNazwy},       {"Poniedziałek, 9:00: ", u.KolorDaty}, {"[G0  S0  R0], ", 0},
-        {"[Okienko]", u.KolorOkienka}, {", [G1  S0  R1]. ", 0},
+        {"T0", u.KolorNazwy},    {"Poniedziałek, 9:00: ", u.KolorDaty},
+        {"[G0  S0  R0], ", 0},   {"[Okienko]", u.KolorOkienka},
+        {", [G1  S0  R1]. ", 0},
     };
     EXPECT_EQ(kolory, oczekiwane);
 }
@@ -81,13 +81,11 @@ TEST(Rtf, EachKindTakesItsOwnCellsAndDaysFollowInOneParagraph)
     u.PokazujGodziny = TGodzinyRtf::Nigdy;
 
     u.PlanyDla = kRtfGrupy;
-    EXPECT_EQ(Utf8(Paski(p, u).TekstZwykly()),
-              "\nG0\nPoniedziałek, [S0  dr T0  R0]. Wtorek, [S1  T1  R1]. \n"
-              "\nG1\nPoniedziałek, [S0  dr T0  R1]. \n");
+    EXPECT_EQ(Utf8(Paski(p, u).TekstZwykly()), "\nG0\nPoniedziałek, [S0  dr T0  R0]. Wtorek, [S1  T1  R1]. \n"
+                                               "\nG1\nPoniedziałek, [S0  dr T0  R1]. \n");
     u.PlanyDla = kRtfSale;
-    EXPECT_EQ(Utf8(Paski(p, u).TekstZwykly()),
-              "\nR0\nPoniedziałek, [G0  S0  dr T0]. \n"
-              "\nR1\nPoniedziałek, [G1  S0  dr T0]. Wtorek, [G0  S1  T1]. \n");
+    EXPECT_EQ(Utf8(Paski(p, u).TekstZwykly()), "\nR0\nPoniedziałek, [G0  S0  dr T0]. \n"
+                                               "\nR1\nPoniedziałek, [G1  S0  dr T0]. Wtorek, [G0  S1  T1]. \n");
     // the view shapes the text; the teacher's name carries the first name
     u.PlanyDla = kRtfNauczyciele;
     EXPECT_EQ(Utf8(Paski(p, u, {.PokazujGrupe = false, .PokazujSale = false}).TekstZwykly()),
@@ -102,9 +100,8 @@ TEST(Rtf, RetouchedSlotsIdleEntitiesAndEmptyKinds)
     TUstawieniaRtf u;
     u.PomijajBezZajec = false;
     const TDokumentRtf d = Paski(p, u);
-    EXPECT_EQ(Utf8(d.TekstZwykly()),
-              "\nT0\nPoniedziałek, 9:00: [G0  S0  R0], [Okienko], [Zastępstwo  za X]. \n"
-              "\nT1\n\n");
+    EXPECT_EQ(Utf8(d.TekstZwykly()), "\nT0\nPoniedziałek, 9:00: [G0  S0  R0], [Okienko], [Zastępstwo  za X]. \n"
+                                     "\nT1\n\n");
     bool wKolorzeRetuszu = false;
     for (const auto& k : d.Kawalki())
         wKolorzeRetuszu |= k.Tekst == QStringLiteral("[Zastępstwo  za X]") && k.Kolor == u.KolorRetuszu;
@@ -150,9 +147,9 @@ std::string HtmlNaTekst(std::string html)
     t.replace(QRegularExpression(QStringLiteral("<br>\\s*")), QStringLiteral("\n"));
     t.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
     const std::pair<const char*, const char*> nazwy[] = {
-        {"oacute", "ó"}, {"Oacute", "Ó"}, {"ndash", "–"}, {"bdquo", "„"}, {"rdquo", "”"}, {"ldquo", "“"},
-        {"lsquo", "‘"},  {"rsquo", "’"},  {"quot", "\""}, {"lt", "<"},    {"gt", ">"},    {"nbsp", " "},
-        {"amp", "&"},
+        {"oacute", "ó"}, {"Oacute", "Ó"}, {"ndash", "–"}, {"bdquo", "„"}, {"rdquo", "”"},
+        {"ldquo", "“"},  {"lsquo", "‘"},  {"rsquo", "’"}, {"quot", "\""}, {"lt", "<"},
+        {"gt", ">"},     {"nbsp", " "},   {"amp", "&"},
     };
     QRegularExpression liczba(QStringLiteral("&#(\\d+);"));
     for (auto m = liczba.match(t); m.hasMatch(); m = liczba.match(t))
@@ -273,7 +270,7 @@ TEST(Rtf, AFolderThatCannotBeWrittenGivesAMessageAndLosesNothing)
     EXPECT_EQ(CzytajPlik(plik), d.Rtf());
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -313,12 +310,12 @@ TEST(Plntool, ExportsTheSameBytesAsTheCoreAndReportsRefusals)
     EXPECT_EQ(CzytajPlik(rtf), ZbudujPaskiObciazen(*m, r, BudowniczyOczekRtf(kRtfNauczyciele, *m, plan, {})).Rtf());
 
     const QString brak = dir.filePath(QStringLiteral("brak.xml"));
-    EXPECT_EQ(Uruchom(tool, {QStringLiteral("export"), QStringLiteral("xml"), przyklad, brak, QStringLiteral("--fields"),
-                             QStringLiteral("rok")}),
+    EXPECT_EQ(Uruchom(tool, {QStringLiteral("export"), QStringLiteral("xml"), przyklad, brak,
+                             QStringLiteral("--fields"), QStringLiteral("rok")}),
               65);
     EXPECT_FALSE(QFile::exists(brak));
     EXPECT_EQ(Uruchom(tool, {QStringLiteral("export"), QStringLiteral("rtf"), przyklad, dir.path()}), 73);
 }
 #endif
 
-} // namespace
+}  // namespace

@@ -83,9 +83,9 @@ TEST(Xml, GroupRecordsSlotBySlotWithTheirDeclaration)
         Rekord("8:00", "G0", "?", "?", "?") + Rekord("8:00", "G1", "T0", "S0", "R1") +
         // slot 1: one record per entry; the second has no room
         Rekord("9:00", "G0", "T0", "S0", "R0") + Rekord("9:00", "G0", "T1", "S1", "?") +
-        Rekord("9:00", "G1", "?", "?", "?") +
-        Rekord("10:00", "G0", "?", "?", "?") + Rekord("10:00", "G1", "?", "?", "?") +
-        Rekord("11:00", "G0", "?", "?", "?") + Rekord("11:00", "G1", "?", "?", "?");
+        Rekord("9:00", "G1", "?", "?", "?") + Rekord("10:00", "G0", "?", "?", "?") +
+        Rekord("10:00", "G1", "?", "?", "?") + Rekord("11:00", "G0", "?", "?", "?") +
+        Rekord("11:00", "G1", "?", "?", "?");
     EXPECT_EQ(Xml(p.m, u), naglowek + rekordy + "</plan_grup>\r\n");
 }
 
@@ -137,14 +137,26 @@ TEST(Xml, EntityFieldsBansColoursRetouchesAndVersionMarks)
         return r + "\r\n";
     };
     // the group's version mark only where it has an entry; the retouch escaped once
-    EXPECT_NE(t.find(rekord({{"godz", "9:00"}, {"oddz", "G0"}, {"oddzretusz", "a &amp; b"}, {"oddzzakaz", "?"},
-                             {"oddzkolor", "#F0F0A0"}, {"oddzzmiana", "7"}, {"nauczzmiana", "3"},
-                             {"salazakaz", "Tak"}, {"typ", "Uczelnia &lt;ą&gt;"}})),
+    EXPECT_NE(t.find(rekord({{"godz", "9:00"},
+                             {"oddz", "G0"},
+                             {"oddzretusz", "a &amp; b"},
+                             {"oddzzakaz", "?"},
+                             {"oddzkolor", "#F0F0A0"},
+                             {"oddzzmiana", "7"},
+                             {"nauczzmiana", "3"},
+                             {"salazakaz", "Tak"},
+                             {"typ", "Uczelnia &lt;ą&gt;"}})),
               std::string::npos)
         << t;
-    EXPECT_NE(t.find(rekord({{"godz", "10:00"}, {"oddz", "G0"}, {"oddzretusz", "?"}, {"oddzzakaz", "Tak"},
-                             {"oddzkolor", "#F0F0A0"}, {"oddzzmiana", "?"}, {"nauczzmiana", "?"},
-                             {"salazakaz", "?"}, {"typ", "Uczelnia &lt;ą&gt;"}})),
+    EXPECT_NE(t.find(rekord({{"godz", "10:00"},
+                             {"oddz", "G0"},
+                             {"oddzretusz", "?"},
+                             {"oddzzakaz", "Tak"},
+                             {"oddzkolor", "#F0F0A0"},
+                             {"oddzzmiana", "?"},
+                             {"nauczzmiana", "?"},
+                             {"salazakaz", "?"},
+                             {"typ", "Uczelnia &lt;ą&gt;"}})),
               std::string::npos)
         << t;
 }
@@ -193,7 +205,9 @@ TEST(Xml, UsableFieldsFollowTheViewAndTheFirstNameOption)
         {{}, true, true, {}},
         {{}, true, false, {kXmlRok, kXmlMies, kXmlDzien}},
         {{}, false, true, {kXmlImie}},
-        {{.PokazujNauczyciela = false}, true, true,
+        {{.PokazujNauczyciela = false},
+         true,
+         true,
          {kXmlNaucz, kXmlImie, kXmlNauczRetusz, kXmlNauczZakaz, kXmlNauczKolor, kXmlNauczZmiana}},
         {{.PokazujGrupe = false}, true, true, {kXmlOddz, kXmlOddzRetusz, kXmlOddzZakaz, kXmlOddzKolor, kXmlOddzZmiana}},
         {{.PokazujPrzedmiot = false}, true, true, {kXmlPrzedm, kXmlPrzedmKolor, kXmlPrzedmRodz}},
@@ -254,9 +268,15 @@ TEST(Xml, EveryEncodingRecodesOnceAfterEscaping)
     p.m.Oddzialy[0].Nazwa += '\x81';  // a byte Windows-1250 leaves undefined
     PierwszyDzien(p.m);
     const std::pair<int, std::string> przypadki[] = {
-        {0, "\xA3\xF3" "d" "\xBC &#8211; &lt;a&gt;&amp; \x81"},
-        {1, "\xC5\x81\xC3\xB3" "d" "\xC5\xBA \xE2\x80\x93 &lt;a&gt;&amp; \xC2\x81"},
-        {2, "\xA3\xF3" "d" "\x9F \x96 &lt;a&gt;&amp; &#129;"},
+        {0, "\xA3\xF3"
+            "d"
+            "\xBC &#8211; &lt;a&gt;&amp; \x81"},
+        {1, "\xC5\x81\xC3\xB3"
+            "d"
+            "\xC5\xBA \xE2\x80\x93 &lt;a&gt;&amp; \xC2\x81"},
+        {2, "\xA3\xF3"
+            "d"
+            "\x9F \x96 &lt;a&gt;&amp; &#129;"},
     };
     for (const auto& [kodowanie, nazwa] : przypadki) {
         const std::string t = Xml(p.m, Ustawienia({kXmlOddz}, kXmlGrupy, kodowanie));
@@ -375,8 +395,8 @@ TEST(Xml, SampleInEveryKindAndEncodingIsValidAgainstItsOwnDeclaration)
     for (int planDla : {kXmlGrupy, kXmlNauczyciele, kXmlSale}) {
         for (int kodowanie : {0, 1, 2}) {
             for (bool pomijaj : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "kind " << planDla << " encoding " << kodowanie << " skip "
-                                                << pomijaj);
+                SCOPED_TRACE(testing::Message()
+                             << "kind " << planDla << " encoding " << kodowanie << " skip " << pomijaj);
                 TUstawieniaXml u;
                 u.Pola.fill(true);
                 u.PlanDla = planDla;
@@ -386,8 +406,9 @@ TEST(Xml, SampleInEveryKindAndEncodingIsValidAgainstItsOwnDeclaration)
                 const QString plik = k.Plik("plan.xml");
                 const TWynikZapisu w = EksportujXml(*m, {}, u, plik);
                 ASSERT_TRUE(w.Udany) << w.Komunikat.toStdString();
-                EXPECT_EQ(Uruchom(QStringLiteral("xmllint"), {QStringLiteral("--valid"), QStringLiteral("--noout"), plik}),
-                          0);
+                EXPECT_EQ(
+                    Uruchom(QStringLiteral("xmllint"), {QStringLiteral("--valid"), QStringLiteral("--noout"), plik}),
+                    0);
                 std::string wynik;
                 const QString korzen = QString::fromLatin1(korzenie[planDla]);
                 ASSERT_EQ(Uruchom(QStringLiteral("xmllint"),
@@ -397,7 +418,7 @@ TEST(Xml, SampleInEveryKindAndEncodingIsValidAgainstItsOwnDeclaration)
                 EXPECT_EQ(std::stoi(wynik), OczekiwaneRekordy(*m, planDla));
                 // the awkward name reads back exactly, whatever the encoding
                 const char* pole = planDla == kXmlGrupy ? "oddz" : planDla == kXmlNauczyciele ? "naucz" : "sala";
-                const std::string nazwa = planDla == kXmlGrupy        ? m->Oddzialy[0].Nazwa
+                const std::string nazwa = planDla == kXmlGrupy         ? m->Oddzialy[0].Nazwa
                                           : planDla == kXmlNauczyciele ? m->Nauczyciele[0].Nazwisko
                                                                        : m->Sale[0].Nazwa;
                 ASSERT_EQ(Uruchom(QStringLiteral("xmllint"),
@@ -415,4 +436,4 @@ TEST(Xml, SampleInEveryKindAndEncodingIsValidAgainstItsOwnDeclaration)
     }
 }
 
-} // namespace
+}  // namespace

@@ -79,4 +79,4 @@ TEST(ExportFile, AWriterLeftUnfinishedLeavesNoTrace)
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
-} // namespace
+}  // namespace

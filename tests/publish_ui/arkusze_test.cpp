@@ -55,7 +55,7 @@ struct Arkusze : Sesja {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(ArkuszOkno, BanToggleFromABannedCursorCellUnbansEveryFreeCellAndSkipsBusyOnes)
 {
@@ -187,8 +187,7 @@ TEST(ArkuszOkno, OpensWithAsManyTeachersBeforeTheCursorsOneAsFit)
             } else {
                 // one teacher more before would push the cursor's out of view
                 EXPECT_GT(g.LeftCol(), g.FixedCols());
-                EXPECT_GT(g.CellRectQ(kolumna, 1).right() + g.ColWidths(g.LeftCol() - 1) + 1,
-                          g.viewport()->width());
+                EXPECT_GT(g.CellRectQ(kolumna, 1).right() + g.ColWidths(g.LeftCol() - 1) + 1, g.viewport()->width());
             }
         };
         sprawdz();

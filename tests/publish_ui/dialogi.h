@@ -112,4 +112,3 @@ inline std::shared_ptr<TGolaNazwa> ZapiszGolaNazwa(const QString& folder, const 
         nad);
     return wynik;
 }
-

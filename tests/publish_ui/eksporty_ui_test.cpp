@@ -279,9 +279,9 @@ TEST(LoadBars, GeneratesBesideThePlanFileAndShowsTheRuns)
     const QString plik = s.Plik("plany.rtf");
     ASSERT_TRUE(QFile::exists(plik));
     const TUstawieniaRtf u = okno.Ustawienia();
-    EXPECT_EQ(Czytaj(plik), ZbudujPaskiObciazen(s.sesja.Model, u,
-                                                BudowniczyOczekRtf(u.PlanyDla, s.sesja.Model, s.sesja.Plan, {}))
-                                .Rtf());
+    EXPECT_EQ(
+        Czytaj(plik),
+        ZbudujPaskiObciazen(s.sesja.Model, u, BudowniczyOczekRtf(u.PlanyDla, s.sesja.Model, s.sesja.Plan, {})).Rtf());
     const QString podglad = okno.RichEdit1->toPlainText();
     EXPECT_TRUE(podglad.contains(U("T0"))) << podglad.toStdString();
     EXPECT_TRUE(podglad.contains(U("Poniedziałek, 9:00: [G0"))) << podglad.toStdString();
@@ -324,7 +324,7 @@ TEST(LoadBars, EditingBeforeGeneratingSaysWhatToDo)
     EXPECT_FALSE(otwarto);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -355,4 +355,4 @@ TEST(ExportDialogs, EveryControlFitsTheWindow)
     }
 }
 
-} // namespace
+}  // namespace

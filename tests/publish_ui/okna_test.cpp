@@ -206,7 +206,8 @@ TEST(CalendarDialog, PickersFollowThePlansDatesAndTheCallerNamesTheFiles)
         NaModalnym([&](QWidget*) {
             EXPECT_EQ(d.DateTimePicker1->isEnabled(), !daty);
             EXPECT_EQ(d.DateTimePicker2->isEnabled(), !daty);
-            EXPECT_TRUE(d.Label14->text().contains(daty ? QStringLiteral("plan długi") : QStringLiteral("powtarzalny")));
+            EXPECT_TRUE(
+                d.Label14->text().contains(daty ? QStringLiteral("plan długi") : QStringLiteral("powtarzalny")));
             EXPECT_EQ(d.Edit1->text(), QStringLiteral("Kalendarze oddziałów"));
             EXPECT_EQ(d.Edit2->text(), QStringLiteral("o"));
             if (!daty)
@@ -356,4 +357,4 @@ TEST(SaveDialogs, EveryExportAsksBeforeABareNameReplacesItsFile)
     }
 }
 
-} // namespace
+}  // namespace

@@ -19,14 +19,15 @@ namespace {
 // G0, two rooms; G0 has S0 (R0), S1 and S2 (R1) at slot 0.
 struct Oczko : Sesja {
     std::vector<std::pair<int, int>> odswiezone;
-    Oczko() : Sesja([] {
-        Instytucja in(1, 4, 2, 3, 3, 2);
-        in.Lekcja(0, 0, 2, 0);
-        in.Lekcja(0, 1, 2, 1);
-        in.Lekcja(0, 2, 2, 2);
-        in.m.Opcje.ImiePrzedNazwiskiem = 0;
-        return in;
-    }())
+    Oczko()
+        : Sesja([] {
+              Instytucja in(1, 4, 2, 3, 3, 2);
+              in.Lekcja(0, 0, 2, 0);
+              in.Lekcja(0, 1, 2, 1);
+              in.Lekcja(0, 2, 2, 2);
+              in.m.Opcje.ImiePrzedNazwiskiem = 0;
+              return in;
+          }())
     {
         Wpisz(0, 0, 0, 0);
         Wpisz(0, 0, 1);
@@ -56,7 +57,7 @@ std::vector<QString> Kolumna0(Celledi::TCellEdi& g)
     return w;
 }
 
-} // namespace
+}  // namespace
 
 TEST(LupaOkno, DeleteRenumbersTheRestADragSwapsAndAnEmptySubCellGoesIn)
 {

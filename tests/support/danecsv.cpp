@@ -21,7 +21,7 @@ void Kopiuj(const QString& z, const QString& do_)
         throw std::runtime_error("cannot copy " + z.toStdString());
 }
 
-} // namespace
+}  // namespace
 
 QString FolderCsvTestu(const char* nazwa)
 {

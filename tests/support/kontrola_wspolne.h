@@ -110,10 +110,10 @@ struct CzystyPlan : Uczelnia {
     CzystyPlan() : Uczelnia({4, 4, 4, 4, 4}, 3, 3, 4, 3)
     {
         Zespol(0, {0, 1});
-        Lekcja(0, 0, 2, 0);          // a lecture of groups 0 and 1
+        Lekcja(0, 0, 2, 0);  // a lecture of groups 0 and 1
         Lekcja(0, 1, 2, 1);
         Lekcja(1, 1, 1, 1);
-        Lekcja(2, 2, 3, 2, {2});     // one block of two still to place
+        Lekcja(2, 2, 3, 2, {2});  // one block of two still to place
         Lekcja(2, 3, 1, 0);
         for (int d : {0, 1}) {
             Wpisz(Slot(d, 0), 0, 0, 0);

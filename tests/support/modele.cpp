@@ -65,10 +65,7 @@ TRamkaOkna Ramka(int ziarno)
                       Uklad(2 + ziarno % 4, 2 + ziarno % 5, ziarno)};
 }
 
-TOknoNaWierzchu NaWierzchu(int ziarno)
-{
-    return TOknoNaWierzchu{Ramka(ziarno), true, true};
-}
+TOknoNaWierzchu NaWierzchu(int ziarno) { return TOknoNaWierzchu{Ramka(ziarno), true, true}; }
 
 // ---- a hand-written component stream ----
 
@@ -84,7 +81,7 @@ void Int32(std::string& b, std::int32_t v)
         b.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
 }
 
-} // namespace
+}  // namespace
 
 void WypelnijModelBogaty(TModel& m)
 {
@@ -208,8 +205,8 @@ TStanOkien StanOkienBogaty()
     TStanOkien st;
     st.Menu = TPolozenie{1, 2, 303, 604};
     int z = 0;
-    for (TRamkaOkna* r : {&st.Dni, &st.Naucz, &st.Oddz, &st.Przedm, &st.Sale, &st.Przydz, &st.PrzydzPodsum,
-                          &st.Zesp, &st.WolneSale, &st.Konc, &st.ListaA, &st.Spos, &st.Automat, &st.Prog})
+    for (TRamkaOkna* r : {&st.Dni, &st.Naucz, &st.Oddz, &st.Przedm, &st.Sale, &st.Przydz, &st.PrzydzPodsum, &st.Zesp,
+                          &st.WolneSale, &st.Konc, &st.ListaA, &st.Spos, &st.Automat, &st.Prog})
         *r = Ramka(++z);
     st.Plan.Ramka = Ramka(++z);
     st.Plan.Skondensowana = true;
@@ -218,8 +215,8 @@ TStanOkien StanOkienBogaty()
     st.Plan.PokazujGrupe = false;
     st.Plan.PokazujSale = false;
     st.Plan.TrybKoloru = 3;
-    for (TOknoNaWierzchu* o : {&st.DyspSala, &st.MPrzydzOddz, &st.MPrzydzNaucz, &st.Lupa, &st.DyspOddz,
-                               &st.DyspNaucz, &st.DyspDogr})
+    for (TOknoNaWierzchu* o :
+         {&st.DyspSala, &st.MPrzydzOddz, &st.MPrzydzNaucz, &st.Lupa, &st.DyspOddz, &st.DyspNaucz, &st.DyspDogr})
         *o = NaWierzchu(++z);
     st.ListaB.Polozenie = TPolozenie{-5, 7, 200, 300};
     st.ListaB.Kolory = {1, 2, 3, 4, 5, 6, 0x00FFFFFF};
@@ -259,13 +256,32 @@ TStanOkien StanOkienBogaty()
 void OznaczJakPoOdczycie(TStanOkien& st, int v)
 {
     const int rok = v <= 68 ? 2002 : (v <= 72 ? 2004 : 2005);
-    for (TRamkaOkna* r : {&st.Dni, &st.Naucz, &st.Oddz, &st.Przedm, &st.Sale, &st.Przydz, &st.PrzydzPodsum,
-                          &st.Zesp, &st.Plan.Ramka, &st.DyspSala.Ramka, &st.MPrzydzOddz.Ramka,
-                          &st.MPrzydzNaucz.Ramka, &st.WolneSale, &st.Konc, &st.Lupa.Ramka, &st.ListaA,
-                          &st.ListaC.Ramka, &st.Spos, &st.DyspOddz.Ramka, &st.DyspNaucz.Ramka,
-                          &st.DyspDogr.Ramka, &st.PlanNaucz.Ramka, &st.Automat, &st.PlanSal.Ramka, &st.Prog,
-                          &st.Najlepsze.Ramka})
-    {
+    for (TRamkaOkna* r : {&st.Dni,
+                          &st.Naucz,
+                          &st.Oddz,
+                          &st.Przedm,
+                          &st.Sale,
+                          &st.Przydz,
+                          &st.PrzydzPodsum,
+                          &st.Zesp,
+                          &st.Plan.Ramka,
+                          &st.DyspSala.Ramka,
+                          &st.MPrzydzOddz.Ramka,
+                          &st.MPrzydzNaucz.Ramka,
+                          &st.WolneSale,
+                          &st.Konc,
+                          &st.Lupa.Ramka,
+                          &st.ListaA,
+                          &st.ListaC.Ramka,
+                          &st.Spos,
+                          &st.DyspOddz.Ramka,
+                          &st.DyspNaucz.Ramka,
+                          &st.DyspDogr.Ramka,
+                          &st.PlanNaucz.Ramka,
+                          &st.Automat,
+                          &st.PlanSal.Ramka,
+                          &st.Prog,
+                          &st.Najlepsze.Ramka}) {
         r->Uklad.rok = rok;
         if (rok == 2005)
             r->Uklad.wersja = static_cast<std::uint8_t>(v);
@@ -274,8 +290,8 @@ void OznaczJakPoOdczycie(TStanOkien& st, int v)
     if (rok == 2005)
         st.ListaB.Uklad.wersja = static_cast<std::uint8_t>(v);
     st.Plan.WidokOdczytany = v > 90;
-    for (TOknoNaWierzchu* o : {&st.DyspSala, &st.MPrzydzOddz, &st.MPrzydzNaucz, &st.Lupa, &st.DyspOddz,
-                               &st.DyspNaucz, &st.DyspDogr})
+    for (TOknoNaWierzchu* o :
+         {&st.DyspSala, &st.MPrzydzOddz, &st.MPrzydzNaucz, &st.Lupa, &st.DyspOddz, &st.DyspNaucz, &st.DyspDogr})
         o->NaWierzchuOdczytane = v >= 83;
     st.ListaB.KoloryOdczytane = v >= 69;
     st.ListaC.Kolor1Odczytany = v >= 83;
@@ -294,8 +310,8 @@ void OznaczJakPoOdczycie(TStanOkien& st, int v)
     if (v < 75)
         st.Odczytane[kOknoInfoPanel] = false;
     if (v < 91)
-        st.Odczytane[kOknoExcel] = st.Odczytane[kOknoPlHtml] = st.Odczytane[kOknoICalendar] =
-            st.Odczytane[kOknoPlXml] = false;
+        st.Odczytane[kOknoExcel] = st.Odczytane[kOknoPlHtml] = st.Odczytane[kOknoICalendar] = st.Odczytane[kOknoPlXml] =
+            false;
 }
 
 void WypelnijModelDuzy(TModel& m, int nauczycieli, int grup, int przedmiotow, int sal, int dni, int godzin)
@@ -510,8 +526,8 @@ std::string ZbudujStaryPlik(const TStaryPlik& p)
     ramka(st.Zesp);
     ramka(st.Plan.Ramka);
     if (v > 90) {
-        for (bool b : {st.Plan.Skondensowana, st.Plan.Mikrookienko, st.Plan.PokazujNauczyciela,
-                       st.Plan.PokazujGrupe, st.Plan.PokazujPrzedmiot, st.Plan.PokazujSale})
+        for (bool b : {st.Plan.Skondensowana, st.Plan.Mikrookienko, st.Plan.PokazujNauczyciela, st.Plan.PokazujGrupe,
+                       st.Plan.PokazujPrzedmiot, st.Plan.PokazujSale})
             s.PiszBool(b);
         s.PiszInt32(st.Plan.TrybKoloru);
         for (int i = 0; i < 20; ++i)

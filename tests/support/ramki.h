@@ -37,10 +37,7 @@ inline TPolozenie Ramka(const QWidget* w)
     return Z(o && w->isVisible() ? o->frameGeometry() : w->frameGeometry());
 }
 
-inline QRect Obszar()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
+inline QRect Obszar() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
 // A frame size the window can take: its form's size, no smaller than its
 // layout allows (with room for a frame), at most three quarters of the
@@ -48,8 +45,11 @@ inline QRect Obszar()
 inline QSize Rozmiar(const QWidget* w)
 {
     const QSize najmniej = w->minimumSizeHint().expandedTo(w->minimumSize()) + QSize(20, 60);
-    return w->size().expandedTo(najmniej).boundedTo(Obszar().size() * 3 / 4).expandedTo(najmniej).boundedTo(
-        Obszar().size());
+    return w->size()
+        .expandedTo(najmniej)
+        .boundedTo(Obszar().size() * 3 / 4)
+        .expandedTo(najmniej)
+        .boundedTo(Obszar().size());
 }
 
 // The i-th window's record wholly on the screen, each at a place of its own.
@@ -88,8 +88,8 @@ inline bool CzekajNaRamke(const QWidget* w, const TPolozenie& oczekiwana)
     while (t.elapsed() < 8000) {
         const QWindow* o = w->windowHandle();
         const QMargins m = o ? o->frameMargins() : QMargins();
-        const bool oprawione = o && o->isExposed() && !m.isNull() && m.left() >= 0 && m.top() >= 0 &&
-                               m.right() >= 0 && m.bottom() >= 0;
+        const bool oprawione =
+            o && o->isExposed() && !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
         if (oprawione && Ramka(w) == oczekiwana && PolozenieOkna(w) == oczekiwana)
             return true;
         QTest::qWait(20);
@@ -97,4 +97,4 @@ inline bool CzekajNaRamke(const QWidget* w, const TPolozenie& oczekiwana)
     return false;
 }
 
-} // namespace ramki
+}  // namespace ramki

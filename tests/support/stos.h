@@ -214,4 +214,4 @@ inline bool NaXcbZMenedzerem()
     return jest;
 }
 
-} // namespace stos
+}  // namespace stos

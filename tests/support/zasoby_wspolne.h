@@ -40,10 +40,29 @@ inline TStrumienOdczytu Odczyt(const std::string& dane, int wersja = kNajnowszaW
 // Little-endian byte builder for hand-made old records.
 struct TBajty {
     std::string b;
-    TBajty& u8(int v) { b.push_back(static_cast<char>(v & 0xFF)); return *this; }
-    TBajty& i16(int v) { u8(v); u8(v >> 8); return *this; }
-    TBajty& i32(long long v) { for (int i = 0; i < 4; ++i) u8(static_cast<int>(v >> (8 * i))); return *this; }
-    TBajty& str(const std::string& s) { u8(static_cast<int>(s.size())); b += s; return *this; }
+    TBajty& u8(int v)
+    {
+        b.push_back(static_cast<char>(v & 0xFF));
+        return *this;
+    }
+    TBajty& i16(int v)
+    {
+        u8(v);
+        u8(v >> 8);
+        return *this;
+    }
+    TBajty& i32(long long v)
+    {
+        for (int i = 0; i < 4; ++i)
+            u8(static_cast<int>(v >> (8 * i)));
+        return *this;
+    }
+    TBajty& str(const std::string& s)
+    {
+        u8(static_cast<int>(s.size()));
+        b += s;
+        return *this;
+    }
 };
 
 // A small institution: a week of 2 days x 3 periods, teachers T0..T2,
@@ -85,4 +104,4 @@ inline void Uloz(TModel& model, int g, int p, int moment, int n, int s)
 
 inline std::vector<short> Lista(std::span<const short> w) { return {w.begin(), w.end()}; }
 
-} // namespace zasoby
+}  // namespace zasoby

@@ -317,9 +317,7 @@ int Automat(const std::vector<const char*>& a)
         zapisano = ZapiszPlan(m, p.okna, wynik) && zapisano;
         return zapisano;
     };
-    z.PoWierszu = [&](int w) {
-        std::printf("%d\t%d%s\n", w, m.Automat[w].Wynik, zapisWiersza ? "\tsaved" : "");
-    };
+    z.PoWierszu = [&](int w) { std::printf("%d\t%d%s\n", w, m.Automat[w].Wynik, zapisWiersza ? "\tsaved" : ""); };
     UruchomAutomat(e.plan, m.Automat, od, z);
     p.okna.Plan.Ramka.Uklad = UkladEdytora(m, p.okna.Plan.Ramka.Uklad);
     if (!zapisano || !ZapiszPlan(m, p.okna, wynik))
@@ -712,14 +710,15 @@ const Polecenie kPolecenia[] = {
     {"best", "best FILE --area G1,S1,G2,S2 [--rows N]", Best},
     {"finish", "finish FILE GROUP", Finish},
     {"check", "check FILE [--repair OUT]", Check},
-    {"export", "export xml FILE OUT [--kind groups|teachers|rooms] [--encoding iso|utf8|win] [--skip|--no-skip] "
-               "[--fields NAME,...]\n  plntool export rtf FILE OUT [--kind teachers|groups|rooms] "
-               "[--hours always|runs|first|never] [--all]\n  plntool export sheet FILE OUT "
-               "[--source teachers|groups|rooms|micro-teachers|micro-groups|micro-rooms] [--style 0..3] "
-               "[--margins L,T] [--gaps H,V] [--all] [--keep-empty] [--no-days] [--no-borders]"
-               "\n  plntool export html FILE OUTDIR "
-               "[--kind teachers|groups|rooms] [--encoding 0|1|2] [--one-file]\n  plntool export ical FILE OUTDIR "
-               "[--kind teachers|groups] [--encoding 0|1|2]",
+    {"export",
+     "export xml FILE OUT [--kind groups|teachers|rooms] [--encoding iso|utf8|win] [--skip|--no-skip] "
+     "[--fields NAME,...]\n  plntool export rtf FILE OUT [--kind teachers|groups|rooms] "
+     "[--hours always|runs|first|never] [--all]\n  plntool export sheet FILE OUT "
+     "[--source teachers|groups|rooms|micro-teachers|micro-groups|micro-rooms] [--style 0..3] "
+     "[--margins L,T] [--gaps H,V] [--all] [--keep-empty] [--no-days] [--no-borders]"
+     "\n  plntool export html FILE OUTDIR "
+     "[--kind teachers|groups|rooms] [--encoding 0|1|2] [--one-file]\n  plntool export ical FILE OUTDIR "
+     "[--kind teachers|groups] [--encoding 0|1|2]",
      Export},
 };
 
@@ -731,7 +730,7 @@ int Uzycie()
     return kZleWywolanie;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

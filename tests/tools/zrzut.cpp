@@ -79,8 +79,8 @@ void Dysp(TZrzut& z, const std::string& k, const TDysp& d)
         const auto w = d.Wpisy(m);
         if (d.Znacznik(m) == 0 && d.Wersja(m) == 0 && w.empty())
             continue;
-        std::string s = "znacznik=" + std::to_string(d.Znacznik(m)) + " wersja=" + std::to_string(d.Wersja(m)) +
-                        " wpisy=";
+        std::string s =
+            "znacznik=" + std::to_string(d.Znacznik(m)) + " wersja=" + std::to_string(d.Wersja(m)) + " wpisy=";
         for (std::size_t i = 0; i < w.size(); ++i)
             s += (i ? "," : "") + std::to_string(w[i]);
         z.Linia(Nr(k, m), s);
@@ -111,8 +111,8 @@ void Czcionka(TZrzut& z, const std::string& k, const TCzcionka& f)
 {
     z.Tekst(k + ".nazwa", f.nazwa);
     z.Liczba(k + ".rozmiar", f.rozmiar);
-    z.Linia(k + ".styl", std::string(f.pogrubiona ? "B" : "-") + (f.kursywa ? "I" : "-") +
-                             (f.podkreslona ? "U" : "-") + (f.przekreslona ? "S" : "-"));
+    z.Linia(k + ".styl", std::string(f.pogrubiona ? "B" : "-") + (f.kursywa ? "I" : "-") + (f.podkreslona ? "U" : "-") +
+                             (f.przekreslona ? "S" : "-"));
     z.Kolor(k + ".kolor", f.kolor);
     z.Liczba(k + ".zestaw", f.zestaw);
 }
@@ -277,7 +277,7 @@ void Okna(TZrzut& z, const TStanOkien& st)
         Polozenie(z, "okno.Tffhtml.polozenie", st.StaryHtml);
 }
 
-} // namespace
+}  // namespace
 
 std::string ZrzutPlanu(const TModel& m, const TStanOkien& okna)
 {

@@ -140,7 +140,7 @@ void PorownajRamke(const TRamkaOkna& odczytana, const TRamkaOkna& zapisana)
     EXPECT_EQ(odczytana.Uklad.DefaultSzerIo, zapisana.Uklad.DefaultSzerIo);
 }
 
-} // namespace
+}  // namespace
 
 TEST(KonfiguracjaPrzegladarki, EveryAcceptedLayoutReadsAndIsRewrittenNewest)
 {
@@ -251,17 +251,24 @@ TEST(KonfiguracjaPrzegladarki, EveryTruncationKeepsEveryRecordBeforeTheCut)
             ASSERT_EQ(k.PlikOdczytany, przed(g.nazwa));
             ASSERT_EQ(k.PlikPlanu, przed(g.nazwa) ? zrodlo.PlikPlanu : QString());
 
-            const TRamkaOkna* odczytane[] = {&k.Menu, &k.DyspSala.Ramka, &k.DyspOddz.Ramka,
-                                             &k.DyspNaucz.Ramka, &k.PlanNaucz.Ramka, &k.PlanSal.Ramka};
-            const TRamkaOkna* zapisane[] = {&zrodlo.Menu, &zrodlo.DyspSala.Ramka, &zrodlo.DyspOddz.Ramka,
-                                            &zrodlo.DyspNaucz.Ramka, &zrodlo.PlanNaucz.Ramka,
+            const TRamkaOkna* odczytane[] = {
+                &k.Menu,         &k.DyspSala.Ramka, &k.DyspOddz.Ramka, &k.DyspNaucz.Ramka, &k.PlanNaucz.Ramka,
+                &k.PlanSal.Ramka};
+            const TRamkaOkna* zapisane[] = {&zrodlo.Menu,
+                                            &zrodlo.DyspSala.Ramka,
+                                            &zrodlo.DyspOddz.Ramka,
+                                            &zrodlo.DyspNaucz.Ramka,
+                                            &zrodlo.PlanNaucz.Ramka,
                                             &zrodlo.PlanSal.Ramka};
-            const bool bloki[] = {k.MenuOdczytane, k.DyspSalaOdczytana, k.DyspOddzOdczytana,
+            const bool bloki[] = {k.MenuOdczytane,      k.DyspSalaOdczytana,  k.DyspOddzOdczytana,
                                   k.DyspNauczOdczytana, k.PlanNauczOdczytany, k.PlanSalOdczytany};
             const TKonfiguracjaPrzegladarki poczatkowa;
-            const TRamkaOkna* nietkniete[] = {&poczatkowa.Menu, &poczatkowa.DyspSala.Ramka,
-                                              &poczatkowa.DyspOddz.Ramka, &poczatkowa.DyspNaucz.Ramka,
-                                              &poczatkowa.PlanNaucz.Ramka, &poczatkowa.PlanSal.Ramka};
+            const TRamkaOkna* nietkniete[] = {&poczatkowa.Menu,
+                                              &poczatkowa.DyspSala.Ramka,
+                                              &poczatkowa.DyspOddz.Ramka,
+                                              &poczatkowa.DyspNaucz.Ramka,
+                                              &poczatkowa.PlanNaucz.Ramka,
+                                              &poczatkowa.PlanSal.Ramka};
             for (std::size_t o = 0; o < 6; ++o) {
                 SCOPED_TRACE(o);
                 ASSERT_EQ(bloki[o], przed(g.polozenie[o]));

@@ -42,7 +42,7 @@ bool Nowszy(const timespec& a, const timespec& b)
     return a.tv_sec > b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec > b.tv_nsec);
 }
 
-} // namespace
+}  // namespace
 
 TEST(KoniecDoKonca, OpenBrowsePrintCloseChangesNothingButTheSettingsFile)
 {

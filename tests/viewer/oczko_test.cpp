@@ -64,7 +64,7 @@ bool Rowne(const std::vector<TKsztalt>& a, const std::vector<TKsztalt>& b)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 TEST(OczkoPrzegladarki, EqualsTheEditorsCellsButForItsOwnRules)
 {
@@ -103,8 +103,8 @@ TEST(OczkoPrzegladarki, EqualsTheEditorsCellsButForItsOwnRules)
                     const TPodoczko& v = przegladarka.Podoczka[static_cast<std::size_t>(i)];
                     EXPECT_EQ(v.Tekst, oczekiwany);
                     EXPECT_FALSE(v.Tekst.contains(QLatin1Char('*')));
-                    EXPECT_EQ(v.Kolor, zablokowany ? kKolorZablokowanego
-                                                   : edytor.Podoczka[static_cast<std::size_t>(i)].Kolor);
+                    EXPECT_EQ(v.Kolor,
+                              zablokowany ? kKolorZablokowanego : edytor.Podoczka[static_cast<std::size_t>(i)].Kolor);
                 }
                 EXPECT_EQ(przegladarka.Ramka, edytor.Ramka);
                 EXPECT_EQ(przegladarka.KolorRamki, edytor.KolorRamki);
@@ -143,8 +143,8 @@ TEST(OczkoPrzegladarki, HeadersAndCellsOutsideThePlan)
     }
     // beyond the groups or the shown slots, and in the info row or column:
     // the cell stays as the grid gave it
-    for (auto [x, y] : {std::pair{m.Oddzialy.Ile(), 0}, std::pair{0, m.Dni.WidoczneMomenty}, std::pair{-1, 0},
-                        std::pair{0, -1}}) {
+    for (auto [x, y] :
+         {std::pair{m.Oddzialy.Ile(), 0}, std::pair{0, m.Dni.WidoczneMomenty}, std::pair{-1, 0}, std::pair{0, -1}}) {
         TTekstOczka a;
         EXPECT_FALSE(OczkoPrzegladarki(m, *pl.p, TWidokPlanu{}, x, y, a));
         EXPECT_EQ(a.IlePodoczek(), 1);

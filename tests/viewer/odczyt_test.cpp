@@ -25,12 +25,9 @@ std::string PlikBogaty()
 
 // The data and the options of a model, as the canonical text shows them (the
 // window states are the viewer's own and not compared).
-std::string Dane(const TModel& m)
-{
-    return ZrzutPlanu(m, TStanOkien());
-}
+std::string Dane(const TModel& m) { return ZrzutPlanu(m, TStanOkien()); }
 
-} // namespace
+}  // namespace
 
 TEST(OdczytPrzegladarki, VersionsTakenAndRefused)
 {

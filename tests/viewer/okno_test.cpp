@@ -37,7 +37,7 @@ void ZapiszKonfiguracje(TStanowiskoPrzegladarki& s, const QString& plan)
     ASSERT_TRUE(ZapiszKonfiguracjePrzegladarki(s.Konfiguracja(), k, 104));
 }
 
-} // namespace
+}  // namespace
 
 TEST(OknoPrzegladarki, FirstStartShowsNoMessageNoPlanAndTheGuide)
 {
@@ -88,8 +88,7 @@ TEST(OknoPrzegladarki, TheRememberedPlanOpensAndReadingAnotherOneReplacesIt)
         QString plik;
         std::vector<int> komunikaty;
     };
-    for (const TZly& z : {TZly{Dane(QStringLiteral("zle/wersja105.pln")), {4, 1}},
-                          TZly{uciety, {1}},
+    for (const TZly& z : {TZly{Dane(QStringLiteral("zle/wersja105.pln")), {4, 1}}, TZly{uciety, {1}},
                           TZly{s.Sciezka(QStringLiteral("brak.pln")), {1}}}) {
         SCOPED_TRACE(z.plik.toStdString());
         WyczyscRejestrBledow();

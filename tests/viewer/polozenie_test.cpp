@@ -29,8 +29,12 @@ constexpr int kOkien = 6;
 // The records of the settings file in the order of the windows below.
 std::array<TPolozenie*, kOkien> Rekordy(TKonfiguracjaPrzegladarki& k)
 {
-    return {&k.Menu.Polozenie,           &k.DyspSala.Ramka.Polozenie,  &k.DyspOddz.Ramka.Polozenie,
-            &k.DyspNaucz.Ramka.Polozenie, &k.PlanNaucz.Ramka.Polozenie, &k.PlanSal.Ramka.Polozenie};
+    return {&k.Menu.Polozenie,
+            &k.DyspSala.Ramka.Polozenie,
+            &k.DyspOddz.Ramka.Polozenie,
+            &k.DyspNaucz.Ramka.Polozenie,
+            &k.PlanNaucz.Ramka.Polozenie,
+            &k.PlanSal.Ramka.Polozenie};
 }
 
 std::array<QWidget*, kOkien> Okna(TStanowiskoPrzegladarki& s)
@@ -102,7 +106,7 @@ std::array<TPolozenie, kOkien> Zapisane(const std::string& plik)
     return r;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PolozenieNaEkraniePrzegladarki, EveryWindowKeepsItsFrameStartAfterStart)
 {

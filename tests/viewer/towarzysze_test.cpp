@@ -59,7 +59,7 @@ QWidget* OknoRodzaju(TOknaPrzegladarki& o, TPolecenieVmenu p)
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(TowarzyszePrzegladarki, EachButtonOpensItsWindowWhichFollowsTheCursorAndReleasesTheButton)
 {
@@ -153,13 +153,15 @@ TEST(TowarzyszePrzegladarki, BansAndRetouchesChangeNothing)
     EXPECT_FALSE(o.PlanNaucz->SpeedButton7->isEnabled());
     EXPECT_FALSE(o.PlanSal->SpeedButton4->isEnabled());
     // the commands and the Z key, whatever reaches them
-    for (Tffdyspuniwer* w : {static_cast<Tffdyspuniwer*>(o.DyspOddz.get()), static_cast<Tffdyspuniwer*>(o.DyspNaucz.get()),
-                             static_cast<Tffdyspuniwer*>(o.DyspSala.get())}) {
+    for (Tffdyspuniwer* w :
+         {static_cast<Tffdyspuniwer*>(o.DyspOddz.get()), static_cast<Tffdyspuniwer*>(o.DyspNaucz.get()),
+          static_cast<Tffdyspuniwer*>(o.DyspSala.get())}) {
         w->ZakazWpisu();
         w->Retuszuj();
         QTest::keyClick(w->CellEdi1, Qt::Key_Z);
     }
-    for (TOknoArkusza* w : {static_cast<TOknoArkusza*>(o.PlanNaucz.get()), static_cast<TOknoArkusza*>(o.PlanSal.get())}) {
+    for (TOknoArkusza* w :
+         {static_cast<TOknoArkusza*>(o.PlanNaucz.get()), static_cast<TOknoArkusza*>(o.PlanSal.get())}) {
         w->ZakazWpisu();
         w->Retuszuj();
         QTest::keyClick(w->CellEdi1, Qt::Key_Z);
@@ -189,7 +191,8 @@ TEST(TowarzyszePrzegladarki, TeacherAndGroupCaptionsAreTheNameAloneAndTitleTheir
     EXPECT_EQ(o.DyspOddz->windowTitle(), Cp1250NaQString(m.Oddzialy[1].Nazwa));
 
     // "Publikuj w Internecie": the caption is the page's title and introduction
-    for (Tffdyspuniwer* w : {static_cast<Tffdyspuniwer*>(o.DyspNaucz.get()), static_cast<Tffdyspuniwer*>(o.DyspOddz.get())}) {
+    for (Tffdyspuniwer* w :
+         {static_cast<Tffdyspuniwer*>(o.DyspNaucz.get()), static_cast<Tffdyspuniwer*>(o.DyspOddz.get())}) {
         SCOPED_TRACE(w->objectName().toStdString());
         QString tytul, wstep;
         NaModalnym([&](QWidget* d) {
@@ -210,7 +213,8 @@ TEST(TowarzyszePrzegladarki, TheSheetsHaveNoBanRetouchSpreadsheetWordOrCalendarB
     auto& o = *s.Okna;
     s.Menu().Przycisk(TPolecenieVmenu::PlanNaucz)->click();
     s.Menu().Przycisk(TPolecenieVmenu::PlanSal)->click();
-    for (TOknoArkusza* w : {static_cast<TOknoArkusza*>(o.PlanNaucz.get()), static_cast<TOknoArkusza*>(o.PlanSal.get())}) {
+    for (TOknoArkusza* w :
+         {static_cast<TOknoArkusza*>(o.PlanNaucz.get()), static_cast<TOknoArkusza*>(o.PlanSal.get())}) {
         SCOPED_TRACE(w->objectName().toStdString());
         ASSERT_TRUE(w->isVisible());
         for (QToolButton* b : {w->SpeedButton7, w->SpeedButton4, w->SpeedButton5, w->SpeedButton6, w->SpeedButton18})
@@ -352,9 +356,9 @@ TEST(TowarzyszePrzegladarki, ASettingsFileCutShortKeepsEveryRecordBeforeTheCut)
             EXPECT_EQ(z.PlanSal.Ramka.Polozenie, PolozenieDomyslne(s.Okna->PlanSal.get()));
             EXPECT_EQ(z.DyspSala.Ramka.Polozenie, PolozenieOkna(okna[0]));
         }
-        for (const TPolozenie& r : {z.Menu.Polozenie, z.DyspSala.Ramka.Polozenie, z.DyspOddz.Ramka.Polozenie,
-                                    z.DyspNaucz.Ramka.Polozenie, z.PlanNaucz.Ramka.Polozenie,
-                                    z.PlanSal.Ramka.Polozenie})
+        for (const TPolozenie& r :
+             {z.Menu.Polozenie, z.DyspSala.Ramka.Polozenie, z.DyspOddz.Ramka.Polozenie, z.DyspNaucz.Ramka.Polozenie,
+              z.PlanNaucz.Ramka.Polozenie, z.PlanSal.Ramka.Polozenie})
             EXPECT_TRUE(PolozenieUzyteczne(r));
     }
 }

@@ -29,7 +29,7 @@ void Blok(TStrumienOdczytu& s, T& cel, bool& odczytany)
     CzytajRekord(s, cel);
 }
 
-} // namespace
+}  // namespace
 
 QString NazwaKonfiguracjiPrzegladarki(const TParametryUruchomieniowe& p)
 {

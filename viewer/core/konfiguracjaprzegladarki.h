@@ -31,8 +31,8 @@ inline constexpr std::int64_t kLimitKonfiguracjiPrzegladarki = 16LL << 20;
 
 struct TKonfiguracjaPrzegladarki {
     int Wersja = kWersjaKonfiguracjiPrzegladarki;  // the version byte read (the plan document takes it)
-    QString PlikPlanu;                            // empty: none remembered
-    TRamkaOkna Menu;                              // Tfvmenu: bounds and the grid CellEdi1
+    QString PlikPlanu;                             // empty: none remembered
+    TRamkaOkna Menu;                               // Tfvmenu: bounds and the grid CellEdi1
     TOknoNaWierzchu DyspSala, DyspOddz, DyspNaucz;
     TStanArkusza PlanNaucz, PlanSal;
     bool WiecejNiePokazuj = false;

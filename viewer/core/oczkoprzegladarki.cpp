@@ -10,12 +10,9 @@ namespace {
 // The marker radius and its reduction for narrow or low cells.
 constexpr int kPromienZnacznika = 6;
 
-bool MomentGrupy(const TModel& m, int x, int s)
-{
-    return JestGrupa(m, x) && MomentWidoczny(m, s);
-}
+bool MomentGrupy(const TModel& m, int x, int s) { return JestGrupa(m, x) && MomentWidoczny(m, s); }
 
-} // namespace
+}  // namespace
 
 int IlxPrzegladarki(const TModel& m) { return std::max(1, m.Oddzialy.Ile()); }
 
