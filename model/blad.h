@@ -45,6 +45,17 @@ private:
 // Shows the message and throws: the usual way to report a failure.
 [[noreturn]] void ZglosBlad(int kod);
 
+// Runs a command whose data-model failure ends it quietly: its message was
+// shown when it was raised.
+template <class F>
+void Bezpiecznie(F f)
+{
+    try {
+        f();
+    } catch (const EOrsamError&) {
+    }
+}
+
 // Scope guard showing the hourglass cursor while a long operation runs.
 // The GUI installs the hook; without one the guard does nothing.
 class IKursorKlepsydry {

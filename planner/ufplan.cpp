@@ -47,16 +47,6 @@ QString ZlamaniaLinii(QString t)
     return t;
 }
 
-// A data-model failure was shown by its message already; the command ends.
-template <class F>
-void Bezpiecznie(F f)
-{
-    try {
-        f();
-    } catch (const EOrsamError&) {
-    }
-}
-
 }  // namespace
 
 Tffplan::Tffplan(TSesja& sesja, QWidget* parent)

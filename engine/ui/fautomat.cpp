@@ -45,16 +45,6 @@ QToolButton* SpeedButton(QWidget* rodzic, const char* nazwa, const QString& podp
     return b;
 }
 
-// A data-model failure was shown by its message already; the command ends.
-template <class F>
-void Bezpiecznie(F f)
-{
-    try {
-        f();
-    } catch (const EOrsamError&) {
-    }
-}
-
 }  // namespace
 
 Tffautomat::Tffautomat(TSesja& sesja, QWidget* parent)
