@@ -24,32 +24,14 @@ class QToolButton;
 class Tffpllosa;
 
 // The main window's commands, in the order of its menus.
+// clang-format off
 enum class TPolecenieMenu {
-    Nowy,
-    KasujTylkoPlan,
-    NowyWOparciu,
-    NalozenieOgraniczen,
-    Odczyt,
-    ZapisJako,
-    Zapis,
-    ImportCsv,
-    Druk,
-    Koniec,
-    Dni,
-    Nauczyciele,
-    Oddzialy,
-    Przedmioty,
-    Izby,
-    Prog,
-    Sposreal,
-    Przydz,
-    Kontrola,
-    Plan,
-    Opcje,
-    Info,
-    SpisTresci,
-    Internet,
+    Nowy, KasujTylkoPlan, NowyWOparciu, NalozenieOgraniczen, Odczyt, ZapisJako, Zapis, ImportCsv, Druk, Koniec,
+    Dni, Nauczyciele, Oddzialy, Przedmioty, Izby, Prog, Sposreal, Przydz, Kontrola,
+    Plan, Opcje,
+    Info, SpisTresci, Internet,
 };
+// clang-format on
 
 class Tffmenu : public QMainWindow, public IPostep, public IStanOkna {
     Q_OBJECT

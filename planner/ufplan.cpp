@@ -138,27 +138,13 @@ const TOpisPolecenia kPoleceniaEdytora[] = {
 };
 
 // The tool buttons in the panel's order, two to a row.
+// clang-format off
 constexpr P kPrzyciskiEdytora[] = {
-    P::Wpisz,
-    P::Usun,
-    P::Sale,
-    P::Blokuj,
-    P::Zakaz,
-    P::Retusz,
-    P::Zaawansowanie,
-    P::PodsumowanieOddzialow,
-    P::PodsumowanieNauczycieli,
-    P::Opcje,
-    P::Druk,
-    P::Internet,
-    P::Excel,
-    P::Word,
-    P::Xml,
-    P::Ical,
-    P::Pomniejsz,
-    P::Powieksz,
-    P::Koniec,
+    P::Wpisz, P::Usun, P::Sale, P::Blokuj, P::Zakaz, P::Retusz, P::Zaawansowanie, P::PodsumowanieOddzialow,
+    P::PodsumowanieNauczycieli, P::Opcje, P::Druk, P::Internet, P::Excel, P::Word, P::Xml, P::Ical,
+    P::Pomniejsz, P::Powieksz, P::Koniec,
 };
+// clang-format on
 
 // The grid's keys on a body cell, in the grid's key codes: the first row
 // whose key matches with its modifiers held runs its command. Menu shortcuts
@@ -181,19 +167,11 @@ const TKlawiszPolecenia kKlawiszeSiatki[] = {
 constexpr P kKlikNaKursorze = P::Wpisz;
 
 // Commands that open a window another part of the program supplies.
-constexpr P kZewnetrzne[] = {P::Wsad,
-                             P::Automat,
-                             P::Najlepsze,
-                             P::Zaawansowanie,
-                             P::PodsumowanieOddzialow,
-                             P::PodsumowanieNauczycieli,
-                             P::Opcje,
-                             P::Druk,
-                             P::Internet,
-                             P::Excel,
-                             P::Word,
-                             P::Xml,
-                             P::Ical};
+// clang-format off
+constexpr P kZewnetrzne[] = {P::Wsad, P::Automat, P::Najlepsze, P::Zaawansowanie, P::PodsumowanieOddzialow,
+                             P::PodsumowanieNauczycieli, P::Opcje, P::Druk, P::Internet, P::Excel, P::Word,
+                             P::Xml, P::Ical};
+// clang-format on
 
 }  // namespace
 

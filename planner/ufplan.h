@@ -33,37 +33,16 @@ class QToolButton;
 // items and tool buttons; the windows that other parts of the program supply
 // are keyed by the command that opens them, and OpcjeKraty by the grid's
 // corner.
+// clang-format off
 enum class TPolecenieEdytora {
-    Wpisz,
-    WpiszWiersz,
-    Wsad,
-    Automat,
-    Najlepsze,
-    Sale,
-    Usun,
-    Blokuj,
-    Odblokuj,
-    Zakaz,
-    Retusz,
-    Cofnij,
-    Przywroc,
-    Druk,
-    Internet,
-    Excel,
-    Word,
-    Xml,
-    ZapiszJako,
-    Zapisz,
-    Koniec,
-    Zaawansowanie,
-    Opcje,
-    Pomniejsz,
-    Powieksz,
-    PodsumowanieOddzialow,
-    PodsumowanieNauczycieli,
-    Ical,
+    Wpisz, WpiszWiersz, Wsad, Automat, Najlepsze, Sale, Usun,
+    Blokuj, Odblokuj, Zakaz, Retusz, Cofnij, Przywroc,
+    Druk, Internet, Excel, Word, Xml, ZapiszJako, Zapisz, Koniec,
+    Zaawansowanie, Opcje, Pomniejsz, Powieksz,
+    PodsumowanieOddzialow, PodsumowanieNauczycieli, Ical,
     OpcjeKraty,
 };
+// clang-format on
 
 class Tffplan : public QMainWindow, public TOknoSiatki, public IEdytorPlanu, public IKontrolkiSilnika {
     Q_OBJECT

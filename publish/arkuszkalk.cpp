@@ -328,17 +328,10 @@ void TPisarz::Naglowek()
 void TPisarz::Pisz(const TRekord& r)
 {
     const TColor k = Celledi::RozwiazKolor(r.Kolor);
-    const int liczby[] = {r.Kol1,
-                          r.Wiersz1,
-                          r.Kol2,
-                          r.Wiersz2,
-                          r.Lewo,
-                          r.Gora,
-                          r.Szer,
-                          r.Wys,
-                          Celledi::Czerwony(k),
-                          Celledi::Zielony(k),
-                          Celledi::Niebieski(k)};
+    // clang-format off
+    const int liczby[] = {r.Kol1, r.Wiersz1, r.Kol2, r.Wiersz2, r.Lewo, r.Gora, r.Szer, r.Wys,
+                          Celledi::Czerwony(k), Celledi::Zielony(k), Celledi::Niebieski(k)};
+    // clang-format on
     w_ += r.Tekst;
     w_ += QLatin1Char('\t');
     for (int v : liczby) {

@@ -27,36 +27,17 @@ inline constexpr int kXmlNauczyciele = 1;
 inline constexpr int kXmlSale = 2;
 
 // The fields of a record, in element order.
+// clang-format off
 enum TPoleXmlNr : int {
-    kXmlRok,
-    kXmlMies,
-    kXmlDzien,
-    kXmlDzienTyg,
-    kXmlGodz,
-    kXmlOddz,
-    kXmlOddzRetusz,
-    kXmlOddzZakaz,
-    kXmlOddzKolor,
-    kXmlOddzZmiana,
-    kXmlNaucz,
-    kXmlImie,
-    kXmlNauczRetusz,
-    kXmlNauczZakaz,
-    kXmlNauczKolor,
-    kXmlNauczZmiana,
-    kXmlPrzedm,
-    kXmlPrzedmKolor,
-    kXmlSala,
-    kXmlSalaRetusz,
-    kXmlSalaZakaz,
-    kXmlSalaKolor,
-    kXmlSalaZmiana,
-    kXmlPrzedmRodz,
-    kXmlKier,
-    kXmlSem,
-    kXmlTyp,
+    kXmlRok, kXmlMies, kXmlDzien, kXmlDzienTyg, kXmlGodz,
+    kXmlOddz, kXmlOddzRetusz, kXmlOddzZakaz, kXmlOddzKolor, kXmlOddzZmiana,
+    kXmlNaucz, kXmlImie, kXmlNauczRetusz, kXmlNauczZakaz, kXmlNauczKolor, kXmlNauczZmiana,
+    kXmlPrzedm, kXmlPrzedmKolor,
+    kXmlSala, kXmlSalaRetusz, kXmlSalaZakaz, kXmlSalaKolor, kXmlSalaZmiana,
+    kXmlPrzedmRodz, kXmlKier, kXmlSem, kXmlTyp,
     kPolXml
 };
+// clang-format on
 
 // What must be on for a field's check box to be usable.
 enum class TWarunekPolaXml { Zawsze, Daty, Grupa, Nauczyciel, Imie, Przedmiot, Sala };

@@ -35,29 +35,16 @@ class TCellEdi;
 }
 
 // The main window's commands, in the order of its menus and tool panel.
+// clang-format off
 enum class TPolecenieVmenu {
-    Odczytaj,
-    Koniec,
-    Skondensowana,
-    PokazujNauczyciela,
-    PokazujOddzial,
-    PokazujPrzedmiot,
-    PokazujSale,
-    NauczKolor,
-    OddzKolor,
-    PrzedmKolor,
-    SalaKolor,
-    BezKoloru,
-    Info,
-    Orsam,
-    OknoNaucz,
-    OknoOddz,
-    OknoSal,
-    PlanNaucz,
-    PlanSal,
-    Drukuj,
-    Publikuj,
+    Odczytaj, Koniec,
+    Skondensowana, PokazujNauczyciela, PokazujOddzial, PokazujPrzedmiot, PokazujSale,
+    NauczKolor, OddzKolor, PrzedmKolor, SalaKolor, BezKoloru,
+    Info, Orsam,
+    OknoNaucz, OknoOddz, OknoSal, PlanNaucz, PlanSal,
+    Drukuj, Publikuj,
 };
+// clang-format on
 
 // The five companion buttons, SmallButton1 to SmallButton5, by the kind
 // under which their windows register (the plan editor's kinds).

@@ -590,33 +590,16 @@ private:
 
     void KomendaMenu()
     {
+        // clang-format off
         static const char* const komendy[] = {
-            "Nowy1",
-            "Kasujtylkoplandanepozostaw1",
-            "MenuOdczyt",
-            "MenuZapisJako",
-            "MenuZapis",
-            "MenuZapis",
-            "ImportujdanezpikwCSV1",
-            "MenuPlan",
-            "MenuPlan",
-            "MenuPlan",
-            "MenuPlan",
-            "MenuPlan",
-            "MenuPlan",
-            "MenuPlan",
-            "MenuDruk",
-            "Kontolapoprawnoci1",
-            "MenuNauczyciele",
-            "MenuPrzydz",
-            "MenuDni",
-            "Info1",
-            "csv",
-            "csv",
-            "csv",
-            "Nowywoparciuoistniejcyplan1",
+            "Nowy1",      "Kasujtylkoplandanepozostaw1", "MenuOdczyt", "MenuZapisJako", "MenuZapis",
+            "MenuZapis",  "ImportujdanezpikwCSV1",       "MenuPlan",   "MenuPlan",      "MenuPlan",
+            "MenuPlan",   "MenuPlan",                    "MenuPlan",   "MenuPlan",      "MenuDruk",
+            "Kontolapoprawnoci1", "MenuNauczyciele",     "MenuPrzydz", "MenuDni",       "Info1",
+            "csv",        "csv",                         "csv",        "Nowywoparciuoistniejcyplan1",
             "NalozenieOgraniczen",
         };
+        // clang-format on
         const QString k = QString::fromLatin1(komendy[Los(std::size(komendy))]);
         if (k == QLatin1String("csv")) {
             // the buttons of the import window when it is up

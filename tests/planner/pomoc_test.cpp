@@ -67,27 +67,12 @@ TEST(Help, EveryWindowHasAPageAndF1OpensIt)
     std::set<QString> nazwy;
     for (QWidget* w : okna)
         nazwy.insert(w->objectName());
-    for (const char* n : {"ffmenu",
-                          "ffplan",
-                          "fflistaa",
-                          "fflistab",
-                          "fflistac",
-                          "ffwsad",
-                          "ffpodwsad",
-                          "ffkontrola",
-                          "ffcsv",
-                          "ffsynchro",
-                          "ffnalozenieograniczen",
-                          "ffpl_err",
-                          "ffdruk",
-                          "ffopcje",
-                          "ffintro",
-                          "fforsam",
-                          "ffkonc",
-                          "ffautomat",
-                          "ffnajlepsze",
-                          "ffplopcjenew"})
+    // clang-format off
+    for (const char* n : {"ffmenu", "ffplan", "fflistaa", "fflistab", "fflistac", "ffwsad", "ffpodwsad",
+                          "ffkontrola", "ffcsv", "ffsynchro", "ffnalozenieograniczen", "ffpl_err", "ffdruk", "ffopcje",
+                          "ffintro", "fforsam", "ffkonc", "ffautomat", "ffnajlepsze", "ffplopcjenew"})
         EXPECT_TRUE(nazwy.count(QString::fromLatin1(n))) << n << " is not among the windows";
+    // clang-format on
 
     for (QWidget* w : okna) {
         if (w == p.Okna->Blad.get())
