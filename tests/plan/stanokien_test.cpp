@@ -26,15 +26,8 @@ TStanOkien StanPrzed()
     u.Szerokosci.assign(6, 11);
     u.Wysokosci.assign(7, 12);
     u.TurboMyszDragKolor = 0x00999999;
-    // clang-format off
-    for (TRamkaOkna* r : {&st.Dni, &st.Naucz, &st.Oddz, &st.Przedm, &st.Sale, &st.Przydz, &st.PrzydzPodsum,
-                          &st.Zesp, &st.Plan.Ramka, &st.DyspSala.Ramka, &st.MPrzydzOddz.Ramka,
-                          &st.MPrzydzNaucz.Ramka, &st.WolneSale, &st.Konc, &st.Lupa.Ramka, &st.ListaA,
-                          &st.ListaC.Ramka, &st.Spos, &st.DyspOddz.Ramka, &st.DyspNaucz.Ramka,
-                          &st.DyspDogr.Ramka, &st.PlanNaucz.Ramka, &st.Automat, &st.PlanSal.Ramka, &st.Prog,
-                          &st.Najlepsze.Ramka})
+    for (TRamkaOkna* r : RamkiOkien(st))
         *r = TRamkaOkna{TPolozenie{900, 900, 950, 950}, u};
-    // clang-format on
     st.ListaB.Uklad = u;
     st.ListaB.Kolory.fill(0x00999999);
     st.ListaC.Kolor1 = st.ListaC.Kolor2 = 0x00999999;

@@ -253,22 +253,26 @@ TStanOkien StanOkienBogaty()
     return st;
 }
 
+std::vector<TRamkaOkna*> RamkiOkien(TStanOkien& st)
+{
+    // clang-format off
+    return {&st.Dni, &st.Naucz, &st.Oddz, &st.Przedm, &st.Sale, &st.Przydz, &st.PrzydzPodsum,
+            &st.Zesp, &st.Plan.Ramka, &st.DyspSala.Ramka, &st.MPrzydzOddz.Ramka,
+            &st.MPrzydzNaucz.Ramka, &st.WolneSale, &st.Konc, &st.Lupa.Ramka, &st.ListaA,
+            &st.ListaC.Ramka, &st.Spos, &st.DyspOddz.Ramka, &st.DyspNaucz.Ramka,
+            &st.DyspDogr.Ramka, &st.PlanNaucz.Ramka, &st.Automat, &st.PlanSal.Ramka, &st.Prog,
+            &st.Najlepsze.Ramka};
+    // clang-format on
+}
+
 void OznaczJakPoOdczycie(TStanOkien& st, int v)
 {
     const int rok = v <= 68 ? 2002 : (v <= 72 ? 2004 : 2005);
-    // clang-format off
-    for (TRamkaOkna* r : {&st.Dni, &st.Naucz, &st.Oddz, &st.Przedm, &st.Sale, &st.Przydz, &st.PrzydzPodsum,
-                          &st.Zesp, &st.Plan.Ramka, &st.DyspSala.Ramka, &st.MPrzydzOddz.Ramka,
-                          &st.MPrzydzNaucz.Ramka, &st.WolneSale, &st.Konc, &st.Lupa.Ramka, &st.ListaA,
-                          &st.ListaC.Ramka, &st.Spos, &st.DyspOddz.Ramka, &st.DyspNaucz.Ramka,
-                          &st.DyspDogr.Ramka, &st.PlanNaucz.Ramka, &st.Automat, &st.PlanSal.Ramka, &st.Prog,
-                          &st.Najlepsze.Ramka})
-    {
+    for (TRamkaOkna* r : RamkiOkien(st)) {
         r->Uklad.rok = rok;
         if (rok == 2005)
             r->Uklad.wersja = static_cast<std::uint8_t>(v);
     }
-    // clang-format on
     st.ListaB.Uklad.rok = rok;
     if (rok == 2005)
         st.ListaB.Uklad.wersja = static_cast<std::uint8_t>(v);

@@ -5,6 +5,7 @@
 #include "plan/stanokien.h"
 
 #include <string>
+#include <vector>
 
 // A small plan that uses every part of the file: a week with dates and
 // labels, teachers, groups and rooms with entries, bans, retouches, formats
@@ -16,6 +17,9 @@ TStanOkien StanOkienBogaty();
 // Sets the flags (and the generation of every layout record) a read of a
 // file of version `v` leaves behind.
 void OznaczJakPoOdczycie(TStanOkien& st, int v);
+// The frame (bounds and grid layout) of every window whose record has one,
+// in the order of the blocks; the variant list B keeps only a layout.
+std::vector<TRamkaOkna*> RamkiOkien(TStanOkien& st);
 
 // A large plan of `nauczycieli` teachers, `grup` groups, `przedmiotow`
 // subjects and `sal` rooms over a week of `dni` days of `godzin` periods,
