@@ -131,6 +131,17 @@ void UsunIZapisz(TPlanistaZmian& p)
     ASSERT_FALSE(p.Sesja.Zmieniony());
 }
 
+// Two steps, one of them undone, then a save: what follows starts from an
+// unmodified plan with something to redo.
+void CofnijIZapisz(TPlanistaZmian& p)
+{
+    KazdyKrok(p);
+    UsunZajete(p);
+    UsunZajete(p);
+    p.E().Akcja(QStringLiteral("Cofnij1"))->trigger();
+    ASSERT_TRUE(p.Okna->Menu->MenuZapisClick());
+}
+
 // The first cell of the curriculum outside teams with weekly hours,
 // {-1, -1} when none.
 std::pair<int, int> OczkoZGodzinami(const TModel& m)
@@ -202,11 +213,7 @@ const TZmiana kZmiany[] = {
      }},
     {"redo",
      [](TPlanistaZmian& p) {
-         KazdyKrok(p);
-         UsunZajete(p);
-         UsunZajete(p);
-         p.E().Akcja(QStringLiteral("Cofnij1"))->trigger();
-         ASSERT_TRUE(p.Okna->Menu->MenuZapisClick());
+         CofnijIZapisz(p);
          p.E().Akcja(QStringLiteral("Przywroc1"))->trigger();
      }},
     {"batch",
@@ -254,11 +261,7 @@ const TZmiana kZmiany[] = {
      }},
     {"redo key",
      [](TPlanistaZmian& p) {
-         KazdyKrok(p);
-         UsunZajete(p);
-         UsunZajete(p);
-         p.E().Akcja(QStringLiteral("Cofnij1"))->trigger();
-         ASSERT_TRUE(p.Okna->Menu->MenuZapisClick());
+         CofnijIZapisz(p);
          QApplication::setActiveWindow(&p.E());
          QTest::keyClick(&p.G(), Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
      }},
