@@ -193,26 +193,14 @@ TEST(StreamedComponents, DamagedStreamIsRefused)
     // an unknown value type for the first property
     {
         std::string b = "TPF0";
-        b += std::string("\x01"
-                         "A"
-                         "\x01"
-                         "B"
-                         "\x01"
-                         "X",
-                         6);
+        b += std::string("\001A\001B\001X", 6);
         b.push_back(static_cast<char>(99));
         zle.emplace_back("unknown value type", b);
     }
     // a long string longer than the stream
     {
         std::string b = "TPF0";
-        b += std::string("\x01"
-                         "A"
-                         "\x01"
-                         "B"
-                         "\x01"
-                         "X",
-                         6);
+        b += std::string("\001A\001B\001X", 6);
         b.push_back(vaLString);
         b += std::string("\xFF\xFF\xFF\x7F", 4);
         zle.emplace_back("length beyond the end", b);
@@ -220,13 +208,7 @@ TEST(StreamedComponents, DamagedStreamIsRefused)
     // a negative binary length
     {
         std::string b = "TPF0";
-        b += std::string("\x01"
-                         "A"
-                         "\x01"
-                         "B"
-                         "\x01"
-                         "X",
-                         6);
+        b += std::string("\001A\001B\001X", 6);
         b.push_back(vaBinary);
         b += std::string("\xFF\xFF\xFF\xFF", 4);
         zle.emplace_back("negative length", b);
@@ -235,25 +217,14 @@ TEST(StreamedComponents, DamagedStreamIsRefused)
     {
         std::string b = "TPF0";
         for (int i = 0; i <= kMaksGlebokosc + 1; ++i)
-            b += std::string("\x01"
-                             "A"
-                             "\x01"
-                             "B"
-                             "\x00",
-                             5);
+            b += std::string("\001A\001B\000", 5);
         b += std::string(static_cast<std::size_t>(kMaksGlebokosc + 2), '\0');
         zle.emplace_back("nested too deeply", b);
     }
     // lists nested beyond any form
     {
         std::string b = "TPF0";
-        b += std::string("\x01"
-                         "A"
-                         "\x01"
-                         "B"
-                         "\x01"
-                         "X",
-                         6);
+        b += std::string("\001A\001B\001X", 6);
         b += std::string(100000, static_cast<char>(vaList));
         zle.emplace_back("lists nested too deeply", b);
     }

@@ -267,17 +267,13 @@ TEST(Xml, EveryEncodingRecodesOnceAfterEscaping)
     p.m.Oddzialy[0].Nazwa = W("Łódź – <a>&\x01");
     p.m.Oddzialy[0].Nazwa += '\x81';  // a byte Windows-1250 leaves undefined
     PierwszyDzien(p.m);
+    // clang-format off
     const std::pair<int, std::string> przypadki[] = {
-        {0, "\xA3\xF3"
-            "d"
-            "\xBC &#8211; &lt;a&gt;&amp; \x81"},
-        {1, "\xC5\x81\xC3\xB3"
-            "d"
-            "\xC5\xBA \xE2\x80\x93 &lt;a&gt;&amp; \xC2\x81"},
-        {2, "\xA3\xF3"
-            "d"
-            "\x9F \x96 &lt;a&gt;&amp; &#129;"},
+        {0, "\xA3\xF3" "d" "\xBC &#8211; &lt;a&gt;&amp; \x81"},
+        {1, "\xC5\x81\xC3\xB3" "d" "\xC5\xBA \xE2\x80\x93 &lt;a&gt;&amp; \xC2\x81"},
+        {2, "\xA3\xF3" "d" "\x9F \x96 &lt;a&gt;&amp; &#129;"},
     };
+    // clang-format on
     for (const auto& [kodowanie, nazwa] : przypadki) {
         const std::string t = Xml(p.m, Ustawienia({kXmlOddz}, kXmlGrupy, kodowanie));
         EXPECT_NE(t.find("<oddz>" + nazwa + "</oddz>"), std::string::npos) << kodowanie << ": " << t;
