@@ -46,7 +46,8 @@ void TNewRetusz::Przeksztalc(const TNewRetusz* zrodlo, TDysp* cel, const TIntWek
     const std::size_t n = std::min(momentyZrodla->size(), momentyCelu->size());
     for (std::size_t i = 0; i < n; ++i) {
         const int zr = (*momentyZrodla)[i];
-        if (zr >= 0 && zrodlo->Jest(static_cast<unsigned int>(zr)))
+        // a retouch stored with an empty text is no retouch
+        if (zr >= 0 && zrodlo->Daj(static_cast<unsigned int>(zr)))
             cel->UstawZnacznik((*momentyCelu)[i], 1);
     }
 }

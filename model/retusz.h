@@ -161,8 +161,8 @@ public:
     void Ustaw(const std::string& tekst, TColor kolor, unsigned int klucz);
     // A retouch with text at some slot from od to doKlucza inclusive.
     bool RetuszWZakresie(unsigned int od, unsigned int doKlucza) const;
-    // With all three: a retouch of the source at momentyZrodla[i] bans slot
-    // momentyCelu[i] of `cel`. With none: Wyczysc. With only some: nothing.
+    // With all three: a retouch with text of the source at momentyZrodla[i]
+    // bans slot momentyCelu[i] of `cel`. With none: Wyczysc. With only some: nothing.
     void Przeksztalc(const TNewRetusz* zrodlo, TDysp* cel, const TIntWektor* momentyZrodla,
                      const TIntWektor* momentyCelu);
 

@@ -133,6 +133,14 @@ TEST(TNewRetusz, BulkChangeMarksTheTargetTable)
     EXPECT_EQ(cel.Znacznik(3), 1);
     EXPECT_EQ(cel.Znacznik(2), 0);
     EXPECT_EQ(r.Ile(), 1);
+    // a retouch stored with an empty text bans nothing
+    const auto pusty = TBajty().i32(1).i32(10).str("").i32(0x123456).b;
+    auto s = Odczyt(pusty);
+    TNewRetusz zPustym;
+    zPustym.Odczytaj(s, kPlikPlanisty);
+    ASSERT_EQ(zPustym.Ile(), 1);
+    r.Przeksztalc(&zPustym, &cel, &zr, &dc);
+    EXPECT_EQ(cel.Znacznik(2), 0);
     r.Przeksztalc(&zrodlo, nullptr, &zr, &dc);  // only some: nothing
     EXPECT_EQ(r.Ile(), 1);
     r.Przeksztalc(nullptr, nullptr, nullptr, nullptr);

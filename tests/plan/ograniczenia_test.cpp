@@ -6,6 +6,7 @@
 
 #include "model/blad.h"
 #include "tests/support/modele.h"
+#include "tests/support/zasoby_wspolne.h"
 #include "plan/plik.h"
 #include "plan/zapis/zapisplanu.h"
 #include "tests/plan/uczelnia.h"
@@ -199,6 +200,58 @@ TEST_F(Ograniczenia, EachBoxBansWhatItNames)
     EXPECT_FALSE(biezacy.m.Prog.Zmieniony);  // the window marks the plan
     EXPECT_TRUE(n.Uruchomiono());
     EXPECT_EQ(biezacy.m.Prog.Wersja, 77);
+}
+
+// A retouch stored with an empty text (files keep one as they found it) is
+// no retouch: under its box it bans nothing, while a retouch with text in
+// the same map still bans its slot. Teacher 2, group 0 and room 1 of the
+// other plan hold an empty one on 1 January, hour 0, and one with text on
+// 2 January, hour 0.
+TEST_F(Ograniczenia, OnlyARetouchWithTextBans)
+{
+    const std::string bajty = zasoby::TBajty()
+                                  .i32(2)
+                                  .i32(inny.Slot(7, 0))
+                                  .str("")
+                                  .i32(0x00FF0000)
+                                  .i32(inny.Slot(8, 0))
+                                  .str("egzamin")
+                                  .i32(0x00FF0000)
+                                  .b;
+    TNewRetusz mapa;
+    auto s = zasoby::Odczyt(bajty);
+    mapa.Odczytaj(s, kPlikPlanisty);
+    ASSERT_EQ(mapa.Ile(), 2);
+    inny.m.Nauczyciele[2].Retusz = mapa;
+    inny.m.Oddzialy[0].Retusz = mapa;
+    inny.m.Sale[1].Retusz = mapa;
+
+    struct Przypadek {
+        int pole;
+        std::set<TZakaz> zTekstem;  // banned on 2 January by the retouch with text
+    };
+    const Przypadek przypadki[] = {
+        {kOgrNRet, {{0, 2, B(1, 0)}}},
+        {kOgrORet, {{1, 0, B(1, 0)}, {2, 0, B(1, 0)}}},
+        {kOgrSRet, {{3, 1, B(1, 0)}}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(OpisPolaOgraniczen(p.pole).Nazwa);
+        TBiezacy b;
+        TNalozenieOgraniczen n;
+        ASSERT_TRUE(n.OdczytajZBajtow(PlikInny(), b.m.Dni));
+        ASSERT_EQ(n.DrugiPlan().Nauczyciele[2].Retusz.Ile(), 2);  // the empty one was read
+        TWyborOgraniczen w = Okres(k1Stycznia, k3Stycznia);
+        w.Zaznaczone.fill(false);
+        w.Zaznaczone[static_cast<std::size_t>(p.pole)] = true;
+        std::set<TZakaz> oczekiwane = Zakazy(b.m);
+        for (const auto& [pole, zakazy] : ZakazyPol())
+            if (pole == p.pole)
+                oczekiwane.insert(zakazy.begin(), zakazy.end());
+        oczekiwane.insert(p.zTekstem.begin(), p.zTekstem.end());
+        ASSERT_TRUE(n.Naloz(b.m, w));
+        EXPECT_EQ(Zakazy(b.m), oczekiwane);
+    }
 }
 
 TEST_F(Ograniczenia, StartTwiceGivesTheSameBytesAsOnce)
