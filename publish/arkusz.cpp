@@ -174,13 +174,22 @@ bool WypelnijZasob(const TModel& m, const TPlan& p, const TWidokPlanu& w, TTekst
             W.Podoczka[0].Kolor = kolorRetuszu;
     } else if (w.Skondensowana) {
         W.UstawPodzial(1, 1);
+        // every line after the first follows a line break, an empty line
+        // (a group without a name) included
         std::string t;
+        bool linia = false;
+        auto dodaj = [&t, &linia](const std::string& s) {
+            if (linia)
+                t += kNowaLinia;
+            t += s;
+            linia = true;
+        };
         if (!grupy.empty())
-            Dopisz(t, m.Prog.OpisZespolu(m, grupy, s0));
+            dodaj(m.Prog.OpisZespolu(m, grupy, s0));
         if (!przedmioty.empty())
-            Dopisz(t, (gwiazdka ? "*" : "") + m.Prog.OpisListy(m, przedmioty, 2, "+"));
+            dodaj((gwiazdka ? "*" : "") + m.Prog.OpisListy(m, przedmioty, 2, "+"));
         if (!trzecie.empty())
-            Dopisz(t, m.Prog.OpisListy(m, trzecie, sala ? 0 : 3, "+"));
+            dodaj(m.Prog.OpisListy(m, trzecie, sala ? 0 : 3, "+"));
         W.Podoczka[0].Tekst = Tekst(t);
     }
 

@@ -74,6 +74,39 @@ TEST(ArkuszOczko, ATeacherOfTwoGroupsGetsTwoSubCellsEachWithItsOwnSubject)
     EXPECT_EQ(a.Sala(0, 1, w).DajTekst(0), "G0\r\nS0\r\nT0");
 }
 
+// A group without a name still has its line in a condensed cell: the lines
+// after it follow a line break. Only a hidden group line is left out, and a
+// cell of sub-cells adds a break only after text.
+TEST(ArkuszOczko, ACondensedCellKeepsTheEmptyLineOfAGroupWithoutAName)
+{
+    Arkusze a;
+    a.m.Oddzialy[0].Nazwa.clear();
+    TWidokPlanu skondensowana;
+    skondensowana.Skondensowana = true;
+    TWidokPlanu bezGrupy = skondensowana;
+    bezGrupy.PokazujGrupe = false;
+    struct Przypadek {
+        const char* opis;
+        bool sala;
+        int encja;
+        TWidokPlanu widok;
+        const char* tekst;
+    };
+    const Przypadek przypadki[] = {
+        {"teacher, condensed", false, 1, skondensowana, "\r\nS2"},
+        {"room, condensed", true, 0, skondensowana, "\r\nS0\r\nT0"},
+        {"teacher, condensed, group line hidden", false, 1, bezGrupy, "S2"},
+        {"teacher, sub-cells", false, 1, {}, "S2"},
+        {"room, sub-cells", true, 0, {}, "S0\r\nT0"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const TTekstOczka c = p.sala ? a.Sala(p.encja, 1, p.widok) : a.Nauczyciel(p.encja, 1, p.widok);
+        ASSERT_EQ(c.IlePodoczek(), 1);
+        EXPECT_EQ(c.DajTekst(0), QString::fromLatin1(p.tekst));
+    }
+}
+
 TEST(ArkuszOczko, ColourModesOfTheThingsEachSheetShows)
 {
     Arkusze a;
