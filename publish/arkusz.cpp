@@ -2,6 +2,7 @@
 
 #include "model/model.h"
 #include "engine/plan.h"
+#include "plan/stanokien.h"
 
 #include <algorithm>
 
@@ -215,6 +216,12 @@ bool WypelnijOczkoSali(const TModel& m, const TPlan& p, const TWidokPlanu& w, TT
 // ---- the sheet ---------------------------------------------------------------------------
 
 TArkusz::TArkusz(TModel& m, const TPlan& p, TRodzaj rodzaj) : m_(m), p_(p), rodzaj_(rodzaj) {}
+
+void TArkusz::UstawKolory(const TStanOkien& okna)
+{
+    Kolory.OczkoDni = okna.Dni.Uklad.OczkoKolor;
+    Kolory.OczkoEncji = (rodzaj_ == TRodzaj::Sale ? okna.Sale : okna.Naucz).Uklad.OczkoKolor;
+}
 
 const TWidokPlanu& TArkusz::W() const { return Widok ? *Widok : kWidokDomyslny; }
 

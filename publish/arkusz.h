@@ -21,6 +21,7 @@
 #include <vector>
 
 struct TModel;
+struct TStanOkien;
 class TPlan;
 class TDysp;
 class TNewRetusz;
@@ -68,6 +69,9 @@ public:
     bool Ukryj = false;                  // "Ukryj niepracujących" / "Ukryj puste sale"
     const TWidokPlanu* Widok = nullptr;  // the editor's "&Co widać?"; null = its defaults
     TKoloryArkusza Kolory;
+    // Kolory from the grids of the days window and the teachers' (rooms')
+    // table window as the window states hold them.
+    void UstawKolory(const TStanOkien& okna);
     // Fixed columns and rows wanted (the form's 2, or a layout record's);
     // Pokaz gives the grid as many as it can hold.
     int StaleKolumny = 2;

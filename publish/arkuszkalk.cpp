@@ -471,8 +471,7 @@ QString OpisArkusza(TModel& m, const TPlan& p, const TWidokPlanu& w, const TStan
     TArkusz a(m, p, sale ? TArkusz::TRodzaj::Sale : TArkusz::TRodzaj::Nauczyciele);
     a.Widok = &w;
     a.Ukryj = st.Ukryj;
-    a.Kolory.OczkoDni = okna.Dni.Uklad.OczkoKolor;
-    a.Kolory.OczkoEncji = (sale ? okna.Sale : okna.Naucz).Uklad.OczkoKolor;
+    a.UstawKolory(okna);
     Celledi::TCellEdiModel g;
     UstawSiatke(g, sale ? kOknoPlanSal : kOknoPlanNaucz, okna, st.Ramka.Uklad);
     a.Podlacz(g);

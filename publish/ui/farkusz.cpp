@@ -125,6 +125,8 @@ TOknoArkusza::TOknoArkusza(TSesja& sesja, TTowarzysze& tow, TArkusz::TRodzaj rod
 // paper alike.
 void TOknoArkusza::OnOczko(TCellEdiModel* s, int x, int y, TTekstOczka& a)
 {
+    // the names and labels compare with the tables' colours as they stand
+    ark_.UstawKolory(sesja_.Okna);
     ark_.OnOczko(s, x, y, a);
     if (!Nauczyciele())
         return;

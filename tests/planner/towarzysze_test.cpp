@@ -169,6 +169,74 @@ TEST(Towarzysze, KeysOpenAndCloseTheirWindowsWhichFollowTheCursor)
     EXPECT_FALSE(p.E().Pomocnicze[2]->isChecked());
 }
 
+// The sheets' names row and labels column compare each teacher's (room's,
+// day's) colour with the cell colour of the teachers' (rooms', days') table
+// grid that the plan file holds: one of the same colour shows the header
+// colour, one of another colour keeps its own.
+TEST(Towarzysze, TheSheetsCompareNamesAndLabelsWithTheTablesGridColours)
+{
+    TPlanista p;
+    p.OtworzPrzyklad();
+    ASSERT_GE(p.M().Nauczyciele.Ile(), 2);
+    ASSERT_GE(p.M().Sale.Ile(), 2);
+    ASSERT_GE(p.M().Dni.WidoczneDni, 2);
+    ASSERT_EQ(p.M().Dni.PierwszyWidocznyDzien, 0);
+    // colours none of the tables has by default
+    constexpr TColor kDzien0 = 0x00123456, kDzien1 = 0x00234567, kNaucz0 = 0x00345678, kNaucz1 = 0x00456789,
+                     kSala0 = 0x0056789A, kSala1 = 0x006789AB;
+    p.M().Dni.Dni[0].Kolor = kDzien0;
+    p.M().Dni.Dni[1].Kolor = kDzien1;
+    p.M().Nauczyciele[0].Kolor = kNaucz0;
+    p.M().Nauczyciele[1].Kolor = kNaucz1;
+    p.M().Sale[0].Kolor = kSala0;
+    p.M().Sale[1].Kolor = kSala1;
+    TStanOkien okna = p.sesja.Okna;
+    okna.Dni.Uklad.OczkoKolor = kDzien0;
+    okna.Naucz.Uklad.OczkoKolor = kNaucz0;
+    okna.Sale.Uklad.OczkoKolor = kSala0;
+    const QString plik = p.Sciezka(QStringLiteral("kolory.pln"));
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const std::string b = BajtyPlanu(p.M(), okna);
+        f.write(b.data(), static_cast<qint64>(b.size()));
+    }
+    ASSERT_TRUE(p.okna->Pllosa->CzytajPlan(plik, 2, false));
+    ASSERT_EQ(p.sesja.Okna.Dni.Uklad.OczkoKolor, kDzien0);
+    p.okna->Menu->MenuPlanClick();
+    p.T().PlanNaucz->Pokaz(0, 0);
+    p.T().PlanSal->Pokaz(0, 0);
+
+    // the label row of the first period of day 1
+    int wierszDnia1 = 1;
+    for (int dzien = 0, godzina = 0;; ++wierszDnia1) {
+        p.M().Dni.DzienIGodzina(p.M().Dni.NaBezwzgledny(wierszDnia1 - 1), dzien, godzina);
+        if (dzien == 1)
+            break;
+    }
+    struct Przypadek {
+        const char* opis;
+        TOknoArkusza* arkusz;
+        int x, y;
+        TColor kolor;
+    } przypadki[] = {
+        {"teachers' sheet, day 0", p.T().PlanNaucz.get(), 0, 1, Publikacja::kKolorNaglowka},
+        {"teachers' sheet, day 1", p.T().PlanNaucz.get(), 0, wierszDnia1, kDzien1},
+        {"teachers' sheet, teacher 0", p.T().PlanNaucz.get(), 1, 0, Publikacja::kKolorNaglowka},
+        {"teachers' sheet, teacher 1", p.T().PlanNaucz.get(), 2, 0, kNaucz1},
+        {"rooms' sheet, day 0", p.T().PlanSal.get(), 0, 1, Publikacja::kKolorNaglowka},
+        {"rooms' sheet, day 1", p.T().PlanSal.get(), 0, wierszDnia1, kDzien1},
+        {"rooms' sheet, room 0", p.T().PlanSal.get(), 1, 0, Publikacja::kKolorNaglowka},
+        {"rooms' sheet, room 1", p.T().PlanSal.get(), 2, 0, kSala1},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        Celledi::TRodzajCzcionki cz;
+        const TTekstOczka a = c.arkusz->CellEdi1->PrzygotujOczko(c.x + 1, c.y + 1, 0, cz);
+        EXPECT_EQ(a.Podoczka[0].Kolor, c.kolor);
+    }
+}
+
 TEST(Towarzysze, AClickInAMicroPlanMovesTheEditorAndTheMicroPlanDoesNotJumpBack)
 {
     TPlanista p;

@@ -11,6 +11,7 @@
 #include "publish/ui/fhtml.h"
 #include "publish/ui/fplhtml.h"
 #include "viewer/core/konfiguracjaprzegladarki.h"
+#include "viewer/core/oczkoprzegladarki.h"
 #include "model/cp1250.h"
 #include "model/model.h"
 #include "model/pliki.h"
@@ -251,6 +252,60 @@ TEST(TowarzyszePrzegladarki, PublishingWritesEveryGroupsPage)
     jest.sort();
     EXPECT_EQ(jest, oczekiwane);
     EXPECT_FALSE(s.Sesja->Zmieniony());
+}
+
+// The viewer has no tables of its own: the sheets compare names and labels
+// with the cell colour of the tables' grids as their forms set them. A day,
+// teacher or room of that colour shows the header colour; one of another
+// colour keeps its own.
+TEST(TowarzyszePrzegladarki, TheSheetsCompareNamesAndLabelsWithTheTablesGridColours)
+{
+    TPrzegladarkaZPlanem s;
+    ASSERT_GE(s.M().Nauczyciele.Ile(), 2);
+    ASSERT_GE(s.M().Sale.Ile(), 2);
+    ASSERT_GE(s.M().Dni.WidoczneDni, 2);
+    ASSERT_EQ(s.M().Dni.PierwszyWidocznyDzien, 0);
+    constexpr TColor kInny = 0x00123456;
+    s.M().Dni.Dni[0].Kolor = UkladOkna(kOknoDni).OczkoKolor;
+    s.M().Dni.Dni[1].Kolor = kInny;
+    s.M().Nauczyciele[0].Kolor = UkladOkna(kOknoNaucz).OczkoKolor;
+    s.M().Nauczyciele[1].Kolor = kInny;
+    s.M().Sale[0].Kolor = UkladOkna(kOknoSale).OczkoKolor;
+    s.M().Sale[1].Kolor = kInny;
+    s.Menu().Przycisk(TPolecenieVmenu::PlanNaucz)->click();
+    s.Menu().Przycisk(TPolecenieVmenu::PlanSal)->click();
+
+    // the label row of the first period of day 1
+    int wierszDnia1 = 1;
+    for (int dzien = 0, godzina = 0;; ++wierszDnia1) {
+        s.M().Dni.DzienIGodzina(s.M().Dni.NaBezwzgledny(wierszDnia1 - 1), dzien, godzina);
+        if (dzien == 1)
+            break;
+    }
+    TOknoArkusza* naucz = s.Okna->PlanNaucz.get();
+    TOknoArkusza* sale = s.Okna->PlanSal.get();
+    struct Przypadek {
+        const char* opis;
+        TOknoArkusza* arkusz;
+        int x, y;
+        TColor kolor;
+    } przypadki[] = {
+        {"teachers' sheet, day 0", naucz, 0, 1, Publikacja::kKolorNaglowka},
+        {"teachers' sheet, day 1", naucz, 0, wierszDnia1, kInny},
+        {"teachers' sheet, teacher 0", naucz, 1, 0, Publikacja::kKolorNaglowka},
+        {"teachers' sheet, teacher 1", naucz, 2, 0, kInny},
+        {"rooms' sheet, day 0", sale, 0, 1, Publikacja::kKolorNaglowka},
+        {"rooms' sheet, day 1", sale, 0, wierszDnia1, kInny},
+        {"rooms' sheet, room 0", sale, 1, 0, Publikacja::kKolorNaglowka},
+        {"rooms' sheet, room 1", sale, 2, 0, kInny},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        ASSERT_TRUE(c.arkusz->isVisible());
+        Celledi::TRodzajCzcionki cz;
+        const TTekstOczka a = c.arkusz->CellEdi1->PrzygotujOczko(c.x + 1, c.y + 1, 0, cz);
+        EXPECT_EQ(a.Podoczka[0].Kolor, c.kolor);
+    }
 }
 
 TEST(TowarzyszePrzegladarki, TheirStatesComeFromAndGoToTheSettingsFile)
