@@ -179,10 +179,16 @@ void TOknoArkusza::Pokaz(int moment, int encja)
     ark_.Widok = tow_.Widok;
     ark_.Ukryj = CheckBox1->isChecked();
     ark_.Pokaz(*CellEdi1, moment, encja);
-    if (isVisible())
+    if (isVisible()) {
         CellEdi1->OdswiezAll();
-    else
-        show();
+        return;
+    }
+    // a layout record applied on this showing may hold fewer columns and
+    // rows than the cursor asks for: the sheet is laid out again for the
+    // same slot and entity once it is applied
+    zadany_ = {moment, encja};
+    show();
+    zadany_.reset();
 }
 
 void TOknoArkusza::Odswiez(const Publikacja::TZmienione& z)
@@ -285,8 +291,12 @@ void TOknoArkusza::PoZastosowaniu(bool uklad)
     // the record's counts belong to the plan it was saved with
     ark_.StaleKolumny = CellEdi1->FixedCols();
     ark_.StaleWiersze = CellEdi1->FixedRows();
-    const int moment = CellEdi1->Kury() >= 1 ? sesja_.Model.Dni.NaBezwzgledny(CellEdi1->Kury() - 1) : 0;
     ark_.Widok = tow_.Widok;
+    if (zadany_) {
+        ark_.Pokaz(*CellEdi1, zadany_->first, zadany_->second);
+        return;
+    }
+    const int moment = CellEdi1->Kury() >= 1 ? sesja_.Model.Dni.NaBezwzgledny(CellEdi1->Kury() - 1) : 0;
     ark_.Pokaz(*CellEdi1, moment, ark_.Encja(CellEdi1->Kurx()));
 }
 

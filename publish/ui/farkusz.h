@@ -15,6 +15,9 @@
 
 #include <QDialog>
 
+#include <optional>
+#include <utility>
+
 class QCheckBox;
 class QFrame;
 class QToolButton;
@@ -78,6 +81,8 @@ private:
     TTowarzysze& tow_;
     Publikacja::TArkusz ark_;
     bool wstrzymaj_ = false;  // the check box set while a block is read
+    // the slot and entity Pokaz asked for while it shows the window
+    std::optional<std::pair<int, int>> zadany_;
 };
 
 class Tffplannaucz : public TOknoArkusza {

@@ -169,6 +169,54 @@ TEST(Towarzysze, KeysOpenAndCloseTheirWindowsWhichFollowTheCursor)
     EXPECT_FALSE(p.E().Pomocnicze[2]->isChecked());
 }
 
+// Opened the first time in a run, each sheet shows the teacher (room) and
+// slot of the editor's cursor, though the layout record its block brought
+// (the form's 5 x 5 cells in the sample, applied as the sheet first shows)
+// holds fewer columns and rows than the cursor's.
+TEST(Towarzysze, EachSheetOpenedFirstShowsTheEditorsTeacherOrRoomAndSlotBeyondItsRecord)
+{
+    TPlanista p;
+    p.OtworzPrzyklad();
+    TOknaTowarzyszace& t = p.T();
+    const TUkladSiatki& zapis = p.sesja.Okna.PlanNaucz.Ramka.Uklad;
+    ASSERT_NE(zapis.rok, 0);
+    const int kolumn = static_cast<int>(zapis.Szerokosci.size());
+    const int wierszy = static_cast<int>(zapis.Wysokosci.size());
+    ASSERT_EQ(p.sesja.Okna.PlanSal.Ramka.Uklad.Szerokosci.size(), zapis.Szerokosci.size());
+    // a cell whose teacher, room and slot all lie beyond the record's counts
+    int g = -1, q = -1;
+    for (int y = wierszy; y < p.M().Dni.WidoczneMomenty && g < 0; ++y)
+        for (int x = 0; x < p.M().Oddzialy.Ile() && g < 0; ++x) {
+            p.Kursor(x, y);
+            const int n = p.E().NauczycielKursora(), r = p.E().SalaKursora();
+            if (n >= kolumn && n < p.M().Nauczyciele.Ile() && r >= kolumn && r < p.M().Sale.Ile()) {
+                g = x;
+                q = y;
+            }
+        }
+    ASSERT_GE(g, 0) << "the sample has no lesson beyond the record's counts";
+    p.Kursor(g, q);
+    const int moment = p.M().Dni.NaBezwzgledny(q);
+    struct Przypadek {
+        Qt::Key klawisz;
+        TOknoArkusza* arkusz;
+        int encja;
+    } przypadki[] = {
+        {Qt::Key_7, t.PlanNaucz.get(), p.E().NauczycielKursora()},
+        {Qt::Key_8, t.PlanSal.get(), p.E().SalaKursora()},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.arkusz->objectName().toStdString());
+        ASSERT_TRUE(c.arkusz->StanOczekuje());
+        QTest::keyClick(p.E().CellEdi1, c.klawisz);
+        ASSERT_TRUE(c.arkusz->isVisible());
+        EXPECT_FALSE(c.arkusz->StanOczekuje());
+        const Celledi::TCellEdi& siatka = *c.arkusz->CellEdi1;
+        EXPECT_EQ(c.arkusz->Arkusz().Encja(siatka.Kurx()), c.encja);
+        EXPECT_EQ(c.arkusz->Arkusz().Moment(siatka.Kury()), moment);
+    }
+}
+
 // The sheets' names row and labels column compare each teacher's (room's,
 // day's) colour with the cell colour of the teachers' (rooms', days') table
 // grid that the plan file holds: one of the same colour shows the header

@@ -254,6 +254,59 @@ TEST(TowarzyszePrzegladarki, PublishingWritesEveryGroupsPage)
     EXPECT_FALSE(s.Sesja->Zmieniony());
 }
 
+// Opened the first time in a run, each sheet shows the teacher (room) and
+// slot of the cursor's cell, though the layout record the settings file
+// brought (the form's 5 x 5 cells, applied as the sheet first shows) holds
+// fewer columns and rows than the cursor's.
+TEST(TowarzyszePrzegladarki, EachSheetOpenedFirstShowsTheCursorsTeacherOrRoomAndSlotBeyondItsRecord)
+{
+    TStanowiskoPrzegladarki s({QStringLiteral(TABULON_PRZYKLAD)});
+    TKonfiguracjaPrzegladarki k;
+    k.Menu.Uklad = UkladPrzegladarki();
+    for (TStanArkusza* a : {&k.PlanNaucz, &k.PlanSal}) {
+        a->Ramka.Uklad = UkladOkna(kOknoPlanNaucz);
+        a->Ramka.Uklad.rok = 2005;
+    }
+    const int kolumn = static_cast<int>(k.PlanNaucz.Ramka.Uklad.Szerokosci.size());
+    const int wierszy = static_cast<int>(k.PlanNaucz.Ramka.Uklad.Wysokosci.size());
+    ASSERT_TRUE(ZapiszKonfiguracjePrzegladarki(s.Konfiguracja(), k, 104));
+    auto& menu = s.Menu();
+    menu.show();
+    ASSERT_TRUE(s.Okna->PlanNaucz->StanOczekuje());
+
+    // a cell whose teacher, room and slot all lie beyond the record's counts
+    TKursorPrzegladarki kursor;
+    int x = -1, y = -1;
+    for (int wiersz = wierszy; wiersz < s.M().Dni.WidoczneMomenty && x < 0; ++wiersz)
+        for (int g = 0; g < s.M().Oddzialy.Ile() && x < 0; ++g) {
+            const TKursorPrzegladarki c = KursorPrzegladarki(s.M(), g, wiersz);
+            if (c.Jest && c.Nauczyciel >= kolumn && c.Nauczyciel < s.M().Nauczyciele.Ile() && c.Sala >= kolumn &&
+                c.Sala < s.M().Sale.Ile()) {
+                kursor = c;
+                x = g;
+                y = wiersz;
+            }
+        }
+    ASSERT_GE(x, 0) << "the sample has no lesson beyond the record's counts";
+    menu.UstawKursor(x, y);
+    struct Przypadek {
+        TPolecenieVmenu przycisk;
+        TOknoArkusza* arkusz;
+        int encja;
+    } przypadki[] = {
+        {TPolecenieVmenu::PlanNaucz, s.Okna->PlanNaucz.get(), kursor.Nauczyciel},
+        {TPolecenieVmenu::PlanSal, s.Okna->PlanSal.get(), kursor.Sala},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.arkusz->objectName().toStdString());
+        menu.Przycisk(c.przycisk)->click();
+        ASSERT_TRUE(c.arkusz->isVisible());
+        EXPECT_FALSE(c.arkusz->StanOczekuje());
+        EXPECT_EQ(c.arkusz->Arkusz().Encja(c.arkusz->CellEdi1->Kurx()), c.encja);
+        EXPECT_EQ(c.arkusz->Arkusz().Moment(c.arkusz->CellEdi1->Kury()), kursor.Moment);
+    }
+}
+
 // The viewer has no tables of its own: the sheets compare names and labels
 // with the cell colour of the tables' grids as their forms set them. A day,
 // teacher or room of that colour shows the header colour; one of another
