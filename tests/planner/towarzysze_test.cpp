@@ -15,6 +15,7 @@
 #include "publish/ui/flupa.h"
 #include "publish/ui/fwolsale.h"
 #include "publish/ui/fzaawans.h"
+#include "tests/support/arkusze.h"
 #include "tests/support/modele.h"
 #include "planner/oknaplanisty.h"
 #include "planner/okna_uczelni.h"
@@ -255,34 +256,7 @@ TEST(Towarzysze, TheSheetsCompareNamesAndLabelsWithTheTablesGridColours)
     p.T().PlanNaucz->Pokaz(0, 0);
     p.T().PlanSal->Pokaz(0, 0);
 
-    // the label row of the first period of day 1
-    int wierszDnia1 = 1;
-    for (int dzien = 0, godzina = 0;; ++wierszDnia1) {
-        p.M().Dni.DzienIGodzina(p.M().Dni.NaBezwzgledny(wierszDnia1 - 1), dzien, godzina);
-        if (dzien == 1)
-            break;
-    }
-    struct Przypadek {
-        const char* opis;
-        TOknoArkusza* arkusz;
-        int x, y;
-        TColor kolor;
-    } przypadki[] = {
-        {"teachers' sheet, day 0", p.T().PlanNaucz.get(), 0, 1, Publikacja::kKolorNaglowka},
-        {"teachers' sheet, day 1", p.T().PlanNaucz.get(), 0, wierszDnia1, kDzien1},
-        {"teachers' sheet, teacher 0", p.T().PlanNaucz.get(), 1, 0, Publikacja::kKolorNaglowka},
-        {"teachers' sheet, teacher 1", p.T().PlanNaucz.get(), 2, 0, kNaucz1},
-        {"rooms' sheet, day 0", p.T().PlanSal.get(), 0, 1, Publikacja::kKolorNaglowka},
-        {"rooms' sheet, day 1", p.T().PlanSal.get(), 0, wierszDnia1, kDzien1},
-        {"rooms' sheet, room 0", p.T().PlanSal.get(), 1, 0, Publikacja::kKolorNaglowka},
-        {"rooms' sheet, room 1", p.T().PlanSal.get(), 2, 0, kSala1},
-    };
-    for (const Przypadek& c : przypadki) {
-        SCOPED_TRACE(c.opis);
-        Celledi::TRodzajCzcionki cz;
-        const TTekstOczka a = c.arkusz->CellEdi1->PrzygotujOczko(c.x + 1, c.y + 1, 0, cz);
-        EXPECT_EQ(a.Podoczka[0].Kolor, c.kolor);
-    }
+    SprawdzKoloryNaglowkow(*p.T().PlanNaucz, *p.T().PlanSal, p.M());
 }
 
 TEST(Towarzysze, AClickInAMicroPlanMovesTheEditorAndTheMicroPlanDoesNotJumpBack)

@@ -5,6 +5,7 @@
 #include "tests/viewer/stanowisko.h"
 
 #include "tests/publish_ui/dialogi.h"
+#include "tests/support/arkusze.h"
 #include "controls/celledi.h"
 #include "publish/ui/farkusz.h"
 #include "publish/ui/fdyspuniwer.h"
@@ -328,37 +329,7 @@ TEST(TowarzyszePrzegladarki, TheSheetsCompareNamesAndLabelsWithTheTablesGridColo
     s.Menu().Przycisk(TPolecenieVmenu::PlanNaucz)->click();
     s.Menu().Przycisk(TPolecenieVmenu::PlanSal)->click();
 
-    // the label row of the first period of day 1
-    int wierszDnia1 = 1;
-    for (int dzien = 0, godzina = 0;; ++wierszDnia1) {
-        s.M().Dni.DzienIGodzina(s.M().Dni.NaBezwzgledny(wierszDnia1 - 1), dzien, godzina);
-        if (dzien == 1)
-            break;
-    }
-    TOknoArkusza* naucz = s.Okna->PlanNaucz.get();
-    TOknoArkusza* sale = s.Okna->PlanSal.get();
-    struct Przypadek {
-        const char* opis;
-        TOknoArkusza* arkusz;
-        int x, y;
-        TColor kolor;
-    } przypadki[] = {
-        {"teachers' sheet, day 0", naucz, 0, 1, Publikacja::kKolorNaglowka},
-        {"teachers' sheet, day 1", naucz, 0, wierszDnia1, kInny},
-        {"teachers' sheet, teacher 0", naucz, 1, 0, Publikacja::kKolorNaglowka},
-        {"teachers' sheet, teacher 1", naucz, 2, 0, kInny},
-        {"rooms' sheet, day 0", sale, 0, 1, Publikacja::kKolorNaglowka},
-        {"rooms' sheet, day 1", sale, 0, wierszDnia1, kInny},
-        {"rooms' sheet, room 0", sale, 1, 0, Publikacja::kKolorNaglowka},
-        {"rooms' sheet, room 1", sale, 2, 0, kInny},
-    };
-    for (const Przypadek& c : przypadki) {
-        SCOPED_TRACE(c.opis);
-        ASSERT_TRUE(c.arkusz->isVisible());
-        Celledi::TRodzajCzcionki cz;
-        const TTekstOczka a = c.arkusz->CellEdi1->PrzygotujOczko(c.x + 1, c.y + 1, 0, cz);
-        EXPECT_EQ(a.Podoczka[0].Kolor, c.kolor);
-    }
+    SprawdzKoloryNaglowkow(*s.Okna->PlanNaucz, *s.Okna->PlanSal, s.M());
 }
 
 TEST(TowarzyszePrzegladarki, TheirStatesComeFromAndGoToTheSettingsFile)
