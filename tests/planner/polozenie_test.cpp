@@ -291,10 +291,17 @@ TEST(PolozenieNaEkranie, CompanionWindowsWithoutBoundsOpenApartWithTheirTitleBar
 
     for (const char* klawisz : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "a"}) {
         SCOPED_TRACE(klawisz);
-        // the user puts the editor in front, then presses the key
+        // the user puts the editor in front (once the window manager has
+        // done with the windows just opened), then presses the key
+        ASSERT_TRUE(CzekajNaSpokoj(OknaNaEkranie()));
         e.raise();
         e.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+        QElapsedTimer a;
+        a.start();
+        while (stos::Okna(stos::WlasnoscEkranu("_NET_ACTIVE_WINDOW")) != std::vector<WId>{e.winId()} &&
+               a.elapsed() < 5000)
+            QTest::qWait(20);
         const std::size_t przed = OknaNaEkranie().size();
         Xdotool({QStringLiteral("key"), QString::fromLatin1(klawisz)});
         QElapsedTimer t;
@@ -323,7 +330,7 @@ TEST(PolozenieNaEkranie, CompanionWindowsWithoutBoundsOpenApartWithTheirTitleBar
         EXPECT_TRUE(ekran.contains(r)) << "off the screen: " << Ramka(w);
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_NE(r.topLeft(), wgore[j]->windowHandle()->frameGeometry().topLeft())
-                << "starts where " << wgore[j]->windowTitle().toStdString() << " does";
+                << Ramka(w) << " starts where " << wgore[j]->windowTitle().toStdString() << " does";
         const int tytul = w->windowHandle()->frameMargins().top();
         ASSERT_GT(tytul, 0);
         QRegion widac(QRect(r.topLeft(), QSize(r.width(), tytul)));
@@ -347,8 +354,6 @@ TEST(PolozenieNaEkranie, TheAppearanceDialogOpensAboveItsOpenerInTheMiddleOfTheS
     Tffplan& e = *p.okna->Edytor;
     e.setGeometry(40, 60, 700, 500);
     Tffplannaucz& arkusz = *p.okna->Towarzysze->PlanNaucz;
-    arkusz.Pokaz(0, 0);
-    arkusz.setGeometry(900, 500, 600, 400);
     const QRect obszar = Obszar();
     struct {
         const char* opis;
@@ -360,6 +365,10 @@ TEST(PolozenieNaEkranie, TheAppearanceDialogOpensAboveItsOpenerInTheMiddleOfTheS
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.opis);
+        if (c.okno == &arkusz) {
+            arkusz.Pokaz(0, 0);
+            arkusz.setGeometry(900, 500, 600, 400);
+        }
         c.okno->raise();
         c.okno->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(c.okno));
