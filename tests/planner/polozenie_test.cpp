@@ -135,13 +135,15 @@ struct TPlanistaRamek {
         ASSERT_TRUE(okna->Pllosa->CzytajPlan(plik, 2, false));
     }
 
-    // Reads the sample plan as the tool imported and placed it: it stores no
-    // bounds for any window.
-    void CzytajPrzyklad()
+    // Reads the sample plan as the tool imported and placed it (it stores
+    // no bounds for any window) and opens the editor on it.
+    Tffplan& EdytorPrzykladu()
     {
         const QString plik = Sciezka(QStringLiteral("przyklad.pln"));
-        ASSERT_TRUE(QFile::copy(PlikPrzykladu(), plik));
-        ASSERT_TRUE(okna->Pllosa->CzytajPlan(plik, 2, false));
+        EXPECT_TRUE(QFile::copy(PlikPrzykladu(), plik));
+        EXPECT_TRUE(okna->Pllosa->CzytajPlan(plik, 2, false));
+        okna->Menu->MenuPlanClick();
+        return *okna->Edytor;
     }
 
     // Writes the plan as the save command does and reads its blocks back.
@@ -279,9 +281,7 @@ TEST(PolozenieNaEkranie, CompanionWindowsWithoutBoundsOpenApartWithTheirTitleBar
     if (!stos::NaXcbZMenedzerem())
         GTEST_SKIP() << "needs an X server with a window manager";
     TPlanistaRamek p;
-    p.CzytajPrzyklad();
-    p.okna->Menu->MenuPlanClick();
-    Tffplan& e = *p.okna->Edytor;
+    Tffplan& e = p.EdytorPrzykladu();
     ASSERT_TRUE(e.isVisible());
     ASSERT_TRUE(CzekajNaSpokoj({&e}));
     const QRect ekran = QGuiApplication::primaryScreen()->geometry();
@@ -349,9 +349,7 @@ TEST(PolozenieNaEkranie, TheAppearanceDialogOpensAboveItsOpenerInTheMiddleOfTheS
     if (!stos::NaXcbZMenedzerem())
         GTEST_SKIP() << "needs an X server with a window manager";
     TPlanistaRamek p;
-    p.CzytajPrzyklad();
-    p.okna->Menu->MenuPlanClick();
-    Tffplan& e = *p.okna->Edytor;
+    Tffplan& e = p.EdytorPrzykladu();
     e.setGeometry(40, 60, 700, 500);
     Tffplannaucz& arkusz = *p.okna->Towarzysze->PlanNaucz;
     const QRect obszar = Obszar();
@@ -424,9 +422,7 @@ TEST(PolozenieNaEkranie, ThePickListKeepsThePlaceTheUserMovedItToForTheRun)
     if (!stos::NaXcbZMenedzerem())
         GTEST_SKIP() << "needs an X server with a window manager";
     TPlanistaRamek p;
-    p.CzytajPrzyklad();
-    p.okna->Menu->MenuPlanClick();
-    Tffplan& e = *p.okna->Edytor;
+    Tffplan& e = p.EdytorPrzykladu();
     Tfflistaa& lista = *p.okna->ListaA;
     const auto otworz = [&](const std::function<void(QWidget*)>& w) {
         e.activateWindow();
