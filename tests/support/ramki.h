@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
