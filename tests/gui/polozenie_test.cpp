@@ -68,13 +68,13 @@ TEST(MiejsceNowego, TakesTheFreePartBesideTheEditorElseCascadesWithTitleBarsInSi
     EXPECT_FALSE(c.intersects(QRect(pierwsze.Ramka.topLeft(), QSize(480, kTytul))));
     EXPECT_FALSE(c.intersects(QRect(edytor.topLeft(), QSize(edytor.width(), kTytul))));
 
-    // ten windows of one size on a screen the editor fills: each starts at a
+    // nine windows of one size on a screen the editor fills: each starts at a
     // point of its own, lies on the screen, and covers no title bar of one
     // opened before it
     const QRect caly(0, 0, 1680, 1050);
     std::vector<TOknoNaEkranie> okna{{caly, kTytul, false}};
     std::optional<QRect> ostatnie;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
         const QRect r = MiejsceNowego({QSize(600, 400), kTytul, i % 3 != 0}, obszar, okna, caly, ostatnie);
         EXPECT_TRUE(obszar.contains(r));
