@@ -1,5 +1,7 @@
 #include "gui/fopcje.h"
 
+#include "gui/polozenie.h"
+
 #include "controls/celledi.h"
 #include "model/cp1250.h"
 #include "gui/fpomoc.h"
@@ -137,6 +139,8 @@ Tffopcje::Tffopcje(QWidget* parent) : QDialog(parent)
     UstawKontekstPomocy(this, kKontekstPomocy);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setModal(true);
+    // above its opener, in the middle of the screen
+    SrodkiemEkranu(this);
     WybierzCzcionke = [this](TCzcionka& f, const std::function<void(const TCzcionka&)>& z) {
         return DialogCzcionki(this, f, z);
     };

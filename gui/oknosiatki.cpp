@@ -12,14 +12,14 @@
 namespace {
 
 // Applies the waiting record when the window shows, before the window's
-// own show handler runs.
+// own show handler runs; a window without bounds of its own gets a place.
 class TFiltrPokazania : public QObject {
 public:
     explicit TFiltrPokazania(TOknoSiatki& okno) : okno_(okno) {}
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Show)
-            okno_.ZastosujOczekujacy();
+        if (e->type() == QEvent::Show && !okno_.ZastosujOczekujacy())
+            UmiescNowe(static_cast<QWidget*>(o));
         return QObject::eventFilter(o, e);
     }
 
@@ -83,17 +83,19 @@ void TOknoSiatki::ZastosujStanOkna(const TStanOkien& st)
         ZastosujOczekujacy();
 }
 
-void TOknoSiatki::ZastosujOczekujacy()
+bool TOknoSiatki::ZastosujOczekujacy()
 {
     if (!oczekuje_)
-        return;
+        return false;
     oczekuje_ = false;
-    if (PolozenieUzyteczne(polozenie_))
+    const bool polozenie = PolozenieUzyteczne(polozenie_);
+    if (polozenie)
         UstawPolozenie(&okno_, polozenie_);
     const bool uklad = uklad_.rok != 0;
     if (uklad)
         CellEdi1->ZastosujUklad(uklad_);
     PoZastosowaniu(uklad);
+    return polozenie;
 }
 
 void TOknoSiatki::PodgladajKlawisze()

@@ -60,7 +60,8 @@ public:
     // A record read but not applied yet (the window was not shown since).
     bool StanOczekuje() const { return oczekuje_; }
     // Applies a waiting record now; the base calls it when the window shows.
-    void ZastosujOczekujacy();
+    // True when the record brought bounds that were applied.
+    bool ZastosujOczekujacy();
 
     Celledi::TCellEdi* CellEdi1;
 

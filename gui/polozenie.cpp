@@ -1,9 +1,13 @@
 #include "gui/polozenie.h"
 
+#include "gui/rozmieszczenie.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QScreen>
 #include <QTimer>
@@ -14,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -69,11 +74,30 @@ QMargins& ZnaneMarginesy(const QWidget& okno)
     return znane[static_cast<int>(okno.windowType())];
 }
 
+// The frame the window manager last put around any window.
+QMargins& OstatnieMarginesy()
+{
+    static QMargins m;
+    return m;
+}
+
 QRect NaEkran(const QRect& r) { return Prostokat(NaObszar(Polozenie(r), ObszarEkranu(Polozenie(r)))); }
+
+// What the frame sought keeps when the window manager's frame turns out
+// other than guessed: a stored record is the frame itself; a place the
+// program chose keeps the window's own size there; a centred window keeps
+// its size and the middle of its screen.
+enum class TCel { Ramka, Miejsce, Srodek };
 
 // Watches one window's showings: puts the frame where it belongs once the
 // window manager has framed the window, and keeps it on the screen. While
 // it waits, the rectangle it is after is the window's bounds.
+//
+// A stored record moved or cut to fit the screen is written again as it
+// was stored until the user moves or resizes the window: the program's fit
+// to a smaller screen is no place of the user's. A place the user gave the
+// window is kept for its next showing in the run (a dialog would be centred
+// again on its opener otherwise).
 class TStraznikRamki : public QObject {
 public:
     explicit TStraznikRamki(QWidget& okno) : QObject(&okno), okno_(okno)
@@ -106,20 +130,46 @@ public:
         return okno_.geometry().marginsAdded(ramka_);
     }
 
+    // The frame worth writing: the record as stored while the window stands
+    // where the program fitted it, else the frame.
+    QRect DoZapisu() const
+    {
+        if (zadany_ && (cel_ || !osiadla_ || Ramka() == *osiadla_))
+            return *zadany_;
+        return Ramka();
+    }
+
+    // The frame as it is now, else as the last frame of the window or of a
+    // window of its kind was, else as any window's was.
+    QMargins Marginesy() const
+    {
+        if (const auto m = MarginesyTeraz(okno_))
+            return *m;
+        if (!ramka_.isNull())
+            return ramka_;
+        const QMargins& m = ZnaneMarginesy(okno_);
+        return m.isNull() ? OstatnieMarginesy() : m;
+    }
+    // The top of the frame: the title bar.
+    int Tytul() const { return std::max(0, Marginesy().top()); }
+
+    bool Umieszczone() const { return umieszczone_; }
+
+    // A stored record: the frame is the record, moved onto the screen.
     void UstawCel(const QRect& ramka)
     {
-        cel_ = NaEkran(ramka);
-        if (const auto m = MarginesyTeraz(okno_)) {
-            Zastosuj(*m);
-            return;
-        }
-        // the frame is not known yet: the client area as it will most likely
-        // be, and the frame set exactly once the window is framed
-        UstawRamke(ZnaneMarginesy(okno_));
-        zastosowany_ = false;
-        if (okno_.isVisible())
-            Czekaj();
+        zadany_ = ramka;
+        przeniesiona_.reset();
+        Szukaj(ramka, TCel::Ramka);
     }
+    // A place the program chose for a window without one.
+    void Umiesc(const QRect& ramka)
+    {
+        zadany_.reset();
+        Szukaj(ramka, TCel::Miejsce);
+    }
+    // Every showing centres the window on the free area of its screen.
+    void Srodkuj() { srodkuj_ = true; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -130,10 +180,16 @@ protected:
             // manager's moves come from outside): that place stands
             if (przesuniete && cel_ && !e->spontaneous() && !wlasne_ && okno_.geometry() != ustawione_) {
                 cel_.reset();
+                zadany_.reset();
                 zastosowany_ = false;
+            } else if (przesuniete && e->spontaneous() && osiadla_ && !cel_ && okno_.isVisible()) {
+                // moved or resized from outside once settled: the user's
+                if (Ramka() != *osiadla_) {
+                    zadany_.reset();
+                    przeniesiona_ = Ramka();
+                }
             } else if (e->type() == QEvent::Show) {
-                zastosowany_ = false;
-                Czekaj();
+                Pokazane();
             } else if (e->type() == QEvent::Hide) {
                 zegar_.stop();
             }
@@ -142,6 +198,55 @@ protected:
     }
 
 private:
+    // A showing: a window to be centred is, a window the user moved goes
+    // back to that place; then the frame is awaited. Runs before the
+    // window's own show handler, so a dialog keeps the place given here.
+    void Pokazane()
+    {
+        zastosowany_ = false;
+        osiadla_.reset();
+        const QSize rozmiar = okno_.size().grownBy(Marginesy());
+        if (srodkuj_) {
+            okno_.setAttribute(Qt::WA_Moved);
+            Szukaj(Srodkiem(rozmiar), TCel::Srodek);
+        } else if (przeniesiona_) {
+            okno_.setAttribute(Qt::WA_Moved);
+            Szukaj(QRect(przeniesiona_->topLeft(), rozmiar), TCel::Miejsce);
+        }
+        Czekaj();
+    }
+
+    // The frame of this size in the middle of the free area of the screen
+    // the window's opener (or the window) is on.
+    QRect Srodkiem(const QSize& rozmiar) const
+    {
+        const QWidget* wzgledem = okno_.parentWidget() ? okno_.parentWidget()->window() : &okno_;
+        const TPolozenie a = ObszarEkranu(Polozenie(wzgledem->frameGeometry()));
+        QRect r(QPoint(0, 0), rozmiar);
+        r.moveCenter(Prostokat(a).center());
+        return r;
+    }
+
+    // Seeks the frame `ramka`; for a place or the middle, `ramka` holds the
+    // window's client size with the frame it most likely gets.
+    void Szukaj(const QRect& ramka, TCel rodzaj)
+    {
+        rodzaj_ = rodzaj;
+        rozmiar_ = okno_.size();
+        umieszczone_ = true;
+        cel_ = NaEkran(ramka);
+        if (const auto m = MarginesyTeraz(okno_)) {
+            Zastosuj(*m);
+            return;
+        }
+        // the frame is not known yet: the client area as it will most likely
+        // be, and the frame set exactly once the window is framed
+        UstawRamke(Marginesy());
+        zastosowany_ = false;
+        if (okno_.isVisible())
+            Czekaj();
+    }
+
     void Czekaj()
     {
         tykniec_ = 0;
@@ -152,6 +257,7 @@ private:
     {
         cel_.reset();
         zegar_.stop();
+        osiadla_ = Ramka();
     }
 
     void Tyknij()
@@ -169,15 +275,20 @@ private:
         const std::optional<QMargins> m = MarginesyTeraz(okno_);
         if (m) {
             ramka_ = *m;
+            umieszczone_ = true;
             if (!m->isNull())
-                ZnaneMarginesy(okno_) = *m;
+                ZnaneMarginesy(okno_) = OstatnieMarginesy() = *m;
         }
         if (!zastosowany_) {
             // no window manager frames the window: its frame is its client area
             if (!m && tykniec_ < kTyknieciaRamki)
                 return;
             const QMargins ramka = m.value_or(QMargins());
-            cel_ = NaEkran(cel_ ? *cel_ : okno_.geometry().marginsAdded(ramka));
+            if (!cel_) {
+                rodzaj_ = TCel::Ramka;
+                cel_ = okno_.geometry().marginsAdded(ramka);
+            }
+            cel_ = NaEkran(*cel_);
             Zastosuj(ramka);
             return;
         }
@@ -200,10 +311,15 @@ private:
     }
 
     // Sets the frame (margins m) to the rectangle sought; done when the
-    // window manager has put it there.
+    // window manager has put it there. A window placed or centred by the
+    // program keeps its own size within the frame it really has.
     void Zastosuj(const QMargins& m)
     {
         zastosowany_ = true;
+        if (rodzaj_ != TCel::Ramka) {
+            const QSize rozmiar = rozmiar_.grownBy(m);
+            cel_ = NaEkran(rodzaj_ == TCel::Srodek ? Srodkiem(rozmiar) : QRect(cel_->topLeft(), rozmiar));
+        }
         uzyte_ = m;
         if (okno_.geometry().marginsAdded(m) != *cel_)
             UstawRamke(m);
@@ -212,10 +328,17 @@ private:
 
     QWidget& okno_;
     std::optional<QRect> cel_;
-    mutable QMargins ramka_;  // the frame when last seen framed
-    QMargins uzyte_;          // the frame the rectangle sought was set with
-    QRect ustawione_;         // the client area last set for cel_
-    bool wlasne_ = false;     // inside that setting
+    TCel rodzaj_ = TCel::Ramka;
+    std::optional<QRect> zadany_;        // the record as stored, before the fit
+    std::optional<QRect> osiadla_;       // the frame when it last settled
+    std::optional<QRect> przeniesiona_;  // where the user last put the window
+    mutable QMargins ramka_;             // the frame when last seen framed
+    QMargins uzyte_;                     // the frame the rectangle sought was set with
+    QRect ustawione_;                    // the client area last set for cel_
+    QSize rozmiar_;                      // the client size a place or the middle keeps
+    bool wlasne_ = false;                // inside that setting
+    bool umieszczone_ = false;           // given a place, or shown, once
+    bool srodkuj_ = false;
     QTimer zegar_;
     int tykniec_ = 0;
     bool zastosowany_ = false;
@@ -278,7 +401,7 @@ TPolozenie ObszarEkranu(const TPolozenie& ramka)
 TPolozenie PolozenieOkna(const QWidget* okno)
 {
     if (const TStraznikRamki* s = TStraznikRamki::Znajdz(*okno))
-        return Polozenie(s->Ramka());
+        return Polozenie(s->DoZapisu());
     return Polozenie(okno->frameGeometry());
 }
 
@@ -306,4 +429,74 @@ void PilnujEkranu(QWidget* okno)
 {
     if (okno)
         TStraznikRamki::Dla(*okno);
+}
+
+void SrodkiemEkranu(QWidget* okno)
+{
+    if (okno)
+        TStraznikRamki::Dla(*okno).Srodkuj();
+}
+
+namespace {
+
+// The windows placed where none had a place of their own, the last last.
+std::vector<QPointer<QWidget>>& Umieszczone()
+{
+    static std::vector<QPointer<QWidget>> okna;
+    return okna;
+}
+
+// The frame of a window on screen: the one sought while the window waits
+// for it.
+QRect RamkaNaEkranie(const QWidget& w)
+{
+    if (const TStraznikRamki* s = TStraznikRamki::Znajdz(w))
+        return s->Ramka();
+    return w.frameGeometry();
+}
+
+int TytulOkna(const QWidget& w)
+{
+    if (const TStraznikRamki* s = TStraznikRamki::Znajdz(w))
+        return s->Tytul();
+    return std::max(0, w.geometry().top() - w.frameGeometry().top());
+}
+
+bool NaWierzchu(const QWidget& w) { return w.windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+}  // namespace
+
+void UmiescNowe(QWidget* okno)
+{
+    if (!okno || okno->isModal() || okno->isMaximized() || okno->isFullScreen())
+        return;
+    TStraznikRamki& s = TStraznikRamki::Dla(*okno);
+    if (s.Umieszczone())
+        return;
+    // the program's windows on screen; the one to open beside is the largest
+    // of those that do not stay on top (the editor, the viewer's window)
+    std::vector<TOknoNaEkranie> inne;
+    std::optional<QRect> obok;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType typ = w->windowType();
+        if (w == okno || !w->isVisible() || typ == Qt::Popup || typ == Qt::ToolTip || typ == Qt::SplashScreen ||
+            typ == Qt::Desktop || w->testAttribute(Qt::WA_DontShowOnScreen))
+            continue;
+        const QRect r = RamkaNaEkranie(*w);
+        inne.push_back(TOknoNaEkranie{r, TytulOkna(*w), NaWierzchu(*w)});
+        const auto pole = [](const QRect& p) { return static_cast<std::int64_t>(p.width()) * p.height(); };
+        if (!NaWierzchu(*w) && (!obok || pole(r) > pole(*obok)))
+            obok = r;
+    }
+    std::optional<QRect> ostatnie;
+    auto& umieszczone = Umieszczone();
+    std::erase_if(umieszczone, [](const QPointer<QWidget>& w) { return !w; });
+    for (auto it = umieszczone.rbegin(); it != umieszczone.rend() && !ostatnie; ++it)
+        if ((*it)->isVisible() && *it != okno)
+            ostatnie = RamkaNaEkranie(**it);
+    const QRect obszar = Prostokat(ObszarEkranu(Polozenie(obok ? *obok : okno->frameGeometry())));
+    const TNoweOkno nowe{okno->size().grownBy(s.Marginesy()), s.Marginesy().top(), NaWierzchu(*okno)};
+    s.Umiesc(MiejsceNowego(nowe, obszar, inne, obok.value_or(QRect(obszar.topLeft(), QSize(1, 1))), ostatnie));
+    std::erase(umieszczone, QPointer<QWidget>(okno));
+    umieszczone.push_back(okno);
 }

@@ -11,7 +11,10 @@
 // as its bounds. Reading a record and writing it again thus changes nothing.
 // Once a window is shown and framed, a frame that leaves the available area
 // of its screen (past an edge, under a panel) is moved onto it, cut to the
-// area when larger; the moved bounds are what the window reports next.
+// area when larger. A record moved so is still what the window reports as
+// its bounds until the user moves or resizes the window: a plan saved on a
+// large screen and saved again on a small one keeps its windows' frames. A
+// place the user gives a window is where its next showing in the run opens.
 
 #include "model/strumien.h"
 
@@ -43,3 +46,11 @@ void UstawPolozenie(QWidget* okno, const TPolozenie& p, const TPolozenie& pulpit
 // Keeps the window's frame on its screen after every showing, whatever
 // placed it there (UstawPolozenie does this for the windows it places).
 void PilnujEkranu(QWidget* okno);
+// Every showing of the window centres its frame on the free area of the
+// screen its opener is on.
+void SrodkiemEkranu(QWidget* okno);
+// A window that never had a place (no bounds were stored for it) and is not
+// modal opens where it covers none of the program's windows, nearest the
+// largest one that does not stay on top, else cascaded from the last window
+// placed so (gui/rozmieszczenie.h); called as it shows, once in its life.
+void UmiescNowe(QWidget* okno);

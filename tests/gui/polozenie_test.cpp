@@ -2,8 +2,12 @@
 // it was; past an edge it is moved in with its size; larger than the area it
 // is cut to the area.
 #include "gui/polozenie.h"
+#include "gui/rozmieszczenie.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
 
 TEST(NaObszar, MovesAFrameOntoTheAreaAndCutsOneLargerThanIt)
 {
@@ -26,4 +30,64 @@ TEST(NaObszar, MovesAFrameOntoTheAreaAndCutsOneLargerThanIt)
     EXPECT_EQ(NaObszar({5, 5, 50, 50}, TPolozenie{}), (TPolozenie{5, 5, 50, 50}));
     // an area that does not start at the origin (a second monitor)
     EXPECT_EQ(NaObszar({1600, 900, 2000, 1300}, {1680, 0, 3600, 1200}), (TPolozenie{1680, 800, 2080, 1200}));
+}
+
+// Where a window without a place of its own opens among others: a free part
+// of the screen nearest the window it opens beside, else a cascade from the
+// last one placed whose corners differ and whose title bars stay in sight.
+namespace {
+
+constexpr int kTytul = 22;
+
+bool KtorysWRogu(const std::vector<TOknoNaEkranie>& okna, const QRect& r)
+{
+    for (const TOknoNaEkranie& o : okna)
+        if (std::abs(o.Ramka.left() - r.left()) < kTytul && std::abs(o.Ramka.top() - r.top()) < kTytul)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(MiejsceNowego, TakesTheFreePartBesideTheEditorElseCascadesWithTitleBarsInSight)
+{
+    const QRect obszar(0, 0, 1680, 1050);
+    const QRect edytor(0, 0, 1100, 1000);
+    const TOknoNaEkranie e{edytor, kTytul, false};
+    // beside the editor: the strip at its right holds a small window
+    EXPECT_EQ(MiejsceNowego({QSize(480, 320), kTytul, true}, obszar, {e}, edytor, std::nullopt),
+              QRect(1100, 0, 480, 320));
+    // the strip's next free part is under the first
+    const TOknoNaEkranie pierwsze{QRect(1100, 0, 480, 320), kTytul, true};
+    EXPECT_EQ(MiejsceNowego({QSize(480, 320), kTytul, true}, obszar, {e, pierwsze}, edytor, pierwsze.Ramka),
+              QRect(1100, 320, 480, 320));
+    // a window wider than the strip: no free part, a cascade from the last
+    // placed one, its title bar below the last one's
+    const QRect c = MiejsceNowego({QSize(700, 400), kTytul, true}, obszar, {e, pierwsze}, edytor, pierwsze.Ramka);
+    EXPECT_TRUE(obszar.contains(c));
+    EXPECT_FALSE(c.intersects(QRect(pierwsze.Ramka.topLeft(), QSize(480, kTytul))));
+    EXPECT_FALSE(c.intersects(QRect(edytor.topLeft(), QSize(edytor.width(), kTytul))));
+
+    // nine windows of one size on a screen the editor fills: each starts at a
+    // point of its own, lies on the screen, and covers no title bar of one
+    // opened before it
+    const QRect caly(0, 0, 1680, 1050);
+    std::vector<TOknoNaEkranie> okna{{caly, kTytul, false}};
+    std::optional<QRect> ostatnie;
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        const QRect r = MiejsceNowego({QSize(600, 400), kTytul, i % 3 != 0}, obszar, okna, caly, ostatnie);
+        EXPECT_TRUE(obszar.contains(r));
+        EXPECT_FALSE(KtorysWRogu(okna, r));
+        for (const TOknoNaEkranie& o : okna) {
+            const bool nad = o.NaWierzchu && i % 3 == 0;
+            const QRect pasek = nad ? QRect(r.topLeft(), QSize(r.width(), kTytul))
+                                    : QRect(o.Ramka.topLeft(), QSize(o.Ramka.width(), kTytul));
+            EXPECT_FALSE((nad ? o.Ramka : r).intersects(pasek));
+        }
+        okna.push_back({r, kTytul, i % 3 != 0});
+        ostatnie = r;
+    }
+    // larger than the screen: cut to it
+    EXPECT_EQ(MiejsceNowego({QSize(2000, 1200), kTytul, false}, obszar, {}, QRect(), std::nullopt), obszar);
 }

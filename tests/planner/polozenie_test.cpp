@@ -1,12 +1,15 @@
 // Every planner window with bounds in the plan file: a plan read with a
 // frame on the screen, the window shown and closed, the plan written: the
 // same frame comes back, on the screen too. A frame past the screen's edges
-// is shown whole on it and written as shown. Under Xvfb with openbox
-// (planner_polozenie_openbox) the window manager frames the windows; on
-// the offscreen platform the same holds with its frames.
+// or larger than it is shown whole on it and written as stored, until the
+// user moves it. Windows without bounds open apart from one another. Under
+// Xvfb with openbox (planner_polozenie_openbox) the window manager frames
+// the windows; on the offscreen platform the same holds with its frames,
+// and what needs a window manager's stacking or a user's mouse is skipped.
 
 #include "tests/planner/pomocnicze.h"
 #include "tests/support/ramki.h"
+#include "tests/support/stos.h"
 
 #include "engine/ui/fautomat.h"
 #include "dataentry/ui/fdni.h"
@@ -14,6 +17,8 @@
 #include "publish/ui/finfopanel.h"
 #include "engine/ui/fkonc.h"
 #include "gui/flistaa.h"
+#include "gui/fopcje.h"
+#include "controls/celledi.h"
 #include "planner/flistab.h"
 #include "planner/flistac.h"
 #include "publish/ui/flupa.h"
@@ -40,6 +45,8 @@
 #include "gui/stanokna.h"
 #include "planner/ufplan.h"
 #include "plan/zapis/zapisplanu.h"
+
+#include <QRegion>
 
 #include <vector>
 
@@ -128,6 +135,17 @@ struct TPlanistaRamek {
         ASSERT_TRUE(okna->Pllosa->CzytajPlan(plik, 2, false));
     }
 
+    // Reads the sample plan as the tool imported and placed it (it stores
+    // no bounds for any window) and opens the editor on it.
+    Tffplan& EdytorPrzykladu()
+    {
+        const QString plik = Sciezka(QStringLiteral("przyklad.pln"));
+        EXPECT_TRUE(QFile::copy(PlikPrzykladu(), plik));
+        EXPECT_TRUE(okna->Pllosa->CzytajPlan(plik, 2, false));
+        okna->Menu->MenuPlanClick();
+        return *okna->Edytor;
+    }
+
     // Writes the plan as the save command does and reads its blocks back.
     TStanOkien Zapisz()
     {
@@ -139,15 +157,17 @@ struct TPlanistaRamek {
         return st;
     }
 
-    // Each window shown: its frame as expected; then closed (the main
-    // window hidden: closing it ends the program).
-    void Pokaz(const std::vector<TOkno>& o, const std::vector<TPolozenie>& oczekiwane)
+    // Each window shown: its frame as expected, its bounds as read; then
+    // closed (the main window hidden: closing it ends the program).
+    void Pokaz(const std::vector<TOkno>& o, const std::vector<TPolozenie>& oczekiwane,
+               const std::vector<TPolozenie>& rekordy)
     {
         for (std::size_t i = 0; i < o.size(); ++i) {
             SCOPED_TRACE(NazwaOkna(o[i].blok));
             QWidget* w = o[i].okno;
             w->show();
-            EXPECT_TRUE(CzekajNaRamke(w, oczekiwane[i])) << "shown at " << Ramka(w) << ", not " << oczekiwane[i];
+            EXPECT_TRUE(CzekajNaRamke(w, oczekiwane[i], rekordy[i]))
+                << "shown at " << Ramka(w) << ", not " << oczekiwane[i] << "; bounds " << PolozenieOkna(w);
             if (o[i].blok == kOknoMenu)
                 w->hide();
             else
@@ -166,13 +186,13 @@ TEST(PolozenieNaEkranie, EveryPlannerWindowWritesTheFrameItWasReadWith)
     for (std::size_t i = 0; i < okna.size(); ++i)
         rekordy.push_back(NaEkranie(okna[i].okno, static_cast<int>(i)));
     p.Czytaj(okna, rekordy);
-    p.Pokaz(okna, rekordy);
+    p.Pokaz(okna, rekordy, rekordy);
     const TStanOkien zapisane = p.Zapisz();
     for (std::size_t i = 0; i < okna.size(); ++i)
         EXPECT_EQ(*PolozenieBloku(zapisane, okna[i].blok), rekordy[i]) << NazwaOkna(okna[i].blok);
 }
 
-TEST(PolozenieNaEkranie, APlannerWindowPastTheScreensEdgesIsShownWholeOnItAndWrittenSo)
+TEST(PolozenieNaEkranie, APlannerWindowPastTheScreensEdgesIsShownWholeOnItAndWrittenAsStored)
 {
     TPlanistaRamek p;
     const std::vector<TOkno> okna = p.Okna();
@@ -190,10 +210,12 @@ TEST(PolozenieNaEkranie, APlannerWindowPastTheScreensEdgesIsShownWholeOnItAndWri
         oczekiwane.push_back(Przesuniety(rekordy.back()));
     }
     p.Czytaj(okna, rekordy);
-    p.Pokaz(okna, oczekiwane);
+    p.Pokaz(okna, oczekiwane, rekordy);
+    // the fit to this screen is no place of the user's: a plan saved on a
+    // larger screen keeps its frames
     const TStanOkien zapisane = p.Zapisz();
     for (std::size_t i = 0; i < okna.size(); ++i)
-        EXPECT_EQ(*PolozenieBloku(zapisane, okna[i].blok), oczekiwane[i]) << NazwaOkna(okna[i].blok);
+        EXPECT_EQ(*PolozenieBloku(zapisane, okna[i].blok), rekordy[i]) << NazwaOkna(okna[i].blok);
 }
 
 // A window with no bounds of its own (the help) placed past the screen's
@@ -218,4 +240,220 @@ TEST(PolozenieNaEkranie, AWindowPlacedPastTheScreensCornerIsMovedOntoItWhenShown
     EXPECT_EQ(pomoc.size(), rozmiar);
     EXPECT_EQ(PolozenieOkna(&pomoc), Ramka(&pomoc));
     pomoc.close();
+}
+
+namespace {
+
+// The cursor of the editor on a cell holding an entry, so that every
+// companion window has something to show.
+void NaZajetymOczku(TSesja& sesja, Tffplan& e)
+{
+    const TModel& m = sesja.Model;
+    for (int k = 0; k < m.Dni.WidoczneMomenty; ++k)
+        for (int g = 0; g < m.Oddzialy.Ile(); ++g)
+            if (m.Oddzialy[g].Przedmioty.IleWpisow(m.Dni.NaBezwzgledny(k)) > 0) {
+                e.CellEdi1->UstawKursor(g + 1, k + 1);
+                return;
+            }
+    ADD_FAILURE() << "no cell holds an entry";
+}
+
+// The program's windows on screen.
+std::vector<QWidget*> OknaNaEkranie()
+{
+    std::vector<QWidget*> w;
+    for (QWidget* o : QApplication::topLevelWidgets())
+        if (o->isVisible() && o->windowType() != Qt::Popup && o->windowType() != Qt::ToolTip)
+            w.push_back(o);
+    return w;
+}
+
+}  // namespace
+
+// The sample plan as just imported stores no bounds: the editor opens wholly
+// on the screen, and the keys 1 to 9 and A in it (6 opens both finishing
+// windows) open every companion window apart from the others: no two start
+// at one point, every frame lies on the screen, and every title bar shows
+// (its full height over a stretch no window above it covers, in the window
+// manager's stacking order).
+TEST(PolozenieNaEkranie, CompanionWindowsWithoutBoundsOpenApartWithTheirTitleBarsInSight)
+{
+    if (!stos::NaXcbZMenedzerem())
+        GTEST_SKIP() << "needs an X server with a window manager";
+    TPlanistaRamek p;
+    Tffplan& e = p.EdytorPrzykladu();
+    ASSERT_TRUE(e.isVisible());
+    ASSERT_TRUE(CzekajNaSpokoj({&e}));
+    const QRect ekran = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_EQ(ekran.size(), QSize(1680, 1050));
+    EXPECT_TRUE(ekran.contains(e.windowHandle()->frameGeometry())) << "the editor at " << Ramka(&e);
+    NaZajetymOczku(p.sesja, e);
+
+    for (const char* klawisz : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "a"}) {
+        SCOPED_TRACE(klawisz);
+        // the user puts the editor in front (once the window manager has
+        // done with the windows just opened), then presses the key
+        ASSERT_TRUE(CzekajNaSpokoj(OknaNaEkranie()));
+        e.raise();
+        e.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+        QElapsedTimer a;
+        a.start();
+        while (stos::Okna(stos::WlasnoscEkranu("_NET_ACTIVE_WINDOW")) != std::vector<WId>{e.winId()} &&
+               a.elapsed() < 5000)
+            QTest::qWait(20);
+        const std::size_t przed = OknaNaEkranie().size();
+        Xdotool({QStringLiteral("key"), QString::fromLatin1(klawisz)});
+        QElapsedTimer t;
+        t.start();
+        while (OknaNaEkranie().size() == przed && t.elapsed() < 5000)
+            QTest::qWait(20);
+        EXPECT_GT(OknaNaEkranie().size(), przed) << "no window opened";
+    }
+    const std::vector<QWidget*> okna = OknaNaEkranie();
+    ASSERT_GE(okna.size(), 12u) << "the editor and eleven companions";
+    ASSERT_TRUE(CzekajNaSpokoj(okna));
+    stos::Zrzut("rozmieszczenie_towarzyszy");
+
+    // bottom to top, as the window manager stacks them
+    const std::vector<WId> stos = stos::Okna(stos::WlasnoscEkranu("_NET_CLIENT_LIST_STACKING"));
+    std::vector<QWidget*> wgore;
+    for (WId id : stos)
+        for (QWidget* w : okna)
+            if (w->winId() == id)
+                wgore.push_back(w);
+    ASSERT_EQ(wgore.size(), okna.size()) << "a window is not stacked";
+    for (std::size_t i = 0; i < wgore.size(); ++i) {
+        const QWidget* w = wgore[i];
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        const QRect r = w->windowHandle()->frameGeometry();
+        EXPECT_TRUE(ekran.contains(r)) << "off the screen: " << Ramka(w);
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(r.topLeft(), wgore[j]->windowHandle()->frameGeometry().topLeft())
+                << Ramka(w) << " starts where " << wgore[j]->windowTitle().toStdString() << " does";
+        const int tytul = w->windowHandle()->frameMargins().top();
+        ASSERT_GT(tytul, 0);
+        QRegion widac(QRect(r.topLeft(), QSize(r.width(), tytul)));
+        for (std::size_t j = i + 1; j < wgore.size(); ++j)
+            widac -= QRegion(wgore[j]->windowHandle()->frameGeometry());
+        const bool jest = std::any_of(widac.begin(), widac.end(),
+                                      [tytul](const QRect& k) { return k.height() == tytul && k.width() >= 60; });
+        EXPECT_TRUE(jest) << "the title bar at " << Ramka(w) << " lies under the windows above it";
+    }
+}
+
+// The appearance dialog opens above the window that opens it and in the
+// middle of the screen's free area, from a window that stays on top too.
+TEST(PolozenieNaEkranie, TheAppearanceDialogOpensAboveItsOpenerInTheMiddleOfTheScreen)
+{
+    if (!stos::NaXcbZMenedzerem())
+        GTEST_SKIP() << "needs an X server with a window manager";
+    TPlanistaRamek p;
+    Tffplan& e = p.EdytorPrzykladu();
+    e.setGeometry(40, 60, 700, 500);
+    Tffplannaucz& arkusz = *p.okna->Towarzysze->PlanNaucz;
+    const QRect obszar = Obszar();
+    struct {
+        const char* opis;
+        QWidget* okno;
+        std::function<void()> otworz;
+    } const przypadki[] = {
+        {"editor", &e, [&] { e.OpcjeKraty({}, false); }},
+        {"teachers' sheet, on top", &arkusz, [&] { arkusz.OpcjeKraty({}, false); }},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        if (c.okno == &arkusz) {
+            arkusz.Pokaz(0, 0);
+            arkusz.setGeometry(900, 500, 600, 400);
+        }
+        c.okno->raise();
+        c.okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.okno));
+        bool widziany = false;
+        NaModalnym([&](QWidget* d) {
+            widziany = d == p.okna->Opcje.get();
+            const stos::TStos s = stos::Stos(d, c.okno);
+            EXPECT_TRUE(s.Nad.isEmpty()) << "lies under " << s.Nad.join(", ").toStdString();
+            EXPECT_TRUE(CzekajNaSpokoj({d}));
+            const QRect r = d->windowHandle()->frameGeometry();
+            EXPECT_LE((r.center() - obszar.center()).manhattanLength(), 2)
+                << "at " << Ramka(d) << ", the area " << Z(obszar);
+            if (c.okno == &e)
+                stos::Zrzut("wyglad_tabeli_srodek");
+            stos::Zamknij(d);
+        });
+        c.otworz();
+        ZatrzymajObserwatory();
+        EXPECT_TRUE(widziany);
+    }
+}
+
+// A frame stored larger than the screen: shown on it, written as stored;
+// once the user has moved it by its title bar the frame it has is written.
+TEST(PolozenieNaEkranie, AFrameLargerThanTheScreenIsWrittenAsStoredUntilTheUserMovesIt)
+{
+    if (!stos::NaXcbZMenedzerem())
+        GTEST_SKIP() << "needs an X server with a window manager";
+    TPlanistaRamek p;
+    const TPolozenie duzy{100, 100, 2100, 1400};
+    p.Czytaj({{kOknoPlan, p.okna->Edytor.get()}}, {duzy});
+    Tffplan& e = *p.okna->Edytor;
+    e.show();
+    ASSERT_TRUE(CzekajNaRamke(&e, Z(Obszar()), duzy)) << "shown at " << Ramka(&e);
+    EXPECT_EQ(*PolozenieBloku(p.Zapisz(), kOknoPlan), duzy);
+    e.hide();
+    e.show();
+    ASSERT_TRUE(CzekajNaRamke(&e, Z(Obszar()), duzy)) << "shown again at " << Ramka(&e);
+    EXPECT_EQ(*PolozenieBloku(p.Zapisz(), kOknoPlan), duzy) << "shown again";
+
+    PrzeciagnijZaTytul(&e, QPoint(80, 60));
+    ASSERT_TRUE(CzekajNaSpokoj({&e}));
+    const TPolozenie przesuniety = Ramka(&e);
+    EXPECT_NE(przesuniety, Z(Obszar())) << "the drag did not move the window";
+    EXPECT_EQ(*PolozenieBloku(p.Zapisz(), kOknoPlan), przesuniety);
+}
+
+// The pick list whose record holds 0,0,0,0: moved by the user, closed and
+// opened again in the run, it opens where it was moved; a record with real
+// bounds still opens there.
+TEST(PolozenieNaEkranie, ThePickListKeepsThePlaceTheUserMovedItToForTheRun)
+{
+    if (!stos::NaXcbZMenedzerem())
+        GTEST_SKIP() << "needs an X server with a window manager";
+    TPlanistaRamek p;
+    Tffplan& e = p.EdytorPrzykladu();
+    Tfflistaa& lista = *p.okna->ListaA;
+    const auto otworz = [&](const std::function<void(QWidget*)>& w) {
+        e.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+        bool widziana = false;
+        NaModalnym([&](QWidget* d) {
+            widziana = d == &lista;
+            EXPECT_TRUE(CzekajNaSpokoj({d}));
+            w(d);
+            stos::Zamknij(d);
+        });
+        lista.NowaLista(kListaOddzialow, 0);
+        for (int g = 0; g < 3; ++g)
+            lista.DodajPozycje(g, g, g);
+        lista.Wybierz();
+        ZatrzymajObserwatory();
+        EXPECT_TRUE(widziana);
+    };
+    TPolozenie przesunieta;
+    otworz([&](QWidget* d) {
+        const TPolozenie przed = Ramka(d);
+        PrzeciagnijZaTytul(d, QPoint(-250, -150));
+        EXPECT_TRUE(CzekajNaSpokoj({d}));
+        przesunieta = Ramka(d);
+        EXPECT_NE(przesunieta, przed) << "the drag did not move the list";
+    });
+    for (int i = 0; i < 2; ++i)
+        otworz([&](QWidget* d) { EXPECT_EQ(Ramka(d), przesunieta) << "opening " << i + 2; });
+
+    // a plan whose record places the list
+    const TPolozenie rekord = NaEkranie(&lista, 7);
+    p.Czytaj({{kOknoListaA, &lista}}, {rekord});
+    otworz([&](QWidget* d) { EXPECT_TRUE(CzekajNaRamke(d, rekord)) << "at " << Ramka(d) << ", not " << rekord; });
 }

@@ -7,15 +7,19 @@
 #include "gui/polozenie.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
+#include <vector>
 
 inline std::ostream& operator<<(std::ostream& o, const TPolozenie& p)
 {
@@ -79,9 +83,11 @@ inline TPolozenie Przesuniety(const TPolozenie& p)
 
 // Waits until the window is framed (by the window manager, or by the
 // offscreen platform's stand-in frame), its frame is `oczekiwana` and the
-// window reports it as its bounds; false after some seconds (a loaded
-// machine is slow).
-inline bool CzekajNaRamke(const QWidget* w, const TPolozenie& oczekiwana)
+// window reports it as its bounds (or reports `zapisywana`, the record it
+// was read with, where the frame was fitted to the screen); false after
+// some seconds (a loaded machine is slow).
+inline bool CzekajNaRamke(const QWidget* w, const TPolozenie& oczekiwana,
+                          const std::optional<TPolozenie>& zapisywana = std::nullopt)
 {
     QElapsedTimer t;
     t.start();
@@ -90,11 +96,67 @@ inline bool CzekajNaRamke(const QWidget* w, const TPolozenie& oczekiwana)
         const QMargins m = o ? o->frameMargins() : QMargins();
         const bool oprawione =
             o && o->isExposed() && !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
-        if (oprawione && Ramka(w) == oczekiwana && PolozenieOkna(w) == oczekiwana)
+        if (oprawione && Ramka(w) == oczekiwana && PolozenieOkna(w) == zapisywana.value_or(oczekiwana))
             return true;
         QTest::qWait(20);
     }
     return false;
+}
+
+// Waits until every window is framed and its frame has stood still for a
+// moment (a window manager places, frames and moves a window in steps);
+// false after some seconds.
+inline bool CzekajNaSpokoj(const std::vector<QWidget*>& okna)
+{
+    const auto ramki = [&okna] {
+        std::vector<TPolozenie> r;
+        for (const QWidget* w : okna) {
+            const QWindow* o = w->windowHandle();
+            if (!o || !o->isExposed() || o->frameMargins().isNull())
+                return std::vector<TPolozenie>{};
+            r.push_back(Ramka(w));
+        }
+        return r;
+    };
+    QElapsedTimer t;
+    t.start();
+    std::vector<TPolozenie> przed;
+    int stoi = 0;
+    while (t.elapsed() < 10000) {
+        QTest::qWait(50);
+        const std::vector<TPolozenie> teraz = ramki();
+        stoi = !teraz.empty() && teraz == przed ? stoi + 1 : 0;
+        if (stoi >= 8)
+            return true;
+        przed = teraz;
+    }
+    return false;
+}
+
+// A user's hand on the X server (XTest through xdotool): keys to the active
+// window, the mouse dragging a window by its title bar.
+inline void Xdotool(const QStringList& argumenty)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), argumenty);
+    EXPECT_TRUE(p.waitForFinished(5000)) << argumenty.join(QLatin1Char(' ')).toStdString();
+}
+inline void PrzeciagnijZaTytul(const QWidget* w, const QPoint& przesuniecie)
+{
+    const QRect r = w->windowHandle()->frameGeometry();
+    const int tytul = w->windowHandle()->frameMargins().top();
+    const QPoint chwyt(r.left() + std::min(60, r.width() / 3), r.top() + tytul / 2);
+    const auto mysz = [](const QPoint& p) {
+        Xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+        QTest::qWait(60);
+    };
+    mysz(chwyt);
+    Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    QTest::qWait(60);
+    for (int i = 1; i <= 5; ++i)
+        mysz(chwyt + przesuniecie * i / 5);
+    Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QTest::qWait(200);
 }
 
 }  // namespace ramki

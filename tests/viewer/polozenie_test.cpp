@@ -65,12 +65,13 @@ std::string Konfiguracja(const std::array<TPolozenie, kOkien>& ramki)
     return BajtyKonfiguracjiPrzegladarki(k, 104);
 }
 
-// One run of the viewer over the settings file `plik`: the main window
-// shown, each companion from its button, every frame as expected; then the
-// companions closed and the main window, which writes the file. Gives the
-// file's bytes after the run.
-std::string Uruchom(const std::string& plik, const std::array<TPolozenie, kOkien>& oczekiwane)
+// One run of the viewer over the settings file `plik` holding `rekordy`:
+// the main window shown, each companion from its button, every frame as
+// expected; then the companions closed and the main window, which writes
+// the file. Gives the file's bytes after the run.
+std::string Uruchom(const std::array<TPolozenie, kOkien>& rekordy, const std::array<TPolozenie, kOkien>& oczekiwane)
 {
+    const std::string plik = Konfiguracja(rekordy);
     TStanowiskoPrzegladarki s({QStringLiteral(TABULON_PRZYKLAD)});
     {
         QFile f(s.Konfiguracja());
@@ -84,7 +85,7 @@ std::string Uruchom(const std::string& plik, const std::array<TPolozenie, kOkien
     for (int i = 0; i < kOkien; ++i) {
         SCOPED_TRACE(okna[i]->metaObject()->className());
         EXPECT_TRUE(okna[i]->isVisible());
-        EXPECT_TRUE(CzekajNaRamke(okna[i], oczekiwane[i]))
+        EXPECT_TRUE(CzekajNaRamke(okna[i], oczekiwane[i], rekordy[i]))
             << "shown at " << Ramka(okna[i]) << ", not " << oczekiwane[i];
     }
     for (int i = kOkien - 1; i >= 1; --i)
@@ -118,17 +119,18 @@ TEST(PolozenieNaEkraniePrzegladarki, EveryWindowKeepsItsFrameStartAfterStart)
         for (int i = 0; i < kOkien; ++i)
             rekordy[i] = NaEkranie(okna[i], i);
     }
-    std::string plik = Konfiguracja(rekordy);
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
-        plik = Uruchom(plik, rekordy);
-        const auto zapisane = Zapisane(plik);
+        const auto zapisane = Zapisane(Uruchom(rekordy, rekordy));
         for (int i = 0; i < kOkien; ++i)
             EXPECT_EQ(zapisane[i], rekordy[i]) << "window " << i;
+        rekordy = zapisane;
     }
 }
 
-TEST(PolozenieNaEkraniePrzegladarki, AWindowPastTheScreensEdgesIsShownWholeOnItAndWrittenSo)
+// Shown moved onto the screen, written as stored: the fit to this screen is
+// no place of the user's.
+TEST(PolozenieNaEkraniePrzegladarki, AWindowPastTheScreensEdgesIsShownWholeOnItAndWrittenAsStored)
 {
     std::array<TPolozenie, kOkien> rekordy, oczekiwane;
     {
@@ -140,7 +142,7 @@ TEST(PolozenieNaEkraniePrzegladarki, AWindowPastTheScreensEdgesIsShownWholeOnItA
             oczekiwane[i] = Przesuniety(rekordy[i]);
         }
     }
-    const auto zapisane = Zapisane(Uruchom(Konfiguracja(rekordy), oczekiwane));
+    const auto zapisane = Zapisane(Uruchom(rekordy, oczekiwane));
     for (int i = 0; i < kOkien; ++i)
-        EXPECT_EQ(zapisane[i], oczekiwane[i]) << "window " << i;
+        EXPECT_EQ(zapisane[i], rekordy[i]) << "window " << i;
 }
