@@ -17,26 +17,6 @@ namespace {
 constexpr const char* kNaglowkiNajlepszych[kKolumnNajlepszych] = {"Kiedy", "Oddział", "Przedmiot", "Nauczyciel", "Moc"};
 constexpr const char* kNaglowkiDogrywki[kKolumnDogrywki] = {"Przedmiot", "Nauczyciel", "Niedobór", "Zespół"};
 
-// The generator writes into the plan's list while the search runs; whatever
-// received its records before gets them back afterwards.
-class OdbiorcaListy {
-public:
-    explicit OdbiorcaListy(TPlan& p) : plan_(p), poprzedni_(p.Odbiorca) { p.Odbiorca = p.Lista; }
-    ~OdbiorcaListy() { plan_.Odbiorca = poprzedni_; }
-    OdbiorcaListy(const OdbiorcaListy&) = delete;
-    OdbiorcaListy& operator=(const OdbiorcaListy&) = delete;
-
-private:
-    TPlan& plan_;
-    IOdbiorcaWariantow* poprzedni_;
-};
-
-bool OczkoIstnieje(const TPlan& p, int moment, int grupa)
-{
-    return grupa >= 0 && grupa < p.Model().Oddzialy.Ile() && grupa < p.IleGrup() && moment >= 0 &&
-           moment < p.Model().Dni.IleMomentow;
-}
-
 void Ustaw(TTekstOczka& a, const std::string& cp1250) { a.UstawTekst(0, Cp1250NaQString(cp1250)); }
 
 // Team groups of (g, s), g alone when the model lists none.
@@ -72,14 +52,14 @@ int SzukajNajlepszych(TPlan& plan)
     // "Auto" mode, so the generation runs with "Łącz tylko Przedmioty
     // Dzielone" on.
     TAutoNaCzas zaznaczone(plan.Kontrolki, bylo);
-    OdbiorcaListy odbiorca(plan);
+    TPlan::TOdbiorcaListy odbiorca(plan);
     TPlan::TOperacja operacja(plan);
     plan.Auto = 0;
     lista.Zeruj(false, false);
     int x = 0;
     int g = 0;
     while (plan.Wsad->NastepneOczko(x, g)) {
-        if (!OczkoIstnieje(plan, x, g))
+        if (!plan.OczkoIstnieje(x, g))
             continue;
         const int od = lista.Ile();
         plan.GenerujWarianty(x, g, kPozycjaPoOstatnim);
@@ -194,12 +174,12 @@ TUCharWektor ZnacznikiDogrywki(TPlan& plan, int g, int s)
     // Ticked for the trial (the options into "Auto" mode), unticked after it
     // whatever it was, which gives the options back.
     TAutoNaCzas zaznaczone(plan.Kontrolki, false);
-    OdbiorcaListy odbiorca(plan);
+    TPlan::TOdbiorcaListy odbiorca(plan);
     TPlan::TOperacja operacja(plan);
     int y = 0;
     int h = 0;
     while (plan.Wsad->NastepneOczko(y, h)) {
-        if (!OczkoIstnieje(plan, y, h))
+        if (!plan.OczkoIstnieje(y, h))
             continue;
         plan.Auto = 0;
         lista.Zeruj(false, true);

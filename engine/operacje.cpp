@@ -13,20 +13,6 @@ namespace {
 
 constexpr int kPrzelacznikSal = 2;  // "Po przedmiocie wpisz salę"
 
-// The generator writes into the list for the whole operation; whatever
-// received its records before gets them back afterwards.
-class OdbiorcaListy {
-public:
-    explicit OdbiorcaListy(TPlan& p) : plan_(p), poprzedni_(p.Odbiorca) { p.Odbiorca = p.Lista; }
-    ~OdbiorcaListy() { plan_.Odbiorca = poprzedni_; }
-    OdbiorcaListy(const OdbiorcaListy&) = delete;
-    OdbiorcaListy& operator=(const OdbiorcaListy&) = delete;
-
-private:
-    TPlan& plan_;
-    IOdbiorcaWariantow* poprzedni_;
-};
-
 // Rooms are chosen with the subject while the rooms batch runs; the option
 // is given back at every exit.
 class SaleWlaczone {
@@ -45,15 +31,38 @@ private:
     std::uint8_t stary_;
 };
 
-// A cell the batch names but the model no longer has (the batch was not
-// resized after a change) is passed over.
-bool OczkoIstnieje(const TPlan& p, int moment, int grupa)
+enum class TKrokWsadu { Dalej, Koniec };
+
+// The walk the three operations share: the batch mask built afresh, each of
+// its cells that the model still has given to `krok` in the batch's order
+// (which counts what it did) until a step ends the walk, then one undo step
+// however it ended.
+template <typename F>
+int PrzejdzWsad(TPlan& p, F&& krok)
 {
-    return grupa >= 0 && grupa < p.Model().Oddzialy.Ile() && grupa < p.IleGrup() && moment >= 0 &&
-           moment < p.Model().Dni.IleMomentow;
+    int ile = 0;
+    p.Wsad->BudujMaske();
+    int x = 0;
+    int g = 0;
+    while (p.Wsad->NastepneOczko(x, g))
+        if (p.OczkoIstnieje(x, g) && krok(x, g, ile) == TKrokWsadu::Koniec)
+            break;
+    if (p.Cofanie != nullptr)
+        p.Cofanie->Zapamietaj();
+    return ile;
 }
 
 }  // namespace
+
+bool TPlan::OczkoIstnieje(int moment, int grupa) const
+{
+    return grupa >= 0 && grupa < m_.Oddzialy.Ile() && grupa < IleGrup() && moment >= 0 && moment < m_.Dni.IleMomentow;
+}
+
+TPlan::TOdbiorcaListy::TOdbiorcaListy(TPlan& plan) : plan_(plan), poprzedni_(plan.Odbiorca)
+{
+    plan.Odbiorca = plan.Lista;
+}
 
 TPlan::TOperacja::TOperacja(TPlan& plan) : plan_(plan), otwarta_(plan.wOperacji_)
 {
@@ -82,50 +91,36 @@ int TPlan::WpiszWsad(int pozycja)
 {
     if (Wsad == nullptr || Lista == nullptr)
         return 0;
-    OdbiorcaListy odbiorca(*this);
+    TOdbiorcaListy odbiorca(*this);
     TOperacja operacja(*this);
-    int wpisane = 0;
-    Wsad->BudujMaske();
-    int x = 0;
-    int g = 0;
-    while (Wsad->NastepneOczko(x, g)) {
-        if (!OczkoIstnieje(*this, x, g))
-            continue;
+    return PrzejdzWsad(*this, [&](int x, int g, int& wpisane) {
         Auto = AutoZaznaczone() ? 1 : 0;
         Lista->Zeruj(Auto != 0, false);
         GenerujWarianty(x, g, pozycja);
         const TWybor w = Wybierz();
         // Cancelling ends the batch; what it placed stays and is one undo step.
         if (w.Wynik == TWynikWyboru::Anulowany)
-            break;
+            return TKrokWsadu::Koniec;
         if (!w.Wybrany())
-            continue;
+            return TKrokWsadu::Dalej;
         TPlanIterator it(*this, TTypIteratora::WstawBlok, w.Moment, w.Grupa, w.Przedmiot, w.Sala, w.Dlugosc, pozycja);
         wpisane += it.WykonajWpis();
         m_.Prog.ZerujBlok(m_, w.Dlugosc, w.Grupa, w.Przedmiot);
         Wsad->ZwolnijOczka(w.Moment, GrupyZespolu(w.Grupa, w.Przedmiot), w.Dlugosc);
         if (Postep != nullptr)
             Postep->UstawPostep(SumaGodzin(), PozostaleGodziny());
-    }
-    if (Cofanie != nullptr)
-        Cofanie->Zapamietaj();
-    return wpisane;
+        return TKrokWsadu::Dalej;
+    });
 }
 
 int TPlan::WpiszSale(int pozycja)
 {
     if (Wsad == nullptr || Lista == nullptr)
         return 0;
-    OdbiorcaListy odbiorca(*this);
+    TOdbiorcaListy odbiorca(*this);
     SaleWlaczone sale(m_);
     TOperacja operacja(*this);
-    int wpisane = 0;
-    Wsad->BudujMaske();
-    int x = 0;
-    int g = 0;
-    while (Wsad->NastepneOczko(x, g)) {
-        if (!OczkoIstnieje(*this, x, g))
-            continue;
+    return PrzejdzWsad(*this, [&](int x, int g, int& wpisane) {
         Auto = 0;
         Lista->Zeruj(false, false);
         int s = kBrakIndeksu;
@@ -133,58 +128,45 @@ int TPlan::WpiszSale(int pozycja)
         DajWpis(x, g, pozycja, s, salaWpisu);
         // No entry there, or one whose subject the model does not have.
         if (s < 0 || s >= IlePrzedmiotow())
-            continue;
+            return TKrokWsadu::Dalej;
         if (!Lista->DodajWariant({.Ocena = 0, .Moment = x, .Grupa = g, .Przedmiot = s, .Dlugosc = 1}))
-            continue;
+            return TKrokWsadu::Dalej;
         TPlanIterator it(*this, TTypIteratora::DajSale, x, g, s, kBrakIndeksu, 1, pozycja);
         if (Blokady(it, s) == kZatrzymany)
-            continue;
+            return TKrokWsadu::Dalej;
         OcenySal(it, x, g, s, 1, pozycja, true);
         const TWybor w = Wybierz();
         if (w.Wynik == TWynikWyboru::Anulowany)
-            break;
+            return TKrokWsadu::Koniec;
         if (!w.Wybrany())
-            continue;
+            return TKrokWsadu::Dalej;
         TPlanIterator zmiana(*this, TTypIteratora::DajSale, w.Moment, w.Grupa, w.Przedmiot, w.Sala, w.Dlugosc, pozycja);
         wpisane += zmiana.WykonajSale();
         Wsad->ZwolnijOczka(w.Moment, GrupyZespolu(w.Grupa, w.Przedmiot), w.Dlugosc);
-    }
-    if (Cofanie != nullptr)
-        Cofanie->Zapamietaj();
-    return wpisane;
+        return TKrokWsadu::Dalej;
+    });
 }
 
 int TPlan::UsunWsad(int pozycja)
 {
     if (Wsad == nullptr || Lista == nullptr)
         return 0;
-    OdbiorcaListy odbiorca(*this);
-    int usuniete = 0;
-    Wsad->BudujMaske();
-    int x = 0;
-    int g = 0;
-    while (Wsad->NastepneOczko(x, g)) {
-        if (!OczkoIstnieje(*this, x, g))
-            continue;
+    TOdbiorcaListy odbiorca(*this);
+    return PrzejdzWsad(*this, [&](int x, int g, int& usuniete) {
         Auto = 0;
         Lista->Zeruj(false, false);
         TPlanIterator it(*this, TTypIteratora::Usun, x, g, kBrakIndeksu, kBrakIndeksu, 1, pozycja);
         // A locked cell: shown to a user who chooses by hand, then passed over.
         if (Blokady(it, kBrakIndeksu) == kZatrzymany) {
             Lista->WybierzWariant();
-            continue;
+            return TKrokWsadu::Dalej;
         }
         int flagiOkienek = 0;
-        if (Okienka(it, x, g, kBrakIndeksu, 1, flagiOkienek) == kZatrzymany) {
-            if (Lista->WybierzWariant().Wynik == TWynikWyboru::Anulowany)
-                break;
-            continue;
-        }
+        if (Okienka(it, x, g, kBrakIndeksu, 1, flagiOkienek) == kZatrzymany)
+            return Lista->WybierzWariant().Wynik == TWynikWyboru::Anulowany ? TKrokWsadu::Koniec : TKrokWsadu::Dalej;
         usuniete += it.WykonajUsuniecia();
         if (Postep != nullptr)
             Postep->UstawPostep(SumaGodzin(), PozostaleGodziny());
-    }
-    if (Cofanie != nullptr)
-        Cofanie->Zapamietaj();
-    return usuniete;
+        return TKrokWsadu::Dalej;
+    });
 }

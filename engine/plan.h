@@ -86,6 +86,24 @@ public:
         bool otwarta_;  // inside another operation already
     };
 
+    // The generator writes into the variant list while a batch or a search
+    // runs; whatever received its records before gets them back afterwards.
+    class TOdbiorcaListy {
+    public:
+        explicit TOdbiorcaListy(TPlan& plan);
+        ~TOdbiorcaListy() { plan_.Odbiorca = poprzedni_; }
+        TOdbiorcaListy(const TOdbiorcaListy&) = delete;
+        TOdbiorcaListy& operator=(const TOdbiorcaListy&) = delete;
+
+    private:
+        TPlan& plan_;
+        IOdbiorcaWariantow* poprzedni_;
+    };
+
+    // The model and the working tables both have the cell (a batch or a list
+    // made before a change may name one they no longer have).
+    bool OczkoIstnieje(int moment, int grupa) const;
+
     // ---- wiring (set by the owner; null means the headless default) ----
     TListaWariantow* Lista = nullptr;        // the variant list of the batch operations
     IOdbiorcaWariantow* Odbiorca = nullptr;  // where the generator sends records (normally the list)

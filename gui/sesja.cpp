@@ -1,5 +1,7 @@
 #include "gui/sesja.h"
 
+#include <algorithm>
+
 TSesja::TSesja()
 {
     Lista.Podlacz(&Plan);
@@ -52,11 +54,18 @@ void TSesja::UstawKursorPlanu(const TKursorPlanu& k)
 void TSesja::PoZmianie(TZakresZmiany zakres)
 {
     Model.Prog.Zmieniony = true;
-    // an observer may withdraw itself (or another) while it is told
+    // An observer may withdraw itself (or another) while it is told: the copy
+    // keeps the running function alive, and one withdrawn before its turn is
+    // not told. One added during the notice hears from the next one on.
     const auto obserwatorzy = obserwatorzy_;
     for (const auto& [id, f] : obserwatorzy)
-        if (f)
+        if (f && Obserwuje(id))
             f(zakres);
+}
+
+bool TSesja::Obserwuje(int id) const
+{
+    return std::any_of(obserwatorzy_.begin(), obserwatorzy_.end(), [id](const auto& o) { return o.first == id; });
 }
 
 int TSesja::Obserwuj(TObserwator f)

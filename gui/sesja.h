@@ -123,6 +123,8 @@ public:
     void PrzestanObserwowac(int id);
 
 private:
+    bool Obserwuje(int id) const;
+
     TRejestrOkien rejestr_;
     std::vector<std::pair<int, TObserwator>> obserwatorzy_;
     int nastepnyObserwator_ = 0;

@@ -51,7 +51,7 @@ public:
 class IListaWyboru {
 public:
     virtual ~IListaWyboru() = default;
-    // The Part's protocol: NowaLista, DodajPozycje for each candidate, Wybierz.
+    // A list is built in three steps: NowaLista, DodajPozycje for each candidate, Wybierz.
     // `znak` is the character typed in the caller's grid (UTF-16, 0 = none).
     virtual void NowaLista(int rodzaj, char16_t znak) = 0;
     virtual void DodajPozycje(std::int32_t klucz, std::int32_t id, std::int32_t indeks) = 0;

@@ -97,7 +97,7 @@ public:
     // "Orsam 05": the about box (supplied by the wiring).
     void UstawOknoOrsam(std::function<void()> pokaz);
 
-    // ---- the Part's operations ----
+    // ---- the viewer's windows kept in step ----
     void synchronizuj_okna();
     // Closes every visible window of the program but this one.
     void zamknij_inne_okna();

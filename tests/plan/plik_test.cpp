@@ -3,6 +3,7 @@
 
 #include "model/blad.h"
 #include "tests/support/modele.h"
+#include "tests/support/pelnydysk.h"
 #include "model/pliki.h"
 
 #include "tests/support/katalog.h"
@@ -14,8 +15,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -380,20 +379,10 @@ TEST_F(PlanFile, FailedSaveGivesMessage3AndKeepsTheOldFile)
 
     // a full disk: the file-size limit makes the writes fail half-way
     {
-        struct sigaction stara {};
-        struct sigaction ignoruj {};
-        ignoruj.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ignoruj, &stara);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        rlimit maly = limit;
-        maly.rlim_cur = 1024;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &maly), 0);
         m->Prog.Zmieniony = true;
         WyczyscRejestrBledow();
-        const bool wynik = ZapiszPlan(*m, okna, nazwa);
-        setrlimit(RLIMIT_FSIZE, &limit);
-        sigaction(SIGXFSZ, &stara, nullptr);
+        bool wynik = true;
+        ZLimitemRozmiaru(1024, [&] { wynik = ZapiszPlan(*m, okna, nazwa); });
         EXPECT_FALSE(wynik);
         EXPECT_EQ(ZarejestrowaneBledy(), std::vector<int>{3});
         EXPECT_TRUE(m->Prog.Zmieniony);

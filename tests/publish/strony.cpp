@@ -4,8 +4,6 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 SiatkaTestowa::SiatkaTestowa(int ilx, int ily, bool gorne, bool lewe)
@@ -64,22 +62,6 @@ void Folder::Zapisz(const char* n, const std::string& dane) const
     QFile f(Plik(n));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(dane.data(), static_cast<qint64>(dane.size()));
-}
-
-void ZLimitemRozmiaru(long bajtow, const std::function<void()>& f)
-{
-    struct sigaction stara {};
-    struct sigaction ignoruj {};
-    ignoruj.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignoruj, &stara);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    rlimit maly = limit;
-    maly.rlim_cur = static_cast<rlim_t>(bajtow);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &maly), 0);
-    f();
-    setrlimit(RLIMIT_FSIZE, &limit);
-    sigaction(SIGXFSZ, &stara, nullptr);
 }
 
 void ZFolderemTylkoDoOdczytu(const QString& folder, const std::function<void(const QString& cel)>& f)

@@ -6,6 +6,7 @@
 
 #include "tests/publish/eksporty.h"
 #include "tests/publish/szkola.h"
+#include "tests/support/pelnydysk.h"
 
 #include "controls/core/celledimodel.h"
 
@@ -55,9 +56,6 @@ struct Folder {
     void Zapisz(const char* n, const std::string& dane) const;
 };
 
-// Runs `f` with a file-size limit of `bajtow` (writes beyond it fail as on
-// a full disk).
-void ZLimitemRozmiaru(long bajtow, const std::function<void()>& f);
 // Runs `f` with a folder that cannot be written: `folder` made read-only,
 // or for root (who writes anywhere) a folder of the kernel's own.
 void ZFolderemTylkoDoOdczytu(const QString& folder, const std::function<void(const QString& cel)>& f);

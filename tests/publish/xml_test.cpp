@@ -2,15 +2,13 @@
 
 #include "model/blad.h"
 #include "publish/xmleksport.h"
+#include "tests/support/pelnydysk.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -322,18 +320,8 @@ TEST(Xml, FailedWritesNameTheFileAndLeaveTheOldOne)
     const auto u = Ustawienia({kXmlGodz, kXmlOddz});
 
     // a file-size limit makes the writes fail half-way, as a full disk does
-    struct sigaction stara {};
-    struct sigaction ignoruj {};
-    ignoruj.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignoruj, &stara);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    rlimit maly = limit;
-    maly.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &maly), 0);
-    const TWynikZapisu w = EksportujXml(p.m, {}, u, plik);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    sigaction(SIGXFSZ, &stara, nullptr);
+    TWynikZapisu w;
+    ZLimitemRozmiaru(100, [&] { w = EksportujXml(p.m, {}, u, plik); });
     EXPECT_FALSE(w.Udany);
     EXPECT_TRUE(w.Komunikat.contains(plik)) << w.Komunikat.toStdString();
     EXPECT_EQ(CzytajPlik(plik), stary);
