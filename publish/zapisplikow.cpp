@@ -3,8 +3,6 @@
 #include "model/pliki.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <sys/resource.h>
@@ -16,8 +14,6 @@ struct TZapisPlikow::TPlik {
 };
 
 namespace {
-
-QString PowodSystemu(int blad) { return QString::fromLocal8Bit(std::strerror(blad)); }
 
 // How many files of a batch stay open until it is committed: half of what
 // the process may open, leaving the rest to everything else. A file beyond
@@ -64,24 +60,29 @@ TWynikZapisu TZapisPlikow::Dodaj(const QString& nazwa, std::string_view dane)
 QStringList TZapisPlikow::Zatwierdz()
 {
     QStringList bledy;
-    // one flush of each file system that holds a file of the batch
+    // Every file starts its way to the disk before the first wait, so the
+    // disk takes the batch at once and the waits mostly find their files
+    // already there; only the batch's own files are waited for, never what
+    // other programs have left unwritten.
+    for (TPlik& p : pliki_)
+        p.Zapis->RozpocznijZapis();
     std::map<QByteArray, int> katalogi;
-    for (const TPlik& p : pliki_) {
+    for (TPlik& p : pliki_) {
+        try {
+            p.Zapis->Synchronizuj();
+        } catch (const EStrumien& e) {
+            bledy << KomunikatZapisu(p.Cel, e);
+            p.Zapis.reset();
+            continue;
+        }
         const QByteArray k = p.Zapis->Folder();
         if (!katalogi.count(k))
             katalogi[k] = ::open(k.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
-    std::map<QByteArray, QString> nieudane;  // folder -> why its flush failed
-    for (const auto& [k, fd] : katalogi)
-        if (fd < 0 || ::syncfs(fd) != 0)
-            nieudane[k] = PowodSystemu(errno);
 
     for (TPlik& p : pliki_) {
-        if (const auto it = nieudane.find(p.Zapis->Folder()); it != nieudane.end()) {
-            p.Zapis.reset();
-            bledy << KomunikatZapisu(p.Cel, it->second);
+        if (!p.Zapis)
             continue;
-        }
         try {
             p.Zapis->Zatwierdz(false);
         } catch (const EStrumien& e) {
