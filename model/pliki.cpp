@@ -216,8 +216,8 @@ TNazwaTymczasowa RozpoznajNazwe(std::string_view n)
 {
     if (!n.starts_with(kPrzedrostekTymczasowego) || !n.ends_with(kKoncowkaTymczasowego))
         return {};
-    const std::string_view srodek = n.substr(
-        kPrzedrostekTymczasowego.size(), n.size() - kPrzedrostekTymczasowego.size() - kKoncowkaTymczasowego.size());
+    const std::string_view srodek = n.substr(kPrzedrostekTymczasowego.size(),
+                                             n.size() - kPrzedrostekTymczasowego.size() - kKoncowkaTymczasowego.size());
     if (SameCyfry(srodek))
         return {TNazwaTymczasowa::Zwykla, {}};
     if (srodek.size() == 2 * kCyfrTymczasowego + 1 && srodek[kCyfrTymczasowego] == kLacznikOdlozonego &&
@@ -733,8 +733,7 @@ void TZapisBezpieczny::NadajNazweTymczasowa(const QByteArray& znacznika)
     const QByteArray folder = Folder();
     constexpr int kProb = 100;
     for (int proba = 0; proba < kProb; ++proba) {
-        const QByteArray nazwa =
-            folder + '/' + (znacznika.isEmpty() ? NazwaTymczasowa() : NazwaOdlozona(znacznika));
+        const QByteArray nazwa = folder + '/' + (znacznika.isEmpty() ? NazwaTymczasowa() : NazwaOdlozona(znacznika));
         if (nienazwany_ ? Nazwij(fd_, nazwa) : PrzemianujNaWolna(tymczasowy_, nazwa)) {
             tymczasowy_ = nazwa;
             nienazwany_ = false;

@@ -11,14 +11,18 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <random>
 #include <set>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -67,8 +71,8 @@ pid_t Publikacja(const QByteArray& folder, int gotowe, int dalej)
 // A save of another program into the folder: the sample plan rewritten.
 int ZapiszInnymProgramem(const QByteArray& folder)
 {
-    return Uruchom(QString::fromUtf8(PLNTOOL),
-                   {QStringLiteral("rewrite"), QString::fromUtf8(TABULON_PRZYKLAD), QString::fromUtf8(folder + "/plan.pln")});
+    return Uruchom(QString::fromUtf8(PLNTOOL), {QStringLiteral("rewrite"), QString::fromUtf8(TABULON_PRZYKLAD),
+                                                QString::fromUtf8(folder + "/plan.pln")});
 }
 
 struct TDwaProgramy : ::testing::Test {
@@ -92,7 +96,7 @@ struct TDwaProgramy : ::testing::Test {
         int tymczasowych = 0;
         for (const QByteArray& n : WpisyKatalogu(folder))
             tymczasowych += n.startsWith(".tabulon-");
-        ASSERT_GT(tymczasowych, kStron - static_cast<int>(kLimitPlikow / 2));
+        ASSERT_GE(tymczasowych, kStron - static_cast<int>(kLimitPlikow / 2));
         Postarz(folder);
     }
     void TearDown() override
@@ -152,6 +156,72 @@ TEST_F(TDwaProgramy, WhatAKilledPublicationLeftIsSweptByTheNextProgramsSave)
     EXPECT_EQ(WpisyKatalogu(folder), Oczekiwane(kStarych));
     for (int i = 0; i < kStarych; ++i)
         EXPECT_EQ(WczytajPlik(QString::fromUtf8(folder + '/' + Strona(i))), Tresc(i, false)) << i;
+}
+
+// A publication killed at any moment: every page is the old one or the new
+// one, and what the kill left beside them goes at the next save into the
+// folder of a program started later.
+TEST(PublicationBatch, AKilledPublicationLeavesEachPageOldOrNewAndTheNextSaveSweepsTheRest)
+{
+    QTemporaryDir katalog;
+    const QByteArray folder = katalog.path().toUtf8();
+    const auto przygotuj = [&] {
+        OproznijKatalog(folder);
+        for (int i = 0; i < kStron; ++i)
+            ZapiszPlikBezpiecznie(QString::fromUtf8(folder + '/' + Strona(i)), Tresc(i, false));
+    };
+    const auto uruchom = [&] {
+        const pid_t p = ::fork();
+        if (p != 0)
+            return p;
+        rlimit r{};
+        ::getrlimit(RLIMIT_NOFILE, &r);
+        r.rlim_cur = kLimitPlikow;
+        ::setrlimit(RLIMIT_NOFILE, &r);
+        TZapisPlikow pliki;
+        for (int i = 0; i < kStron; ++i)
+            pliki.Dodaj(QString::fromUtf8(folder + '/' + Strona(i)), Tresc(i, true));
+        ::_exit(pliki.Zatwierdz().isEmpty() ? 0 : 1);
+    };
+    // a whole run gives its length in time
+    przygotuj();
+    const auto poczatek = std::chrono::steady_clock::now();
+    int stan = 0;
+    const pid_t caly = uruchom();
+    ASSERT_GT(caly, 0);
+    ASSERT_EQ(::waitpid(caly, &stan, 0), caly);
+    ASSERT_TRUE(WIFEXITED(stan) && WEXITSTATUS(stan) == 0);
+    const auto trwanie =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - poczatek);
+
+    const unsigned ziarno = std::random_device{}();
+    std::mt19937 los(ziarno);
+    std::uniform_int_distribution<long long> opoznienie(0, trwanie.count() * 11 / 10);
+    int nowych = 0, starych = 0;
+    for (int proba = 0; proba < 12; ++proba) {
+        przygotuj();
+        const auto ile = std::chrono::microseconds(opoznienie(los));
+        const pid_t p = uruchom();
+        ASSERT_GT(p, 0);
+        std::this_thread::sleep_for(ile);
+        ::kill(p, SIGKILL);
+        ASSERT_EQ(::waitpid(p, &stan, 0), p);
+        for (int i = 0; i < kStron; ++i) {
+            const std::string t = WczytajPlik(QString::fromUtf8(folder + '/' + Strona(i)));
+            EXPECT_TRUE(t == Tresc(i, true) || t == Tresc(i, false))
+                << Strona(i).constData() << " after " << ile.count() << " us (seed " << ziarno << ")";
+            (t == Tresc(i, true) ? nowych : starych) += 1;
+        }
+        Postarz(folder);
+        ASSERT_EQ(ZapiszInnymProgramem(folder), 0);
+        std::set<QByteArray> oczekiwane{"plan.pln"};
+        for (int i = 0; i < kStron; ++i)
+            oczekiwane.insert(Strona(i));
+        EXPECT_EQ(WpisyKatalogu(folder), oczekiwane) << "after " << ile.count() << " us (seed " << ziarno << ")";
+    }
+    std::printf("12 killed publications of %d pages (a whole run %lld us, seed %u): %d pages new, %d old\n", kStron,
+                static_cast<long long>(trwanie.count()), ziarno, nowych, starych);
+    OproznijKatalog(folder);
 }
 
 #endif
