@@ -3,10 +3,14 @@
 #include "model/pliki.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fcntl.h>
 #include <map>
 #include <sys/resource.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 struct TZapisPlikow::TPlik {
     QString Cel;
@@ -18,6 +22,9 @@ namespace {
 // How many files of a batch stay open until it is committed: half of what
 // the process may open, leaving the rest to everything else. A file beyond
 // that takes its temporary name at once.
+// How many files of a batch are waited for at a time.
+constexpr std::size_t kWatkowCzekania = 16;
+
 int NajwiecejOtwartych()
 {
     rlimit r{};
@@ -60,18 +67,41 @@ TWynikZapisu TZapisPlikow::Dodaj(const QString& nazwa, std::string_view dane)
 QStringList TZapisPlikow::Zatwierdz()
 {
     QStringList bledy;
-    // Every file starts its way to the disk before the first wait, so the
-    // disk takes the batch at once and the waits mostly find their files
-    // already there; only the batch's own files are waited for, never what
-    // other programs have left unwritten.
+    // Every file starts its way to the disk before the first wait, and the
+    // waits run side by side: the disk takes the batch at once and its cache
+    // is flushed for many files together, not once per file in turn. Only
+    // the batch's own files are waited for, never what other programs have
+    // left unwritten.
     for (TPlik& p : pliki_)
         p.Zapis->RozpocznijZapis();
+    std::vector<QString> nieudane(pliki_.size());
+    {
+        std::atomic<std::size_t> nastepny{0};
+        const auto czekaj = [&] {
+            for (std::size_t i; (i = nastepny++) < pliki_.size();) {
+                try {
+                    pliki_[i].Zapis->Synchronizuj();
+                } catch (const EStrumien& e) {
+                    nieudane[i] = KomunikatZapisu(pliki_[i].Cel, e);
+                }
+            }
+        };
+        std::vector<std::jthread> watki;
+        const std::size_t ileWatkow = std::min<std::size_t>(kWatkowCzekania, pliki_.size());
+        for (std::size_t w = 1; w < ileWatkow; ++w) {
+            try {
+                watki.emplace_back(czekaj);
+            } catch (const std::system_error&) {
+                break;  // the waits left go on in fewer threads
+            }
+        }
+        czekaj();
+    }
     std::map<QByteArray, int> katalogi;
-    for (TPlik& p : pliki_) {
-        try {
-            p.Zapis->Synchronizuj();
-        } catch (const EStrumien& e) {
-            bledy << KomunikatZapisu(p.Cel, e);
+    for (std::size_t i = 0; i < pliki_.size(); ++i) {
+        TPlik& p = pliki_[i];
+        if (!nieudane[i].isEmpty()) {
+            bledy << nieudane[i];
             p.Zapis.reset();
             continue;
         }
