@@ -47,7 +47,8 @@ void Postarz(const QByteArray& folder)
 
 // A publication in a process of its own under a low limit of open files:
 // it writes every page, says so on `gotowe` and puts them in place once
-// `dalej` says so; its exit status is the number of pages it failed.
+// `dalej` says so (at once without the pipes, -1); its exit status is the
+// number of pages it failed.
 pid_t Publikacja(const QByteArray& folder, int gotowe, int dalej)
 {
     const pid_t p = ::fork();
@@ -63,7 +64,7 @@ pid_t Publikacja(const QByteArray& folder, int gotowe, int dalej)
         if (!pliki.Dodaj(QString::fromUtf8(folder + '/' + Strona(i)), Tresc(i, true)))
             ::_exit(101);
     char c = 1;
-    if (::write(gotowe, &c, 1) != 1 || ::read(dalej, &c, 1) != 1)
+    if (gotowe >= 0 && (::write(gotowe, &c, 1) != 1 || ::read(dalej, &c, 1) != 1))
         ::_exit(102);
     ::_exit(static_cast<int>(std::min<qsizetype>(pliki.Zatwierdz().size(), 99)));
 }
@@ -170,19 +171,7 @@ TEST(PublicationBatch, AKilledPublicationLeavesEachPageOldOrNewAndTheNextSaveSwe
         for (int i = 0; i < kStron; ++i)
             ZapiszPlikBezpiecznie(QString::fromUtf8(folder + '/' + Strona(i)), Tresc(i, false));
     };
-    const auto uruchom = [&] {
-        const pid_t p = ::fork();
-        if (p != 0)
-            return p;
-        rlimit r{};
-        ::getrlimit(RLIMIT_NOFILE, &r);
-        r.rlim_cur = kLimitPlikow;
-        ::setrlimit(RLIMIT_NOFILE, &r);
-        TZapisPlikow pliki;
-        for (int i = 0; i < kStron; ++i)
-            pliki.Dodaj(QString::fromUtf8(folder + '/' + Strona(i)), Tresc(i, true));
-        ::_exit(pliki.Zatwierdz().isEmpty() ? 0 : 1);
-    };
+    const auto uruchom = [&] { return Publikacja(folder, -1, -1); };
     // a whole run gives its length in time
     przygotuj();
     const auto poczatek = std::chrono::steady_clock::now();
