@@ -4,7 +4,9 @@
 // bytes whole through the temporary file and rename; "s" is the export's own
 // time per run (the goal is under a second for each export, under two for the
 // whole publication). The hand-off writes no file: its time is building the
-// clipboard's text, its bytes that text in UTF-8.
+// clipboard's text, its bytes that text in UTF-8. The groups' publication is
+// also timed on a real disk, with and without another program's unflushed
+// data pending there.
 #include "publish/arkuszkalk.h"
 #include "bench/generator.h"
 #include "publish/publikacjahtml.h"
@@ -17,9 +19,16 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
+#include <fcntl.h>
+#include <linux/magic.h>
 #include <memory>
 #include <random>
+#include <sys/statfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -211,9 +220,112 @@ void BM_PublikacjaHtml(benchmark::State& st)
     st.counters["plikow"] = static_cast<double>(strony.size());
 }
 
+// Where the publication on a real disk goes: $TABULON_BENCH_DYSK or
+// /var/tmp. A file system in memory (tmpfs) never waits for a disk and shows
+// nothing of what this measures.
+QString FolderNaDysku()
+{
+    const QByteArray z = qgetenv("TABULON_BENCH_DYSK");
+    return z.isEmpty() ? QStringLiteral("/var/tmp") : QString::fromLocal8Bit(z);
+}
+
+bool WPamieci(const QString& folder)
+{
+    struct statfs s {};
+    return ::statfs(folder.toLocal8Bit().constData(), &s) == 0 && s.f_type == TMPFS_MAGIC;
+}
+
+// Another program's large file written and not flushed: a child process
+// writes `mb` megabytes and exits without waiting for the disk.
+bool ObceDane(const QByteArray& plik, int mb)
+{
+    const pid_t p = ::fork();
+    if (p < 0)
+        return false;
+    if (p == 0) {
+        const int fd = ::open(plik.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0)
+            ::_exit(1);
+        std::vector<char> blok(1 << 20);
+        for (std::size_t i = 0; i < blok.size(); ++i)
+            blok[i] = static_cast<char>(i * 7 + 13);
+        for (int i = 0; i < mb; ++i)
+            if (::write(fd, blok.data(), blok.size()) != static_cast<ssize_t>(blok.size()))
+                ::_exit(1);
+        ::_exit(::close(fd) == 0 ? 0 : 1);
+    }
+    int stan = 0;
+    return ::waitpid(p, &stan, 0) == p && WIFEXITED(stan) && WEXITSTATUS(stan) == 0;
+}
+
+// Every group's plan published in a page of its own (401 files) into a folder
+// on a real disk, with nothing else waiting for the disk (argument 0) or just
+// after another program wrote $TABULON_BENCH_OBCE_MB (1200) megabytes to the
+// same file system without flushing them (1). "s" is a publication's time;
+// the other program's file is written and removed outside it.
+void BM_PublikacjaGrupNaDysku(benchmark::State& st)
+{
+    using namespace Publikacja;
+    TPlanEksportu& p = Plan();
+    const QString gdzie = FolderNaDysku();
+    if (WPamieci(gdzie)) {
+        st.SkipWithError("the folder is in memory (tmpfs): set TABULON_BENCH_DYSK to a folder on a disk");
+        return;
+    }
+    QTemporaryDir katalog(gdzie + QStringLiteral("/tabulon-bench-XXXXXX"));
+    if (!katalog.isValid()) {
+        st.SkipWithError("no folder for the publication");
+        return;
+    }
+    const bool obce = st.range(0) != 0;
+    const int mb = qEnvironmentVariableIsSet("TABULON_BENCH_OBCE_MB")
+                       ? std::clamp(qEnvironmentVariableIntValue("TABULON_BENCH_OBCE_MB"), 1, 4096)
+                       : 1200;
+    const QByteArray obcy = katalog.filePath(QStringLiteral("obce.dat")).toLocal8Bit();
+    const TStanOkien okna;
+    const TZrodloPublikacji z{*p.m, *p.plan, okna, {}};
+    TStanPlHtml ustawienia;
+    ustawienia.OddzielnePliki = true;
+    ustawienia.Kodowanie = 1;
+    TUstawieniaHtml pisarz;
+    const QString glowna = katalog.filePath(QStringLiteral("www/grupy.html"));
+    QDir(katalog.path()).mkpath(QStringLiteral("www"));
+    // the pages are there from a publication before, as they are when a plan is published again
+    if (!TPublikacjaHtml(z, kPublGrupy).Publikuj(ustawienia, pisarz, glowna)) {
+        st.SkipWithError("the publication failed");
+        return;
+    }
+    ::sync();
+
+    double sekund = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        if (obce && !ObceDane(obcy, mb)) {
+            ::unlink(obcy.constData());
+            st.SkipWithError("the other program's file could not be written");
+            break;
+        }
+        st.ResumeTiming();
+        sekund += Czas([&] {
+            TPublikacjaHtml pub(z, kPublGrupy);
+            if (!pub.Publikuj(ustawienia, pisarz, glowna))
+                st.SkipWithError("the publication failed");
+        });
+        st.PauseTiming();
+        // the other program's file goes, and what of it reached the disk settles
+        ::unlink(obcy.constData());
+        ::sync();
+        st.ResumeTiming();
+    }
+    st.counters["s"] = st.iterations() > 0 ? sekund / static_cast<double>(st.iterations()) : 0;
+    st.counters["obce_MB"] = obce ? mb : 0;
+    st.counters["plikow"] = TPublikacjaHtml(z, kPublGrupy).Ile() + 1;
+}
+
 }  // namespace
 
 BENCHMARK(BM_OpisArkusza)->DenseRange(kExcelNauczyciele, kExcelMikroSal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PublikacjaHtml)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PublikacjaGrupNaDysku)->Arg(0)->Arg(1)->Iterations(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EksportXml)->Arg(kXmlGrupy)->Arg(kXmlNauczyciele)->Arg(kXmlSale)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EksportRtf)->Arg(kRtfNauczyciele)->Arg(kRtfGrupy)->Arg(kRtfSale)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string_view>
@@ -166,28 +168,62 @@ bool Wczesniej(const timespec& a, const timespec& b)
 
 // Every temporary file of the writers is named so, whatever the target's
 // name: a long target's name leaves no room for more, and the pattern is
-// nothing a user names a file.
+// nothing a user names a file. A file of a batch that was closed before it
+// is put in place (TZapisBezpieczny::Odloz) carries the digits of its
+// writer's marker as well: ".tabulon-" marker "-" own digits ".tmp".
 constexpr std::string_view kPrzedrostekTymczasowego = ".tabulon-";
 constexpr std::string_view kKoncowkaTymczasowego = ".tmp";
 constexpr std::size_t kCyfrTymczasowego = 16;
+constexpr char kLacznikOdlozonego = '-';
 
-QByteArray NazwaTymczasowa()
+QByteArray CyfryTymczasowe()
 {
     char cyfry[kCyfrTymczasowego + 1];
     std::snprintf(cyfry, sizeof cyfry, "%016llx",
                   static_cast<unsigned long long>(QRandomGenerator::global()->generate64()));
+    return QByteArray(cyfry, static_cast<qsizetype>(kCyfrTymczasowego));
+}
+
+QByteArray NazwaTymczasowa(const QByteArray& cyfry)
+{
     return QByteArray(kPrzedrostekTymczasowego.data(), static_cast<qsizetype>(kPrzedrostekTymczasowego.size())) +
            cyfry + QByteArray(kKoncowkaTymczasowego.data(), static_cast<qsizetype>(kKoncowkaTymczasowego.size()));
 }
 
-bool JestNazwaTymczasowa(std::string_view n)
+QByteArray NazwaTymczasowa() { return NazwaTymczasowa(CyfryTymczasowe()); }
+
+// A deferred file of the writer whose marker has the digits `znacznika`.
+QByteArray NazwaOdlozona(const QByteArray& znacznika)
 {
-    if (n.size() != kPrzedrostekTymczasowego.size() + kCyfrTymczasowego + kKoncowkaTymczasowego.size() ||
-        !n.starts_with(kPrzedrostekTymczasowego) || !n.ends_with(kKoncowkaTymczasowego))
-        return false;
-    const std::string_view cyfry = n.substr(kPrzedrostekTymczasowego.size(), kCyfrTymczasowego);
-    return std::all_of(cyfry.begin(), cyfry.end(),
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return NazwaTymczasowa(znacznika + kLacznikOdlozonego + CyfryTymczasowe());
+}
+
+bool SameCyfry(std::string_view cyfry)
+{
+    return cyfry.size() == kCyfrTymczasowego && std::all_of(cyfry.begin(), cyfry.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+// What a name in a folder is to the sweep: none of ours, a temporary file
+// (a marker among them), or a deferred file, with its marker's digits.
+struct TNazwaTymczasowa {
+    enum TRodzaj { Obca, Zwykla, Odlozona } Rodzaj = Obca;
+    std::string_view Znacznik;
+};
+
+TNazwaTymczasowa RozpoznajNazwe(std::string_view n)
+{
+    if (!n.starts_with(kPrzedrostekTymczasowego) || !n.ends_with(kKoncowkaTymczasowego))
+        return {};
+    const std::string_view srodek = n.substr(kPrzedrostekTymczasowego.size(),
+                                             n.size() - kPrzedrostekTymczasowego.size() - kKoncowkaTymczasowego.size());
+    if (SameCyfry(srodek))
+        return {TNazwaTymczasowa::Zwykla, {}};
+    if (srodek.size() == 2 * kCyfrTymczasowego + 1 && srodek[kCyfrTymczasowego] == kLacznikOdlozonego &&
+        SameCyfry(srodek.substr(0, kCyfrTymczasowego)) && SameCyfry(srodek.substr(kCyfrTymczasowego + 1)))
+        return {TNazwaTymczasowa::Odlozona, srodek.substr(0, kCyfrTymczasowego)};
+    return {};
 }
 
 QByteArray FolderBajtow(const QByteArray& sciezka)
@@ -200,11 +236,27 @@ QByteArray FolderBajtow(const QByteArray& sciezka)
     return sciezka.left(ukosnik);
 }
 
+// Whether the writer whose marker has these digits is gone: its marker is
+// not there, or nothing holds its lock. A marker that cannot be looked at
+// counts as a live writer's.
+bool ZnacznikPorzucony(int fdFolderu, std::string_view cyfry)
+{
+    const QByteArray nazwa = NazwaTymczasowa(QByteArray(cyfry.data(), static_cast<qsizetype>(cyfry.size())));
+    const int fd = ::openat(fdFolderu, nazwa.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT;
+    struct stat st {};
+    const bool porzucony = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+    ::close(fd);
+    return porzucony;
+}
+
 // Removes the temporary files a killed writer left in the folder: named as
 // ours, regular, the user's own, older than this program, and not locked
-// (a live writer holds a lock on its file until it has been renamed). Once
-// a run for each folder: what is left later was left by a program younger
-// than this one.
+// (a live writer holds a lock on its file until it has been renamed, and
+// on the marker of the files it closed before renaming them, until the last
+// of them has been). Once a run for each folder: what is left later was
+// left by a program younger than this one.
 void UsunPozostawione(const QByteArray& folder)
 {
     static std::mutex blokada;
@@ -223,13 +275,23 @@ void UsunPozostawione(const QByteArray& folder)
         return;
     }
     const uid_t ja = ::geteuid();
+    std::map<std::string, bool> porzucone;  // marker's digits -> its writer is gone
     while (const dirent* e = ::readdir(d)) {
-        if (!JestNazwaTymczasowa(e->d_name))
+        const TNazwaTymczasowa rodzaj = RozpoznajNazwe(e->d_name);
+        if (rodzaj.Rodzaj == TNazwaTymczasowa::Obca)
             continue;
         struct stat st {};
         if (::fstatat(fdFolderu, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ja ||
             !Wczesniej(st.st_mtim, kStartProgramu))
             continue;
+        if (rodzaj.Rodzaj == TNazwaTymczasowa::Odlozona) {
+            const std::string cyfry(rodzaj.Znacznik);
+            auto it = porzucone.find(cyfry);
+            if (it == porzucone.end())
+                it = porzucone.emplace(cyfry, ZnacznikPorzucony(fdFolderu, cyfry)).first;
+            if (!it->second)
+                continue;
+        }
         const int fd = ::openat(fdFolderu, e->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
         if (fd < 0)
             continue;
@@ -266,6 +328,95 @@ bool Nazwij(int fd, const QByteArray& nazwa)
 }  // namespace
 
 TOtworzNienazwany OtworzNienazwany = OtworzONazwie;
+
+// The marker of a writer's deferred files in one folder: a file named as a
+// temporary file, locked from before it has a name (where the file system
+// makes unnamed files) until the last deferred file of the folder is in
+// place or dropped, and then removed. A sweep leaves a deferred file alone
+// while its marker is locked; a killed writer's lock goes with it, and its
+// marker and files are swept as any temporary file.
+class TZnacznikOdlozonych {
+public:
+    explicit TZnacznikOdlozonych(const QByteArray& folder)
+    {
+        constexpr int kProb = 100;
+        if (MoznaNazwacNienazwany()) {
+            fd_ = OtworzNienazwany(folder.constData(), 0600);
+            if (fd_ >= 0) {
+                ::flock(fd_, LOCK_EX | LOCK_NB);
+                for (int proba = 0; proba < kProb; ++proba) {
+                    cyfry_ = CyfryTymczasowe();
+                    sciezka_ = folder + '/' + NazwaTymczasowa(cyfry_);
+                    if (Nazwij(fd_, sciezka_))
+                        return;
+                    if (errno != EEXIST)
+                        break;
+                }
+                ::close(fd_);
+                fd_ = -1;
+            }
+        }
+        for (int proba = 0; proba < kProb && fd_ < 0; ++proba) {
+            cyfry_ = CyfryTymczasowe();
+            sciezka_ = folder + '/' + NazwaTymczasowa(cyfry_);
+            fd_ = ::open(sciezka_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+            if (fd_ < 0 && errno != EEXIST)
+                break;
+        }
+        if (fd_ < 0)
+            Odmowa("cannot create file");
+        ::flock(fd_, LOCK_EX | LOCK_NB);
+    }
+    ~TZnacznikOdlozonych()
+    {
+        // the name goes first: a marker found unlocked is a gone writer's
+        ::unlink(sciezka_.constData());
+        ::close(fd_);
+    }
+    TZnacznikOdlozonych(const TZnacznikOdlozonych&) = delete;
+    TZnacznikOdlozonych& operator=(const TZnacznikOdlozonych&) = delete;
+
+    const QByteArray& Cyfry() const { return cyfry_; }
+
+private:
+    QByteArray sciezka_;
+    QByteArray cyfry_;
+    int fd_ = -1;
+};
+
+namespace {
+
+// One marker per folder for all the deferred files of this run there.
+std::shared_ptr<TZnacznikOdlozonych> ZnacznikFolderu(const QByteArray& folder)
+{
+    static std::mutex blokada;
+    static std::map<QByteArray, std::weak_ptr<TZnacznikOdlozonych>> znaczniki;
+    const std::lock_guard<std::mutex> z(blokada);
+    std::weak_ptr<TZnacznikOdlozonych>& w = znaczniki[folder];
+    if (std::shared_ptr<TZnacznikOdlozonych> jest = w.lock())
+        return jest;
+    auto nowy = std::make_shared<TZnacznikOdlozonych>(folder);
+    w = nowy;
+    return nowy;
+}
+
+// Renames a file to a name that must be free; errno EEXIST when it is taken.
+bool PrzemianujNaWolna(const QByteArray& z, const QByteArray& na)
+{
+    if (::renameat2(AT_FDCWD, z.constData(), AT_FDCWD, na.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // a file system without the flag: the name was free a moment ago
+    struct stat st {};
+    if (::lstat(na.constData(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(z.constData(), na.constData()) == 0;
+}
+
+}  // namespace
 
 QString NazwaZBajtow(const QByteArray& bajty)
 {
@@ -512,6 +663,7 @@ void TZapisBezpieczny::Porzuc()
         ::unlink(tymczasowy_.constData());
     tymczasowy_.clear();
     nienazwany_ = false;
+    znacznik_.reset();
 }
 
 void TZapisBezpieczny::Otworz()
@@ -576,13 +728,13 @@ void TZapisBezpieczny::Pisz(const char* dane, std::size_t ile)
     }
 }
 
-void TZapisBezpieczny::NadajNazweTymczasowa()
+void TZapisBezpieczny::NadajNazweTymczasowa(const QByteArray& znacznika)
 {
     const QByteArray folder = Folder();
     constexpr int kProb = 100;
     for (int proba = 0; proba < kProb; ++proba) {
-        const QByteArray nazwa = folder + '/' + NazwaTymczasowa();
-        if (Nazwij(fd_, nazwa)) {
+        const QByteArray nazwa = folder + '/' + (znacznika.isEmpty() ? NazwaTymczasowa() : NazwaOdlozona(znacznika));
+        if (nienazwany_ ? Nazwij(fd_, nazwa) : PrzemianujNaWolna(tymczasowy_, nazwa)) {
             tymczasowy_ = nazwa;
             nienazwany_ = false;
             return;
@@ -598,11 +750,39 @@ void TZapisBezpieczny::Odloz()
     if (fd_ < 0)
         throw EStrumien("file not open");
     try {
-        if (nienazwany_)
-            NadajNazweTymczasowa();
+        RozpocznijZapis();
+        // the marker is locked before the file takes a name that points to it
+        std::shared_ptr<TZnacznikOdlozonych> znacznik = ZnacznikFolderu(Folder());
+        NadajNazweTymczasowa(znacznik->Cyfry());
+        znacznik_ = std::move(znacznik);
         const int fd = fd_;
         fd_ = -1;
         if (::close(fd) != 0)
+            Odmowa("write failed");
+    } catch (...) {
+        Porzuc();
+        throw;
+    }
+}
+
+void TZapisBezpieczny::RozpocznijZapis()
+{
+    if (fd_ >= 0)
+        ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+void TZapisBezpieczny::Synchronizuj()
+{
+    if (fd_ < 0 && tymczasowy_.isEmpty())
+        throw EStrumien("file not open");
+    try {
+        // a deferred file is opened again for the wait
+        const TDeskryptor odlozony(
+            fd_ < 0 ? ::open(tymczasowy_.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY) : -1);
+        const int fd = fd_ >= 0 ? fd_ : odlozony.Fd();
+        if (fd < 0)
+            Odmowa("write failed");
+        if (::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS)
             Odmowa("write failed");
     } catch (...) {
         Porzuc();
@@ -641,6 +821,7 @@ void TZapisBezpieczny::Zatwierdz(bool synchronizuj)
         if (::rename(tymczasowy_.constData(), cel_.constData()) != 0)
             Odmowa("cannot replace file");
         tymczasowy_.clear();
+        znacznik_.reset();
         if (zamek >= 0)
             ::close(zamek);
     } catch (...) {

@@ -11,9 +11,11 @@
 // the target: a save killed at any point leaves the old file or the new one
 // and nothing beside it. Where the file system makes no unnamed files, the
 // write goes to a named temporary file beside the target instead. Either
-// way a temporary name is ".tabulon-" with 16 hexadecimal digits and ".tmp",
-// and the first save of a run into a folder removes such files there that a
-// killed program left: ours, not in use, and older than the running program.
+// way a temporary name is ".tabulon-" with 16 hexadecimal digits and ".tmp"
+// (a file of a batch closed before it is put in place, see Odloz, has 16
+// more after a '-': those of its writer's marker), and the first save of a
+// run into a folder removes such files there that a killed program left:
+// ours, not in use, and older than the running program.
 // A target that exists and is not a regular file (a pipe, a device, a
 // folder) or is read-only is refused and left as it was; a symbolic link is
 // followed, so the file it names is replaced and the link stays; the file
@@ -33,6 +35,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // The bytes of a file name, as the system calls take it, and back.
@@ -97,6 +100,8 @@ bool IstniejeWpis(const QString& nazwaPliku);
 // complete; throws EStrumien and leaves the target as it was on failure.
 void ZapiszPlikBezpiecznie(const QString& nazwaPliku, const std::string& dane);
 
+class TZnacznikOdlozonych;
+
 // The same for a file written piece by piece (an export of hundreds of
 // megabytes is never held whole): Otworz makes the temporary file in the
 // target's folder, Pisz appends, Zatwierdz puts it in the target's place.
@@ -111,13 +116,22 @@ public:
 
     void Otworz();
     void Pisz(const char* dane, std::size_t ile);
-    // `synchronizuj` false: the caller has flushed the file system itself
-    // (a batch of many files waits for the disk once).
+    // `synchronizuj` false: the caller has waited for the file's bytes
+    // itself (RozpocznijZapis and Synchronizuj), so that a batch of many
+    // files waits for the disk once rather than once per file.
     void Zatwierdz(bool synchronizuj = true);
 
+    // Starts writing the file's bytes to the disk and returns at once.
+    void RozpocznijZapis();
+    // Returns when the file's bytes are on the disk (a deferred file is
+    // opened again for it). Throws EStrumien and drops the file on failure.
+    void Synchronizuj();
+
     // For a batch that holds more files than it may keep open: the written
-    // file takes its temporary name now and its descriptor is closed;
-    // Zatwierdz renames it later.
+    // file starts its way to the disk, takes a deferred temporary name and
+    // its descriptor is closed; Zatwierdz renames it later. While any file
+    // of this run waits so in a folder, a marker there holds the lock that
+    // keeps other programs' sweeps away from them.
     void Odloz();
 
     // The folder the file goes to (the target's, links followed), as bytes.
@@ -127,7 +141,8 @@ public:
 
 private:
     void Porzuc();
-    void NadajNazweTymczasowa();
+    // A temporary name; with the marker's digits, a deferred one.
+    void NadajNazweTymczasowa(const QByteArray& znacznika = {});
 
     QString nazwa_;
     QByteArray cel_;         // the target, symbolic links followed
@@ -136,6 +151,7 @@ private:
     bool nienazwany_ = false;  // fd_ is a file without a name (O_TMPFILE)
     bool istnial_ = false;
     unsigned tryb_ = 0;  // the target's permissions, kept
+    std::shared_ptr<TZnacznikOdlozonych> znacznik_;  // held while deferred
 };
 
 // How an unnamed file is made in a folder: open(2) with O_TMPFILE, giving a

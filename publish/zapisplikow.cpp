@@ -3,12 +3,14 @@
 #include "model/pliki.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
+#include <atomic>
 #include <fcntl.h>
 #include <map>
 #include <sys/resource.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 struct TZapisPlikow::TPlik {
     QString Cel;
@@ -17,11 +19,12 @@ struct TZapisPlikow::TPlik {
 
 namespace {
 
-QString PowodSystemu(int blad) { return QString::fromLocal8Bit(std::strerror(blad)); }
-
 // How many files of a batch stay open until it is committed: half of what
 // the process may open, leaving the rest to everything else. A file beyond
 // that takes its temporary name at once.
+// How many files of a batch are waited for at a time.
+constexpr std::size_t kWatkowCzekania = 16;
+
 int NajwiecejOtwartych()
 {
     rlimit r{};
@@ -64,24 +67,52 @@ TWynikZapisu TZapisPlikow::Dodaj(const QString& nazwa, std::string_view dane)
 QStringList TZapisPlikow::Zatwierdz()
 {
     QStringList bledy;
-    // one flush of each file system that holds a file of the batch
+    // Every file starts its way to the disk before the first wait, and the
+    // waits run side by side: the disk takes the batch at once and its cache
+    // is flushed for many files together, not once per file in turn. Only
+    // the batch's own files are waited for, never what other programs have
+    // left unwritten.
+    for (TPlik& p : pliki_)
+        p.Zapis->RozpocznijZapis();
+    std::vector<QString> nieudane(pliki_.size());
+    {
+        std::atomic<std::size_t> nastepny{0};
+        const auto czekaj = [&] {
+            for (std::size_t i; (i = nastepny++) < pliki_.size();) {
+                try {
+                    pliki_[i].Zapis->Synchronizuj();
+                } catch (const EStrumien& e) {
+                    nieudane[i] = KomunikatZapisu(pliki_[i].Cel, e);
+                }
+            }
+        };
+        std::vector<std::jthread> watki;
+        const std::size_t ileWatkow = std::min<std::size_t>(kWatkowCzekania, pliki_.size());
+        for (std::size_t w = 1; w < ileWatkow; ++w) {
+            try {
+                watki.emplace_back(czekaj);
+            } catch (const std::system_error&) {
+                break;  // the waits left go on in fewer threads
+            }
+        }
+        czekaj();
+    }
     std::map<QByteArray, int> katalogi;
-    for (const TPlik& p : pliki_) {
+    for (std::size_t i = 0; i < pliki_.size(); ++i) {
+        TPlik& p = pliki_[i];
+        if (!nieudane[i].isEmpty()) {
+            bledy << nieudane[i];
+            p.Zapis.reset();
+            continue;
+        }
         const QByteArray k = p.Zapis->Folder();
         if (!katalogi.count(k))
             katalogi[k] = ::open(k.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
-    std::map<QByteArray, QString> nieudane;  // folder -> why its flush failed
-    for (const auto& [k, fd] : katalogi)
-        if (fd < 0 || ::syncfs(fd) != 0)
-            nieudane[k] = PowodSystemu(errno);
 
     for (TPlik& p : pliki_) {
-        if (const auto it = nieudane.find(p.Zapis->Folder()); it != nieudane.end()) {
-            p.Zapis.reset();
-            bledy << KomunikatZapisu(p.Cel, it->second);
+        if (!p.Zapis)
             continue;
-        }
         try {
             p.Zapis->Zatwierdz(false);
         } catch (const EStrumien& e) {

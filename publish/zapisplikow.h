@@ -2,11 +2,13 @@
 // Many export files written as one batch (a publication's hundreds of
 // pages, a calendar per teacher): each file is written as TZapisBezpieczny
 // writes one (pliki.h: unnamed until whole, links followed, permissions
-// kept, names kept as their bytes); when all are written, the file system
-// is flushed once and every file is put in its target's place. A file is
-// therefore whole or not there, as with TZapisPliku, but the batch waits
-// for the disk once instead of once per file (which on a real disk costs
-// seconds for a few hundred pages).
+// kept, names kept as their bytes); when all are written, every file starts
+// its way to the disk, then each is waited for, and every file is put in
+// its target's place and the folder's entries flushed. A file is therefore
+// whole or not there, as with TZapisPliku, but the batch waits for the disk
+// about once instead of once per file in turn (which on a real disk costs
+// seconds for a few hundred pages), and only for its own files: what other
+// programs have written and not yet flushed is none of its wait.
 //
 // A batch abandoned before Zatwierdz (a failure the caller stops at, an
 // exception) changes no target and leaves no temporary file.

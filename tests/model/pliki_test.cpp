@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -291,6 +292,106 @@ TEST(FileWriting, ASaveRemovesTheTemporaryFilesAKilledRunLeftAndNothingElse)
 
     OproznijKatalog(f);
     ::rmdir(f + '/' + folderJak);
+}
+
+TEST(FileWriting, AFileClosedBeforeItsRenameIsSweptOnlyOnceItsWritersMarkerIsUnlocked)
+{
+    // A batch closes the files it cannot keep open under names carrying its
+    // marker's digits and keeps the marker locked: the lock, not the files'
+    // own, tells a live writer from a killed one.
+    QTemporaryDir folder;
+    const QByteArray f = folder.path().toUtf8();
+    const auto utworz = [&](const QByteArray& nazwa, bool stary) {
+        const int fd = ::open(f + '/' + nazwa, O_WRONLY | O_CREAT | O_EXCL, 0644);
+        EXPECT_GE(fd, 0) << nazwa.constData();
+        ::close(fd);
+        if (stary)
+            Postarz(f + '/' + nazwa);
+    };
+    const auto odlozony = [](char znacznik, char wlasne) {
+        return ".tabulon-" + QByteArray(16, znacznik) + '-' + QByteArray(16, wlasne) + ".tmp";
+    };
+    struct TPrzypadek {
+        const char* Opis;
+        QByteArray Nazwa;
+        bool Stary;
+        bool Zostaje;
+    };
+    const std::vector<TPrzypadek> przypadki = {
+        {"a live writer's marker", NazwaJakTymczasowa('1'), true, true},
+        {"a live writer's file", odlozony('1', 'a'), true, true},
+        {"another of them", odlozony('1', 'b'), true, true},
+        {"a killed writer's marker", NazwaJakTymczasowa('2'), true, false},
+        {"a killed writer's file", odlozony('2', 'a'), true, false},
+        {"a file whose marker is gone", odlozony('3', 'a'), true, false},
+        {"a file newer than this run", odlozony('4', 'a'), false, true},
+        {"a user's file, digits short", ".tabulon-" + QByteArray(16, '5') + '-' + QByteArray(15, 'a') + ".tmp", true,
+         true},
+        {"a user's file, another joint", ".tabulon-" + QByteArray(16, '5') + '_' + QByteArray(16, 'a') + ".tmp", true,
+         true},
+        {"a user's file, capitals", ".tabulon-" + QByteArray(16, 'A') + '-' + QByteArray(16, 'a') + ".tmp", true, true},
+        {"a user's file, a suffix", odlozony('5', 'a') + '~', true, true},
+    };
+    for (const TPrzypadek& p : przypadki)
+        utworz(p.Nazwa, p.Stary);
+    const int zamek = ::open(f + '/' + NazwaJakTymczasowa('1'), O_RDONLY);
+    ASSERT_GE(zamek, 0);
+    ASSERT_EQ(::flock(zamek, LOCK_EX), 0);
+
+    ZapiszPlikBezpiecznie(folder.filePath(QStringLiteral("plan.pln")), "plan");
+    const std::set<QByteArray> po = WpisyKatalogu(f);
+    for (const TPrzypadek& p : przypadki)
+        EXPECT_EQ(po.count(p.Nazwa) == 1, p.Zostaje) << p.Opis;
+    EXPECT_EQ(po.count("plan.pln"), 1u);
+    ::close(zamek);
+    OproznijKatalog(f);
+}
+
+TEST(FileWriting, ADeferredFileWaitsUnderItsMarkersNameAndLeavesNothingOnceInPlace)
+{
+    // both ways of making the temporary file: unnamed, and named beside the target
+    for (const bool nienazwane : {true, false}) {
+        const TBezNienazwanych bez(nienazwane ? OtworzNienazwany : Odmowa);
+        QTemporaryDir folder;
+        const QByteArray f = folder.path().toUtf8();
+        const QString plik = folder.filePath(QStringLiteral("strona.html"));
+        ZapiszPlikBezpiecznie(plik, "stara");
+        {
+            TZapisBezpieczny a(plik);
+            TZapisBezpieczny b(folder.filePath(QStringLiteral("nowa.html")));
+            for (TZapisBezpieczny* z : {&a, &b}) {
+                z->Otworz();
+                z->Pisz("nowa", 4);
+                z->Odloz();
+                EXPECT_FALSE(z->Otwarty());
+            }
+            // one marker for both, each file named after it
+            std::set<QByteArray> w = WpisyKatalogu(f);
+            w.erase("strona.html");
+            ASSERT_EQ(w.size(), 3u) << nienazwane;
+            const auto krotka = std::find_if(w.begin(), w.end(), [](const QByteArray& n) { return n.size() == 29; });
+            ASSERT_NE(krotka, w.end());
+            const QByteArray znacznik = *krotka;
+            for (const QByteArray& n : w)
+                EXPECT_TRUE(n.startsWith(znacznik.left(25))) << n.constData();
+            a.Synchronizuj();
+            a.Zatwierdz(false);
+            EXPECT_EQ(WpisyKatalogu(f).size(), 3u) << nienazwane;  // b waits still, so does the marker
+            b.Synchronizuj();
+            b.Zatwierdz(false);
+        }
+        EXPECT_EQ(WpisyKatalogu(f), (std::set<QByteArray>{"strona.html", "nowa.html"})) << nienazwane;
+        EXPECT_EQ(WczytajPlik(plik), "nowa");
+        {
+            // dropped before it is in place: the old file, nothing beside it
+            TZapisBezpieczny z(plik);
+            z.Otworz();
+            z.Pisz("porzucona", 9);
+            z.Odloz();
+        }
+        EXPECT_EQ(WpisyKatalogu(f), (std::set<QByteArray>{"strona.html", "nowa.html"})) << nienazwane;
+        EXPECT_EQ(WczytajPlik(plik), "nowa");
+    }
 }
 
 TEST(FileWriting, WhatAWriterKilledOnTheNamedWayLeftGoesAtTheNextSave)
