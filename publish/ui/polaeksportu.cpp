@@ -9,7 +9,14 @@
 #include "model/cp1250.h"
 #include "controls/rysowanie.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <QButtonGroup>
+#include <QLineEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QValidator>
 #include <QColorDialog>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -82,6 +89,68 @@ std::string TekstPola(const QString& tekst)
 }
 
 std::string TekstPola(const QPlainTextEdit* pole) { return TekstPola(pole->toPlainText()); }
+
+namespace {
+
+// A line break of a field is CR LF in the text.
+std::size_t BajtowZnaku(QChar z) { return z == QLatin1Char('\n') ? 2 : 1; }
+
+// The field's text as long as its Windows-1250 form may be; a line edit
+// takes no text longer (a pasted line break grows by its CR).
+class TLimitBajtow : public QValidator {
+public:
+    TLimitBajtow(std::size_t bajtow, QObject* rodzic) : QValidator(rodzic), bajtow_(bajtow) {}
+    State validate(QString& tekst, int&) const override
+    {
+        return TekstPola(tekst).size() <= bajtow_ ? Acceptable : Invalid;
+    }
+
+private:
+    std::size_t bajtow_;
+};
+
+}  // namespace
+
+void OgraniczTekst(QPlainTextEdit* pole, int bajtow)
+{
+    const auto maks = static_cast<std::size_t>(std::max(bajtow, 0));
+    // where the last change of the text ended: an insertion too long is cut
+    // from its end, so that the text around it stays
+    auto koniecZmiany = std::make_shared<int>(-1);
+    QObject::connect(pole->document(), &QTextDocument::contentsChange, pole,
+                     [koniecZmiany](int gdzie, int, int dodano) { *koniecZmiany = gdzie + dodano; });
+    QObject::connect(pole, &QPlainTextEdit::textChanged, pole, [pole, maks, koniecZmiany] {
+        const QString tekst = pole->toPlainText();
+        std::size_t bajty = TekstPola(tekst).size();
+        if (bajty <= maks)
+            return;
+        int koniec = *koniecZmiany;
+        if (koniec <= 0 || koniec > tekst.size())
+            koniec = static_cast<int>(tekst.size());
+        int od = koniec;
+        while (od > 0 && bajty > maks) {
+            bajty -= BajtowZnaku(tekst[od - 1]);
+            --od;
+            // never half of a character beyond the basic plane
+            if (od > 0 && tekst[od].isLowSurrogate() && tekst[od - 1].isHighSurrogate())
+                bajty -= BajtowZnaku(tekst[--od]);
+        }
+        QTextCursor c(pole->document());
+        c.setPosition(od);
+        c.setPosition(koniec, QTextCursor::KeepAnchor);
+        c.joinPreviousEditBlock();
+        c.removeSelectedText();
+        c.endEditBlock();
+        // the removal comes back here; what is still too long (a text set
+        // whole) is cut from its end
+    });
+}
+
+void OgraniczTekst(QLineEdit* pole, int bajtow)
+{
+    pole->setMaxLength(std::max(bajtow, 0));
+    pole->setValidator(new TLimitBajtow(static_cast<std::size_t>(std::max(bajtow, 0)), pole));
+}
 
 QString TekstDoPola(const std::string& cp1250)
 {
