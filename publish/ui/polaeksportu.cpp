@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace PublikacjaUi {
 
@@ -114,35 +115,56 @@ private:
 void OgraniczTekst(QPlainTextEdit* pole, int bajtow)
 {
     const auto maks = static_cast<std::size_t>(std::max(bajtow, 0));
-    // where the last change of the text ended: an insertion too long is cut
-    // from its end, so that the text around it stays
-    auto koniecZmiany = std::make_shared<int>(-1);
+    struct TStan {
+        int koniecZmiany = -1;  // where the last change of the text ended
+        bool trwa = false;
+    };
+    auto stan = std::make_shared<TStan>();
     QObject::connect(pole->document(), &QTextDocument::contentsChange, pole,
-                     [koniecZmiany](int gdzie, int, int dodano) { *koniecZmiany = gdzie + dodano; });
-    QObject::connect(pole, &QPlainTextEdit::textChanged, pole, [pole, maks, koniecZmiany] {
+                     [stan](int gdzie, int, int dodano) { stan->koniecZmiany = gdzie + dodano; });
+    QObject::connect(pole, &QPlainTextEdit::textChanged, pole, [pole, maks, stan] {
+        if (stan->trwa)
+            return;
         const QString tekst = pole->toPlainText();
-        std::size_t bajty = TekstPola(tekst).size();
+        const std::size_t bajty = TekstPola(tekst).size();
         if (bajty <= maks)
             return;
-        int koniec = *koniecZmiany;
+        // what went in too long is cut from its end, so that the text
+        // around it stays (a text set whole is cut from the end)
+        int koniec = stan->koniecZmiany;
         if (koniec <= 0 || koniec > tekst.size())
             koniec = static_cast<int>(tekst.size());
         int od = koniec;
-        while (od > 0 && bajty > maks) {
-            bajty -= BajtowZnaku(tekst[od - 1]);
-            --od;
+        for (std::size_t zbedne = bajty - maks, usuniete = 0; od > 0 && usuniete < zbedne;) {
+            usuniete += BajtowZnaku(tekst[--od]);
             // never half of a character beyond the basic plane
             if (od > 0 && tekst[od].isLowSurrogate() && tekst[od - 1].isHighSurrogate())
-                bajty -= BajtowZnaku(tekst[--od]);
+                usuniete += BajtowZnaku(tekst[--od]);
         }
-        QTextCursor c(pole->document());
-        c.setPosition(od);
-        c.setPosition(koniec, QTextCursor::KeepAnchor);
-        c.joinPreviousEditBlock();
-        c.removeSelectedText();
-        c.endEditBlock();
-        // the removal comes back here; what is still too long (a text set
-        // whole) is cut from its end
+        const QString chciany = tekst.left(od) + tekst.mid(koniec);
+
+        // The change goes back whole and what fits of it takes its place in
+        // one step, so that an undo leads to the text before it (every text
+        // the undo steps lead to was within the limit).
+        const QScopedValueRollback<bool> trwa(stan->trwa, true);
+        QTextDocument* dokument = pole->document();
+        if (dokument->isUndoAvailable())
+            dokument->undo();
+        const QString przed = pole->toPlainText();
+        qsizetype p = 0;
+        while (p < przed.size() && p < chciany.size() && przed[p] == chciany[p])
+            ++p;
+        qsizetype k = 0;
+        while (k < przed.size() - p && k < chciany.size() - p &&
+               przed[przed.size() - 1 - k] == chciany[chciany.size() - 1 - k])
+            ++k;
+        QTextCursor c(dokument);
+        c.setPosition(static_cast<int>(p));
+        c.setPosition(static_cast<int>(przed.size() - k), QTextCursor::KeepAnchor);
+        c.insertText(chciany.mid(p, chciany.size() - p - k));
+        QTextCursor kursor = pole->textCursor();
+        kursor.setPosition(od);
+        pole->setTextCursor(kursor);
     });
 }
 
