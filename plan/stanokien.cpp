@@ -237,7 +237,7 @@ public:
     void operator()(std::int32_t& i) { i = s_.CzytajInt32(); }
     void operator()(std::uint32_t& k) { k = s_.CzytajUInt32(); }
     void operator()(double& d) { d = s_.CzytajDouble(); }
-    void operator()(std::string& t) { CzytajTekst(s_, t); }
+    void operator()(std::string& t) { CzytajTekst(s_, t, kMaksTekstuOkna); }
     void operator()(TCzcionka& f) { CzytajCzcionke(s_, f); }
     template <std::size_t N>
     void operator()(std::array<std::uint8_t, N>& bajty)
@@ -281,7 +281,7 @@ public:
     {
         std::string pominiety;
         for (int i = 0; i < n; ++i)
-            CzytajTekst(s_, pominiety);
+            CzytajTekst(s_, pominiety, kMaksTekstuOkna);
     }
 
 private:
@@ -301,7 +301,12 @@ public:
     void operator()(std::int32_t i) { s_.PiszInt32(i); }
     void operator()(std::uint32_t k) { s_.PiszUInt32(k); }
     void operator()(double d) { s_.PiszDouble(d); }
-    void operator()(const std::string& t) { ZapiszTekst(s_, t); }
+    // a text no reader would take is cut: the file must read back
+    void operator()(const std::string& t)
+    {
+        constexpr auto kMaks = static_cast<std::size_t>(kMaksTekstuOkna);
+        ZapiszTekst(s_, t.size() > kMaks ? t.substr(0, kMaks) : t);
+    }
     void operator()(const TCzcionka& f) { ZapiszCzcionke(s_, f); }
     template <std::size_t N>
     void operator()(const std::array<std::uint8_t, N>& bajty)

@@ -156,6 +156,15 @@ struct TStanExcela {
     bool operator==(const TStanExcela&) const = default;
 };
 
+// The longest text of a window's block (the titles, introductions, the texts
+// around the tables and the file prefix of the publication dialogs, and the
+// XML block's empty texts), in Windows-1250 bytes: one a character, two a
+// line break. The fields that edit them take no more, a reader refuses a
+// longer one as damage and a writer never writes one. What a user types
+// there is a few lines; 64 KiB is hundreds of them, the most a classic
+// multi-line edit field held, and small enough for any field to show.
+constexpr int kMaksTekstuOkna = 65535;
+
 // The HTML publication dialog. Texts are Windows-1250.
 struct TStanPlHtml {
     std::string Tytul;

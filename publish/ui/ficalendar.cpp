@@ -59,10 +59,7 @@ void Tfficalendar::Zbuduj()
 {
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setTabChangesFocus(true);
-    Memo1->setFixedHeight(kWysokoscNotatki);
+    Memo1 = Notatka("Memo1", kWysokoscNotatki, this);
     Shape1 = new TKsztaltKoloru(QStringLiteral("Shape1"), this);
     Shape2 = new TKsztaltKoloru(QStringLiteral("Shape2"), this);
     Edit3 = Liczba("Edit3", Publikacja::kMinRozmiaruCzcionki, Publikacja::kMaksRozmiaruCzcionki, this);
@@ -75,6 +72,10 @@ void Tfficalendar::Zbuduj()
     DateTimePicker2 = Data("DateTimePicker2", this);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
+    // the texts of the window's block: what the plan file keeps
+    OgraniczTekst(Edit1, kMaksTekstuOkna);
+    OgraniczTekst(Memo1, kMaksTekstuOkna);
+    OgraniczTekst(Edit2, kMaksTekstuOkna);
     Label14 = Podpowiedz({}, this);
     Label14->setObjectName(QStringLiteral("Label14"));
 

@@ -69,6 +69,10 @@ void Tffplhtml::Zbuduj()
     CheckBox3 = Pole(QStringLiteral("Wymuszaj rozmiar kraty (przycinaj treść w oczkach)"), "CheckBox3", this);
     Edit2 = Liczba("Edit2", 0, Publikacja::kMaksMarginesu, this);
     Memo3 = Notatka("Memo3", kWysokoscNotatki, this);
+    // the texts of the window's block: what the plan file keeps
+    OgraniczTekst(Edit1, kMaksTekstuOkna);
+    for (QPlainTextEdit* m : {Memo1, Memo2, Memo3})
+        OgraniczTekst(m, kMaksTekstuOkna);
 
     auto* strona = new QFormLayout;
     strona->addRow(QStringLiteral("Tytuł"), Edit1);

@@ -9,12 +9,20 @@
 #include "model/cp1250.h"
 #include "controls/rysowanie.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <QButtonGroup>
+#include <QLineEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QValidator>
 #include <QColorDialog>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace PublikacjaUi {
 
@@ -82,6 +90,89 @@ std::string TekstPola(const QString& tekst)
 }
 
 std::string TekstPola(const QPlainTextEdit* pole) { return TekstPola(pole->toPlainText()); }
+
+namespace {
+
+// A line break of a field is CR LF in the text.
+std::size_t BajtowZnaku(QChar z) { return z == QLatin1Char('\n') ? 2 : 1; }
+
+// The field's text as long as its Windows-1250 form may be; a line edit
+// takes no text longer (a pasted line break grows by its CR).
+class TLimitBajtow : public QValidator {
+public:
+    TLimitBajtow(std::size_t bajtow, QObject* rodzic) : QValidator(rodzic), bajtow_(bajtow) {}
+    State validate(QString& tekst, int&) const override
+    {
+        return TekstPola(tekst).size() <= bajtow_ ? Acceptable : Invalid;
+    }
+
+private:
+    std::size_t bajtow_;
+};
+
+}  // namespace
+
+void OgraniczTekst(QPlainTextEdit* pole, int bajtow)
+{
+    const auto maks = static_cast<std::size_t>(std::max(bajtow, 0));
+    struct TStan {
+        int koniecZmiany = -1;  // where the last change of the text ended
+        bool trwa = false;
+    };
+    auto stan = std::make_shared<TStan>();
+    QObject::connect(pole->document(), &QTextDocument::contentsChange, pole,
+                     [stan](int gdzie, int, int dodano) { stan->koniecZmiany = gdzie + dodano; });
+    QObject::connect(pole, &QPlainTextEdit::textChanged, pole, [pole, maks, stan] {
+        if (stan->trwa)
+            return;
+        const QString tekst = pole->toPlainText();
+        const std::size_t bajty = TekstPola(tekst).size();
+        if (bajty <= maks)
+            return;
+        // what went in too long is cut from its end, so that the text
+        // around it stays (a text set whole is cut from the end)
+        int koniec = stan->koniecZmiany;
+        if (koniec <= 0 || koniec > tekst.size())
+            koniec = static_cast<int>(tekst.size());
+        int od = koniec;
+        for (std::size_t zbedne = bajty - maks, usuniete = 0; od > 0 && usuniete < zbedne;) {
+            usuniete += BajtowZnaku(tekst[--od]);
+            // never half of a character beyond the basic plane
+            if (od > 0 && tekst[od].isLowSurrogate() && tekst[od - 1].isHighSurrogate())
+                usuniete += BajtowZnaku(tekst[--od]);
+        }
+        const QString chciany = tekst.left(od) + tekst.mid(koniec);
+
+        // The change goes back whole and what fits of it takes its place in
+        // one step, so that an undo leads to the text before it (every text
+        // the undo steps lead to was within the limit).
+        const QScopedValueRollback<bool> trwa(stan->trwa, true);
+        QTextDocument* dokument = pole->document();
+        if (dokument->isUndoAvailable())
+            dokument->undo();
+        const QString przed = pole->toPlainText();
+        qsizetype p = 0;
+        while (p < przed.size() && p < chciany.size() && przed[p] == chciany[p])
+            ++p;
+        qsizetype k = 0;
+        while (k < przed.size() - p && k < chciany.size() - p &&
+               przed[przed.size() - 1 - k] == chciany[chciany.size() - 1 - k])
+            ++k;
+        QTextCursor c(dokument);
+        c.setPosition(static_cast<int>(p));
+        c.setPosition(static_cast<int>(przed.size() - k), QTextCursor::KeepAnchor);
+        c.insertText(chciany.mid(p, chciany.size() - p - k));
+        QTextCursor kursor = pole->textCursor();
+        kursor.setPosition(od);
+        pole->setTextCursor(kursor);
+    });
+}
+
+void OgraniczTekst(QLineEdit* pole, int bajtow)
+{
+    pole->setMaxLength(std::max(bajtow, 0));
+    pole->setValidator(new TLimitBajtow(static_cast<std::size_t>(std::max(bajtow, 0)), pole));
+}
 
 QString TekstDoPola(const std::string& cp1250)
 {

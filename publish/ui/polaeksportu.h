@@ -18,6 +18,7 @@ class QButtonGroup;
 class QDialog;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -60,6 +61,12 @@ std::string TekstPola(const QString& tekst);
 std::string TekstPola(const QPlainTextEdit* pole);
 // The other way.
 QString TekstDoPola(const std::string& cp1250);
+
+// Keeps a field's text within `bajtow` bytes of its Windows-1250 form
+// (TekstPola): typing stops at the limit, and of a paste only what fits goes
+// in, cut where it was put (one step for the undo with the paste).
+void OgraniczTekst(QPlainTextEdit* pole, int bajtow);
+void OgraniczTekst(QLineEdit* pole, int bajtow);
 
 // A push button that Enter in a text field does not press.
 QPushButton* Przycisk(const QString& tekst, const char* nazwa, QWidget* rodzic);

@@ -274,6 +274,54 @@ TEST_F(PlanFile, DamagedCountsAndOffsets)
     o.SprawdzNietkniety();
 }
 
+// Every long text of the window blocks holds up to its cap: at the cap it
+// reads and writes back byte for byte, a byte more (or a length no file
+// holds) is damage refused with message 1 and the reason, the open plan
+// kept. A text over the cap in memory is written cut, so the file reads.
+TEST_F(PlanFile, LongTextsOfTheWindowBlocksHoldUpToTheirCap)
+{
+    auto m = std::make_unique<TModel>();
+    WypelnijModelBogaty(*m);
+    const auto kMaks = static_cast<std::size_t>(kMaksTekstuOkna);
+    for (const TTekstOkna& t : TekstyOkien()) {
+        SCOPED_TRACE(t.Opis);
+        const TPlikBezTekstu p = PlikBezTekstu(*m, StanOkienBogaty(), t);
+        const std::string czesc = "window block " + std::to_string(t.Blok + 1);
+
+        const std::string naGranicy = p.Z(kMaks);
+        auto n = std::make_unique<TModel>();
+        TStanOkien okna;
+        WyczyscRejestrBledow();
+        ASSERT_TRUE(CzytajPlanZBajtow(*n, okna, naGranicy));
+        EXPECT_TRUE(ZarejestrowaneBledy().empty());
+        if (t.Pole) {
+            EXPECT_EQ(*t.Pole(okna), std::string(kMaks, 'x'));
+            EXPECT_TRUE(BajtyPlanu(*n, okna) == naGranicy);
+        }
+
+        for (const std::string& zly : {p.Z(kMaks + 1), p.Przed + Int32LE(150 << 20) + p.Po,
+                                       p.Przed + Int32LE(INT32_MAX) + p.Po, p.Przed + Int32LE(-1) + p.Po}) {
+            OtwartyPlan o;
+            WyczyscRejestrBledow();
+            TPowodOdmowy powod;
+            EXPECT_FALSE(CzytajPlanZBajtow(*o.m, o.okna, zly, 2, nullptr, &powod));
+            EXPECT_EQ(ZarejestrowaneBledy(), std::vector<int>{1});
+            o.SprawdzNietkniety();
+            EXPECT_EQ(powod.Czesc, czesc);
+            EXPECT_EQ(powod.Przesuniecie, static_cast<std::int64_t>(p.Przed.size()));
+            EXPECT_NE(powod.Tekst.find("out of range 0.." + std::to_string(kMaks)), std::string::npos) << powod.Opis();
+        }
+
+        if (t.Pole) {
+            TStanOkien za = StanOkienBogaty();
+            *t.Pole(za) = std::string(kMaks + 7, 'y');
+            const std::string b = BajtyPlanu(*m, za);
+            ASSERT_TRUE(CzytajPlanZBajtow(*n, okna, b));
+            EXPECT_EQ(*t.Pole(okna), std::string(kMaks, 'y'));
+        }
+    }
+}
+
 TEST_F(PlanFile, ReadingClearsTheModifiedFlagAndKeepsTheDocument)
 {
     const std::string b = PlikBogaty();

@@ -9,8 +9,17 @@
 #include <cstring>
 #include <memory>
 
+// A child of a test: the planner's windows open two plan files in turn
+// (dlugie_teksty_test.cpp).
+int OtworzPlanyWDziecku(const char* pierwszy, const char* drugi);
+
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "--otworz-plany") == 0) {
+        QStandardPaths::setTestModeEnabled(true);
+        TAplikacja app(argc, argv);
+        return OtworzPlanyWDziecku(argv[2], argv[3]);
+    }
     bool tylkoLista = false;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--gtest_list_tests") == 0)

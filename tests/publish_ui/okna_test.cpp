@@ -15,6 +15,9 @@
 #include "publish/ui/polaeksportu.h"
 #include "publish/publikacjahtml.h"
 #include "gui/sesja.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
+#include "tests/support/modele.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -22,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -167,6 +171,136 @@ TEST(PublicationDialog, PublishesTheKindAndLeavesItsTablesInTheWritersDialog)
     EXPECT_EQ(zapis.PlHtml.Tytul, st.PlHtml.Tytul);
     EXPECT_EQ(zapis.PlHtml.Przed, "a\r\nb");
     EXPECT_EQ(zapis.PlHtml.LinkowWWierszu, 1);
+}
+
+// The fields of the publication dialogs' texts, as the block keeps them.
+struct TPolaTekstow {
+    Tffhtml pisarz;
+    Tffplhtml html;
+    Tfficalendar ical;
+    explicit TPolaTekstow(Stanowisko& s) : html(s.zrodlo, pisarz), ical(s.in.m) {}
+    // in the order of the texts of the blocks (TekstyOkien)
+    std::vector<QWidget*> Pola()
+    {
+        return {html.Edit1, html.Memo1, html.Memo2, html.Memo3, ical.Edit1, ical.Memo1, ical.Edit2};
+    }
+    void Zastosuj(TStanOkien st)
+    {
+        st.Odczytane[kOknoPlHtml] = st.Odczytane[kOknoICalendar] = true;
+        html.ZastosujStanOkna(st);
+        ical.ZastosujStanOkna(st);
+    }
+    TStanOkien Zbierz()
+    {
+        TStanOkien st;
+        html.ZapiszStanOkna(st);
+        ical.ZapiszStanOkna(st);
+        return st;
+    }
+};
+
+QString TekstWPolu(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    return static_cast<QPlainTextEdit*>(w)->toPlainText();
+}
+
+std::size_t BajtyPola(QWidget* w) { return PublikacjaUi::TekstPola(TekstWPolu(w)).size(); }
+
+void UstawPole(QWidget* w, const QString& t, int kursor)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(t);
+        e->setCursorPosition(kursor);
+        return;
+    }
+    auto* m = static_cast<QPlainTextEdit*>(w);
+    m->setPlainText(t);
+    QTextCursor c = m->textCursor();
+    c.setPosition(kursor);
+    m->setTextCursor(c);
+}
+
+// Polish text of `bajtow` bytes in the file: lines of a memo, one line in a
+// line edit.
+QString TekstNaBajty(std::size_t bajtow, bool wiersze)
+{
+    const QString linia = QStringLiteral("Zażółć gęślą jaźń") + (wiersze ? QStringLiteral("\n") : QString());
+    const std::size_t naLinie = PublikacjaUi::TekstPola(linia).size();
+    return linia.repeated(static_cast<qsizetype>(bajtow / naLinie)) +
+           QString(static_cast<qsizetype>(bajtow % naLinie), QLatin1Char('x'));
+}
+
+// The fields of the texts a plan file keeps take no more than the file
+// takes: typing stops at the cap, of a paste only what fits goes in (one
+// step for the undo), and a text at the cap goes through the plan file and
+// back into the fields unchanged.
+TEST(PublicationDialogs, TextFieldsTakeNoMoreThanTheBlockKeeps)
+{
+    Stanowisko s;
+    TPolaTekstow d(s);
+    const auto kMaks = static_cast<std::size_t>(kMaksTekstuOkna);
+    const std::vector<QWidget*> pola = d.Pola();
+    ASSERT_EQ(pola.size(), 7u);
+    for (QWidget* pole : pola) {
+        const bool memo = qobject_cast<QPlainTextEdit*>(pole) != nullptr;
+        SCOPED_TRACE(pole->parentWidget()->objectName().toStdString() + "." + pole->objectName().toStdString());
+        const auto pisz = [&](const char* co) {
+            if (auto* e = qobject_cast<QLineEdit*>(pole))
+                e->insert(QString::fromUtf8(co));
+            else
+                static_cast<QPlainTextEdit*>(pole)->insertPlainText(QString::fromUtf8(co));
+        };
+        const auto cofnij = [&] {
+            if (auto* e = qobject_cast<QLineEdit*>(pole))
+                e->undo();
+            else
+                static_cast<QPlainTextEdit*>(pole)->undo();
+        };
+
+        // typed at the end: the last key that fits goes in, then nothing
+        const QString prawie = TekstNaBajty(kMaks - 1, memo);
+        UstawPole(pole, prawie, static_cast<int>(prawie.size()));
+        QTest::keyClick(pole, Qt::Key_Return);  // a line break takes two bytes
+        EXPECT_EQ(TekstWPolu(pole), prawie);
+        QTest::keyClicks(pole, QStringLiteral("ab"));
+        EXPECT_EQ(TekstWPolu(pole), prawie + QLatin1Char('a'));
+        EXPECT_EQ(BajtyPola(pole), kMaks);
+
+        // pasted in the middle: what fits goes in there, the rest stays
+        const QString mniej = TekstNaBajty(kMaks - 5, memo);
+        UstawPole(pole, mniej, 10);
+        pisz("0123456789");
+        EXPECT_EQ(TekstWPolu(pole), mniej.left(10) + QStringLiteral("01234") + mniej.mid(10));
+        cofnij();
+        EXPECT_EQ(TekstWPolu(pole), mniej);
+        // a pasted line break counts its CR too
+        pisz("\n\n\n");
+        EXPECT_LE(BajtyPola(pole), kMaks);
+        if (memo)
+            EXPECT_EQ(TekstWPolu(pole), mniej.left(10) + QStringLiteral("\n\n") + mniej.mid(10));
+    }
+
+    // at the cap, through the plan file and back
+    std::vector<QString> wpisane;
+    for (QWidget* pole : pola) {
+        wpisane.push_back(TekstNaBajty(kMaks, qobject_cast<QPlainTextEdit*>(pole) != nullptr));
+        UstawPole(pole, wpisane.back(), 0);
+        EXPECT_EQ(BajtyPola(pole), kMaks);
+    }
+    const std::string plik = BajtyPlanu(s.in.m, d.Zbierz());
+    TModel m;
+    TStanOkien st;
+    ASSERT_TRUE(CzytajPlanZBajtow(m, st, plik));
+    for (std::size_t i = 0; i < pola.size(); ++i)
+        EXPECT_EQ(TekstyOkien()[i].Pole(st)->size(), kMaks) << TekstyOkien()[i].Opis;
+    TPolaTekstow odczytane(s);
+    odczytane.Zastosuj(st);
+    const std::vector<QWidget*> nowe = odczytane.Pola();
+    for (std::size_t i = 0; i < nowe.size(); ++i)
+        EXPECT_EQ(TekstWPolu(nowe[i]), wpisane[i]) << TekstyOkien()[i].Opis;
+    EXPECT_EQ(BajtyPlanu(s.in.m, odczytane.Zbierz()), plik);
 }
 
 TEST(PublicationDialog, FailuresComeInOneMessageNamingTheFiles)

@@ -2,6 +2,9 @@
 
 #include "model/cp1250.h"
 #include "plan/komponenty.h"
+#include "plan/zapis/zapisplanu.h"
+
+#include <gtest/gtest.h>
 
 #include <random>
 
@@ -640,4 +643,60 @@ std::string ZbudujStaryPlik(const TStaryPlik& p)
         zera(20);
     }
     return s.Dane();
+}
+
+const std::vector<TTekstOkna>& TekstyOkien()
+{
+    static const std::vector<TTekstOkna> teksty = {
+        {"HTML title", kOknoPlHtml, [](TStanOkien& st) { return &st.PlHtml.Tytul; }},
+        {"HTML introduction", kOknoPlHtml, [](TStanOkien& st) { return &st.PlHtml.Wstep; }},
+        {"HTML text before the tables", kOknoPlHtml, [](TStanOkien& st) { return &st.PlHtml.Przed; }},
+        {"HTML text after the tables", kOknoPlHtml, [](TStanOkien& st) { return &st.PlHtml.Po; }},
+        {"calendar title", kOknoICalendar, [](TStanOkien& st) { return &st.ICalendar.Tytul; }},
+        {"calendar introduction", kOknoICalendar, [](TStanOkien& st) { return &st.ICalendar.Wstep; }},
+        {"calendar file prefix", kOknoICalendar, [](TStanOkien& st) { return &st.ICalendar.Przedrostek; }},
+        {"XML empty text 1", kOknoPlXml, nullptr, 0},
+        {"XML empty text 2", kOknoPlXml, nullptr, 1},
+        {"XML empty text 3", kOknoPlXml, nullptr, 2},
+        {"XML empty text 4", kOknoPlXml, nullptr, 3},
+    };
+    return teksty;
+}
+
+std::string Int32LE(std::int32_t v)
+{
+    std::string b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[static_cast<std::size_t>(i)] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
+    return b;
+}
+
+std::string TPlikBezTekstu::Z(std::size_t n) const
+{
+    return Przed + Int32LE(static_cast<std::int32_t>(n)) + std::string(n, 'x') + Po;
+}
+
+TPlikBezTekstu PlikBezTekstu(const TModel& m, TStanOkien okna, const TTekstOkna& t)
+{
+    std::size_t poz = 0;
+    std::size_t dlugosc = 0;
+    std::string plik;
+    if (t.Pole) {
+        // a text found nowhere else in the file
+        const std::string znacznik = "\x01znacznik tekstu okna\x02";
+        *t.Pole(okna) = znacznik;
+        plik = BajtyPlanu(m, okna);
+        const std::size_t gdzie = plik.find(znacznik);
+        EXPECT_NE(gdzie, std::string::npos);
+        EXPECT_EQ(plik.find(znacznik, gdzie + 1), std::string::npos);
+        poz = gdzie - 4;
+        dlugosc = znacznik.size();
+    } else {
+        // the XML block ends with its four empty texts and 20 reserved bytes
+        plik = BajtyPlanu(m, okna);
+        constexpr std::size_t kZarezerwowane = 20;
+        poz = plik.size() - kZarezerwowane - 4 * 4 + 4 * static_cast<std::size_t>(t.Pusty);
+        EXPECT_EQ(plik.substr(poz, 4), Int32LE(0));
+    }
+    return {plik.substr(0, poz), plik.substr(poz + 4 + dlugosc)};
 }

@@ -4,6 +4,7 @@
 #include "model/model.h"
 #include "plan/stanokien.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,3 +44,27 @@ std::string ZbudujStaryPlik(const TStaryPlik& p);
 // A streamed component (signature, a form with a few properties of every
 // value type and a nested child), as old files carry in the HTML block.
 std::string KomponentPrzykladowy(int wariant);
+
+// ---- the long texts of the window blocks ----
+
+// One long text of the window blocks: its record's field, or (no field) the
+// `Pusty`-th of the XML block's texts that are always written empty.
+struct TTekstOkna {
+    const char* Opis;
+    int Blok;  // TBlokOkna
+    std::string* (*Pole)(TStanOkien&);
+    int Pusty = -1;
+};
+const std::vector<TTekstOkna>& TekstyOkien();
+
+// The plan file of `m` and `okna` without one long text: the bytes before its
+// int32 length and those after its bytes. Przed + length + text + Po is the
+// file with another text in its place.
+struct TPlikBezTekstu {
+    std::string Przed, Po;
+    // The file with `n` bytes 'x' as the text.
+    std::string Z(std::size_t n) const;
+};
+TPlikBezTekstu PlikBezTekstu(const TModel& m, TStanOkien okna, const TTekstOkna& t);
+// An int32 as the file holds it.
+std::string Int32LE(std::int32_t v);
