@@ -85,10 +85,14 @@ struct TStol {
     }
 };
 
+// Made at the first benchmark, gone before the application object.
+std::unique_ptr<TStol> stol;
+
 TStol& Stol()
 {
-    static TStol s;
-    return s;
+    if (!stol)
+        stol = std::make_unique<TStol>();
+    return *stol;
 }
 
 void BM_KlawiszZMigawka(benchmark::State& st)
@@ -174,5 +178,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    stol.reset();
     return 0;
 }
