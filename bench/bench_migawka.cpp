@@ -12,6 +12,7 @@
 // same bytes written through a temporary file renamed over the target
 // without and with waiting for the disk, and the whole snapshot write.
 
+#include "bench/czas.h"
 #include "bench/generator.h"
 #include "engine/orundo.h"
 #include "gui/sesja.h"
@@ -25,21 +26,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
 
-using Zegar = std::chrono::steady_clock;
-
 template <class F>
 double Ms(F&& f)
 {
-    const auto t0 = Zegar::now();
-    f();
-    return std::chrono::duration<double, std::milli>(Zegar::now() - t0).count();
+    return 1000 * Czas(std::forward<F>(f));
 }
 
 // The capacities' institution, placed by the engine with "Auto", in an
