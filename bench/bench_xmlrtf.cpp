@@ -6,7 +6,6 @@
 // whole publication). The hand-off writes no file: its time is building the
 // clipboard's text, its bytes that text in UTF-8.
 #include "publish/arkuszkalk.h"
-#include "bench/czas.h"
 #include "bench/generator.h"
 #include "publish/publikacjahtml.h"
 #include "plan/stanokien.h"
@@ -18,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <memory>
 #include <random>
 
@@ -70,6 +70,16 @@ TPlanEksportu& Plan()
 {
     static TPlanEksportu p;
     return p;
+}
+
+using Zegar = std::chrono::steady_clock;
+
+template <class F>
+double Czas(F&& f)
+{
+    const auto t0 = Zegar::now();
+    f();
+    return std::chrono::duration<double>(Zegar::now() - t0).count();
 }
 
 void Liczniki(benchmark::State& st, double eksport, double surowo, std::size_t bajtow)
