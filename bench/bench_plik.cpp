@@ -2,6 +2,7 @@
 // bytes raw in the same run: the counter "x_surowo" is the plan operation's
 // time over the raw one's (reading: the file into memory; writing: the same
 // bytes through the temporary file and rename).
+#include "bench/czas.h"
 #include "bench/generator.h"
 #include "plan/plik.h"
 #include "plan/zapis/zapisplanu.h"
@@ -10,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
-#include <chrono>
 #include <memory>
 #include <random>
 
@@ -55,16 +55,6 @@ TDuzyPlan& Plan()
 {
     static TDuzyPlan p;
     return p;
-}
-
-using Zegar = std::chrono::steady_clock;
-
-template <class F>
-double Czas(F&& f)
-{
-    const auto t0 = Zegar::now();
-    f();
-    return std::chrono::duration<double>(Zegar::now() - t0).count();
 }
 
 void BM_OdczytPlanu(benchmark::State& st)

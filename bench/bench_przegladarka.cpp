@@ -3,6 +3,7 @@
 // rebuilt, the grid sized and its visible cells painted) against reading the
 // same file's bytes alone in the same run. The counter "x_surowo" is the
 // viewer's time over the raw read's.
+#include "bench/czas.h"
 #include "bench/generator.h"
 #include "model/pliki.h"
 #include "gui/sesja.h"
@@ -17,20 +18,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <random>
 
 namespace {
-
-using Zegar = std::chrono::steady_clock;
-
-template <class F>
-double Czas(F&& f)
-{
-    const auto t0 = Zegar::now();
-    f();
-    return std::chrono::duration<double>(Zegar::now() - t0).count();
-}
 
 // 400 groups, 600 teachers, 999 subjects and 250 rooms over six days of 14
 // periods, two thirds of every group's slots placed.

@@ -607,26 +607,21 @@ void TDysp::Odczytaj(TStrumienOdczytu& s, int rodzaj, int minimum)
 
 void TDysp::Zapisz(TStrumienZapisu& s) const
 {
-    s.PiszInt32(static_cast<std::int32_t>(poz_.size()));
-    std::string b;
-    b.reserve(4096);
-    auto le = [&b](std::uint32_t v, int n) {
-        for (int i = 0; i < n; ++i)
-            b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
+    // the count, then per position the marker, the version, an int32 count
+    // and the entries: all sizes are known, so the table goes in at once
+    std::size_t n = 4;
+    for (const auto& k : poz_)
+        n += 6 + 2 * static_cast<std::size_t>(k.ile);
+    char* p = s.Dopisz(n);
+    p = WstawLE32(p, static_cast<std::uint32_t>(poz_.size()));
     for (const auto& k : poz_) {
-        b.push_back(static_cast<char>(k.znacznik));
-        b.push_back(static_cast<char>(k.wersja));
-        le(k.ile, 4);
+        *p++ = static_cast<char>(k.znacznik);
+        *p++ = static_cast<char>(k.wersja);
+        p = WstawLE32(p, k.ile);
         const short* d = Dane(k);
         for (int i = 0; i < k.ile; ++i)
-            le(static_cast<std::uint16_t>(d[i]), 2);
-        if (b.size() >= 4000) {
-            s.Pisz(b.data(), b.size());
-            b.clear();
-        }
+            p = WstawLE16(p, static_cast<std::uint16_t>(d[i]));
     }
-    s.Pisz(b.data(), b.size());
 }
 
 bool TDysp::operator==(const TDysp& o) const

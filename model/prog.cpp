@@ -3,6 +3,7 @@
 #include "model/model.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 // ---- TOczkoProg -------------------------------------------------------------
@@ -29,14 +30,18 @@ void TOczkoProg::Odczytaj(TStrumienOdczytu& s, int rodzaj)
         Nauczyciel = kBrakIndeksu;
 }
 
-void TOczkoProg::Zapisz(TStrumienZapisu& s) const
+void TOczkoProg::Zapisz(TStrumienZapisu& s) const { Wstaw(s.Dopisz(kDlugosc)); }
+
+char* TOczkoProg::Wstaw(char* p) const
 {
-    s.PiszBajt(Godziny);
-    s.Pisz(Bloki.data(), Bloki.size());
-    s.PiszInt16(Sala);
-    s.PiszInt16(Nauczyciel);
-    s.PiszInt16(PierwszyDzien);
-    s.PiszInt16(KoniecDnia);
+    static_assert(sizeof(Bloki) == 6);
+    *p++ = static_cast<char>(Godziny);
+    std::memcpy(p, Bloki.data(), Bloki.size());
+    p += Bloki.size();
+    p = WstawLE16(p, static_cast<std::uint16_t>(Sala));
+    p = WstawLE16(p, static_cast<std::uint16_t>(Nauczyciel));
+    p = WstawLE16(p, static_cast<std::uint16_t>(PierwszyDzien));
+    return WstawLE16(p, static_cast<std::uint16_t>(KoniecDnia));
 }
 
 // ---- TProgWiersz ------------------------------------------------------------
@@ -132,9 +137,11 @@ void TProgWiersz::Odczytaj(TStrumienOdczytu& s, int rodzaj)
 
 void TProgWiersz::Zapisz(TStrumienZapisu& s) const
 {
-    s.PiszInt32(static_cast<std::int32_t>(Oczka.size()));
+    // the whole row at once: a curriculum of the capacities is 400 thousand cells
+    char* p = s.Dopisz(4 + Oczka.size() * TOczkoProg::kDlugosc);
+    p = WstawLE32(p, static_cast<std::uint32_t>(Oczka.size()));
     for (const auto& o : Oczka)
-        o.Zapisz(s);
+        p = o.Wstaw(p);
 }
 
 // ---- TProg ------------------------------------------------------------------

@@ -39,6 +39,9 @@ struct TOczkoProg {
     void Zapisz(TStrumienZapisu& s) const;
     // Bytes of one stored cell in the layout of `wersja`.
     static int DlugoscRekordu(int wersja);
+    // The newest layout's record, into `kDlugosc` bytes at p; returns its end.
+    static constexpr std::size_t kDlugosc = 15;
+    char* Wstaw(char* p) const;
 
     bool operator==(const TOczkoProg&) const = default;
 };

@@ -115,6 +115,14 @@ const std::string& TOrsamZapis::Bajty()
     return bufor_;
 }
 
+std::string TOrsamZapis::WezBajty()
+{
+    Bajty();
+    std::string b = std::move(bufor_);
+    bufor_.clear();
+    return b;
+}
+
 void TOrsamZapis::Zakoncz() { ZapiszPlikBezpiecznie(nazwa_, Bajty()); }
 
 TOrsamOdczyt::TOrsamOdczyt(std::string dane) : TStrumienOdczytu(std::move(dane))

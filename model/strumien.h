@@ -69,6 +69,18 @@ public:
     void PiszUInt32(std::uint32_t v) { PiszLE(v, 4); }
     void PiszDouble(double v);
 
+    // Room for n more bytes at the end, filled by the caller: a run of
+    // records of known length is written at once, not field by field. The
+    // pointer holds until the next write.
+    char* Dopisz(std::size_t n)
+    {
+        const std::size_t p = bufor_.size();
+        bufor_.resize(p + n);
+        return bufor_.data() + p;
+    }
+    // Whole-file writers that know their size beforehand grow the buffer once.
+    void Rezerwuj(std::size_t n) { bufor_.reserve(n); }
+
     std::int64_t Pozycja() const { return static_cast<std::int64_t>(bufor_.size()); }
     const std::string& Dane() const { return bufor_; }
     // Overwrites bytes already written (the directory, a count known later).
@@ -77,11 +89,30 @@ public:
 protected:
     void PiszLE(std::uint64_t v, int bajty)
     {
+        char b[8];
         for (int i = 0; i < bajty; ++i)
-            bufor_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+            b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        bufor_.append(b, static_cast<std::size_t>(bajty));
     }
     std::string bufor_;
 };
+
+// Little-endian numbers into room taken with Dopisz; each returns the end
+// of what it wrote.
+inline char* WstawLE16(char* p, std::uint16_t v)
+{
+    p[0] = static_cast<char>(v & 0xFF);
+    p[1] = static_cast<char>(v >> 8);
+    return p + 2;
+}
+inline char* WstawLE32(char* p, std::uint32_t v)
+{
+    p[0] = static_cast<char>(v & 0xFF);
+    p[1] = static_cast<char>((v >> 8) & 0xFF);
+    p[2] = static_cast<char>((v >> 16) & 0xFF);
+    p[3] = static_cast<char>(v >> 24);
+    return p + 4;
+}
 
 // The reader's side over bytes in memory. Every read checks the remaining
 // length; the version of the file being read travels with the stream, so
@@ -141,6 +172,8 @@ public:
     const std::array<std::int32_t, kSekcjiKatalogu>& Katalog() const { return katalog_; }
     // Puts the directory over the placeholder and returns the whole file.
     const std::string& Bajty();
+    // The same, handing the bytes over; the stream is empty afterwards.
+    std::string WezBajty();
     // Writes the file given at construction through a temporary file renamed
     // over it only when every byte is on disk. Throws EStrumien on failure and
     // leaves the previous file untouched.

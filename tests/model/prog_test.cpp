@@ -39,6 +39,14 @@ TEST(ProgWiersz, CellTakesFifteenBytesAndRoundTrips)
     w.Oczka[2] = Oczko(1, kBrakIndeksu, 599);
     const std::string raz = Zapisany(w);
     EXPECT_EQ(raz.size(), 4u + 3 * 15);
+    // the count, then per cell: hours, six blocks, room, teacher, first day,
+    // end day, little-endian (1000 = no room)
+    const std::string pierwsze("\x03\0\0\0"
+                               "\x04\x02\x02\x01\x01\x01\x03\x07\0\x02\0\x01\0\x03\0",
+                               19);
+    const std::string trzecie("\x01\x01\x01\x01\x01\x01\x01\xE8\x03\x57\x02\xFF\xFF\xFF\xFF", 15);
+    EXPECT_EQ(raz.substr(0, 19), pierwsze);
+    EXPECT_EQ(raz.substr(4 + 2 * 15), trzecie);
 
     TProgWiersz b;
     auto s = Odczyt(raz);

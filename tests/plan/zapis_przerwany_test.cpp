@@ -113,6 +113,11 @@ TEST(KilledSave, TheTargetIsTheOldPlanOrTheNewOneAndNothingElseIsLeft)
     EXPECT_GT(starych, 0);
     EXPECT_GT(nowych, 0);
 
+    // A save sweeps only temporary files older than two seconds before its
+    // program started (a younger one may be another run's, still writing):
+    // one left by the last few kills waits out that age.
+    if (WpisyKatalogu(folder).size() > 1)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     const pid_t ostatni = Przepisz(zrodlo, cel);
     ASSERT_EQ(::waitpid(ostatni, &stan, 0), ostatni);
     ASSERT_TRUE(WIFEXITED(stan) && WEXITSTATUS(stan) == 0);
