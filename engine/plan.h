@@ -240,6 +240,19 @@ private:
     bool WR(int r) const { return r >= 0 && r < R_; }
     bool WD(int d) const { return d >= 0 && d < D_; }
     bool WGS(int g, int s) const { return WG(g) && WS(s); }
+    // Bits set in x. Without the CPU's own count instruction in the build,
+    // std::popcount is a library call, too dear for Idx; this stays inline.
+    static std::size_t LiczBity(std::uint64_t x)
+    {
+#ifdef __POPCNT__
+        return static_cast<std::size_t>(std::popcount(x));
+#else
+        x -= (x >> 1) & 0x5555555555555555u;
+        x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+        return static_cast<std::size_t>((x * 0x0101010101010101u) >> 56);
+#endif
+    }
     // Place of (g, s) in the (g, s) tables: g's row, at the subject's column.
     // The subjects g has hours of take the first columns in ascending order,
     // the others follow in ascending order; the column is counted from g's
@@ -250,7 +263,7 @@ private:
         const std::uint64_t slowo = przedmiotyBity_[static_cast<std::size_t>(g) * WS_ + w];
         const std::uint64_t bit = std::uint64_t{1} << (s % 64);
         const std::uint16_t* przed = przedmiotyPrzed_.data() + static_cast<std::size_t>(g) * (WS_ + 1);
-        const std::size_t zGodzinami = przed[w] + static_cast<std::size_t>(std::popcount(slowo & (bit - 1)));
+        const std::size_t zGodzinami = przed[w] + LiczBity(slowo & (bit - 1));
         const std::size_t kolumna = (slowo & bit) ? zGodzinami : przed[WS_] + static_cast<std::size_t>(s) - zGodzinami;
         return static_cast<std::size_t>(g) * static_cast<std::size_t>(S_) + kolumna;
     }
