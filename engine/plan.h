@@ -17,7 +17,6 @@
 #include "engine/zbiorsal.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -240,32 +239,11 @@ private:
     bool WR(int r) const { return r >= 0 && r < R_; }
     bool WD(int d) const { return d >= 0 && d < D_; }
     bool WGS(int g, int s) const { return WG(g) && WS(s); }
-    // Bits set in x. Without the CPU's own count instruction in the build,
-    // std::popcount is a library call, too dear for Idx; this stays inline.
-    static std::size_t LiczBity(std::uint64_t x)
-    {
-#ifdef __POPCNT__
-        return static_cast<std::size_t>(std::popcount(x));
-#else
-        x -= (x >> 1) & 0x5555555555555555u;
-        x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
-        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
-        return static_cast<std::size_t>((x * 0x0101010101010101u) >> 56);
-#endif
-    }
     // Place of (g, s) in the (g, s) tables: g's row, at the subject's column.
-    // The subjects g has hours of take the first columns in ascending order,
-    // the others follow in ascending order; the column is counted from g's
-    // few words of subject bits, so a lookup reads a line or two per group.
     std::size_t Idx(int g, int s) const
     {
-        const std::size_t w = static_cast<std::size_t>(s) / 64;
-        const std::uint64_t slowo = przedmiotyBity_[static_cast<std::size_t>(g) * WS_ + w];
-        const std::uint64_t bit = std::uint64_t{1} << (s % 64);
-        const std::uint16_t* przed = przedmiotyPrzed_.data() + static_cast<std::size_t>(g) * (WS_ + 1);
-        const std::size_t zGodzinami = przed[w] + LiczBity(slowo & (bit - 1));
-        const std::size_t kolumna = (slowo & bit) ? zGodzinami : przed[WS_] + static_cast<std::size_t>(s) - zGodzinami;
-        return static_cast<std::size_t>(g) * static_cast<std::size_t>(S_) + kolumna;
+        const std::size_t wiersz = static_cast<std::size_t>(g) * static_cast<std::size_t>(S_);
+        return wiersz + static_cast<std::size_t>(kolumnaGS_[wiersz + static_cast<std::size_t>(s)]);
     }
     // The passes of Przelicz, in their order.
     void PrzeliczRozmiary();
@@ -313,14 +291,10 @@ private:
         std::uint64_t dni = 0;  // days used 0..63
     };
     std::vector<TKomorkaGS> gs_;
-    // A group's row of gs_ holds the subjects the group has hours of first,
-    // so that what a cell's candidates read lies in a few lines at the head
-    // of the row rather than across all of it. Per group, WS_ words with bit
-    // s set for each subject with hours, and WS_ + 1 counts: the subjects with
-    // hours below each word, then all of them.
-    std::size_t WS_ = 1;
-    std::vector<std::uint64_t> przedmiotyBity_;
-    std::vector<std::uint16_t> przedmiotyPrzed_;
+    // Column of each subject in a group's row of gs_: the subjects the group
+    // has hours of come first, so that what a cell's candidates read lies in
+    // a few lines at the head of the row rather than across all of it.
+    std::vector<short> kolumnaGS_;
     std::vector<std::uint64_t> dniDalej_;  // days used from 64 on: W_ - 1 words per (g, s)
     std::vector<short> zespPula_;
     std::size_t IdxDniDalej(std::size_t i, int d) const

@@ -5,7 +5,6 @@
 #include "engine/plan.h"
 
 #include <algorithm>
-#include <bit>
 #include <climits>
 
 namespace {
@@ -47,9 +46,7 @@ void TPlan::PrzeliczRozmiary()
     const std::size_t GS = static_cast<std::size_t>(G_) * static_cast<std::size_t>(S_);
 
     gs_.assign(GS, {});
-    WS_ = static_cast<std::size_t>(std::max(1, (S_ + 63) / 64));
-    przedmiotyBity_.assign(static_cast<std::size_t>(G_) * WS_, 0);
-    przedmiotyPrzed_.assign(static_cast<std::size_t>(G_) * (WS_ + 1), 0);
+    kolumnaGS_.assign(GS, 0);
     dniDalej_.assign(GS * static_cast<std::size_t>(W_ - 1), 0);
     zespPula_.clear();
 
@@ -85,14 +82,16 @@ void TPlan::PrzeliczProgram()
     for (int g = 0; g < G_; ++g)
         sumaGodzin_ += grGodziny_[static_cast<std::size_t>(g)];
 
-    // The bits and counts that place the group's subjects with hours first.
+    // The group's subjects with hours first, each part ascending.
     for (int g = 0; g < G_; ++g) {
-        std::uint64_t* bity = przedmiotyBity_.data() + static_cast<std::size_t>(g) * WS_;
+        short* kolumna = kolumnaGS_.data() + static_cast<std::size_t>(g) * static_cast<std::size_t>(S_);
+        std::fill(kolumna, kolumna + S_, short{-1});
+        short k = 0;
         for (short s : grPrzedmioty_[static_cast<std::size_t>(g)])
-            bity[s / 64] |= std::uint64_t{1} << (s % 64);
-        std::uint16_t* przed = przedmiotyPrzed_.data() + static_cast<std::size_t>(g) * (WS_ + 1);
-        for (std::size_t w = 0; w < WS_; ++w)
-            przed[w + 1] = static_cast<std::uint16_t>(przed[w] + std::popcount(bity[w]));
+            kolumna[s] = k++;
+        for (int s = 0; s < S_; ++s)
+            if (kolumna[s] < 0)
+                kolumna[s] = k++;
     }
 }
 
