@@ -129,17 +129,13 @@ public:
 
 // What a user runs as "place with rooms": the whole week in one batch with
 // "Auto" ticked and rooms chosen with each lesson, then rooms given to every
-// placed entry, over one week of 5 x 14 slots at growing sizes, with
-// teachers, subjects and rooms in proportion to the groups (250 rooms at
-// 400). Times and counts are means over all iterations: the two passes apart
-// and together, the variants and the room options each pass scores one by
-// one, the options given by classes of rooms, the time per scored variant
-// and per scored room option, and the batch against the rebuild of the
-// working model on the placed plan in the same iteration.
-void BM_WsadSkala(benchmark::State& state)
+// placed entry. Times and counts are means over all iterations: the two
+// passes apart and together, the variants and the room options each pass
+// scores one by one, the options given by classes of rooms, the time per
+// scored variant and per scored room option, and the batch against the
+// rebuild of the working model on the placed plan in the same iteration.
+void WsadZSalami(benchmark::State& state, const TParametryInstytucji& p)
 {
-    const int grup = static_cast<int>(state.range(0));
-    const TParametryInstytucji p = ParametrySkali(grup);
     auto st = std::make_unique<TStanowisko>();
     TListaLiczaca lista;
     lista.Podlacz(&st->plan);
@@ -193,7 +189,39 @@ void BM_WsadSkala(benchmark::State& state)
     std::snprintf(tekst, sizeof tekst, "hash=%016llx", static_cast<unsigned long long>(hash));
     state.SetLabel(tekst);
 }
+
+// Over one week of 5 x 14 slots at growing sizes, with teachers, subjects
+// and rooms in proportion to the groups (250 rooms at 400) and 6 to 12
+// subjects a group.
+void BM_WsadSkala(benchmark::State& state) { WsadZSalami(state, ParametrySkali(static_cast<int>(state.range(0)))); }
 BENCHMARK(BM_WsadSkala)->Arg(50)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same where a group has more subjects as the institution grows: 11.3 on
+// average at 200 groups, 13.5 at 400, 17 at 400 over a week of 10 days. The
+// working model's (group, subject) tables outgrow the caches here first.
+struct Przedmiotowosc {
+    int grup, dni;
+    double przedmiotowGrupy;
+};
+constexpr Przedmiotowosc kPrzedmiotowosci[] = {{200, 5, 11.3}, {400, 5, 13.5}, {400, 10, 17}};
+
+void BM_WsadSkalaPrzedmiotow(benchmark::State& state)
+{
+    const Przedmiotowosc& w = kPrzedmiotowosci[state.range(0)];
+    const TParametryInstytucji p = ParametrySkali(w.grup, w.dni, w.przedmiotowGrupy);
+    WsadZSalami(state, p);
+    // Subjects a group has hours of, as generated.
+    TModel m;
+    GenerujInstytucje(m, p);
+    long long komorek = 0;
+    for (int s = 0; s < m.Przedmioty.Ile(); ++s)
+        for (int g = 0; g < m.Oddzialy.Ile(); ++g)
+            komorek += m.Prog.Godziny(m, g, s) > 0 ? 1 : 0;
+    state.counters["groups"] = w.grup;
+    state.counters["days"] = w.dni;
+    state.counters["subjects_per_group"] = static_cast<double>(komorek) / m.Oddzialy.Ile();
+}
+BENCHMARK(BM_WsadSkalaPrzedmiotow)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Rooms for every entry of a week placed without rooms.
 void BM_SaleCalyTydzien(benchmark::State& state)

@@ -34,6 +34,14 @@ int Domyslna(int podana, double razy, int grup, int pojemnosc)
     return std::clamp(n, 1, pojemnosc);
 }
 
+// A count within 3 of the mean whose expected value is the mean.
+int IleZeSredniej(TLosowanie& los, double srednia)
+{
+    const int calosc = static_cast<int>(srednia);
+    const int n = calosc + (los.Szansa(srednia - calosc) ? 1 : 0) + los.Z(-3, 3);
+    return std::max(1, n);
+}
+
 }  // namespace
 
 void GenerujInstytucje(TModel& m, const TParametryInstytucji& p)
@@ -121,7 +129,8 @@ void GenerujInstytucje(TModel& m, const TParametryInstytucji& p)
         }
     };
     for (int g = 0; g < G; ++g) {
-        const int ile = los.Z(p.PrzedmiotowGrupyMin, p.PrzedmiotowGrupyMax);
+        const int ile = p.PrzedmiotowGrupy > 0 ? IleZeSredniej(los, p.PrzedmiotowGrupy)
+                                               : los.Z(p.PrzedmiotowGrupyMin, p.PrzedmiotowGrupyMax);
         for (int proba = 0; proba < 4 * ile && przedmiotowGrupy[static_cast<std::size_t>(g)] < ile &&
                             godzinyGrupy[static_cast<std::size_t>(g)] < docelowe;
              ++proba) {
@@ -190,6 +199,14 @@ TParametryInstytucji ParametrySkali(int grup)
     p.Godzin = 14;
     p.Sal = (kSalPrzy400 * grup + Pojemnosc::kOddzialow - 1) / Pojemnosc::kOddzialow;
     p.ZSalami = true;
+    return p;
+}
+
+TParametryInstytucji ParametrySkali(int grup, int dni, double przedmiotowGrupy)
+{
+    TParametryInstytucji p = ParametrySkali(grup);
+    p.Dni = dni;
+    p.PrzedmiotowGrupy = przedmiotowGrupy;
     return p;
 }
 

@@ -28,6 +28,8 @@ struct TParametryInstytucji {
     double Obciazenie = 0.7;  // weekly hours of a group / slots of the week
     int PrzedmiotowGrupyMin = 6;
     int PrzedmiotowGrupyMax = 12;
+    // Mean subjects of a group, each group within 3 of it; 0: the range above.
+    double PrzedmiotowGrupy = 0;
     double UdzialZespolow = 0.2;  // share of a group's subjects taught to a team
     int RozmiarZespoluMin = 2;
     int RozmiarZespoluMax = 4;
@@ -56,6 +58,9 @@ void GenerujInstytucje(TModel& m, const TParametryInstytucji& p);
 // 5 x 14 slots, teachers, subjects and rooms in proportion to the groups
 // (250 rooms at 400), rooms chosen with each lesson.
 TParametryInstytucji ParametrySkali(int grup);
+// The same with days of 14 periods and groups that have this many subjects
+// on average, as larger institutions do.
+TParametryInstytucji ParametrySkali(int grup, int dni, double przedmiotowGrupy);
 
 struct TStanowisko {
     TModel m;

@@ -332,3 +332,36 @@ TEST(PlanEntries, EditsEqualARebuild)
                 }
     }
 }
+
+// Every (group, subject) cell has a place of its own in the working model's
+// tables, whichever subjects a group has hours of, over more subjects than
+// one word of a group's subject bits holds.
+TEST(PlanPrzelicz, EveryCurriculumCellHasItsOwnPlace)
+{
+    TParametryInstytucji p;
+    p.Ziarno = 21;
+    p.Grup = 30;
+    p.Przedmiotow = 150;
+    p.PrzedmiotowGrupy = 12;
+    TModel m;
+    GenerujInstytucje(m, p);
+    m.Prog.UstawGodziny(m, 0, 149, 2);  // the last subject of the last word
+    m.Prog.UstawGodziny(m, 1, 64, 1);   // the first of the second
+    TPlan plan(m);
+    plan.Przelicz();
+    ASSERT_EQ(plan.IlePrzedmiotow(), 150);
+    for (int g = 0; g < plan.IleGrup(); ++g)
+        for (int s = 0; s < plan.IlePrzedmiotow(); ++s) {
+            plan.UstawUlozone(g, s, g * 1000 + s);
+            plan.UstawSaleDopuszczone(g, s, s * 1000 + g);
+            plan.UstawDzienUzyty(g, s, (g + s) % plan.IleDni(), true);
+        }
+    for (int g = 0; g < plan.IleGrup(); ++g)
+        for (int s = 0; s < plan.IlePrzedmiotow(); ++s) {
+            ASSERT_EQ(plan.Ulozone(g, s), g * 1000 + s);
+            ASSERT_EQ(plan.SaleDopuszczone(g, s), s * 1000 + g);
+            for (int d = 0; d < plan.IleDni(); ++d)
+                ASSERT_EQ(plan.DzienUzyty(g, s, d), d == (g + s) % plan.IleDni()) << g << "," << s << " day " << d;
+            ASSERT_EQ(plan.GrupyZespolu(g, s).front(), g);
+        }
+}
