@@ -20,10 +20,15 @@
 #include "planner/ufplan.h"
 #include "planner/ufplan_pomocnicze.h"
 
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <vector>
+
+using namespace Celledi;
 using namespace stos;
 
 namespace {
@@ -85,29 +90,46 @@ std::string NazwaAktywnego()
     return id == 0 ? std::string("none") : QString::number(id, 16).toStdString();
 }
 
+// The program's windows on the screen.
+std::vector<QWidget*> Widoczne()
+{
+    std::vector<QWidget*> w;
+    for (QWidget* o : QApplication::topLevelWidgets())
+        if (o->isVisible() && !qobject_cast<QMenu*>(o))
+            w.push_back(o);
+    return w;
+}
+
 // The centre of a grid cell (grid coordinates) on the screen.
 QPoint NaEkranie(TCellEdi& g, int x, int y) { return g.viewport()->mapToGlobal(g.CellRectQ(x, y).center()); }
 
-// An empty cell of the editor where the variant list offers a choosable
-// variant with at least three rooms to choose from, the third allowed
-// (data coordinates); (-1, -1) when the plan has none.
-QPoint KomorkaZWyborem(TSesja& s)
+// A cell of the editor where Insert offers a choosable variant with at
+// least three rooms to choose from, the first and the third allowed (data
+// coordinates); (-1, -1) when there is none. The sample plan is placed
+// whole: a placed cell is emptied by the editor's Delete to make one.
+QPoint KomorkaZWyborem(TSesja& s, Tffplan& e)
 {
     TModel& m = s.Model;
+    auto wybor = [&s](int g, int moment) {
+        // the variants as Insert finds them, best first
+        TListaWariantow& lista = s.Lista;
+        lista.Zeruj(false, false);
+        s.Plan.GenerujWarianty(moment, g, kPozycjaPoOstatnim);
+        lista.SortujWarianty(6, true);
+        const bool jest = lista.Ile() > 0 && lista[0].Kompletny && lista[0].Ocena >= 0 && lista[0].Sale.size() >= 3 &&
+                          lista[0].Sale[0].Ocena >= 0 && lista[0].Sale[2].Ocena >= 0;
+        lista.Zeruj(false, false);
+        return jest;
+    };
     for (int k = 0; k < m.Dni.WidoczneMomenty; ++k)
         for (int g = 0; g < m.Oddzialy.Ile(); ++g) {
             const int moment = m.Dni.NaBezwzgledny(k);
-            if (m.Oddzialy[g].Przedmioty.IleWpisow(moment) != 0)
-                continue;
-            // the variants as the editor's Insert finds them, best first
-            TListaWariantow& lista = s.Lista;
-            lista.Zeruj(false, false);
-            s.Plan.GenerujWarianty(moment, g, kPozycjaPoOstatnim);
-            lista.SortujWarianty(6, true);
-            const bool jest = lista.Ile() > 0 && lista[0].Kompletny && lista[0].Ocena >= 0 &&
-                              lista[0].Sale.size() >= 3 && lista[0].Sale[0].Ocena >= 0 && lista[0].Sale[2].Ocena >= 0;
-            lista.Zeruj(false, false);
-            if (jest)
+            if (m.Oddzialy[g].Przedmioty.IleWpisow(moment) != 0) {
+                e.CellEdi1->UstawKursor(g + 1, k + 1);
+                e.CellEdi1->UstawSelection({g + 2, k + 2, g + 2, k + 2});
+                e.UsunWpisy();
+            }
+            if (m.Oddzialy[g].Przedmioty.IleWpisow(moment) == 0 && wybor(g, moment))
                 return {g + 1, k + 1};
         }
     return {-1, -1};
@@ -134,18 +156,30 @@ TEST(KlawiszeUzytkownika, TheCompanionKeysLeaveTheEditorActive)
     for (const auto& [klawisz, rodzaj] : klawisze) {
         SCOPED_TRACE(klawisz);
         QToolButton* b = e.Pomocnicze[IndeksPomocniczego(rodzaj)];
+        const std::vector<QWidget*> przed = Widoczne();
         uzytkownik::Klawisz(klawisz);
         EXPECT_TRUE(QTest::qWaitFor([b] { return b->isChecked(); }, kCzekaj)) << "the key did not reach the editor";
+        // the window opened is on the screen: the manager has mapped it
+        // (and given it the focus, when it does) before the editor is looked at
+        QWidget* nowe = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QWidget* w : Widoczne())
+                    if (std::find(przed.begin(), przed.end(), w) == przed.end())
+                        nowe = w;
+                return nowe != nullptr;
+            },
+            kCzekaj))
+            << "no window opened";
+        if (nowe)
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(nowe, kCzekaj) && Wypisane(nowe));
         EXPECT_TRUE(TPlanista::Aktywne(&e)) << "active: " << NazwaAktywnego();
+        if (HasFailure())
+            return;
     }
-    int widoczne = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != &e && w != p.okna->Menu.get() && w->isVisible() && w->isWindow() &&
-            !qobject_cast<QMenu*>(w) && Wypisane(w))
-            ++widoczne;
-    EXPECT_GE(widoczne, 4);
+    EXPECT_EQ(Widoczne().size(), 2u + klawisze.size());  // the main window, the editor, the four
     EXPECT_TRUE(TPlanista::Aktywne(&e)) << "active: " << NazwaAktywnego();
-    EXPECT_TRUE(e.CellEdi1->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return e.CellEdi1->hasFocus(); }, kCzekaj));
     Zrzut("reczne_cztery_towarzysze");
 }
 
@@ -163,8 +197,8 @@ TEST(KlawiszeUzytkownika, TheEditorIsActiveAfterTheVariantListCloses)
     TModel& m = p.sesja.Model;
     e.UstawAuto(false);
     m.Opcje.PrzelacznikiPlanowania[2] = 1;  // a room after the subject: the room list too
-    const QPoint komorka = KomorkaZWyborem(p.sesja);
-    ASSERT_GE(komorka.x(), 1) << "the sample plan has no cell to choose rooms for";
+    const QPoint komorka = KomorkaZWyborem(p.sesja, e);
+    ASSERT_GE(komorka.x(), 1) << "no cell of the sample plan offers rooms to choose";
     const int grupa = komorka.x() - 1;
     const int moment = m.Dni.NaBezwzgledny(komorka.y() - 1);
     auto wpisow = [&] { return m.Oddzialy[grupa].Przedmioty.IleWpisow(moment); };
@@ -186,24 +220,27 @@ TEST(KlawiszeUzytkownika, TheEditorIsActiveAfterTheVariantListCloses)
                 ASSERT_EQ(w, fflistab);
                 ASSERT_TRUE(QTest::qWaitFor([] { return fflistac && fflistac->isVisible(); }, kCzekaj));
                 ASSERT_TRUE(Wypisane(fflistac));
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(fflistac, kCzekaj));
                 TCellEdi& sale = *fflistac->CellEdi1;
                 ASSERT_GE(sale.Ily(), 3);
-                const QPoint trzecia = NaEkranie(sale, 1, 3);
-                uzytkownik::Klik(trzecia);
-                EXPECT_TRUE(QTest::qWaitFor([&] { return sale.Kury() == 2; }, kCzekaj)) << "the click missed the room";
-                wybrana = sale.Kury();
-                if (krok == 0)
-                    Zrzut("reczne_sala_wybrana");
-                switch (z) {
-                case Zamkniecie::Enter:
-                    uzytkownik::Klawisz("Return");
-                    break;
-                case Zamkniecie::DrugiKlik:
+                QPoint trzecia;
+                // a click that came before the window could take it is lost
+                // as a user's is: the user clicks again
+                for (int klik = 0; klik < 5 && sale.Kury() != 2; ++klik) {
+                    trzecia = NaEkranie(sale, 1, 3);
                     uzytkownik::Klik(trzecia);
-                    break;
-                case Zamkniecie::Esc:
-                    uzytkownik::Klawisz("Escape");
-                    break;
+                    (void)QTest::qWaitFor([&] { return sale.Kury() == 2; }, kCzekaj / 5);
+                }
+                EXPECT_EQ(sale.Kury(), 2) << "the clicks missed the room";
+                wybrana = sale.Kury();
+                if (krok == 0) {
+                    sale.viewport()->repaint();
+                    Zrzut("reczne_sala_wybrana");
+                }
+                switch (z) {
+                case Zamkniecie::Enter: uzytkownik::Klawisz("Return"); break;
+                case Zamkniecie::DrugiKlik: uzytkownik::Klik(trzecia); break;
+                case Zamkniecie::Esc: uzytkownik::Klawisz("Escape"); break;
                 }
                 zamknieta = QTest::qWaitFor([w] { return !w->isVisible(); }, kCzekaj);
                 if (!zamknieta)
@@ -216,8 +253,10 @@ TEST(KlawiszeUzytkownika, TheEditorIsActiveAfterTheVariantListCloses)
             EXPECT_EQ(wybrana, 2);
             EXPECT_EQ(wpisow(), z == Zamkniecie::Esc ? 0 : 1);
             EXPECT_TRUE(TPlanista::Aktywne(&e)) << "active: " << NazwaAktywnego();
-            if (krok == 0)
+            if (krok == 0) {
+                e.CellEdi1->viewport()->repaint();
                 Zrzut("reczne_po_enter");
+            }
             const int y = e.CellEdi1->Kury();
             uzytkownik::Klawisz("Down");
             EXPECT_TRUE(QTest::qWaitFor([&] { return e.CellEdi1->Kury() == y + 1; }, kCzekaj))
