@@ -72,11 +72,14 @@ struct TPlanista {
     }
     Tffplan& E() { return *okna->Edytor; }
 
-    // The window manager makes `okno` the active window, within the time.
+    // The window manager makes `okno` the active window, within the time,
+    // once it has handled what came before (a window it maps may take the
+    // activation a moment later).
     static bool Aktywne(const QWidget* okno)
     {
         const WId id = okno->winId();
-        return QTest::qWaitFor([id] { return uzytkownik::AktywneOkno() == id; }, kCzekaj);
+        return uzytkownik::MenedzerNadazyl(kCzekaj) &&
+               QTest::qWaitFor([id] { return uzytkownik::AktywneOkno() == id; }, kCzekaj);
     }
 };
 

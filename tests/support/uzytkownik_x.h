@@ -26,4 +26,11 @@ void Klik(QPoint punkt, int przycisk = 1);
 // The window manager's active window (_NET_ACTIVE_WINDOW), 0 for none.
 unsigned long AktywneOkno();
 
+// Waits, at most `ms`, until the window manager has handled everything the
+// program (its pending requests are sent first) and the test asked of it
+// before the call (a window mapped, an activation): a request it answers in
+// turn (the frame extents of a window of the test's own) has come back.
+// False when it did not within the time.
+bool MenedzerNadazyl(int ms);
+
 }  // namespace uzytkownik

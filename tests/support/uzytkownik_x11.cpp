@@ -1,8 +1,12 @@
 #include "tests/support/uzytkownik_x.h"
 
+#include <QCoreApplication>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+
+#include <ctime>
 
 namespace uzytkownik {
 
@@ -82,6 +86,44 @@ unsigned long AktywneOkno()
     if (dane)
         XFree(dane);
     return okno;
+}
+
+bool MenedzerNadazyl(int ms)
+{
+    Display* d = Serwer();
+    if (!d)
+        return false;
+    // what the program has asked of the server goes out first
+    QCoreApplication::processEvents();
+    // an unmapped window of the test's own, asked for its frame extents
+    static const Window okno = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    const Atom ramka = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
+    XDeleteProperty(d, okno, ramka);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = okno;
+    e.xclient.message_type = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+    e.xclient.format = 32;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(d, False);
+    for (int czas = 0; czas < ms; czas += 5) {
+        Atom typ = 0;
+        int format = 0;
+        unsigned long ile = 0, reszta = 0;
+        unsigned char* dane = nullptr;
+        const bool jest = XGetWindowProperty(d, okno, ramka, 0, 4, False, AnyPropertyType, &typ, &format, &ile,
+                                             &reszta, &dane) == Success &&
+                          typ != None;
+        if (dane)
+            XFree(dane);
+        if (jest)
+            return true;
+        // the test's own process answers no events meanwhile: a short nap
+        // is enough, the manager is another process
+        timespec t{0, 5'000'000};
+        nanosleep(&t, nullptr);
+    }
+    return false;
 }
 
 }  // namespace uzytkownik
