@@ -38,23 +38,11 @@ constexpr int kCzekaj = 15000;
 
 // The planner over the sample plan: the main window and the editor shown,
 // the editor active, its companion windows all closed.
-struct TPlanista {
-    QTemporaryDir Folder;
-    TSesja sesja;
-    std::unique_ptr<TOknaPlanisty> okna;
-
+struct TPlanista : TPlanistaPrzykladu {
     TPlanista()
     {
-        WyczyscRejestrBledow();
-        const QString f = Folder.path() + QLatin1Char('/');
-        sesja.Model.Prog.Parametry.UstawFoldery(f, f, f);
-        okna = std::make_unique<TOknaPlanisty>(sesja);
-        const QString plan = Folder.path() + QStringLiteral("/przyklad.pln");
-        EXPECT_TRUE(QFile::copy(PlikPrzykladu(), plan));
-        EXPECT_TRUE(okna->Pllosa->CzytajPlan(plan, 2, false));
         okna->Menu->show();
         EXPECT_TRUE(Wypisane(okna->Menu.get()));
-        okna->Menu->MenuPlanClick();
         Tffplan& e = E();
         for (QToolButton* b : e.Pomocnicze)
             b->setChecked(false);
@@ -63,12 +51,6 @@ struct TPlanista {
         e.raise();
         e.activateWindow();
         EXPECT_TRUE(Aktywne(&e)) << "the editor did not come up active";
-    }
-    ~TPlanista()
-    {
-        ZatrzymajObserwatory();
-        sesja.Model.Prog.Zmieniony = false;
-        okna.reset();
     }
     Tffplan& E() { return *okna->Edytor; }
 
