@@ -111,8 +111,8 @@ bool MenedzerNadazyl(int ms)
         int format = 0;
         unsigned long ile = 0, reszta = 0;
         unsigned char* dane = nullptr;
-        const bool jest = XGetWindowProperty(d, okno, ramka, 0, 4, False, AnyPropertyType, &typ, &format, &ile,
-                                             &reszta, &dane) == Success &&
+        const bool jest = XGetWindowProperty(d, okno, ramka, 0, 4, False, AnyPropertyType, &typ, &format, &ile, &reszta,
+                                             &dane) == Success &&
                           typ != None;
         if (dane)
             XFree(dane);
