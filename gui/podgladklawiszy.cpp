@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 
 TPodgladKlawiszy::TPodgladKlawiszy(QWidget& okno, TObslugaKlawisza obsluga) : okno_(okno), obsluga_(std::move(obsluga))
@@ -28,6 +29,10 @@ bool TPodgladKlawiszy::eventFilter(QObject* obiekt, QEvent* zdarzenie)
         return false;
     auto* w = static_cast<QWidget*>(obiekt);
     if (w->window() != &okno_)
+        return false;
+    // A menu bar holds the keyboard after Alt (or F10): its keys are the
+    // menu's, as on any desktop, Esc included, which leaves the menus.
+    if (qobject_cast<QMenuBar*>(w))
         return false;
     if (zdarzenie == przepuszczony_ && cel_ && w != cel_ && w->isAncestorOf(cel_))
         return false;

@@ -4,7 +4,8 @@
 // preview on did. A key the handler consumes goes no further; any other goes
 // on to the focused control unchanged (a grid still gets its typing and its
 // arrows). Dialogs the window opens are windows of their own and are not
-// previewed by it.
+// previewed by it; nor is the window's menu bar while it holds the keyboard
+// (after Alt): there the keys move through the menus and Esc leaves them.
 //
 // The window holds the object for as long as the handler may run; it watches
 // the application's key presses and picks those aimed at a widget of its

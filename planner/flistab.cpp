@@ -172,16 +172,14 @@ std::optional<TWierszeWyboru> Tfflistab::Wybierz(TListaWariantow& lista)
     lista.KursorWariantow = 0;
     lista.KursorSal = -1;
     CellEdi1->OdswiezAll();
+    wiersze_ = {};
     PokazModalnie(*this);
-    TWierszeWyboru wiersze;
-    wiersze.Wariant = CellEdi1->Kury();
-    wiersze.Sala = fflistac && fflistac->Wariant() >= 0 ? fflistac->Kursor() : -1;
     if (fflistac)
         fflistac->Schowaj();
     lista_ = nullptr;
     if (lista.Anulowany)
         return std::nullopt;
-    return wiersze;
+    return wiersze_;
 }
 
 bool Tfflistab::MoznaZamknac()
@@ -211,6 +209,10 @@ void Tfflistab::done(int r)
 {
     if (!MoznaZamknac())
         return;
+    // the rows chosen are read while both windows still show them: hiding
+    // the room list forgets its variant
+    wiersze_.Wariant = CellEdi1->Kury();
+    wiersze_.Sala = fflistac && fflistac->Wariant() >= 0 ? fflistac->Kursor() : -1;
     if (fflistac)
         fflistac->Schowaj();
     QDialog::done(r);

@@ -79,6 +79,8 @@ private:
 
     TJedyneOkno<Tfflistab> jedyne_;
     TListaWariantow* lista_ = nullptr;
+    // the rows under the two windows' cursors as the choice closed
+    TWierszeWyboru wiersze_;
     int tryb_ = 6;
 };
 

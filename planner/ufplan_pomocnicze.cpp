@@ -7,6 +7,7 @@
 
 #include "model/blad.h"
 #include "controls/celledi.h"
+#include "gui/fokus.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -113,6 +114,7 @@ void Tffplan::OdswiezOknaPomocnicze()
             okno(r)->Pokaz(a, b);
     };
 
+    const TOknaNaEkranie przed;
     const TModel& m = sesja_.Model;
     const int kurx = CellEdi1->Kurx(), kury = CellEdi1->Kury();
     const int s = m.Dni.NaBezwzgledny(kury - 1);
@@ -174,6 +176,7 @@ void Tffplan::OdswiezOknaPomocnicze()
     OknoWywolujace = -1;
     for (int i = 0; i < kOkienPomocniczych; ++i)
         menuPomocnicze_[static_cast<std::size_t>(i)]->setChecked(Pomocnicze[static_cast<std::size_t>(i)]->isChecked());
+    // a window opened here would keep the keys the user goes on typing
     if (isVisible())
-        CellEdi1->setFocus();
+        FokusDoOkna(*CellEdi1, przed.Otwarto());
 }

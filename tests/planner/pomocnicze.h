@@ -6,6 +6,7 @@
 #include "model/blad.h"
 #include "tests/support/modalne.h"
 #include "planner/menu.h"
+#include "planner/oknaplanisty.h"
 #include "planner/pllosa.h"
 #include "gui/sesja.h"
 
@@ -120,4 +121,29 @@ struct TStanowiskoOkna {
     }
     QString Sciezka(const QString& nazwa) const { return Folder.path() + QLatin1Char('/') + nazwa; }
     TModel& M() { return Sesja->Model; }
+};
+
+// The planner's windows over a copy of the sample plan, its editor shown.
+struct TPlanistaPrzykladu {
+    QTemporaryDir Folder;
+    TSesja sesja;
+    std::unique_ptr<TOknaPlanisty> okna;
+
+    TPlanistaPrzykladu()
+    {
+        WyczyscRejestrBledow();
+        const QString f = Folder.path() + QLatin1Char('/');
+        sesja.Model.Prog.Parametry.UstawFoldery(f, f, f);
+        okna = std::make_unique<TOknaPlanisty>(sesja);
+        const QString plan = Folder.path() + QStringLiteral("/przyklad.pln");
+        EXPECT_TRUE(QFile::copy(PlikPrzykladu(), plan));
+        EXPECT_TRUE(okna->Pllosa->CzytajPlan(plan, 2, false));
+        okna->Menu->MenuPlanClick();
+    }
+    ~TPlanistaPrzykladu()
+    {
+        ZatrzymajObserwatory();
+        sesja.Model.Prog.Zmieniony = false;
+        okna.reset();
+    }
 };

@@ -49,28 +49,7 @@ using namespace stos;
 namespace {
 
 // The planner's windows over the sample plan, its editor shown.
-struct TPlanista {
-    QTemporaryDir Folder;
-    TSesja sesja;
-    std::unique_ptr<TOknaPlanisty> okna;
-
-    TPlanista()
-    {
-        WyczyscRejestrBledow();
-        const QString f = Folder.path() + QLatin1Char('/');
-        sesja.Model.Prog.Parametry.UstawFoldery(f, f, f);
-        okna = std::make_unique<TOknaPlanisty>(sesja);
-        const QString plan = Folder.path() + QStringLiteral("/przyklad.pln");
-        EXPECT_TRUE(QFile::copy(PlikPrzykladu(), plan));
-        EXPECT_TRUE(okna->Pllosa->CzytajPlan(plan, 2, false));
-        okna->Menu->MenuPlanClick();
-    }
-    ~TPlanista()
-    {
-        ZatrzymajObserwatory();
-        sesja.Model.Prog.Zmieniony = false;
-        okna.reset();
-    }
+struct TPlanista : TPlanistaPrzykladu {
     TOknaTowarzyszace& T() { return *okna->Towarzysze; }
 };
 

@@ -23,7 +23,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace Celledi;
 
@@ -31,17 +33,17 @@ namespace {
 
 // A session over a small faculty: two days of three hours, three groups,
 // three subjects (g0 S0 2 h by T0, g1 S1 1 h by T1, g2 S2 1 h by T2), two
-// rooms; the list windows and the editor shown.
+// rooms (or as many as asked); the list windows and the editor shown.
 struct Edytor {
     std::unique_ptr<TSesja> sesja = std::make_unique<TSesja>();
     std::unique_ptr<Tfflistab> listab;
     std::unique_ptr<Tfflistac> listac;
     std::unique_ptr<Tffplan> plan;
 
-    explicit Edytor(bool autoWl = true)
+    explicit Edytor(bool autoWl = true, int sal = 2)
     {
         WyczyscRejestrBledow();
-        Instytucja in(2, 3, 3, 3, 3, 2);
+        Instytucja in(2, 3, 3, 3, 3, sal);
         in.Lekcja(0, 0, 2, 0);
         in.Lekcja(1, 1, 1, 1);
         in.Lekcja(2, 2, 1, 2);
@@ -232,6 +234,7 @@ TEST(Tfflistab, WithoutAutoTheUserChoosesVariantAndRoom)
     e.sesja->Plan.Przelicz();
     bool widzianoSale = false;
     int wierszy = 0;
+    int sala = -1;
     NaModalnym([&](QWidget* w) {
         auto* l = qobject_cast<Tfflistab*>(w);
         ASSERT_TRUE(l);
@@ -242,6 +245,7 @@ TEST(Tfflistab, WithoutAutoTheUserChoosesVariantAndRoom)
         widzianoSale = fflistac->isVisible();
         EXPECT_EQ(fflistac->Wariant(), l->CellEdi1->Kury());
         fflistac->CellEdi1->UstawKursor(0, 1);
+        sala = (*l->Lista())[fflistac->Wariant()].Sale[1].Sala;
         QTest::keyClick(fflistac->CellEdi1, Qt::Key_Space);
     });
     e.Zaznacz(0, 0);
@@ -250,8 +254,7 @@ TEST(Tfflistab, WithoutAutoTheUserChoosesVariantAndRoom)
     EXPECT_GE(wierszy, 2);
     ASSERT_EQ(e.Wpisow(0, 0), 1);
     EXPECT_EQ(e.m().Oddzialy[0].Przedmioty.Wpis(0, 0), 1);
-    const int sala = e.m().Oddzialy[0].Sale.Wpis(0, 0);
-    EXPECT_TRUE(sala == 0 || sala == 1);
+    EXPECT_EQ(e.m().Oddzialy[0].Sale.Wpis(0, 0), sala);
     EXPECT_FALSE(fflistac->isVisible());
 
     // Esc cancels: nothing is placed.
@@ -259,6 +262,86 @@ TEST(Tfflistab, WithoutAutoTheUserChoosesVariantAndRoom)
     e.Zaznacz(0, 1);
     QTest::keyClick(&e.g(), Qt::Key_Insert);
     EXPECT_EQ(e.Wpisow(0, 1), 0);
+}
+
+// The room chosen in "Sale do wariantu" is the room placed, whichever way
+// the two lists close: four rooms, all allowed, the third one chosen by a
+// click in the room list. Esc in either list places nothing.
+TEST(Tfflistab, TheRoomChosenInTheRoomListIsTheRoomPlaced)
+{
+    enum class Polecenie { Wpisz, Sale };
+    struct Wiersz {
+        const char* opis;
+        Polecenie polecenie;
+        std::function<void(Tfflistab&)> zamknij;  // the third room is under the room list's cursor
+        bool wpisuje = true;
+    };
+    const auto klikSali = [] {
+        TCellEdi& g = *fflistac->CellEdi1;
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRectQ(1, 3).center());
+    };
+    const std::vector<Wiersz> wiersze{
+        {"Insert, Enter in the room list", Polecenie::Wpisz,
+         [](Tfflistab&) { QTest::keyClick(fflistac->CellEdi1, Qt::Key_Return); }},
+        {"Insert, a second click on the room", Polecenie::Wpisz, [&](Tfflistab&) { klikSali(); }},
+        {"Insert, Enter in the variant list", Polecenie::Wpisz,
+         [](Tfflistab& l) { QTest::keyClick(l.CellEdi1, Qt::Key_Return); }},
+        {"Insert, the variant list's \"Dodaj wpis\"", Polecenie::Wpisz, [](Tfflistab& l) { l.SpeedButton1->click(); }},
+        {"S on a placed cell, Enter in the room list", Polecenie::Sale,
+         [](Tfflistab&) { QTest::keyClick(fflistac->CellEdi1, Qt::Key_Return); }},
+        {"S on a placed cell, a second click on the room", Polecenie::Sale, [&](Tfflistab&) { klikSali(); }},
+        {"Insert, Esc in the room list", Polecenie::Wpisz,
+         [](Tfflistab&) { QTest::keyClick(fflistac->CellEdi1, Qt::Key_Escape); }, false},
+        {"Insert, Esc in the variant list", Polecenie::Wpisz,
+         [](Tfflistab& l) { QTest::keyClick(l.CellEdi1, Qt::Key_Escape); }, false},
+    };
+    for (const Wiersz& w : wiersze) {
+        SCOPED_TRACE(w.opis);
+        Edytor e(false, 4);
+        e.Zaznacz(0, 0);
+        int przed = kBrakIndeksu;
+        if (w.polecenie == Polecenie::Sale) {
+            // placed by "Auto", in the room it takes first
+            e.plan->UstawAuto(true);
+            QTest::keyClick(&e.g(), Qt::Key_Insert);
+            ASSERT_EQ(e.Wpisow(0, 0), 1);
+            przed = e.m().Oddzialy[0].Sale.Wpis(0, 0);
+            e.plan->UstawAuto(false);
+        }
+        int pierwsza = -1, trzecia = -1;
+        bool otwarte = false;
+        NaModalnym([&](QWidget* okno) {
+            auto* l = qobject_cast<Tfflistab*>(okno);
+            ASSERT_TRUE(l);
+            ASSERT_TRUE(fflistac->isVisible());
+            const TPozycjaMenuPrzedm& v = (*l->Lista())[fflistac->Wariant()];
+            ASSERT_GE(v.Sale.size(), 3u);
+            ASSERT_GE(v.Sale[0].Ocena, 0);
+            ASSERT_GE(v.Sale[2].Ocena, 0);
+            pierwsza = v.Sale[0].Sala;
+            trzecia = v.Sale[2].Sala;
+            klikSali();
+            ASSERT_EQ(fflistac->CellEdi1->Kury(), 2);
+            w.zamknij(*l);
+            otwarte = l->isVisible();
+            if (otwarte)
+                l->Anuluj();
+        });
+        if (w.polecenie == Polecenie::Sale)
+            QTest::keyClick(&e.g(), Qt::Key_S);
+        else
+            QTest::keyClick(&e.g(), Qt::Key_Insert);
+        ZatrzymajObserwatory();
+        EXPECT_FALSE(otwarte);
+        EXPECT_FALSE(fflistac->isVisible());
+        ASSERT_NE(trzecia, -1);
+        EXPECT_NE(pierwsza, trzecia);
+        const int placed = e.Wpisow(0, 0) > 0 ? e.m().Oddzialy[0].Sale.Wpis(0, 0) : -1;
+        if (!w.wpisuje)
+            EXPECT_EQ(e.Wpisow(0, 0), 0);
+        else
+            EXPECT_EQ(placed, trzecia) << "top-listed " << pierwsza << ", before " << przed;
+    }
 }
 
 TEST(Tfflistab, AVariantThatMayNotBeChosenKeepsTheWindowOpen)

@@ -1,0 +1,36 @@
+#pragma once
+// A user at the X server the tests run on: keys and clicks go through the
+// server (XTest), so they reach whichever window the window manager has
+// given the focus, as a user's keyboard and mouse do (QTest hands an event
+// to the widget it is told to, whatever has the focus). And what the window
+// manager says is the active window.
+//
+// The X headers stay in the .cpp: their macros (None, Bool, KeyPress, ...)
+// clash with Qt's and the tests'. Keys are named as X names them
+// ("Insert", "Return", "Escape", "Alt_L", "Down", "1", "s").
+
+#include <QPoint>
+
+namespace uzytkownik {
+
+// The server is there and takes faked input.
+bool Dostepny();
+
+// Presses and releases the key, with Shift or Ctrl held when asked.
+void Klawisz(const char* nazwa, bool shift = false, bool ctrl = false);
+
+// Moves the pointer to `punkt` (global coordinates) and clicks `przycisk`
+// (1 left, 2 middle, 3 right).
+void Klik(QPoint punkt, int przycisk = 1);
+
+// The window manager's active window (_NET_ACTIVE_WINDOW), 0 for none.
+unsigned long AktywneOkno();
+
+// Waits, at most `ms`, until the window manager has handled everything the
+// program (its pending requests are sent first) and the test asked of it
+// before the call (a window mapped, an activation): a request it answers in
+// turn (the frame extents of a window of the test's own) has come back.
+// False when it did not within the time.
+bool MenedzerNadazyl(int ms);
+
+}  // namespace uzytkownik

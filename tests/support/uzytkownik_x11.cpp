@@ -1,0 +1,129 @@
+#include "tests/support/uzytkownik_x.h"
+
+#include <QCoreApplication>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <ctime>
+
+namespace uzytkownik {
+
+namespace {
+
+// One connection of its own for the whole run, beside the program's.
+Display* Serwer()
+{
+    static Display* d = [] {
+        Display* s = XOpenDisplay(nullptr);
+        int zdarzenie = 0, blad = 0, wersja = 0, podwersja = 0;
+        if (s && !XTestQueryExtension(s, &zdarzenie, &blad, &wersja, &podwersja)) {
+            XCloseDisplay(s);
+            s = nullptr;
+        }
+        return s;
+    }();
+    return d;
+}
+
+void Nacisnij(Display* d, const char* nazwa, bool wdol)
+{
+    const KeySym k = XStringToKeysym(nazwa);
+    const KeyCode kod = k == NoSymbol ? 0 : XKeysymToKeycode(d, k);
+    if (kod != 0)
+        XTestFakeKeyEvent(d, kod, wdol ? True : False, CurrentTime);
+}
+
+}  // namespace
+
+bool Dostepny() { return Serwer() != nullptr; }
+
+void Klawisz(const char* nazwa, bool shift, bool ctrl)
+{
+    Display* d = Serwer();
+    if (!d)
+        return;
+    if (ctrl)
+        Nacisnij(d, "Control_L", true);
+    if (shift)
+        Nacisnij(d, "Shift_L", true);
+    Nacisnij(d, nazwa, true);
+    Nacisnij(d, nazwa, false);
+    if (shift)
+        Nacisnij(d, "Shift_L", false);
+    if (ctrl)
+        Nacisnij(d, "Control_L", false);
+    XSync(d, False);
+}
+
+void Klik(QPoint punkt, int przycisk)
+{
+    Display* d = Serwer();
+    if (!d)
+        return;
+    XTestFakeMotionEvent(d, -1, punkt.x(), punkt.y(), CurrentTime);
+    XTestFakeButtonEvent(d, static_cast<unsigned>(przycisk), True, CurrentTime);
+    XTestFakeButtonEvent(d, static_cast<unsigned>(przycisk), False, CurrentTime);
+    XSync(d, False);
+}
+
+unsigned long AktywneOkno()
+{
+    Display* d = Serwer();
+    if (!d)
+        return 0;
+    const Atom wlasnosc = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    Atom typ = 0;
+    int format = 0;
+    unsigned long ile = 0, reszta = 0;
+    unsigned char* dane = nullptr;
+    unsigned long okno = 0;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), wlasnosc, 0, 1, False, XA_WINDOW, &typ, &format, &ile, &reszta,
+                           &dane) == Success &&
+        dane && ile == 1 && format == 32)
+        okno = *reinterpret_cast<unsigned long*>(dane);
+    if (dane)
+        XFree(dane);
+    return okno;
+}
+
+bool MenedzerNadazyl(int ms)
+{
+    Display* d = Serwer();
+    if (!d)
+        return false;
+    // what the program has asked of the server goes out first
+    QCoreApplication::processEvents();
+    // an unmapped window of the test's own, asked for its frame extents
+    static const Window okno = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    const Atom ramka = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
+    XDeleteProperty(d, okno, ramka);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = okno;
+    e.xclient.message_type = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+    e.xclient.format = 32;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(d, False);
+    for (int czas = 0; czas < ms; czas += 5) {
+        Atom typ = 0;
+        int format = 0;
+        unsigned long ile = 0, reszta = 0;
+        unsigned char* dane = nullptr;
+        const bool jest = XGetWindowProperty(d, okno, ramka, 0, 4, False, AnyPropertyType, &typ, &format, &ile, &reszta,
+                                             &dane) == Success &&
+                          typ != None;
+        if (dane)
+            XFree(dane);
+        if (jest)
+            return true;
+        // the test's own process answers no events meanwhile: a short nap
+        // is enough, the manager is another process
+        timespec t{0, 5'000'000};
+        nanosleep(&t, nullptr);
+    }
+    return false;
+}
+
+}  // namespace uzytkownik
