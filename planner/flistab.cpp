@@ -86,7 +86,6 @@ Tfflistab::Tfflistab(TSesja& sesja, QWidget* parent)
     PodgladajKlawisze();
 
     Celledi::Podlacz(g, *this);
-    // The grid appearance dialog is not part of the program yet.
     // the corner: the appearance dialog, sizes in percent; the look is
     // no change of the plan
     WygladZRogu({.Procentowo = true}, false);
