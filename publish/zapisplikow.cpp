@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <sys/resource.h>
 #include <system_error>
@@ -19,12 +20,32 @@ struct TZapisPlikow::TPlik {
 
 namespace {
 
-// How many files of a batch stay open until it is committed: half of what
-// the process may open, leaving the rest to everything else. A file beyond
-// that takes its temporary name at once.
 // How many files of a batch are waited for at a time.
 constexpr std::size_t kWatkowCzekania = 16;
 
+// Runs `f` for every index below `ile`, in up to kWatkowCzekania threads
+// side by side (fewer where a thread cannot be started).
+void NaRaz(std::size_t ile, const std::function<void(std::size_t)>& f)
+{
+    std::atomic<std::size_t> nastepny{0};
+    const auto praca = [&] {
+        for (std::size_t i; (i = nastepny++) < ile;)
+            f(i);
+    };
+    std::vector<std::jthread> watki;
+    for (std::size_t w = 1; w < std::min(kWatkowCzekania, ile); ++w) {
+        try {
+            watki.emplace_back(praca);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    praca();
+}
+
+// How many files of a batch stay open until it is committed: half of what
+// the process may open, leaving the rest to everything else. A file beyond
+// that takes its temporary name at once.
 int NajwiecejOtwartych()
 {
     rlimit r{};
@@ -75,28 +96,13 @@ QStringList TZapisPlikow::Zatwierdz()
     for (TPlik& p : pliki_)
         p.Zapis->RozpocznijZapis();
     std::vector<QString> nieudane(pliki_.size());
-    {
-        std::atomic<std::size_t> nastepny{0};
-        const auto czekaj = [&] {
-            for (std::size_t i; (i = nastepny++) < pliki_.size();) {
-                try {
-                    pliki_[i].Zapis->Synchronizuj();
-                } catch (const EStrumien& e) {
-                    nieudane[i] = KomunikatZapisu(pliki_[i].Cel, e);
-                }
-            }
-        };
-        std::vector<std::jthread> watki;
-        const std::size_t ileWatkow = std::min<std::size_t>(kWatkowCzekania, pliki_.size());
-        for (std::size_t w = 1; w < ileWatkow; ++w) {
-            try {
-                watki.emplace_back(czekaj);
-            } catch (const std::system_error&) {
-                break;  // the waits left go on in fewer threads
-            }
+    NaRaz(pliki_.size(), [&](std::size_t i) {
+        try {
+            pliki_[i].Zapis->Synchronizuj();
+        } catch (const EStrumien& e) {
+            nieudane[i] = KomunikatZapisu(pliki_[i].Cel, e);
         }
-        czekaj();
-    }
+    });
     std::map<QByteArray, int> katalogi;
     for (std::size_t i = 0; i < pliki_.size(); ++i) {
         TPlik& p = pliki_[i];
