@@ -16,6 +16,10 @@
 #include "publish/ui/fhtml.h"
 #include "gui/fintro.h"
 #include "dataentry/ui/fkontrol.h"
+#include "engine/ui/fkonc.h"
+#include "publish/ui/flupa.h"
+#include "dataentry/ui/fmprzydz.h"
+#include "engine/ui/fnajlepsze.h"
 #include "dataentry/ui/fnaucz.h"
 #include "dataentry/ui/foddz.h"
 #include "planner/fplopcjenew.h"
@@ -43,6 +47,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 
@@ -311,4 +316,97 @@ TEST(PodgladKlawiszyOkien, KeysTheWindowLeavesReachTheGridAndTheRoomsSheetKeepsI
     QTest::keyClick(s.CellEdi1, Qt::Key_Escape);
     EXPECT_TRUE(s.isVisible());
     s.close();
+}
+
+// The engine's windows and the plan editor's companions whose keys are
+// their own, pressed on each control that can hold the focus in them (and
+// on the window itself where no control has it): what closes the window
+// and what it leaves open.
+TEST(PodgladKlawiszyOkien, TheEngineAndCompanionWindowsKeysActOnTheirControls)
+{
+    TPrzyklad p;
+    struct TPrzypadek {
+        const char* nazwa;
+        std::function<QWidget*(TPrzyklad&)> okno;
+        std::function<void(TPrzyklad&)> otworz;
+        std::function<QWidget*(TPrzyklad&)> cel;
+        int klawisz;
+        bool zamyka;
+    };
+    auto konc = [](TPrzyklad& p) -> QWidget* { return p.S().Konc.get(); };
+    auto mprzydz = [](TPrzyklad& p) -> QWidget* { return p.P().MprzydzNaucz.get(); };
+    auto lupa = [](TPrzyklad& p) -> QWidget* { return p.T().Lupa.get(); };
+    auto siatka = [](auto wez) { return [wez](TPrzyklad& p) -> QWidget* { return Siatka(wez(p)); }; };
+    auto samo = [](auto wez) { return [wez](TPrzyklad& p) -> QWidget* { return wez(p); }; };
+    const auto otworzKonc = [](TPrzyklad& p) { p.S().Konc->PokazDlaGrupy(0, 0); };
+    const auto otworzMprzydz = [](TPrzyklad& p) { p.P().MprzydzNaucz->Pokaz(0, true, 1000, 1000); };
+    const auto otworzLupe = [](TPrzyklad& p) { p.T().Lupa->Pokaz(0, 0); };
+    const TPrzypadek przypadki[] = {
+        {"Konc: Esc on the grid", konc, otworzKonc, siatka(konc), Qt::Key_Escape, true},
+        {"Konc: Esc on the window", konc, otworzKonc, samo(konc), Qt::Key_Escape, true},
+        {"Konc: Enter on the grid", konc, otworzKonc, siatka(konc), Qt::Key_Return, false},
+        {"Mprzydz: Esc on the grid", mprzydz, otworzMprzydz, siatka(mprzydz), Qt::Key_Escape, true},
+        {"Mprzydz: Esc on the window", mprzydz, otworzMprzydz, samo(mprzydz), Qt::Key_Escape, false},
+        // the cell's entries: the grid keeps Esc, the window closes by it
+        {"Lupa: Esc on the grid", lupa, otworzLupe, siatka(lupa), Qt::Key_Escape, false},
+        {"Lupa: Esc on the window", lupa, otworzLupe, samo(lupa), Qt::Key_Escape, true},
+    };
+    for (const TPrzypadek& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        c.otworz(p);
+        ASSERT_TRUE(c.okno(p)->isVisible());
+        QWidget* cel = c.cel(p);
+        cel->setFocus();
+        QTest::keyClick(cel, static_cast<Qt::Key>(c.klawisz));
+        EXPECT_EQ(!c.okno(p)->isVisible(), c.zamyka);
+        c.okno(p)->close();
+    }
+
+    // the best variants: Esc cancels and Enter takes the variant, from the
+    // grid, the row counter and its text box alike; other keys reach them
+    Tffnajlepsze& n = *p.S().Najlepsze;
+    struct TNajlepszy {
+        const char* nazwa;
+        std::function<QWidget*()> cel;
+        int klawisz;
+        bool anulowano;
+    };
+    const TNajlepszy najlepsze[] = {
+        {"grid, Esc", [&] { return n.CellEdi1; }, Qt::Key_Escape, true},
+        {"grid, Enter", [&] { return n.CellEdi1; }, Qt::Key_Return, false},
+        {"counter, Esc", [&] { return n.UpDown1; }, Qt::Key_Escape, true},
+        {"counter, keypad Enter", [&] { return n.UpDown1; }, Qt::Key_Enter, false},
+        {"counter's text, Enter", [&] { return static_cast<QWidget*>(n.UpDown1->findChild<QLineEdit*>()); },
+         Qt::Key_Return, false},
+        {"close button, Esc", [&] { return n.SpeedButton1; }, Qt::Key_Escape, true},
+        {"window, Enter", [&] { return &n; }, Qt::Key_Return, false},
+    };
+    for (const TNajlepszy& c : najlepsze) {
+        SCOPED_TRACE(c.nazwa);
+        n.Anulowano = !c.anulowano;
+        bool zamknieto = false;
+        NaModalnym([&](QWidget* w) {
+            QWidget* cel = c.cel();
+            cel->setFocus();
+            QTest::keyClick(cel, static_cast<Qt::Key>(c.klawisz));
+            zamknieto = !w->isVisible();
+            if (!zamknieto)
+                static_cast<QDialog*>(w)->done(QDialog::Rejected);
+        });
+        n.Pokaz();
+        EXPECT_TRUE(zamknieto);
+        EXPECT_EQ(n.Anulowano, c.anulowano);
+    }
+    // the counter still takes its digits and arrows
+    NaModalnym([&](QWidget* w) {
+        n.UpDown1->setFocus();
+        const int przed = n.UpDown1->value();
+        QTest::keyClick(n.UpDown1, Qt::Key_Up);
+        EXPECT_EQ(n.UpDown1->value(), przed + 1);
+        EXPECT_EQ(n.CellEdi1->Ily(), przed + 1);
+        QTest::keyClick(n.UpDown1, Qt::Key_Escape);
+        if (w->isVisible())
+            static_cast<QDialog*>(w)->done(QDialog::Rejected);
+    });
+    n.Pokaz();
 }
