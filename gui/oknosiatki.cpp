@@ -104,6 +104,8 @@ void TOknoSiatki::PodgladajKlawisze()
         podglad_ = std::make_unique<TPodgladKlawiszy>(okno_, [this](QKeyEvent& k) { return KlawiszOkna(k); });
 }
 
+QWidget* TOknoSiatki::CelKlawisza() const { return podglad_ ? podglad_->Cel() : nullptr; }
+
 QString TOknoSiatki::Drukuj(const QString& tytul)
 {
     const QString wynik = DrukujSiatke(sesja_, *CellEdi1, tytul);

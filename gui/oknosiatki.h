@@ -94,6 +94,9 @@ protected:
     // The window's keys; true when the key is consumed. A key left goes on
     // to the focused control unchanged.
     virtual bool KlawiszOkna(QKeyEvent& k) { return false; }
+    // Within KlawiszOkna: the control the key is aimed at (the window itself
+    // when no control has the focus).
+    QWidget* CelKlawisza() const;
 
     TSesja& sesja_;
 

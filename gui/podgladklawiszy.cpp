@@ -36,8 +36,19 @@ bool TPodgladKlawiszy::eventFilter(QObject* obiekt, QEvent* zdarzenie)
         return false;
     if (zdarzenie == przepuszczony_ && cel_ && w != cel_ && w->isAncestorOf(cel_))
         return false;
-    if (obsluga_ && obsluga_(*static_cast<QKeyEvent*>(zdarzenie)))
-        return true;
+    if (obsluga_) {
+        // the handler may open a modal loop whose keys come here again, or
+        // close the window for good
+        const QPointer<TPodgladKlawiszy> zyje(this);
+        const QPointer<QWidget> poprzedni = celObslugi_;
+        celObslugi_ = w;
+        const bool wziety = obsluga_(*static_cast<QKeyEvent*>(zdarzenie));
+        if (!zyje)
+            return wziety;
+        celObslugi_ = poprzedni;
+        if (wziety)
+            return true;
+    }
     przepuszczony_ = zdarzenie;
     cel_ = w;
     return false;

@@ -31,6 +31,10 @@ public:
     TPodgladKlawiszy(const TPodgladKlawiszy&) = delete;
     TPodgladKlawiszy& operator=(const TPodgladKlawiszy&) = delete;
 
+    // While the handler runs: the control the key is aimed at (the one with
+    // the focus, or the window itself when no control has it).
+    QWidget* Cel() const { return celObslugi_; }
+
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
@@ -41,4 +45,5 @@ private:
     // key arriving at one of its parents is that key on its way up
     const QEvent* przepuszczony_ = nullptr;
     QPointer<QWidget> cel_;
+    QPointer<QWidget> celObslugi_;
 };

@@ -66,8 +66,6 @@ Tfflistac::Tfflistac(TSesja& sesja, QWidget* parent)
     for (int i = 0; i < kKolumnSal; ++i)
         szer += g.SzerIo(i);
     g.UstawOptions(kDomyslneOpcje & ~goRangeSelect);
-    g.installEventFilter(this);
-    installEventFilter(this);
 
     Celledi::Podlacz(g, *this);
     // the corner: the appearance dialog, sizes in percent; the look is
@@ -75,6 +73,7 @@ Tfflistac::Tfflistac(TSesja& sesja, QWidget* parent)
     WygladZRogu({.Procentowo = true}, false);
 
     resize(szer, 240);
+    PodgladajKlawisze();
 }
 
 TPozycjaMenuPrzedm* Tfflistac::PozycjaWariantu()
@@ -185,21 +184,17 @@ void Tfflistac::ZamknijOba(bool anuluj)
         Schowaj();
 }
 
-bool Tfflistac::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+bool Tfflistac::KlawiszOkna(QKeyEvent& k)
 {
-    if ((obiekt == CellEdi1 || obiekt == this) && zdarzenie->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(zdarzenie);
-        if (k->key() == Qt::Key_Escape) {
-            ZamknijOba(true);
-            return true;
-        }
-        if (!k->text().isEmpty() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) {
-            if (lista_ && lista_->CzyDozwolony(-1, -1))
-                ZamknijOba(false);
-            return true;
-        }
+    if (k.key() == Qt::Key_Escape) {
+        ZamknijOba(true);
+        return true;
     }
-    return QDialog::eventFilter(obiekt, zdarzenie);
+    if (k.text().isEmpty() || k.key() == Qt::Key_Tab || k.key() == Qt::Key_Backtab)
+        return false;
+    if (lista_ && lista_->CzyDozwolony(-1, -1))
+        ZamknijOba(false);
+    return true;
 }
 
 void Tfflistac::ZapiszPola(TStanOkien& st)

@@ -50,7 +50,9 @@ public:
     TKsztaltLegendy* Shape2;
 
 protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    // A typed character: Esc cancels both windows, any other closes them
+    // when the variant may be chosen; either way the character is consumed.
+    bool KlawiszOkna(QKeyEvent& k) override;
     // TOknoSiatki: the two legend colours beside the frame.
     void ZapiszPola(TStanOkien& st) override;
     void PrzyjmijPola(const TStanOkien& st) override;

@@ -79,10 +79,10 @@ Tffdaneuniwer::Tffdaneuniwer(TSesja& sesja, TBlokOkna blok, TRodzajTabeli rodzaj
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
 
     PodlaczSiatke();
-    // the form sees keys before its controls: Esc anywhere closes it
+    // the form sees keys before its controls: Esc anywhere closes it, Enter
+    // in the search box searches
     PodgladajKlawisze();
-    // Enter in the search box; the memo's focus
-    Edit1->installEventFilter(this);
+    // the memo's focus
     Memo1->installEventFilter(this);
     resize(560, 460);
 }
@@ -348,23 +348,21 @@ void Tffdaneuniwer::PoZastosowaniu(bool uklad)
 
 bool Tffdaneuniwer::KlawiszOkna(QKeyEvent& k)
 {
-    if (k.key() != Qt::Key_Escape)
-        return false;
-    close();
-    return true;
+    if (k.key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    // Enter in the search box searches
+    if (CelKlawisza() == Edit1 && (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter)) {
+        Button1Click();
+        return true;
+    }
+    return false;
 }
 
 bool Tffdaneuniwer::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
     switch (zdarzenie->type()) {
-    case QEvent::KeyPress: {
-        const int k = static_cast<QKeyEvent*>(zdarzenie)->key();
-        if (obiekt == Edit1 && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
-            Button1Click();
-            return true;
-        }
-        break;
-    }
     case QEvent::FocusIn:
         if (obiekt == Memo1)
             MemoAktywne = true;

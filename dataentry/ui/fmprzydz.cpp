@@ -68,8 +68,8 @@ Tffmprzydzuniwer::Tffmprzydzuniwer(TSesja& sesja, TBlokOkna blok, TMikroprzydzia
     // the appearance dialog with every choice off; what it changes is kept
     // with the window's block but is no change of the plan
     WygladZRogu({}, false);
-    g.installEventFilter(this);
     resize(kSzerokosc, kWysokosc + kWysokoscPanelu);
+    PodgladajKlawisze();
 }
 
 void Tffmprzydzuniwer::OnTopInfo(TCellEdiModel*, int x, TTekstOczka& a) { lista_.Naglowek(x, a); }
@@ -184,13 +184,12 @@ void Tffmprzydzuniwer::closeEvent(QCloseEvent* e)
         PoZamknieciu();
 }
 
-bool Tffmprzydzuniwer::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+bool Tffmprzydzuniwer::KlawiszOkna(QKeyEvent& k)
 {
-    if (zdarzenie->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    return QWidget::eventFilter(obiekt, zdarzenie);
+    if (k.key() != Qt::Key_Escape || CelKlawisza() != CellEdi1)
+        return false;
+    close();
+    return true;
 }
 
 Tffmprzydznaucz::Tffmprzydznaucz(TSesja& sesja, QWidget* parent)

@@ -56,7 +56,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    // Esc in the grid closes the window.
+    bool KlawiszOkna(QKeyEvent& k) override;
     void ZapiszPola(TStanOkien& st) override;
     void PrzyjmijPola(const TStanOkien& st) override;
     void PoZastosowaniu(bool uklad) override;

@@ -46,13 +46,12 @@ Tffkonc::Tffkonc(TSesja& sesja, QWidget* parent)
 
     TCellEdi& g = *CellEdi1;
     g.UstawIlx(kKolumnDogrywki);
-    g.installEventFilter(this);
-    installEventFilter(this);
 
     Celledi::Podlacz(g, *this);
     // the corner: the appearance dialog with nothing more allowed
     WygladZRogu({}, false);
     resize(51 + g.SzerInfo() + kKolumnDogrywki * (g.DefaultSzerIo() + 1), 220);
+    PodgladajKlawisze();
 }
 
 void Tffkonc::OnTopInfo(TCellEdiModel*, int poz, TTekstOczka& a)
@@ -179,11 +178,10 @@ void Tffkonc::closeEvent(QCloseEvent* e)
     zamykanie_ = false;
 }
 
-bool Tffkonc::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+bool Tffkonc::KlawiszOkna(QKeyEvent& k)
 {
-    if (zdarzenie->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    return QDialog::eventFilter(obiekt, zdarzenie);
+    if (k.key() != Qt::Key_Escape)
+        return false;
+    close();
+    return true;
 }

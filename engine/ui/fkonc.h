@@ -66,7 +66,8 @@ public:
     QLabel* Panel1;
 
 protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    // Esc closes the window.
+    bool KlawiszOkna(QKeyEvent& k) override;
     void closeEvent(QCloseEvent* e) override;
     // TOknoSiatki: a layout read from the file brings its own counts; the
     // rows are the missing subjects.

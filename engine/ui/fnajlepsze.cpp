@@ -77,7 +77,6 @@ Tffnajlepsze::Tffnajlepsze(TSesja& sesja, QWidget* parent)
     int szer = 51;
     for (int i = 0; i < g.Ilx(); ++i)
         szer += g.SzerIo(i);
-    installEventFilter(this);
 
     Celledi::Podlacz(g, *this);
     // the corner: sizes in percent; a change of the look is a change of the plan
@@ -88,10 +87,8 @@ Tffnajlepsze::Tffnajlepsze(TSesja& sesja, QWidget* parent)
         CellEdi1->OdswiezAll();
     });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { Zamknij(false); });
-    // the window sees every key before its controls do
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
     resize(szer + g.SzerInfo(), 360);
+    PodgladajKlawisze();
 }
 
 void Tffnajlepsze::OnTopInfo(TCellEdiModel*, int poz, TTekstOczka& a)
@@ -169,17 +166,12 @@ void Tffnajlepsze::PokazDostepnosc()
         PokazGrupe(w->Grupa, moment);
 }
 
-bool Tffnajlepsze::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+bool Tffnajlepsze::KlawiszOkna(QKeyEvent& k)
 {
-    // the window sees its keys first: Esc cancels, Enter takes the variant
-    if (zdarzenie->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(zdarzenie)->key();
-        if (k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter) {
-            Zamknij(k == Qt::Key_Escape);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(obiekt, zdarzenie);
+    if (k.key() != Qt::Key_Escape && k.key() != Qt::Key_Return && k.key() != Qt::Key_Enter)
+        return false;
+    Zamknij(k.key() == Qt::Key_Escape);
+    return true;
 }
 
 void Tffnajlepsze::ZapiszPola(TStanOkien& st) { st.Najlepsze.Wierszy = UpDown1->value(); }

@@ -50,7 +50,8 @@ public:
     QLabel* Label1;
 
 protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    // Esc cancels, Enter takes the variant, whichever control has the focus.
+    bool KlawiszOkna(QKeyEvent& k) override;
     // TOknoSiatki: the rows shown beside the frame.
     void ZapiszPola(TStanOkien& st) override;
     void PrzyjmijPola(const TStanOkien& st) override;

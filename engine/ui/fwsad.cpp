@@ -7,7 +7,6 @@
 #include "engine/wsad.h"
 #include "gui/przynaleznosc.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -89,7 +88,6 @@ Tffpodwsad::Tffpodwsad(const TModel& model, QWidget* parent) : QDialog(parent), 
     CellEdi1->UstawIly(1);
     CellEdi1->UstawSzerIo(0, 220);
     CellEdi1->UstawSzerIo(1, 80);
-    CellEdi1->installEventFilter(this);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
@@ -227,22 +225,16 @@ void Tffpodwsad::UstawWszystkie(unsigned char c)
 
 void Tffpodwsad::OdswiezLicznik() { Label2->setText(QString::number(w_ ? IleJedynek(*w_) : 0)); }
 
-bool Tffpodwsad::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+bool Tffpodwsad::KlawiszOkna(QKeyEvent& k)
 {
-    // the list previews its keys: Esc closes it and goes no further
-    if (zdarzenie->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    return QDialog::eventFilter(obiekt, zdarzenie);
+    if (k.key() != Qt::Key_Escape)
+        return false;
+    close();
+    return true;
 }
 
 void Tffpodwsad::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
     // Enter closes nothing here
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
         return;

@@ -7,6 +7,7 @@
 
 #include "model/wektor.h"
 #include "controls/core/zrodlosiatki.h"
+#include "gui/podgladklawiszy.h"
 
 #include <QDialog>
 
@@ -58,10 +59,11 @@ public:
     QToolButton* SpeedButton4;  // "Zamknij"
 
 protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Esc closes the list, whichever control has the focus.
+    bool KlawiszOkna(QKeyEvent& k);
     void UstawWszystkie(unsigned char c);
     void OdswiezLicznik();
     int Ile() const;
@@ -70,6 +72,7 @@ private:
     TUCharWektor* w_ = nullptr;
     int rodzaj_ = 0;
     std::function<void()> zaawansowanie_;
+    TPodgladKlawiszy podglad_{*this, [this](QKeyEvent& k) { return KlawiszOkna(k); }};
 };
 
 class Tffwsad : public QDialog {

@@ -75,6 +75,7 @@ Tfflupa::Tfflupa(TSesja& sesja, TTowarzysze& tow, QWidget* parent)
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { Drukuj(kTytulWydruku); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) { NaWierzchu(this, on); });
     resize(kSzerokosc, kWysokosc);
+    PodgladajKlawisze();
 }
 
 void Tfflupa::OnPrzeniesionoRow(TCellEdiModel*, int a, int b) { Przeciagnij(a, b); }
@@ -181,13 +182,13 @@ void Tfflupa::Steruj()
         tow_.DyspSala->Pokaz(sala, s);
 }
 
-void Tfflupa::keyPressEvent(QKeyEvent* e)
+bool Tfflupa::KlawiszOkna(QKeyEvent& k)
 {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    // the grid keeps Esc: the window closes by it when it holds the keys itself
+    if (k.key() != Qt::Key_Escape || CelKlawisza() == CellEdi1)
+        return false;
+    close();
+    return true;
 }
 
 void Tfflupa::closeEvent(QCloseEvent* e)

@@ -50,7 +50,8 @@ public:
     QCheckBox* CheckBox1;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    // Esc closes the window unless the grid has the focus.
+    bool KlawiszOkna(QKeyEvent& k) override;
     void closeEvent(QCloseEvent* e) override;
     void ZapiszPola(TStanOkien& st) override;
     void PrzyjmijPola(const TStanOkien& st) override;

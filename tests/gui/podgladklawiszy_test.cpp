@@ -27,8 +27,10 @@ struct TOkno {
     QLineEdit* pole = new QLineEdit(&okno);
     TGluchy* gluchy = new TGluchy;
     std::vector<int> widziane;
+    std::vector<QWidget*> cele;
     TPodgladKlawiszy podglad{okno, [this](QKeyEvent& k) {
                                  widziane.push_back(k.key());
+                                 cele.push_back(podglad.Cel());
                                  return k.key() == Qt::Key_Escape || k.key() == Qt::Key_Plus;
                              }};
     TOkno()
@@ -64,6 +66,9 @@ TEST(PodgladKlawiszy, AKeyTheControlIgnoresIsSeenOnceOnItsWayUp)
     // sent to the window itself, as when nothing in it has the focus
     QTest::keyClick(&o.okno, Qt::Key_Y);
     EXPECT_EQ(o.widziane.size(), 3u);
+    // the handler is told where each key was aimed, not where it climbed to
+    EXPECT_EQ(o.cele, (std::vector<QWidget*>{o.gluchy, o.gluchy, &o.okno}));
+    EXPECT_EQ(o.podglad.Cel(), nullptr);
 }
 
 TEST(PodgladKlawiszy, ADialogOfTheWindowKeepsItsOwnKeys)
