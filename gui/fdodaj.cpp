@@ -75,7 +75,7 @@ Tffdodaj::~Tffdodaj()
         ffdodaj = nullptr;
 }
 
-int Tffdodaj::IleDodac(int dotychczas_, int limit_, int domyslnie)
+int Tffdodaj::IleDodac(const QWidget& otwierajacy, int dotychczas_, int limit_, int domyslnie)
 {
     dotychczas = dotychczas_;
     limit = limit_;
@@ -84,7 +84,7 @@ int Tffdodaj::IleDodac(int dotychczas_, int limit_, int domyslnie)
     Edit1->setText(QString::number(domyslnie));
     Edit1->selectAll();
     Edit1->setFocus();
-    PokazModalnie(*this);
+    PokazModalnie(*this, otwierajacy);
     return wynik;
 }
 

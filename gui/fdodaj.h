@@ -25,7 +25,7 @@ public:
 
     // Shows the dialog for a list of `dotychczas` records that holds at most
     // `limit`, with `domyslnie` typed in; the number of records to add.
-    int IleDodac(int dotychczas, int limit, int domyslnie);
+    int IleDodac(const QWidget& otwierajacy, int dotychczas, int limit, int domyslnie);
 
     QWidget* Panel1;
     QToolButton* SpeedButton1;  // "Zamknij": accepts

@@ -348,7 +348,7 @@ QString Tffdruk::Drukuj(TCellEdi& siatka, const QString& tytul)
 {
     try {
         Przygotuj(siatka, tytul);
-        PokazModalnie(*this, &siatka);
+        PokazModalnie(*this, siatka);
     } catch (const std::exception&) {
         Niepowodzenie();
     }

@@ -113,7 +113,7 @@ Tffintro::Tffintro(QWidget* parent) : QDialog(parent)
     Tekst->setOpenLinks(false);
 
     OtworzAdres = [](const QString& a) { QDesktopServices::openUrl(QUrl(a)); };
-    PokazModalnie = [this] { ::PokazModalnie(*this); };
+    PokazModalnie = [this] { ::PokazModalnie(*this, *otwierajacy_); };
     Przycisk1->OnClick = [this](TPrzycisk*) {
         if (OtworzAdres)
             OtworzAdres(WpisKontaktu(wpis_).Adres);
@@ -175,7 +175,8 @@ void Tffintro::odczytaj(TStrumienOdczytu& s)
 
 void Tffintro::zapisz(TStrumienZapisu& s) const { s.PiszBool(CheckBox1->isChecked()); }
 
-bool Tffintro::PokazPlik(int wpis, const QString& plik, bool wymus, bool zPolem, bool pierwszyRaz, TColor tlo)
+bool Tffintro::PokazPlik(const QWidget& otwierajacy, int wpis, const QString& plik, bool wymus, bool zPolem,
+                         bool pierwszyRaz, TColor tlo)
 {
     wpis_ = wpis;
     Przycisk1->UstawNapis(WpisKontaktu(wpis).Adres);
@@ -201,7 +202,10 @@ bool Tffintro::PokazPlik(int wpis, const QString& plik, bool wymus, bool zPolem,
     p.setColor(QPalette::Base, Celledi::NaQColor(tlo == kBialy ? kZamiastBialego : tlo));
     Tekst->setPalette(p);
     nieWyswietlone_ = false;
-    if (PokazModalnie)
+    if (PokazModalnie) {
+        otwierajacy_ = &otwierajacy;
         PokazModalnie();
+        otwierajacy_ = nullptr;
+    }
     return true;
 }

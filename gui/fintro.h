@@ -36,11 +36,12 @@ public:
     explicit Tffintro(QWidget* parent = nullptr);
     ~Tffintro() override;
 
-    // Shows `plik` (see the header). `wpis`: the maker-contact entry of the
+    // Shows `plik` (see the header) over `otwierajacy`'s window. `wpis`: the maker-contact entry of the
     // button; `wymus`: even with the box ticked; `zPolem`: the box is shown;
     // `pierwszyRaz`: only when the window was not shown yet in this run.
     // True when the window was shown.
-    bool PokazPlik(int wpis, const QString& plik, bool wymus, bool zPolem, bool pierwszyRaz, TColor tlo);
+    bool PokazPlik(const QWidget& otwierajacy, int wpis, const QString& plik, bool wymus, bool zPolem, bool pierwszyRaz,
+                   TColor tlo);
 
     // The settings byte: read when the stream still holds one.
     void odczytaj(TStrumienOdczytu& s);
@@ -71,6 +72,8 @@ private:
     bool KlawiszOkna(QKeyEvent& k);
 
     int wpis_ = 0;
+    // the window the text is shown over, while PokazPlik shows it
+    const QWidget* otwierajacy_ = nullptr;
     bool nieWyswietlone_ = true;
 
     // the single window object points here while the window lives

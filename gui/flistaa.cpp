@@ -151,11 +151,11 @@ int Tfflistaa::Wynik() const
     return lista_.IdWiersza(CellEdi1->Kury());
 }
 
-int Tfflistaa::Wybierz()
+int Tfflistaa::Wybierz(const QWidget& otwierajacy)
 {
     if (!Przygotuj())
         return -1;
-    PokazModalnie(*this);
+    PokazModalnie(*this, otwierajacy);
     return Wynik();
 }
 

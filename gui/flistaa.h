@@ -33,7 +33,7 @@ public:
 
     void NowaLista(int rodzaj, char16_t znak) override;
     void DodajPozycje(std::int32_t klucz, std::int32_t id, std::int32_t indeks) override;
-    int Wybierz() override;
+    int Wybierz(const QWidget& otwierajacy) override;
 
     // Wybierz up to the modal loop: false when nothing is to be shown.
     bool Przygotuj();

@@ -343,7 +343,7 @@ bool Tffopcje::Zakoncz()
 bool Tffopcje::OpcjeKraty(TCellEdi& siatka, const TUprawnieniaWygladu& u)
 {
     Otworz(siatka, u);
-    PokazModalnie(*this, &siatka);
+    PokazModalnie(*this, siatka);
     return Zakoncz();
 }
 

@@ -86,7 +86,8 @@ void Tffpl_err::Pokaz(int kod)
     const bool klepsydra = QGuiApplication::overrideCursor() != nullptr;
     if (klepsydra)
         QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    PokazModalnie(*this);
+    // raised from below, by no window: it comes up over the active one
+    PokazModalnieNadAktywnym(*this);
     if (klepsydra)
         QGuiApplication::restoreOverrideCursor();
 }

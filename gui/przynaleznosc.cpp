@@ -30,8 +30,8 @@ bool WierzchniObok(const QWidget& dialog)
 QWidget* OknoOtwierajace(const QWidget& dialog, const QWidget* otwierajacy)
 {
     const auto nadaje = [&dialog](QWidget* o) { return o && !Wlasne(dialog, o) && o->isVisible(); };
-    if (otwierajacy && nadaje(otwierajacy->window()))
-        return otwierajacy->window();
+    if (otwierajacy)
+        return nadaje(otwierajacy->window()) ? otwierajacy->window() : nullptr;
     if (QWidget* o = QApplication::activeWindow(); nadaje(o))
         return o;
     if (QWidget* o = QApplication::activeModalWidget(); nadaje(o))
@@ -70,8 +70,14 @@ TPrzynaleznosc::~TPrzynaleznosc()
     dialog_->setParent(mialRodzica_ ? rodzic_.data() : nullptr, flagi_);
 }
 
-int PokazModalnie(QDialog& dialog, const QWidget* otwierajacy)
+int PokazModalnie(QDialog& dialog, const QWidget& otwierajacy)
 {
-    TPrzynaleznosc p(dialog, otwierajacy);
+    TPrzynaleznosc p(dialog, &otwierajacy);
+    return dialog.exec();
+}
+
+int PokazModalnieNadAktywnym(QDialog& dialog)
+{
+    TPrzynaleznosc p(dialog, nullptr);
     return dialog.exec();
 }

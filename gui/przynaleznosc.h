@@ -7,11 +7,12 @@
 // opener as parent for each showing and go back to their own parent (most
 // have none) when closed.
 //
-// The opener is the window of the widget the caller names; without one (or
-// when that window is hidden) it is the active window (the one the user has
-// just clicked or typed in), else the active modal dialog. No opener (nothing
-// active, the dialog itself or one of its own children) leaves the parent as
-// it is. While another window of the program that stays on top is on screen,
+// The opener is the window of the widget the caller names: the window whose
+// command opens the dialog. A dialog no window opens (the error report,
+// raised from below) takes the active window (the one the user has just
+// clicked or typed in), else the active modal dialog. No opener (a hidden
+// window, nothing active, the dialog itself or one of its own children)
+// leaves the parent as it is. While another window of the program that stays on top is on screen,
 // the dialog stays on top as well, or it would open under that window.
 
 #include <QPointer>
@@ -21,7 +22,8 @@ class QDialog;
 
 class TPrzynaleznosc {
 public:
-    TPrzynaleznosc(QWidget& dialog, const QWidget* otwierajacy = nullptr);
+    // Without `otwierajacy` the dialog belongs to the active window.
+    TPrzynaleznosc(QWidget& dialog, const QWidget* otwierajacy);
     ~TPrzynaleznosc();
     TPrzynaleznosc(const TPrzynaleznosc&) = delete;
     TPrzynaleznosc& operator=(const TPrzynaleznosc&) = delete;
@@ -38,8 +40,14 @@ private:
     bool zmieniono_ = false;
 };
 
-// The window that opens a dialog now, as above; null when none.
-QWidget* OknoOtwierajace(const QWidget& dialog, const QWidget* otwierajacy = nullptr);
+// The window that opens a dialog now, as above (the active one without
+// `otwierajacy`); null when none.
+QWidget* OknoOtwierajace(const QWidget& dialog, const QWidget* otwierajacy);
 
-// exec() of `dialog` while it belongs to its opener.
-int PokazModalnie(QDialog& dialog, const QWidget* otwierajacy = nullptr);
+// exec() of `dialog` while it belongs to the window of `otwierajacy`.
+int PokazModalnie(QDialog& dialog, const QWidget& otwierajacy);
+// exec() of a dialog that no window names as its opener, while it belongs
+// to the active window: the error report, raised from below through the
+// model's sink, and the dialogs the engine or the plan file's functions
+// raise for whichever window began their work.
+int PokazModalnieNadAktywnym(QDialog& dialog);

@@ -28,7 +28,8 @@ void WygladZRogu(TSesja& sesja, Celledi::TCellEdi& siatka, const TUprawnieniaWyg
     };
 }
 
-int Wybierz(TSesja& sesja, int rodzaj, const std::vector<TPozycjaMenu>& pozycje, char16_t znak)
+int Wybierz(TSesja& sesja, const QWidget& otwierajacy, int rodzaj, const std::vector<TPozycjaMenu>& pozycje,
+            char16_t znak)
 {
     IListaWyboru* l = sesja.Uslugi.Lista;
     if (!l)
@@ -36,5 +37,5 @@ int Wybierz(TSesja& sesja, int rodzaj, const std::vector<TPozycjaMenu>& pozycje,
     l->NowaLista(rodzaj, znak);
     for (const TPozycjaMenu& p : pozycje)
         l->DodajPozycje(p.Klucz, p.Id, p.Indeks);
-    return l->Wybierz();
+    return l->Wybierz(otwierajacy);
 }

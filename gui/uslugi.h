@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+class QWidget;
 class TSesja;
 
 namespace Celledi {
@@ -55,8 +56,9 @@ public:
     // `znak` is the character typed in the caller's grid (UTF-16, 0 = none).
     virtual void NowaLista(int rodzaj, char16_t znak) = 0;
     virtual void DodajPozycje(std::int32_t klucz, std::int32_t id, std::int32_t indeks) = 0;
-    // The id of the row chosen, -1 when none.
-    virtual int Wybierz() = 0;
+    // The id of the row chosen, -1 when none; the list comes over
+    // `otwierajacy`'s window.
+    virtual int Wybierz(const QWidget& otwierajacy) = 0;
 };
 
 struct TUslugiOkien {
@@ -82,5 +84,7 @@ bool OpcjeKraty(TSesja& sesja, Celledi::TCellEdi& siatka, const TUprawnieniaWygl
 void WygladZRogu(TSesja& sesja, Celledi::TCellEdi& siatka, const TUprawnieniaWygladu& u, bool zaznaczZmiane);
 
 // The pick list in one call: a list of `rodzaj` with `pozycje`, opened
-// narrowed to `znak` (0 = none); the id chosen or -1.
-int Wybierz(TSesja& sesja, int rodzaj, const std::vector<TPozycjaMenu>& pozycje, char16_t znak = 0);
+// narrowed to `znak` (0 = none) over `otwierajacy`'s window; the id chosen
+// or -1.
+int Wybierz(TSesja& sesja, const QWidget& otwierajacy, int rodzaj, const std::vector<TPozycjaMenu>& pozycje,
+            char16_t znak = 0);

@@ -172,7 +172,10 @@ std::optional<TWierszeWyboru> Tfflistab::Wybierz(TListaWariantow& lista)
     lista.KursorSal = -1;
     CellEdi1->OdswiezAll();
     wiersze_ = {};
-    PokazModalnie(*this);
+    // the engine asks for the choice in the middle of an operation that the
+    // editor, the cell's entries or the automat began: the list comes over
+    // the window the user works in
+    PokazModalnieNadAktywnym(*this);
     if (fflistac)
         fflistac->Schowaj();
     lista_ = nullptr;

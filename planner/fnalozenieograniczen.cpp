@@ -162,14 +162,14 @@ void Tffnalozenieograniczen::PokazZakres()
         w->setEnabled(start);
 }
 
-bool Tffnalozenieograniczen::Pokaz()
+bool Tffnalozenieograniczen::Pokaz(const QWidget& otwierajacy)
 {
     // the second model lives while the dialog is open
     nalozenie_ = std::make_unique<TNalozenieOgraniczen>();
     Label2->clear();
     Label2->setToolTip(QString());
     PokazZakres();
-    PokazModalnie(*this);
+    PokazModalnie(*this, otwierajacy);
     const bool uruchomiono = nalozenie_->Uruchomiono();
     nalozenie_.reset();
     return uruchomiono;

@@ -40,7 +40,7 @@ public:
 
     // Shows the dialog with a fresh second model; true when "Start" ran at
     // least once.
-    bool Pokaz();
+    bool Pokaz(const QWidget& otwierajacy);
 
     // The tool while the dialog is open (null otherwise).
     const TNalozenieOgraniczen* Nalozenie() const { return nalozenie_.get(); }

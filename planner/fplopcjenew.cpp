@@ -264,14 +264,14 @@ QWidget* Tffplopcjenew::StronaMonitory()
     return s;
 }
 
-bool Tffplopcjenew::Pokaz(int strona)
+bool Tffplopcjenew::Pokaz(const QWidget& otwierajacy, int strona)
 {
     ZmianaDni = false;
     Anulowano = false;
     if (strona == 0 || strona == 1)
         PageControl1->setCurrentIndex(strona);
     Wczytaj();
-    PokazModalnie(*this);
+    PokazModalnie(*this, otwierajacy);
     if (!Anulowano)
         Zapisz();
     return !Anulowano;
@@ -362,7 +362,7 @@ void Tffplopcjenew::WybierzDzien(bool pierwszy)
     std::vector<TPozycjaMenu> pozycje;
     for (int i = 0; i < d.IleDniZGodzinami; ++i)
         pozycje.push_back({i, i, i});
-    const int i = Wybierz(sesja_, kListaDni, pozycje);
+    const int i = Wybierz(sesja_, *this, kListaDni, pozycje);
     if (i < 0)
         return;
     const int obecny = pierwszy ? d.PierwszyWidocznyDzien : d.OstatniWidocznyDzien;

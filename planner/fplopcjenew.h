@@ -34,7 +34,7 @@ public:
 
     // Page 0 "Ogólne", 1 "Planowanie", any other the page last shown. True
     // when stored ("OK", Enter or the window's close button).
-    bool Pokaz(int strona);
+    bool Pokaz(const QWidget& otwierajacy, int strona);
 
     // The plan editor's "Auto" box ticked or unticked (its own reaction has
     // backed up or restored the options): the signal switches are locked,

@@ -145,7 +145,7 @@ void Tffsynchro::UstawKrokiDostepne(bool dostepne)
     Button2->setEnabled(dostepne);
 }
 
-bool Tffsynchro::Utworz()
+bool Tffsynchro::Utworz(const QWidget& otwierajacy)
 {
     Anulowano = false;
     plik_.clear();
@@ -153,7 +153,7 @@ bool Tffsynchro::Utworz()
     Label2->setToolTip(QString());
     UstawKrokiDostepne(false);
     PokazZaleznosci();
-    PokazModalnie(*this);
+    PokazModalnie(*this, otwierajacy);
     if (Anulowano || plik_.isEmpty())
         return false;
     // a plan saved under its new name is what the file holds; anything else is not on disk

@@ -39,7 +39,7 @@ public:
 
     // Shows the dialog; after "Utwórz" makes the new plan. True when a new
     // plan was made and saved.
-    bool Utworz();
+    bool Utworz(const QWidget& otwierajacy);
 
     // The choice as the boxes stand, and the file chosen ("" before one).
     const TWyborNowegoPlanu& Wybor() const { return wybor_; }

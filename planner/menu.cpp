@@ -349,7 +349,7 @@ void Tffmenu::ZamknijOknaZalezne(int rodzaj)
             w->close();
 }
 
-bool Tffmenu::ZapytajOZapis()
+bool Tffmenu::ZapytajOZapis(const QWidget& otwierajacy)
 {
     if (!sesja_.Zmieniony())
         return true;
@@ -361,7 +361,7 @@ bool Tffmenu::ZapytajOZapis()
     pytanie.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
     pytanie.button(QMessageBox::Cancel)->setText(QStringLiteral("Anuluj"));
     pytanie.setDefaultButton(QMessageBox::Yes);
-    switch (PokazModalnie(pytanie)) {
+    switch (PokazModalnie(pytanie, otwierajacy)) {
     case QMessageBox::Yes:
         // a failed or cancelled save stops what was about to drop the plan
         return MenuZapisClick();
@@ -402,7 +402,7 @@ bool Tffmenu::Warunki(std::initializer_list<int> kody)
 
 void Tffmenu::Nowy1Click()
 {
-    if (!ZapytajOZapis())
+    if (!ZapytajOZapis(*this))
         return;
     ZamknijOkna();
     sesja_.NowyModel();
@@ -415,7 +415,7 @@ void Tffmenu::Nowy1Click()
 
 void Tffmenu::KasujTylkoPlanClick()
 {
-    if (!ZapytajOZapis())
+    if (!ZapytajOZapis(*this))
         return;
     ZamknijOkna();
     try {
@@ -448,7 +448,7 @@ void Tffmenu::NalozenieOgraniczenClick()
 
 bool Tffmenu::MenuOdczytClick()
 {
-    if (!ZapytajOZapis())
+    if (!ZapytajOZapis(*this))
         return false;
     if (!pllosa_.OtworzPlan(2))
         return false;
@@ -474,7 +474,7 @@ void Tffmenu::ImportujCsvClick()
 {
     if (!okna_.count(P::ImportCsv))
         return;
-    if (!ZapytajOZapis())
+    if (!ZapytajOZapis(*this))
         return;
     ZamknijOkna();
     sesja_.NowyModel();
@@ -492,7 +492,7 @@ void Tffmenu::MenuDrukClick()
 {
     QPageSetupDialog d(drukarka_.get(), this);
     d.setObjectName(QStringLiteral("PrinterSetupDialog1"));
-    PokazModalnie(d);
+    PokazModalnie(d, *this);
 }
 
 void Tffmenu::MenuKoniecClick() { close(); }
@@ -584,7 +584,7 @@ void Tffmenu::Opcje1Click()
 void Tffmenu::Info1Click()
 {
     if (!Uruchom(P::Info))
-        pllosa_.PokazPomoc(true, false);
+        pllosa_.PokazPomoc(*this, true, false);
 }
 
 void Tffmenu::MenuSpisTresciClick() { Uruchom(P::SpisTresci); }
@@ -650,12 +650,12 @@ void Tffmenu::changeEvent(QEvent* e)
 void Tffmenu::FormActivate()
 {
     UstawPostep(-1, -1);
-    pllosa_.PokazPomoc(false, true);
+    pllosa_.PokazPomoc(*this, false, true);
 }
 
 void Tffmenu::closeEvent(QCloseEvent* e)
 {
-    if (!ZapytajOZapis()) {
+    if (!ZapytajOZapis(*this)) {
         e->ignore();
         return;
     }

@@ -54,8 +54,9 @@ public:
     // 7 the plan editor; other kinds nothing.
     void ZamknijOknaZalezne(int rodzaj);
     // With unsaved changes asks "Zapisać zmiany na dysku?": Yes saves and
-    // goes on only when the save succeeded, No goes on, Cancel stops.
-    bool ZapytajOZapis();
+    // goes on only when the save succeeded, No goes on, Cancel stops. The
+    // question comes over `otwierajacy`'s window.
+    bool ZapytajOZapis(const QWidget& otwierajacy);
 
     // The window of a command that other parts of the program provide (a
     // data table, the options, a tool): the command becomes available and,

@@ -101,7 +101,7 @@ TOknaProgramu::~TOknaProgramu()
     Podsumowanie.reset();
 }
 
-void TOknaProgramu::UstawInformacje(const std::function<void()>& f)
+void TOknaProgramu::UstawInformacje(const std::function<void(const QWidget& otwierajacy)>& f)
 {
     Prog->UstawInformacje(f);
     Spos->UstawInformacje(f);

@@ -17,6 +17,7 @@ class Tffmprzydzuniwer;
 class Tffprog;
 class Tffprzydz;
 class Tffprzydzpodsum;
+class QWidget;
 class Tffspos;
 
 class TOknaProgramu {
@@ -27,7 +28,7 @@ public:
     TOknaProgramu& operator=(const TOknaProgramu&) = delete;
 
     // "Informacja" of the three matrices (the progress of work).
-    void UstawInformacje(const std::function<void()>& f);
+    void UstawInformacje(const std::function<void(const QWidget& otwierajacy)>& f);
 
     std::unique_ptr<Tffprzydzpodsum> Podsumowanie;
     std::unique_ptr<Tffmprzydzoddz> MprzydzOddz;

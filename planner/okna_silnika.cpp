@@ -67,22 +67,22 @@ TOknaSilnika::TOknaSilnika(TOknaPlanisty& okna) : Okna(okna)
         }
     };
 
-    Automat->PokazWsad = [&okna] { return okna.Wsad->Pokaz(); };
+    Automat->PokazWsad = [this, &okna] { return okna.Wsad->Pokaz(*Automat); };
     Automat->ZapiszPlan = [&okna] { return okna.Pllosa->ZapiszPlan(okna.Pllosa->NazwaZapisu, false); };
     Automat->OdswiezPlan = [&edytor] {
         if (edytor.isVisible())
             edytor.CellEdi1->OdswiezAll();
     };
-    edytor.UstawOkno(TPolecenieEdytora::Automat, [this] {
-        Automat->Pokaz();
+    edytor.UstawOkno(TPolecenieEdytora::Automat, [this, &edytor] {
+        Automat->Pokaz(edytor);
         return true;
     });
 
     Najlepsze->UstawKursorEdytora = [&edytor](const TKursorNajlepszego& k) {
         edytor.CellEdi1->UstawKursor(k.Kolumna, k.ZWierszem ? k.Wiersz : edytor.CellEdi1->Kury());
     };
-    edytor.UstawOkno(TPolecenieEdytora::Najlepsze, [this] {
-        Najlepsze->Pokaz();
+    edytor.UstawOkno(TPolecenieEdytora::Najlepsze, [this, &edytor] {
+        Najlepsze->Pokaz(edytor);
         return true;
     });
 
@@ -97,8 +97,8 @@ TOknaSilnika::TOknaSilnika(TOknaPlanisty& okna) : Okna(okna)
     };
     QObject::connect(edytor.CheckBox1, &QCheckBox::toggled, Opcje.get(),
                      [this](bool zaznaczone) { zaznaczone ? Opcje->WlaczAuto() : Opcje->WylaczAuto(); });
-    edytor.UstawOkno(TPolecenieEdytora::Opcje, [this] { return Opcje->Pokaz(-1); });
-    okna.Menu->UstawOkno(TPolecenieMenu::Opcje, [this] { return Opcje->Pokaz(0); });
+    edytor.UstawOkno(TPolecenieEdytora::Opcje, [this, &edytor] { return Opcje->Pokaz(edytor, -1); });
+    okna.Menu->UstawOkno(TPolecenieMenu::Opcje, [this, &okna] { return Opcje->Pokaz(*okna.Menu, 0); });
 }
 
 TOknaSilnika::~TOknaSilnika()

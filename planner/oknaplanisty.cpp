@@ -57,7 +57,7 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
     Pllosa->UstawIntro(Intro.get());
 
     // what each window opens of the others
-    Edytor->UstawOkno(TPolecenieEdytora::Wsad, [this] { return Wsad->Pokaz(); });
+    Edytor->UstawOkno(TPolecenieEdytora::Wsad, [this] { return Wsad->Pokaz(*Edytor); });
     Edytor->UstawOkno(TPolecenieEdytora::Druk, [this] {
         Edytor->Drukuj();
         return true;
@@ -66,15 +66,15 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
     Edytor->UstawOkno(TPolecenieEdytora::OpcjeKraty,
                       [this] { return Edytor->OpcjeKraty({.StaleKolumny = true, .StaleWiersze = true}, false); });
     Menu->UstawOkno(TPolecenieMenu::Info, [this] {
-        Pllosa->PokazPomoc(true, false);
+        Pllosa->PokazPomoc(*Menu, true, false);
         return true;
     });
     Menu->UstawOkno(TPolecenieMenu::Internet, [this] {
-        PokazModalnie(*Orsam);
+        PokazModalnie(*Orsam, *Menu);
         return true;
     });
     Menu->UstawOkno(TPolecenieMenu::Kontrola, [this] {
-        Kontrola->Pokaz();
+        Kontrola->Pokaz(*Menu);
         Menu->UstawPostep(-1, -1);
         return true;
     });
@@ -97,7 +97,8 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
     Menu->UstawOkno(TPolecenieMenu::SpisTresci, [] { return OtworzPomoc(kKontekstSpisuTresci); });
     Synchro = std::make_unique<Tffsynchro>(sesja);
     Synchro->WybierzPlik = [this] { return Pllosa->WybierzPlikOdczytu(); };
-    Synchro->Uslugi.ZapytajOZapis = [this] { return Menu->ZapytajOZapis(); };
+    // the new plan is made once the dialog has closed: the question comes over the main window
+    Synchro->Uslugi.ZapytajOZapis = [this] { return Menu->ZapytajOZapis(*Menu); };
     Synchro->Uslugi.CzytajPlan = [this](const QString& plik) {
         // a snapshot-free read: the undo ring starts anew with the plan
         if (!Pllosa->CzytajPlan(plik, 2, false))
@@ -112,7 +113,7 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
     Synchro->Uslugi.ZapiszPlanJako = [this] { return Pllosa->ZapiszPlanJako(); };
     // the engine's tables follow the plan read and stripped, saved or not
     Menu->UstawOkno(TPolecenieMenu::NowyWOparciu, [this] {
-        const bool utworzono = Synchro->Utworz();
+        const bool utworzono = Synchro->Utworz(*Menu);
         Sesja.Plan.Przelicz();
         return utworzono;
     });
@@ -120,7 +121,7 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
     Nalozenie->ZapiszPodNowaNazwa = [this] { return Menu->MenuZapisJakoClick(); };
     Nalozenie->ZapiszPlanJako = [this] { return Pllosa->ZapiszPlanJako(); };
     Menu->UstawOkno(TPolecenieMenu::NalozenieOgraniczen, [this] {
-        if (!Nalozenie->Pokaz())
+        if (!Nalozenie->Pokaz(*Menu))
             return false;
         Sesja.Plan.Przelicz();
         return true;
@@ -135,7 +136,7 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
     // the automat's "Dodaj" asks for the count in the record tables' add-count dialog
     // (nothing more fits: no question)
     Silnik->Automat->IleDodac = [this](int ile, int limit, int domyslnie) {
-        return ile >= limit ? 0 : Uczelnia->Dodaj->IleDodac(ile, limit, domyslnie);
+        return ile >= limit ? 0 : Uczelnia->Dodaj->IleDodac(*Silnik->Automat, ile, limit, domyslnie);
     };
     Towarzysze = std::make_unique<TOknaTowarzyszace>(*this);
     Menu->OdswiezDostepnosc();
@@ -156,9 +157,9 @@ void TOknaPlanisty::UtworzEksporty()
     Excel->SiatkaZrodla = [this](int zrodlo) -> Celledi::TCellEdiModel* {
         return zrodlo == kExcelGrupy && Edytor->Widoczny() ? Edytor->CellEdi1 : nullptr;
     };
-    Edytor->UstawOkno(TPolecenieEdytora::Xml, [this] { return Xml->Pokaz(); });
-    Edytor->UstawOkno(TPolecenieEdytora::Word, [this] { return Word->Pokaz(); });
-    Edytor->UstawOkno(TPolecenieEdytora::Excel, [this] { return Excel->Pokaz(kExcelGrupy); });
+    Edytor->UstawOkno(TPolecenieEdytora::Xml, [this] { return Xml->Pokaz(*Edytor); });
+    Edytor->UstawOkno(TPolecenieEdytora::Word, [this] { return Word->Pokaz(*Edytor); });
+    Edytor->UstawOkno(TPolecenieEdytora::Excel, [this] { return Excel->Pokaz(*Edytor, kExcelGrupy); });
 }
 
 // The HTML page of a grid, the publication of every plan of a kind and the
@@ -175,9 +176,9 @@ void TOknaPlanisty::UtworzPublikacje()
         Sesja.Zarejestruj(okno);
     PlHtml->Zmieniono = [this] { Sesja.PoZmianie(); };
     Ical->Zmieniono = [this] { Sesja.PoZmianie(); };
-    Edytor->UstawOkno(TPolecenieEdytora::Internet, [this] { return PlHtml->Pokaz(Publikacja::kPublGrupy); });
+    Edytor->UstawOkno(TPolecenieEdytora::Internet, [this] { return PlHtml->Pokaz(*Edytor, Publikacja::kPublGrupy); });
     Edytor->UstawOkno(TPolecenieEdytora::Ical, [this] {
-        return Ical->Pokaz(QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), *Edytor->CellEdi1);
+        return Ical->Pokaz(*Edytor, QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), *Edytor->CellEdi1);
     });
 }
 

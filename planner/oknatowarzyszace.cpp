@@ -123,11 +123,11 @@ TOknaTowarzyszace::TOknaTowarzyszace(TOknaPlanisty& okna) : okna_(okna)
     pomocnik(kTowPlanSal, *PlanSal, [this](int s, int r) { PlanSal->Pokaz(s, r); });
 
     // ---- the editor's commands and its info panel ----
-    edytor.UstawEdytorRetuszu([this](int g, int s, std::string& tekst, TColor& kolor) {
-        return Retusz->EdytujRetusz(Publikacja::kGrupa, g, tekst, kolor, s);
+    edytor.UstawEdytorRetuszu([this, &edytor](int g, int s, std::string& tekst, TColor& kolor) {
+        return Retusz->EdytujRetusz(edytor, Publikacja::kGrupa, g, tekst, kolor, s);
     });
-    edytor.UstawOkno(TPolecenieEdytora::Zaawansowanie, [this] {
-        PokazZaawansowanie();
+    edytor.UstawOkno(TPolecenieEdytora::Zaawansowanie, [this, &edytor] {
+        PokazZaawansowanie(edytor);
         return true;
     });
     edytor.UstawInfoPanel(
@@ -140,7 +140,7 @@ TOknaTowarzyszace::TOknaTowarzyszace(TOknaPlanisty& okna) : okna_(okna)
     };
 
     // ---- the other windows that open these ----
-    okna.Wsad->UstawZaawansowanie([this] { PokazZaawansowanie(); });
+    okna.Wsad->UstawZaawansowanie([this](const QWidget& o) { PokazZaawansowanie(o); });
     okna.ListaB->PoZmianieWariantu = [this](int t, int s) {
         if (DyspNaucz->isVisible())
             DyspNaucz->Pokaz(t, s);
@@ -154,19 +154,19 @@ TOknaTowarzyszace::TOknaTowarzyszace(TOknaPlanisty& okna) : okna_(okna)
     // the sheets' exports: the spreadsheet hand-off of the sheet's kind
     // (0 teachers, 2 rooms, as the sheets count) and the load bars
     if (okna.Excel)
-        Tow.Excel = [&okna](int rodzaj) { okna.Excel->Pokaz(rodzaj); };
+        Tow.Excel = [&okna](const QWidget& o, int rodzaj) { okna.Excel->Pokaz(o, rodzaj); };
     if (okna.Word)
-        Tow.Word = [&okna] { okna.Word->Pokaz(); };
+        Tow.Word = [&okna](const QWidget& o) { okna.Word->Pokaz(o); };
     // publishing: every plan of a kind, a sheet's calendars, one micro-plan's page
     if (okna.PlHtml)
-        Tow.Internet = [&okna](int rodzaj) { okna.PlHtml->Pokaz(rodzaj); };
+        Tow.Internet = [&okna](const QWidget& o, int rodzaj) { okna.PlHtml->Pokaz(o, rodzaj); };
     if (okna.Ical)
         Tow.Ical = [&okna](Celledi::TCellEdi& siatka, const QString& tytul, const QString& przedrostek) {
-            okna.Ical->Pokaz(tytul, przedrostek, siatka);
+            okna.Ical->Pokaz(siatka, tytul, przedrostek, siatka);
         };
     if (okna.Html)
         Tow.Html = [&okna](Celledi::TCellEdi& siatka, const QString& tytul) {
-            okna.Html->Pokaz(siatka, tytul, tytul, false);
+            okna.Html->Pokaz(siatka, siatka, tytul, tytul, false);
         };
     // the assignment views (the progress window's right click, the variant
     // list's teacher) and "Informacja" of the curriculum matrices
@@ -177,7 +177,7 @@ TOknaTowarzyszace::TOknaTowarzyszace(TOknaPlanisty& okna) : okna_(okna)
         };
         Tow.MprzydzOddz = obce(*okna.Program->MprzydzOddz);
         Tow.MprzydzNaucz = obce(*okna.Program->MprzydzNaucz);
-        okna.Program->UstawInformacje([this] { PokazZaawansowanie(); });
+        okna.Program->UstawInformacje([this](const QWidget& o) { PokazZaawansowanie(o); });
     }
     // the "Dyspozycja" columns of the record tables
     if (okna.Uczelnia) {
@@ -250,4 +250,4 @@ void TOknaTowarzyszace::PokazDyspozycje(int rodzaj, int encja)
     }
 }
 
-void TOknaTowarzyszace::PokazZaawansowanie() { Zaawans->Pokaz(); }
+void TOknaTowarzyszace::PokazZaawansowanie(const QWidget& otwierajacy) { Zaawans->Pokaz(otwierajacy); }

@@ -39,7 +39,7 @@ public:
     // resource from the week's start ("Dyspozycja" of the record tables).
     void PokazDyspozycje(int rodzaj, int encja);
     // "Zaawansowanie pracy", modal ("Informacja" of the curriculum sheets).
-    void PokazZaawansowanie();
+    void PokazZaawansowanie(const QWidget& otwierajacy);
 
     // The hooks the windows share; the assignment views and the publishing
     // dialogs of other parts of the program are set here.

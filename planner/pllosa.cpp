@@ -96,7 +96,10 @@ QString Tffpllosa::WybierzPlik(bool zapis)
     const bool klepsydra = QGuiApplication::overrideCursor() != nullptr;
     if (klepsydra)
         QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int wynik = PokazModalnie(d);
+    // the open and save dialogs come over the window the user works in:
+    // the menu, the editor, the import, a new plan's or the constraints'
+    // dialog, or the save question
+    const int wynik = PokazModalnieNadAktywnym(d);
     if (klepsydra)
         QGuiApplication::restoreOverrideCursor();
     if (wynik != QDialog::Accepted || d.selectedFiles().isEmpty())
@@ -174,13 +177,13 @@ bool Tffpllosa::ZapiszKonfiguracje()
     return ::ZapiszKonfiguracje(PlikKonfiguracji(), k);
 }
 
-void Tffpllosa::PokazPomoc(bool wymus, bool pierwszyRaz)
+void Tffpllosa::PokazPomoc(const QWidget& otwierajacy, bool wymus, bool pierwszyRaz)
 {
     if (!intro_)
         return;
     constexpr TColor kTloPrzewodnika = 0x00FFE6E6;
-    intro_->PokazPlik(0, sesja_.Model.Prog.Parametry.FolderProgramu + QStringLiteral("Tabulon.rtf"), wymus, true,
-                      pierwszyRaz, kTloPrzewodnika);
+    intro_->PokazPlik(otwierajacy, 0, sesja_.Model.Prog.Parametry.FolderProgramu + QStringLiteral("Tabulon.rtf"), wymus,
+                      true, pierwszyRaz, kTloPrzewodnika);
 }
 
 bool Tffpllosa::WiecejNiePokazuj() const { return intro_ ? intro_->WiecejNiePokazuj() : wiecejNiePokazuj_; }

@@ -51,7 +51,7 @@ public:
     // The guide text "Tabulon.rtf" of the program folder in the guide
     // window (once a run at the start unless its box is ticked; `wymus`
     // shows it all the same).
-    void PokazPomoc(bool wymus, bool pierwszyRaz);
+    void PokazPomoc(const QWidget& otwierajacy, bool wymus, bool pierwszyRaz);
     // The guide's "Więcej nie pokazuj ..." box, which the settings file
     // keeps: the window's own box once the window is there.
     bool WiecejNiePokazuj() const;

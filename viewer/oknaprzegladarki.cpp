@@ -55,7 +55,7 @@ TOknaPrzegladarki::TOknaPrzegladarki(TSesja& sesja) : Sesja(sesja)
     Losa->Menu = Menu.get();
     Losa->Intro = Intro.get();
     Menu->UstawLosa(Losa.get());
-    Menu->UstawOknoOrsam([this] { PokazModalnie(*Orsam); });
+    Menu->UstawOknoOrsam([this] { PokazModalnie(*Orsam, *Menu); });
     UtworzTowarzyszy();
     UtworzPublikacje();
 }
@@ -110,10 +110,12 @@ void TOknaPrzegladarki::UtworzPublikacje()
         Publikacja::TZrodloPublikacji{Sesja.Model, Sesja.Plan, Sesja.Okna, [this] { return Menu->Widok(); }});
     Html = std::make_unique<Tffhtml>();
     PlHtml = std::make_unique<Tffplhtml>(*ZrodloPublikacji, *Html);
-    Menu->UstawPublikacje([this] { PlHtml->Pokaz(Publikacja::kPublGrupy); });
+    Menu->UstawPublikacje([this] { PlHtml->Pokaz(*Menu, Publikacja::kPublGrupy); });
     // the sheets publish their own kinds, a micro-plan its own page
-    Tow.Internet = [this](int rodzaj) { PlHtml->Pokaz(rodzaj); };
-    Tow.Html = [this](Celledi::TCellEdi& siatka, const QString& tytul) { Html->Pokaz(siatka, tytul, tytul, false); };
+    Tow.Internet = [this](const QWidget& o, int rodzaj) { PlHtml->Pokaz(o, rodzaj); };
+    Tow.Html = [this](Celledi::TCellEdi& siatka, const QString& tytul) {
+        Html->Pokaz(siatka, siatka, tytul, tytul, false);
+    };
 }
 
 void TOknaPrzegladarki::UsunTowarzyszy()

@@ -32,12 +32,12 @@ Tfvlosa::~Tfvlosa()
         fvlosa = nullptr;
 }
 
-void Tfvlosa::pokaz_info(bool wymus, bool pierwszyRaz)
+void Tfvlosa::pokaz_info(const QWidget& otwierajacy, bool wymus, bool pierwszyRaz)
 {
     if (!Intro)
         return;
-    Intro->PokazPlik(0, sesja_.Model.Prog.Parametry.FolderProgramu + QStringLiteral("view.rtf"), wymus, true,
-                     pierwszyRaz, kTloPrzewodnika);
+    Intro->PokazPlik(otwierajacy, 0, sesja_.Model.Prog.Parametry.FolderProgramu + QStringLiteral("view.rtf"), wymus,
+                     true, pierwszyRaz, kTloPrzewodnika);
 }
 
 QString Tfvlosa::Dialog()

@@ -26,7 +26,7 @@ public:
     // "view.rtf" of the program folder in the guide window: once a run at
     // the first activation unless "Więcej nie pokazuj ..." is ticked, or
     // whenever `wymus`.
-    void pokaz_info(bool wymus, bool pierwszyRaz);
+    void pokaz_info(const QWidget& otwierajacy, bool wymus, bool pierwszyRaz);
     // Runs the open dialog; false when cancelled. Else reads the chosen
     // file; on success the main window's status bar shows its name.
     bool otworz_plan();

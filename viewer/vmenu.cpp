@@ -406,7 +406,7 @@ void Tfvmenu::SpeedButton8Click()
 void Tfvmenu::Info1Click()
 {
     if (losa_)
-        losa_->pokaz_info(true, false);
+        losa_->pokaz_info(*this, true, false);
 }
 
 void Tfvmenu::Przelacz(P p)
@@ -494,7 +494,7 @@ void Tfvmenu::changeEvent(QEvent* e)
 void Tfvmenu::FormActivate()
 {
     if (losa_)
-        losa_->pokaz_info(false, true);
+        losa_->pokaz_info(*this, false, true);
 }
 
 void Tfvmenu::closeEvent(QCloseEvent* e)

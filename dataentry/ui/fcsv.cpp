@@ -134,5 +134,5 @@ void Tffcsv::Button1Click()
 void Tffcsv::Button3Click()
 {
     if (Tffkontrola* k = kontrola_ ? kontrola_ : ffkontrola)
-        k->Pokaz();
+        k->Pokaz(*this);
 }

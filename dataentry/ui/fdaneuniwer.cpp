@@ -216,7 +216,7 @@ void Tffdaneuniwer::SpeedButton1Click()
         wlasny = std::make_unique<Tffdodaj>(this);
         dodaj = wlasny.get();
     }
-    const int k = dodaj->IleDodac(tabela_->Ile(), tabela_->LimitDodawania(), 1);
+    const int k = dodaj->IleDodac(*this, tabela_->Ile(), tabela_->LimitDodawania(), 1);
     if (k > 0)
         tabela_->Dodaj(CellEdi1->Kury(), k);
     PoZmianieRekordow();
@@ -275,7 +275,7 @@ void Tffdaneuniwer::Pokaz()
 void Tffdaneuniwer::CellEdi1AkcjaEdit(int x, int y, std::uint16_t& klawisz, int przycisk)
 {
     const TWyborListy wybierz = [this](int rodzaj, const std::vector<TPozycjaMenu>& p, char16_t znak) {
-        return Wybierz(sesja_, rodzaj, p, znak);
+        return Wybierz(sesja_, *this, rodzaj, p, znak);
     };
     const TSkutekAkcji s =
         tabela_->Akcja(x, y, klawisz, przycisk, WierszeZaznaczenia(), sesja_.MiniEdi, CellEdi1, wybierz);

@@ -142,14 +142,14 @@ Tffkontrola::~Tffkontrola()
         ffkontrola = nullptr;
 }
 
-void Tffkontrola::Pokaz()
+void Tffkontrola::Pokaz(const QWidget& otwierajacy)
 {
     kontrola_.Zeruj();
     oczekuje_ = true;
     CellEdi1->OdswiezAll();
     if (const QScreen* ekran = QGuiApplication::primaryScreen())
         move(ekran->availableGeometry().center() - rect().center());
-    PokazModalnie(*this);
+    PokazModalnie(*this, otwierajacy);
 }
 
 void Tffkontrola::showEvent(QShowEvent* e)

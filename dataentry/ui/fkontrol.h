@@ -34,7 +34,7 @@ public:
 
     // A fresh showing (every row "?" and red), shown modally; the check runs
     // as soon as the window is up. Returns when the user has closed it.
-    void Pokaz();
+    void Pokaz(const QWidget& otwierajacy);
     // Runs the forty rules with the rows refreshed one by one; true when the
     // plan was repaired, and then PoNaprawie runs.
     bool Sprawdz();

@@ -66,7 +66,7 @@ Tffproguniwer::Tffproguniwer(TSesja& sesja, TBlokOkna blok, const QString& nazwa
     SpeedButton2->setEnabled(false);
     connect(SpeedButton2, &QToolButton::clicked, this, [this] {
         if (informacja_)
-            informacja_();
+            informacja_(*this);
     });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { Drukuj(); });
     connect(SpeedButton4, &QToolButton::clicked, this, &QWidget::close);
@@ -129,7 +129,7 @@ void Tffproguniwer::DodajDoPanelu(QWidget* w)
     przyciski_->insertWidget(przyciski_->count() - 1, w);
 }
 
-void Tffproguniwer::UstawInformacje(std::function<void()> f)
+void Tffproguniwer::UstawInformacje(std::function<void(const QWidget& otwierajacy)> f)
 {
     informacja_ = std::move(f);
     SpeedButton2->setEnabled(static_cast<bool>(informacja_));

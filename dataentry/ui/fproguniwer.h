@@ -42,7 +42,7 @@ public:
     void Pokaz();
 
     // "Informacja": the progress of work, once the wiring gives it.
-    void UstawInformacje(std::function<void()> f);
+    void UstawInformacje(std::function<void(const QWidget& otwierajacy)> f);
     // The main window's closing of the windows that show data of a kind.
     std::function<void(int rodzaj)> ZamknijOknaZalezne;
 
@@ -75,7 +75,7 @@ private:
 
     QHBoxLayout* przyciski_;
     TPodswietlenieZespolu podswietlenie_;
-    std::function<void()> informacja_;
+    std::function<void(const QWidget& otwierajacy)> informacja_;
 };
 
 // A tool button of the matrices' panel.

@@ -49,7 +49,7 @@ bool Tffprzedm::WybierzDzielony(int wiersz)
     auto& t = static_cast<TTabelaPrzedmiotow&>(Tabela());
     if (wiersz < 0 || wiersz >= t.Ile())
         return false;
-    const int q = Wybierz(sesja_, kListaPrzedmiotow, t.KandydaciPartnera(wiersz));
+    const int q = Wybierz(sesja_, *this, kListaPrzedmiotow, t.KandydaciPartnera(wiersz));
     if (q < 0 || q >= t.Ile() || q == wiersz)
         return false;
     t.UstawPartnera(wiersz, q);
@@ -65,5 +65,5 @@ void Tffprzedm::Otworz(TOknoAkcji co, int y)
         return;
     }
     if (Tffzesp* z = Zespoly ? Zespoly : ffzesp)
-        z->Pokaz(y);
+        z->Pokaz(*this, y);
 }

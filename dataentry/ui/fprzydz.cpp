@@ -236,7 +236,7 @@ void Tffprzydz::Wpisznaucz1Click()
     std::vector<TPozycjaMenu> pozycje;
     for (int n : KandydaciNauczyciela(m, g, s))
         pozycje.push_back({n, n, n});
-    const int n = ::Wybierz(sesja_, kListaNauczycieli, pozycje, klawisz_);
+    const int n = ::Wybierz(sesja_, *this, kListaNauczycieli, pozycje, klawisz_);
     if (n < 0)
         return;
     ostatniNauczyciel = static_cast<short>(n);
@@ -277,7 +277,7 @@ void Tffprzydz::Wpiszsale1Click()
     std::vector<TPozycjaMenu> pozycje;
     for (int r = 0; r < m.Sale.Ile(); ++r)
         pozycje.push_back({r, r, r});
-    const int r = ::Wybierz(sesja_, kListaSal, pozycje, klawisz_);
+    const int r = ::Wybierz(sesja_, *this, kListaSal, pozycje, klawisz_);
     if (r < 0)
         return;
     ostatniaSala = static_cast<short>(r);
@@ -310,7 +310,7 @@ int Tffprzydz::WybierzDzien()
     std::vector<TPozycjaMenu> pozycje;
     for (int b = 0; b < m.Dni.IleDniZGodzinami; ++b)
         pozycje.push_back({b, b, b});
-    const int b = ::Wybierz(sesja_, kListaDni, pozycje, klawisz_);
+    const int b = ::Wybierz(sesja_, *this, kListaDni, pozycje, klawisz_);
     return b < 0 ? -1 : m.Dni.DzienZGodzinami(b, false);
 }
 

@@ -152,13 +152,13 @@ void Tffzesp::OnClipboardToOczko(TCellEdiModel*, int k, int t, std::string& txt,
 
 void Tffzesp::WybierzGrupe(int slot, int zespol, char16_t znak)
 {
-    const int g = Wybierz(sesja_, kListaOddzialow, arkusz_.KandydaciGrupy(), znak);
+    const int g = Wybierz(sesja_, *this, kListaOddzialow, arkusz_.KandydaciGrupy(), znak);
     if (g >= 0 && arkusz_.WolnaGrupa(g) == g)
         arkusz_.UstawGrupe(slot, zespol, g);
     CellEdi1->OdswiezRow(zespol);
 }
 
-bool Tffzesp::Pokaz(int s)
+bool Tffzesp::Pokaz(const QWidget& otwierajacy, int s)
 {
     const TModel& m = sesja_.Model;
     if (!JestPrzedmiot(m, s))
@@ -176,7 +176,7 @@ bool Tffzesp::Pokaz(int s)
     P_gorny->setText(Cp1250NaQString(m.Przedmioty[s].Nazwa) + QLatin1Char(' '));
     arkusz_.WczytajZespoly();
     otwarty_ = true;
-    PokazModalnie(*this);
+    PokazModalnie(*this, otwierajacy);
     ZapiszPrzyZamknieciu();
     sesja_.PoZmianie();
     return true;

@@ -34,7 +34,7 @@ public:
     // Edits the teams of subject s; returns when the window closes. The plan
     // is marked modified afterwards, changed or not. False when the subject
     // was refused (nothing shown but the message).
-    bool Pokaz(int s);
+    bool Pokaz(const QWidget& otwierajacy, int s);
     // Loads subject s's teams into the sheet and stores them back at once.
     void Przepisz(int s);
 

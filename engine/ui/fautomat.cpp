@@ -160,14 +160,14 @@ Tffautomat::~Tffautomat() = default;
 
 int Tffautomat::Wierszy() const { return std::max(1, sesja_.Model.Automat.Ile()); }
 
-void Tffautomat::Pokaz()
+void Tffautomat::Pokaz(const QWidget& otwierajacy)
 {
     CellEdi1->UstawIly(Wierszy());
     CellEdi1->OdswiezAll();
     // "Auto" is on for the whole time the window is up; each change runs
     // the box's own reaction, so the options follow it.
     TAutoNaCzas zaznaczone(sesja_.Plan.Kontrolki, sesja_.Plan.AutoZaznaczone());
-    PokazModalnie(*this);
+    PokazModalnie(*this, otwierajacy);
 }
 
 void Tffautomat::AkcjaEdit(int x, int y, std::uint16_t& klawisz, int przycisk)

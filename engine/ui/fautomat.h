@@ -35,7 +35,7 @@ public:
 
     // Shows the window modally with the plan editor's "Auto" box ticked,
     // then gives the box its former state.
-    void Pokaz();
+    void Pokaz(const QWidget& otwierajacy);
 
     // ---- what the rest of the program supplies ----
     // The batch dialog over the session's batch; true when accepted.

@@ -125,7 +125,7 @@ const TPozycjaMenuPrzedm* Tffnajlepsze::Wariant(int y) const
     return &sesja_.Lista.Warianty()[static_cast<std::size_t>(y)];
 }
 
-void Tffnajlepsze::Pokaz()
+void Tffnajlepsze::Pokaz(const QWidget& otwierajacy)
 {
     wariantow_ = SzukajNajlepszych(sesja_.Plan);
     P_gorny->setText(QStringLiteral("%1 wariantów ").arg(wariantow_));
@@ -133,7 +133,7 @@ void Tffnajlepsze::Pokaz()
     CellEdi1->UstawKursor(0, 0);
     CellEdi1->OdswiezAll();
     Anulowano = false;
-    PokazModalnie(*this);
+    PokazModalnie(*this, otwierajacy);
     if (Anulowano)
         return;
     const TPozycjaMenuPrzedm* w = Wariant(CellEdi1->Kury());

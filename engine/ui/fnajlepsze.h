@@ -30,7 +30,7 @@ public:
 
     // Generates and sorts the variants of the batch, shows them modally and
     // moves the editor's cursor to the chosen one.
-    void Pokaz();
+    void Pokaz(const QWidget& otwierajacy);
 
     // ---- what the rest of the program supplies ----
     // Moves the plan editor's cursor (data coordinates; the row only when

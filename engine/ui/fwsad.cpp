@@ -102,7 +102,7 @@ Tffpodwsad::Tffpodwsad(const TModel& model, QWidget* parent) : QDialog(parent), 
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { UstawWszystkie('0'); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] {
         if (zaawansowanie_)
-            zaawansowanie_();
+            zaawansowanie_(*this);
     });
     connect(SpeedButton4, &QToolButton::clicked, this, &QDialog::close);
 
@@ -178,7 +178,7 @@ QString Tffpodwsad::Nazwa(int i) const
     }
 }
 
-void Tffpodwsad::UstawZaawansowanie(std::function<void()> pokaz)
+void Tffpodwsad::UstawZaawansowanie(std::function<void(const QWidget& otwierajacy)> pokaz)
 {
     zaawansowanie_ = std::move(pokaz);
     SpeedButton3->setEnabled(static_cast<bool>(zaawansowanie_));
@@ -186,7 +186,7 @@ void Tffpodwsad::UstawZaawansowanie(std::function<void()> pokaz)
 
 int Tffpodwsad::Ile() const { return w_ ? static_cast<int>(w_->size()) : 0; }
 
-void Tffpodwsad::Wybierz(TUCharWektor& w, int rodzaj)
+void Tffpodwsad::Wybierz(const QWidget& otwierajacy, TUCharWektor& w, int rodzaj)
 {
     w_ = &w;
     rodzaj_ = rodzaj;
@@ -195,7 +195,7 @@ void Tffpodwsad::Wybierz(TUCharWektor& w, int rodzaj)
     CellEdi1->UstawKursor(0, 0);
     CellEdi1->OdswiezAll();
     OdswiezLicznik();
-    PokazModalnie(*this);
+    PokazModalnie(*this, otwierajacy);
     w_ = nullptr;
 }
 
@@ -307,7 +307,7 @@ Tffwsad::Tffwsad(const TModel& model, TWsad& wsad, QWidget* parent) : QDialog(pa
     });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] {
         if (zaawansowanie_)
-            zaawansowanie_();
+            zaawansowanie_(*this);
     });
     connect(Button6, &QPushButton::clicked, this, [this] {
         wsad_.Zaakceptowany = true;
@@ -328,19 +328,19 @@ Tffwsad::~Tffwsad()
         ffwsad = nullptr;
 }
 
-void Tffwsad::UstawZaawansowanie(std::function<void()> pokaz)
+void Tffwsad::UstawZaawansowanie(std::function<void(const QWidget& otwierajacy)> pokaz)
 {
     zaawansowanie_ = pokaz;
     SpeedButton3->setEnabled(static_cast<bool>(zaawansowanie_));
     podwsad_->UstawZaawansowanie(std::move(pokaz));
 }
 
-bool Tffwsad::Pokaz()
+bool Tffwsad::Pokaz(const QWidget& otwierajacy)
 {
     wsad_.DopasujRozmiary(RozmiaryModelu(m_), '2');
     OdswiezLiczniki();
     wsad_.Zaakceptowany = false;
-    PokazModalnie(*this);
+    PokazModalnie(*this, otwierajacy);
     return wsad_.Zaakceptowany;
 }
 
@@ -349,7 +349,7 @@ void Tffwsad::Wybierz(int rodzaj)
     TUCharWektor* napisy[] = {&wsad_.Grupy, &wsad_.Momenty, &wsad_.Nauczyciele, &wsad_.Przedmioty, &wsad_.Sale};
     if (rodzaj < 0 || rodzaj > 4)
         return;
-    podwsad_->Wybierz(*napisy[rodzaj], rodzaj);
+    podwsad_->Wybierz(*this, *napisy[rodzaj], rodzaj);
     OdswiezLiczniki();
 }
 

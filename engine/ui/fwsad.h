@@ -39,7 +39,7 @@ public:
 
     // Edits `w` in place; `rodzaj` 0 groups, 1 slots, 2 teachers, 3 subjects,
     // 4 rooms. Modal: returns when the list is closed.
-    void Wybierz(TUCharWektor& w, int rodzaj);
+    void Wybierz(const QWidget& otwierajacy, TUCharWektor& w, int rodzaj);
 
     static QString Tytul(int rodzaj);
     // What column 0 shows for position i of the string being edited.
@@ -49,7 +49,7 @@ public:
     void PrzelaczZaznaczone();
 
     // The progress window; the button stays disabled without it.
-    void UstawZaawansowanie(std::function<void()> pokaz);
+    void UstawZaawansowanie(std::function<void(const QWidget& otwierajacy)> pokaz);
 
     Celledi::TCellEdi* CellEdi1;
     QLabel* Label2;
@@ -71,7 +71,7 @@ private:
     const TModel& m_;
     TUCharWektor* w_ = nullptr;
     int rodzaj_ = 0;
-    std::function<void()> zaawansowanie_;
+    std::function<void(const QWidget& otwierajacy)> zaawansowanie_;
     TPodgladKlawiszy podglad_{*this, [this](QKeyEvent& k) { return KlawiszOkna(k); }};
 };
 
@@ -84,13 +84,13 @@ public:
     // Fits the strings to the model (keeping them), refreshes the counters
     // and shows the dialog modally. True when it was closed with "Wpisz";
     // the edits stay either way.
-    bool Pokaz();
+    bool Pokaz(const QWidget& otwierajacy);
 
     Tffpodwsad& Podwsad() { return *podwsad_; }
     TWsad& Wsad() { return wsad_; }
     // The progress window for both dialogs; their buttons stay disabled
     // without it.
-    void UstawZaawansowanie(std::function<void()> pokaz);
+    void UstawZaawansowanie(std::function<void(const QWidget& otwierajacy)> pokaz);
     // The five counters: the number of '1' of each string, red at 0.
     void OdswiezLiczniki();
 
@@ -116,7 +116,7 @@ private:
     const TModel& m_;
     TWsad& wsad_;
     Tffpodwsad* podwsad_;
-    std::function<void()> zaawansowanie_;
+    std::function<void(const QWidget& otwierajacy)> zaawansowanie_;
 };
 
 // The single dialogs of the program (null until created).

@@ -88,15 +88,15 @@ TOknoArkusza::TOknoArkusza(TSesja& sesja, TTowarzysze& tow, TArkusz::TRodzaj rod
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { DrukujArkusz(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] {
         if (tow_.Internet)
-            tow_.Internet(ark_.RodzajPublikacji());
+            tow_.Internet(*this, ark_.RodzajPublikacji());
     });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] {
         if (tow_.Excel)
-            tow_.Excel(ark_.RodzajPublikacji());
+            tow_.Excel(*this, ark_.RodzajPublikacji());
     });
     connect(SpeedButton6, &QToolButton::clicked, this, [this] {
         if (tow_.Word)
-            tow_.Word();
+            tow_.Word(*this);
     });
     if (SpeedButton18)
         connect(SpeedButton18, &QToolButton::clicked, this, [this] {
@@ -215,7 +215,7 @@ void TOknoArkusza::Retuszuj()
     if (tow_.TylkoDoOdczytu || !tow_.Retusz ||
         !ark_.PropozycjaRetuszu(CellEdi1->Kurx(), CellEdi1->Kury(), encja, moment, tekst, kolor))
         return;
-    if (!tow_.Retusz->EdytujRetusz(ark_.RodzajRetuszu(), encja, tekst, kolor, moment))
+    if (!tow_.Retusz->EdytujRetusz(*this, ark_.RodzajRetuszu(), encja, tekst, kolor, moment))
         return;
     const auto z = ark_.UstawRetusze(CellEdi1->Selection(), tekst, kolor);
     Odswiez(z);

@@ -214,7 +214,7 @@ void Tffdyspuniwer::Retuszuj()
     if (Dogrywka() || tow_.TylkoDoOdczytu || !tow_.Retusz ||
         !mp_.PropozycjaRetuszu(CellEdi1->Kurx(), CellEdi1->Kury(), moment, tekst, kolor))
         return;
-    if (!tow_.Retusz->EdytujRetusz(mp_.RodzajRetuszu(), Encja(), tekst, kolor, moment))
+    if (!tow_.Retusz->EdytujRetusz(*this, mp_.RodzajRetuszu(), Encja(), tekst, kolor, moment))
         return;
     const auto z = mp_.UstawRetusze(CellEdi1->Selection(), tekst, kolor);
     Odswiez(z);

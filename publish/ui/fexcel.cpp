@@ -188,13 +188,13 @@ void Tffexcel::UstawUstawienia(const TStanExcela& st)
     UstawDostepnosc();
 }
 
-bool Tffexcel::Pokaz(int rodzaj)
+bool Tffexcel::Pokaz(const QWidget& otwierajacy, int rodzaj)
 {
     TStanExcela u = UstawieniaExcela(sesja_.Okna.Excel);
     if (rodzaj >= kExcelNauczyciele && rodzaj <= kExcelSale)
         u.Zrodlo = rodzaj;
     UstawUstawienia(u);
-    PokazModalnie(*this);
+    PokazModalnie(*this, otwierajacy);
     return true;
 }
 

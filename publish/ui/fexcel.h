@@ -42,7 +42,7 @@ public:
     // Selects source `rodzaj` (0 the teachers' sheet, 1 the plan editor,
     // 2 the rooms' sheet; anything else keeps the stored one) and shows the
     // wizard modally. Always true: the wizard changes no plan data.
-    bool Pokaz(int rodzaj);
+    bool Pokaz(const QWidget& otwierajacy, int rodzaj);
 
     // "Kopiuj do Schowka": the description of the chosen source, under the
     // hourglass, onto the clipboard; returns it.

@@ -140,8 +140,8 @@ void Tffhtml::ZKontrolek()
 
 Publikacja::TUstawieniaHtml& Tffhtml::Ustawienia() { return ustawienia_; }
 
-void Tffhtml::Pokaz(const Celledi::TCellEdiModel& siatka, const QString& tytul, const QString& wstep,
-                    bool ukryjPodpowiedzi)
+void Tffhtml::Pokaz(const QWidget& otwierajacy, const Celledi::TCellEdiModel& siatka, const QString& tytul,
+                    const QString& wstep, bool ukryjPodpowiedzi)
 {
     siatka_ = &siatka;
     ustawienia_.Tytul = TekstPola(tytul);
@@ -149,7 +149,7 @@ void Tffhtml::Pokaz(const Celledi::TCellEdiModel& siatka, const QString& tytul, 
     NaKontrolki();
     Label9->setVisible(!ukryjPodpowiedzi);
     Label14->setVisible(!ukryjPodpowiedzi);
-    PokazModalnie(*this);
+    PokazModalnie(*this, otwierajacy);
     ZKontrolek();
     siatka_ = nullptr;
 }

@@ -46,7 +46,8 @@ public:
     // Page mode for `siatka`: title and introduction into their fields,
     // the hints hidden when asked; shown modally. Nothing is written until
     // "Utwórz plik HTML".
-    void Pokaz(const Celledi::TCellEdiModel& siatka, const QString& tytul, const QString& wstep, bool ukryjPodpowiedzi);
+    void Pokaz(const QWidget& otwierajacy, const Celledi::TCellEdiModel& siatka, const QString& tytul,
+               const QString& wstep, bool ukryjPodpowiedzi);
 
     // The writer's settings; what a caller puts here the dialog shows next.
     Publikacja::TUstawieniaHtml& Ustawienia();

@@ -187,7 +187,8 @@ void Tfficalendar::ZastosujStanOkna(const TStanOkien& st)
     NaKontrolki();
 }
 
-bool Tfficalendar::Pokaz(const QString& tytul, const QString& przedrostek, const Celledi::TCellEdiModel& siatka)
+bool Tfficalendar::Pokaz(const QWidget& otwierajacy, const QString& tytul, const QString& przedrostek,
+                         const Celledi::TCellEdiModel& siatka)
 {
     siatka_ = &siatka;
     // the caller's title and prefix are the dialog's, not a change of the plan
@@ -202,7 +203,7 @@ bool Tfficalendar::Pokaz(const QString& tytul, const QString& przedrostek, const
     DateTimePicker1->setEnabled(!daty);
     DateTimePicker2->setEnabled(!daty);
     zapisano_ = false;
-    PokazModalnie(*this);
+    PokazModalnie(*this, otwierajacy);
     ZKontrolek();
     siatka_ = nullptr;
     return zapisano_;

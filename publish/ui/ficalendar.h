@@ -48,7 +48,8 @@ public:
 
     // Title and prefix into their fields, the pickers by the plan's dates;
     // shown modally. Returns whether the calendars were written.
-    bool Pokaz(const QString& tytul, const QString& przedrostek, const Celledi::TCellEdiModel& siatka);
+    bool Pokaz(const QWidget& otwierajacy, const QString& tytul, const QString& przedrostek,
+               const Celledi::TCellEdiModel& siatka);
 
     // "Utwórz plik": asks for the index page and writes every calendar and
     // then the index. A failure shows its text (a bad date or hour naming the

@@ -148,9 +148,9 @@ void Tffinnewydruki::UstawUstawienia(const TUstawieniaRtf& u)
     KolorTekstu->UstawKolor(u.Czcionka.Kolor);
 }
 
-bool Tffinnewydruki::Pokaz()
+bool Tffinnewydruki::Pokaz(const QWidget& otwierajacy)
 {
-    PokazModalnie(*this);
+    PokazModalnie(*this, otwierajacy);
     return true;
 }
 

@@ -28,7 +28,7 @@ public:
     ~Tffinnewydruki() override;
 
     // Shows the dialog modally. Always true: nothing of the plan changes.
-    bool Pokaz();
+    bool Pokaz(const QWidget& otwierajacy);
 
     // "Generuj": builds the text, shows it and saves it; a failure to save
     // is shown once and the text stays in the dialog.

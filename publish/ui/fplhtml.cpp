@@ -195,13 +195,13 @@ void Tffplhtml::ZastosujStanOkna(const TStanOkien& st)
     NaKontrolki();
 }
 
-bool Tffplhtml::Pokaz(int rodzaj)
+bool Tffplhtml::Pokaz(const QWidget& otwierajacy, int rodzaj)
 {
     rodzaj_ = std::clamp(rodzaj, 0, 2);
     ile_ = Publikacja::IleEncji(zrodlo_.Model, rodzaj_);
     NaKontrolki();
     opublikowano_ = false;
-    PokazModalnie(*this);
+    PokazModalnie(*this, otwierajacy);
     ZKontrolek();
     return opublikowano_;
 }

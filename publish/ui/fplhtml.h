@@ -48,7 +48,7 @@ public:
 
     // Stores the kind and the number of its entities and shows the dialog
     // modally. Returns whether anything was published.
-    bool Pokaz(int rodzaj);
+    bool Pokaz(const QWidget& otwierajacy, int rodzaj);
 
     // "Utwórz plik HTML": asks for the main page's file and publishes;
     // failures are shown together, naming the files.

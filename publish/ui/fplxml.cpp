@@ -139,7 +139,7 @@ void Tffplxml::UstawUstawienia(const TUstawieniaXml& u)
         Teksty[i]->setText(Cp1250NaQString(u.Teksty[i]));
 }
 
-bool Tffplxml::Pokaz()
+bool Tffplxml::Pokaz(const QWidget& otwierajacy)
 {
     pokazane_ = UstawieniaXml(sesja_.Model.Opcje, sesja_.Okna.PlXml);
     UstawUstawienia(pokazane_);
@@ -147,7 +147,7 @@ bool Tffplxml::Pokaz()
     const auto dostepne = DostepnePolaXml(sesja_.Model, w);
     for (std::size_t i = 0; i < Pola.size(); ++i)
         Pola[i]->setEnabled(dostepne[i]);
-    PokazModalnie(*this);
+    PokazModalnie(*this, otwierajacy);
     return true;
 }
 

@@ -30,7 +30,7 @@ public:
     // Loads the settings, enables the fields the plan editor's "&Co widać?",
     // the week's dates and the first-name option allow, and shows the dialog
     // modally. Always true: closing stores what the controls hold.
-    bool Pokaz();
+    bool Pokaz(const QWidget& otwierajacy);
 
     // "Utwórz plik XML": refused with a message while no record could be
     // valid; otherwise asks for the file and writes it, a failure shown once.

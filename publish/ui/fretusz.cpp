@@ -98,7 +98,8 @@ void Tffretusz::KolorMemo(TColor k)
 
 void Tffretusz::UstawKolor(TColor k) { kolor_ = k; }
 
-bool Tffretusz::EdytujRetusz(int rodzaj, int indeks, std::string& tekst, TColor& kolor, int moment)
+bool Tffretusz::EdytujRetusz(const QWidget& otwierajacy, int rodzaj, int indeks, std::string& tekst, TColor& kolor,
+                             int moment)
 {
     Rodzaj = rodzaj;
     Indeks = indeks;
@@ -112,7 +113,7 @@ bool Tffretusz::EdytujRetusz(int rodzaj, int indeks, std::string& tekst, TColor&
     KolorMemo(k);
     Memo1->setFocus();
     // the title bar's close button cancels as Esc does
-    if (PokazModalnie(*this) != QDialog::Accepted) {
+    if (PokazModalnie(*this, otwierajacy) != QDialog::Accepted) {
         Anulowano = true;
         return false;
     }

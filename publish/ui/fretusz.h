@@ -26,7 +26,8 @@ public:
     // of the cell when there is one, else from `tekst` and `kolor` (the text
     // is Windows-1250 with CR LF line breaks). True when accepted; then both
     // hold the result and the plan is marked modified. Cancelled: both stay.
-    bool EdytujRetusz(int rodzaj, int indeks, std::string& tekst, TColor& kolor, int moment);
+    bool EdytujRetusz(const QWidget& otwierajacy, int rodzaj, int indeks, std::string& tekst, TColor& kolor,
+                      int moment);
 
     // The colour being edited (the colour dialog's current one).
     TColor Kolor() const { return kolor_; }

@@ -159,7 +159,7 @@ void Tffzaawans::TStrona::OnAkcja(TCellEdiModel*, int, int y, std::uint16_t& k, 
     }
 }
 
-void Tffzaawans::Pokaz() { PokazModalnie(*this); }
+void Tffzaawans::Pokaz(const QWidget& otwierajacy) { PokazModalnie(*this, otwierajacy); }
 
 void Tffzaawans::Przebuduj()
 {

@@ -35,7 +35,7 @@ public:
 
     // Shows the window modally with the totals and lists of the plan as it
     // is now.
-    void Pokaz();
+    void Pokaz(const QWidget& otwierajacy);
 
     // ---- what the events do ----
     // "Co widać?": 0 "Wszyscy", 1 "Z brakami", 2 "Zrealizowani".

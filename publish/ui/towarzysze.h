@@ -82,10 +82,11 @@ struct TTowarzysze {
     // ---- windows of other parts of the program ----
     TOknoObce MprzydzOddz;   // the group's assignment view
     TOknoObce MprzydzNaucz;  // the teacher's assignment view
-    // The publishing dialogs the sheets open (0 teachers, 2 rooms).
-    std::function<void(int rodzaj)> Internet;
-    std::function<void(int rodzaj)> Excel;
-    std::function<void()> Word;
+    // The publishing dialogs the sheets open (0 teachers, 2 rooms), over
+    // the sheet that opens them.
+    std::function<void(const QWidget& otwierajacy, int rodzaj)> Internet;
+    std::function<void(const QWidget& otwierajacy, int rodzaj)> Excel;
+    std::function<void(const QWidget& otwierajacy)> Word;
     std::function<void(Celledi::TCellEdi& siatka, const QString& tytul, const QString& przedrostek)> Ical;
     // One grid as an HTML page, its caption as title and introduction.
     std::function<void(Celledi::TCellEdi& siatka, const QString& tytul)> Html;

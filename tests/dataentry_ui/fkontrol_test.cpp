@@ -1,4 +1,5 @@
 #include "dataentry/ui/fkontrol.h"
+#include "tests/support/modalne.h"
 
 #include "controls/celledi.h"
 #include "model/cp1250.h"
@@ -50,7 +51,7 @@ void PokazISprawdz(Tffkontrola& k, const std::function<void()>& f)
         f();
         QTest::keyClick(k.CellEdi1, Qt::Key_Escape);
     });
-    k.Pokaz();
+    k.Pokaz(BezOkna());
 }
 
 // Two groups over a two-day week of four hours, two teachers, three subjects
@@ -328,7 +329,7 @@ TEST(KontrolaOkno, ButtonClosesAndOneRunPerShowing)
         EXPECT_EQ(Pokazany(k, 17).wynik, "OK");
         k.SpeedButton1->click();
     });
-    k.Pokaz();
+    k.Pokaz(BezOkna());
     EXPECT_EQ(przebiegi, 1);
     EXPECT_FALSE(k.isVisible());
     EXPECT_EQ(u.m.Nauczyciele[0].LimitOkienek, 0);

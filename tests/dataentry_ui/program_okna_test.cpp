@@ -48,7 +48,7 @@ struct TListaNiby : IListaWyboru {
         Pozycje.clear();
     }
     void DodajPozycje(std::int32_t, std::int32_t id, std::int32_t) override { Pozycje.push_back(id); }
-    int Wybierz() override
+    int Wybierz(const QWidget&) override
     {
         ++Pokazan;
         return std::find(Pozycje.begin(), Pozycje.end(), Wybor) != Pozycje.end() ? Wybor : -1;

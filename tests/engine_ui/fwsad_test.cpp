@@ -1,4 +1,5 @@
 #include "engine/ui/fwsad.h"
+#include "tests/support/modalne.h"
 
 #include "controls/celledi.h"
 #include "model/cp1250.h"
@@ -100,7 +101,7 @@ TEST(Wsad, CaptionsAndButtons)
     // the progress window is offered only once the program provides it
     EXPECT_FALSE(w.SpeedButton3->isEnabled());
     int pokazano = 0;
-    w.UstawZaawansowanie([&] { ++pokazano; });
+    w.UstawZaawansowanie([&](const QWidget&) { ++pokazano; });
     EXPECT_TRUE(w.SpeedButton3->isEnabled());
     w.SpeedButton3->click();
     EXPECT_EQ(pokazano, 1);
@@ -139,7 +140,7 @@ TEST(Wsad, CountersAndTheirColours)
         EXPECT_TRUE(Czerwona(w.Label5));
         QTest::keyClick(&w, Qt::Key_Escape);
     });
-    wynik = w.Pokaz();
+    wynik = w.Pokaz(BezOkna());
     EXPECT_FALSE(wynik);
     EXPECT_EQ(liczniki, "2 3 2 4 0 ");
     EXPECT_EQ(czerwone, "00001");
@@ -157,14 +158,14 @@ TEST(Wsad, AcceptedOnlyThroughWpisz)
     Tffwsad w(u.m, u.wsad);
 
     Potem([&] { w.Button6->click(); });
-    EXPECT_TRUE(w.Pokaz());
+    EXPECT_TRUE(w.Pokaz(BezOkna()));
     EXPECT_TRUE(u.wsad.Zaakceptowany);
 
     Potem([&] {
         w.SpeedButton2->click();
         QTest::keyClick(&w, Qt::Key_Escape);
     });
-    EXPECT_FALSE(w.Pokaz());
+    EXPECT_FALSE(w.Pokaz(BezOkna()));
     EXPECT_FALSE(u.wsad.Zaakceptowany);
     EXPECT_EQ(Napis(u.wsad.Nauczyciele), "00");
 
@@ -172,7 +173,7 @@ TEST(Wsad, AcceptedOnlyThroughWpisz)
         w.SpeedButton1->click();
         w.Button7->click();
     });
-    EXPECT_FALSE(w.Pokaz());
+    EXPECT_FALSE(w.Pokaz(BezOkna()));
     EXPECT_EQ(Napis(u.wsad.Przedmioty), "1111");
 
     // Enter presses no button: the dialog stays until "Wpisz"
@@ -181,7 +182,7 @@ TEST(Wsad, AcceptedOnlyThroughWpisz)
         EXPECT_TRUE(w.isVisible());
         w.Button6->click();
     });
-    EXPECT_TRUE(w.Pokaz());
+    EXPECT_TRUE(w.Pokaz(BezOkna()));
 }
 
 // Each button opens the choosing list of its kind: names in column 0, "Tak"
@@ -312,7 +313,7 @@ TEST(Wsad, ShowingFitsTheStringsToTheModel)
     u.m.Sale.Dodaj(u.m, 0);
     Tffwsad w(u.m, u.wsad);
     Potem([&] { w.Button7->click(); });
-    w.Pokaz();
+    w.Pokaz(BezOkna());
     EXPECT_EQ(Napis(u.wsad.Nauczyciele), "110");
     EXPECT_EQ(Napis(u.wsad.Sale), "0");
     EXPECT_EQ(w.Label3->text(), "2");

@@ -2,6 +2,7 @@
 // of its check box.
 
 #include "gui/fintro.h"
+#include "tests/support/modalne.h"
 #include "controls/przycisk.h"
 #include "model/strumien.h"
 
@@ -34,7 +35,7 @@ struct Intro : ::testing::Test {
     }
     bool Pokaz(bool wymus, bool pierwszyRaz, const QString& nazwa = QString())
     {
-        return okno.PokazPlik(0, nazwa.isEmpty() ? plik : nazwa, wymus, true, pierwszyRaz, 0x00FFE6E6);
+        return okno.PokazPlik(BezOkna(), 0, nazwa.isEmpty() ? plik : nazwa, wymus, true, pierwszyRaz, 0x00FFE6E6);
     }
 };
 
@@ -87,7 +88,7 @@ TEST_F(Intro, TheGuideReadsAsTextWithItsBoldAndTheBackgroundAsked)
     EXPECT_TRUE(pogrubione);
     EXPECT_EQ(okno.Tekst->palette().color(QPalette::Base), QColor(0xE6, 0xE6, 0xFF));
     // white becomes a pale red
-    okno.PokazPlik(0, plik, true, false, false, 0x00FFFFFF);
+    okno.PokazPlik(BezOkna(), 0, plik, true, false, false, 0x00FFFFFF);
     EXPECT_EQ(okno.Tekst->palette().color(QPalette::Base), QColor(0xFF, 0xE6, 0xE6));
     EXPECT_FALSE(okno.CheckBox1->isVisibleTo(&okno));
 }
@@ -96,7 +97,7 @@ TEST_F(Intro, TheButtonOpensTheAddressOfItsEntry)
 {
     QString otwarty;
     okno.OtworzAdres = [&](const QString& a) { otwarty = a; };
-    okno.PokazPlik(1, plik, true, true, false, 0);
+    okno.PokazPlik(BezOkna(), 1, plik, true, true, false, 0);
     okno.Przycisk1->OnClick(okno.Przycisk1);
     EXPECT_FALSE(otwarty.isEmpty());
     EXPECT_EQ(otwarty, okno.Przycisk1->Napis());

@@ -51,7 +51,7 @@ TEST_F(Lista, EnterChoosesTheCursorRowOfTheNarrowedList)
         QTest::keyClick(l->CellEdi1, Qt::Key_Return);
     });
     l->CellEdi1->UstawKursor(0, 0);
-    EXPECT_EQ(Wybierz(sesja, kListaOddzialow, Grupy(), u'k'), 10);
+    EXPECT_EQ(Wybierz(sesja, BezOkna(), kListaOddzialow, Grupy(), u'k'), 10);
 }
 
 TEST_F(Lista, AFilterThatMatchesNothingShowsOneDottedRowAndEnterGivesNoChoice)
@@ -63,10 +63,10 @@ TEST_F(Lista, AFilterThatMatchesNothingShowsOneDottedRowAndEnterGivesNoChoice)
         EXPECT_EQ(Tekst(0), QStringLiteral("....."));
         QTest::keyClick(l->CellEdi1, Qt::Key_Return);
     });
-    EXPECT_EQ(Wybierz(sesja, kListaOddzialow, Grupy()), -1);
+    EXPECT_EQ(Wybierz(sesja, BezOkna(), kListaOddzialow, Grupy()), -1);
     // opened with a letter nothing starts with, the list does not even show
-    EXPECT_EQ(Wybierz(sesja, kListaOddzialow, Grupy(), u'z'), -1);
-    EXPECT_EQ(Wybierz(sesja, kListaOddzialow, {}), -1);
+    EXPECT_EQ(Wybierz(sesja, BezOkna(), kListaOddzialow, Grupy(), u'z'), -1);
+    EXPECT_EQ(Wybierz(sesja, BezOkna(), kListaOddzialow, {}), -1);
 }
 
 TEST_F(Lista, ARightClickOnTheCursorRowChoosesIt)
@@ -77,20 +77,20 @@ TEST_F(Lista, ARightClickOnTheCursorRowChoosesIt)
         const QRect r = g.CellRectQ(1, 3);
         QTest::mouseClick(g.viewport(), Qt::RightButton, {}, r.center());
     });
-    EXPECT_EQ(Wybierz(sesja, kListaOddzialow, Grupy()), 12);
+    EXPECT_EQ(Wybierz(sesja, BezOkna(), kListaOddzialow, Grupy()), 12);
 }
 
 TEST_F(Lista, EscAndTheCloseButtonGiveNoChoice)
 {
     NaModalnym([this](QWidget*) { QTest::keyClick(l->CellEdi1, Qt::Key_Escape); });
-    EXPECT_EQ(Wybierz(sesja, kListaOddzialow, Grupy()), -1);
+    EXPECT_EQ(Wybierz(sesja, BezOkna(), kListaOddzialow, Grupy()), -1);
     NaModalnym([this](QWidget*) { l->SpeedButton2->click(); });
-    EXPECT_EQ(Wybierz(sesja, kListaOddzialow, Grupy()), -1);
+    EXPECT_EQ(Wybierz(sesja, BezOkna(), kListaOddzialow, Grupy()), -1);
     NaModalnym([this](QWidget*) {
         l->CellEdi1->UstawKursor(0, 1);
         l->SpeedButton1->click();
     });
-    EXPECT_EQ(Wybierz(sesja, kListaOddzialow, Grupy()), 11);
+    EXPECT_EQ(Wybierz(sesja, BezOkna(), kListaOddzialow, Grupy()), 11);
 }
 
 // The grid record of a read plan is applied when the list first shows, after
@@ -128,7 +128,7 @@ TEST_F(Lista, ARecordReadFromAPlanKeepsARowForEveryCandidate)
             QTest::keyClick(&g, Qt::Key_Return);
         });
         l->CellEdi1->UstawKursor(0, 0);
-        EXPECT_EQ(Wybierz(sesja, kListaOddzialow, Grupy()), 12);
+        EXPECT_EQ(Wybierz(sesja, BezOkna(), kListaOddzialow, Grupy()), 12);
         EXPECT_EQ(wiersze, (std::vector<QString>{"Kos", "kra", "Lis"}));
     }
 }

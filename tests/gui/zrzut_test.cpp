@@ -2,6 +2,7 @@
 // build folder for a person to look at. Nothing is compared by pixels.
 
 #include "controls/celledi.h"
+#include "tests/support/modalne.h"
 #include "gui/fdruk.h"
 #include "gui/fintro.h"
 #include "gui/flistaa.h"
@@ -68,8 +69,8 @@ TEST(ZrzutDialogow, TheSharedDialogs)
 
     Tffintro intro;
     intro.PokazModalnie = [] {};
-    ASSERT_TRUE(intro.PokazPlik(0, QStringLiteral(TABULON_TEST_DATA "/../../apps/przewodniki/Tabulon.rtf"), true, true,
-                                false, 0x00FFE6E6));
+    ASSERT_TRUE(intro.PokazPlik(BezOkna(), 0, QStringLiteral(TABULON_TEST_DATA "/../../apps/przewodniki/Tabulon.rtf"),
+                                true, true, false, 0x00FFE6E6));
     intro.resize(1000, 700);
     Zapisz(intro, "przewodnik.png");
 

@@ -4,6 +4,7 @@
 // add-count dialog. Nothing is compared by pixels.
 
 #include "tests/planner/fdaneuniwer_pomoc.h"
+#include "tests/support/modalne.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -69,13 +70,13 @@ TEST(Zrzut, TheInstitutionWindowsOnTheSample)
         ZapiszObraz(w, QStringLiteral("zespoly"));
         w->close();
     });
-    u.Zesp->Pokaz(s);
+    u.Zesp->Pokaz(BezOkna(), s);
 
     NaModalnym([](QWidget* w) {
         ZapiszObraz(w, QStringLiteral("dodaj"));
         QTest::keyClick(w, Qt::Key_Escape);
     });
-    u.Dodaj->IleDodac(598, 600, 1);
+    u.Dodaj->IleDodac(BezOkna(), 598, 600, 1);
     ZatrzymajObserwatory();
     p.M().Prog.Zmieniony = false;
 }

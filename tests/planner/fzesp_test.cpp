@@ -3,6 +3,7 @@
 // stores, and a subject whose teams do not fit the sheet.
 
 #include "tests/planner/fdaneuniwer_pomoc.h"
+#include "tests/support/modalne.h"
 
 #include "dataentry/fprzedmrdzen.h"
 
@@ -98,14 +99,14 @@ TEST(OknoZespolow, ClosingStoresTheSheetAndMarksThePlanModified)
         QTest::keyClick(z.CellEdi1, Qt::Key_Delete);
         z.SpeedButton2->click();
     });
-    EXPECT_TRUE(z.Pokaz(0));
+    EXPECT_TRUE(z.Pokaz(BezOkna(), 0));
     EXPECT_TRUE(p.Zespoly().empty());
     EXPECT_TRUE(p.Sesja.Zmieniony());
 
     // unchanged, it still marks the plan
     p.M().Prog.Zmieniony = false;
     NaModalnym([](QWidget* w) { w->close(); });
-    z.Pokaz(0);
+    z.Pokaz(BezOkna(), 0);
     EXPECT_TRUE(p.Sesja.Zmieniony());
 }
 
@@ -120,7 +121,7 @@ TEST(OknoZespolow, ASubjectWhoseTeamsDoNotFitIsRefusedAndKeepsThemAll)
     }
     const TGrupaZesp przed = z;
     auto komunikat = Odpowiedz(QMessageBox::Ok);
-    EXPECT_FALSE(p.U().Zesp->Pokaz(0));
+    EXPECT_FALSE(p.U().Zesp->Pokaz(BezOkna(), 0));
     EXPECT_TRUE(komunikat->Bylo);
     EXPECT_TRUE(komunikat->Tekst.contains(QStringLiteral("32 zespołów")));
     EXPECT_EQ(z, przed);

@@ -118,7 +118,7 @@ std::vector<TOknoZPodgladem> OknaZPodgladem()
                  [](TPrzyklad& p) { p.U().Naucz->Pokaz(); }, false,
                  [](TPrzyklad& p) -> QWidget* { return p.U().Naucz->Memo1; }});
     w.push_back({"Zespoly", [](TPrzyklad& p) -> QWidget* { return p.U().Zesp.get(); },
-                 [](TPrzyklad& p) { p.U().Zesp->Pokaz(0); }, true,
+                 [](TPrzyklad& p) { p.U().Zesp->Pokaz(*p.U().Przedm, 0); }, true,
                  siatka([](TPrzyklad& p) { return p.U().Zesp.get(); })});
     w.push_back({"Podsumowanie", [](TPrzyklad& p) -> QWidget* { return p.P().Podsumowanie.get(); },
                  [](TPrzyklad& p) { p.P().Podsumowanie->Pokaz(0, true, 0); }, false,
@@ -135,25 +135,26 @@ std::vector<TOknoZPodgladem> OknaZPodgladem()
                  [](TPrzyklad& p) { p.T().WolneSale->Pokaz(0); }, false,
                  siatka([](TPrzyklad& p) { return p.T().WolneSale.get(); })});
     w.push_back({"Zaawans", [](TPrzyklad& p) -> QWidget* { return p.T().Zaawans.get(); },
-                 [](TPrzyklad& p) { p.T().Zaawans->Pokaz(); }, true,
+                 [](TPrzyklad& p) { p.T().Zaawans->Pokaz(p.E()); }, true,
                  [](TPrzyklad& p) -> QWidget* { return p.T().Zaawans->CellEdi2; }});
     w.push_back({"Automat", [](TPrzyklad& p) -> QWidget* { return p.S().Automat.get(); },
-                 [](TPrzyklad& p) { p.S().Automat->Pokaz(); }, true,
+                 [](TPrzyklad& p) { p.S().Automat->Pokaz(p.E()); }, true,
                  siatka([](TPrzyklad& p) { return p.S().Automat.get(); })});
     w.push_back({"Kontrola", [](TPrzyklad& p) -> QWidget* { return p.okna->Kontrola.get(); },
-                 [](TPrzyklad& p) { p.okna->Kontrola->Pokaz(); }, true,
+                 [](TPrzyklad& p) { p.okna->Kontrola->Pokaz(*p.okna->Menu); }, true,
                  siatka([](TPrzyklad& p) { return p.okna->Kontrola.get(); }),
                  // the check runs once the window is up and keeps it open until done
                  [](TPrzyklad& p) { return p.okna->Kontrola->Oczekuje() || p.okna->Kontrola->Trwa(); }});
     w.push_back({"OpcjePlanu", [](TPrzyklad& p) -> QWidget* { return p.S().Opcje.get(); },
-                 [](TPrzyklad& p) { p.S().Opcje->Pokaz(0); }, true,
+                 [](TPrzyklad& p) { p.S().Opcje->Pokaz(*p.okna->Menu, 0); }, true,
                  [](TPrzyklad& p) -> QWidget* { return p.S().Opcje->UpDown3; }});
     w.push_back({"Dodaj", [](TPrzyklad& p) -> QWidget* { return p.U().Dodaj.get(); },
-                 [](TPrzyklad& p) { p.U().Dodaj->IleDodac(0, 10, 1); }, true,
+                 [](TPrzyklad& p) { p.U().Dodaj->IleDodac(*p.U().Naucz, 0, 10, 1); }, true,
                  [](TPrzyklad& p) -> QWidget* { return p.U().Dodaj->Edit1; }});
-    w.push_back({"Html", [](TPrzyklad& p) -> QWidget* { return p.okna->Html.get(); },
-                 [](TPrzyklad& p) { p.okna->Html->Pokaz(*p.E().CellEdi1, QStringLiteral("Plan"), QString(), false); },
-                 true, [](TPrzyklad& p) -> QWidget* { return p.okna->Html->Memo1; }});
+    w.push_back(
+        {"Html", [](TPrzyklad& p) -> QWidget* { return p.okna->Html.get(); },
+         [](TPrzyklad& p) { p.okna->Html->Pokaz(p.E(), *p.E().CellEdi1, QStringLiteral("Plan"), QString(), false); },
+         true, [](TPrzyklad& p) -> QWidget* { return p.okna->Html->Memo1; }});
     w.push_back({"Intro", [](TPrzyklad& p) -> QWidget* { return p.okna->Intro.get(); },
                  [](TPrzyklad& p) { p.okna->Intro->show(); }, false,
                  [](TPrzyklad& p) -> QWidget* { return p.okna->Intro->Tekst; }});
@@ -252,16 +253,16 @@ TEST(PodgladKlawiszyOkien, TheWindowsOtherKeysActWithTheGridFocused)
             p.U().Dodaj->Edit1->setText(QStringLiteral("3"));
             QTest::keyClick(p.U().Dodaj->Edit1, Qt::Key_Return);
         });
-        wynik = p.U().Dodaj->IleDodac(0, 10, 1);
+        wynik = p.U().Dodaj->IleDodac(*p.U().Naucz, 0, 10, 1);
         EXPECT_EQ(wynik, 3);
         NaModalnym([&](QWidget*) { QTest::keyClick(p.U().Dodaj->Edit1, Qt::Key_Escape); });
-        EXPECT_EQ(p.U().Dodaj->IleDodac(0, 10, 1), 0);
+        EXPECT_EQ(p.U().Dodaj->IleDodac(*p.U().Naucz, 0, 10, 1), 0);
     }
     {
         NaModalnym([&](QWidget*) { QTest::keyClick(p.S().Opcje->UpDown3, Qt::Key_Return); });
-        EXPECT_TRUE(p.S().Opcje->Pokaz(0));
+        EXPECT_TRUE(p.S().Opcje->Pokaz(*p.okna->Menu, 0));
         NaModalnym([&](QWidget*) { QTest::keyClick(p.S().Opcje->UpDown3, Qt::Key_Escape); });
-        EXPECT_FALSE(p.S().Opcje->Pokaz(0));
+        EXPECT_FALSE(p.S().Opcje->Pokaz(*p.okna->Menu, 0));
     }
     // the plan editor's companion keys with its "Auto" box focused
     p.E().CheckBox1->setFocus();
@@ -393,7 +394,7 @@ TEST(PodgladKlawiszyOkien, TheEngineAndCompanionWindowsKeysActOnTheirControls)
             if (!zamknieto)
                 static_cast<QDialog*>(w)->done(QDialog::Rejected);
         });
-        n.Pokaz();
+        n.Pokaz(p.E());
         EXPECT_TRUE(zamknieto);
         EXPECT_EQ(n.Anulowano, c.anulowano);
     }
@@ -408,5 +409,5 @@ TEST(PodgladKlawiszyOkien, TheEngineAndCompanionWindowsKeysActOnTheirControls)
         if (w->isVisible())
             static_cast<QDialog*>(w)->done(QDialog::Rejected);
     });
-    n.Pokaz();
+    n.Pokaz(p.E());
 }

@@ -437,7 +437,7 @@ TEST(PolozenieNaEkranie, ThePickListKeepsThePlaceTheUserMovedItToForTheRun)
         lista.NowaLista(kListaOddzialow, 0);
         for (int g = 0; g < 3; ++g)
             lista.DodajPozycje(g, g, g);
-        lista.Wybierz();
+        lista.Wybierz(e);
         ZatrzymajObserwatory();
         EXPECT_TRUE(widziana);
     };

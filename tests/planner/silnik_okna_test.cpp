@@ -328,7 +328,7 @@ TEST(OknoOpcji, OkStoresAndMarksModifiedButOnlyAChangedDepthRestartsTheUndoStore
         EXPECT_EQ(w, &o);
         o.Button1->click();
     });
-    EXPECT_TRUE(o.Pokaz(0));
+    EXPECT_TRUE(o.Pokaz(BezOkna(), 0));
     EXPECT_TRUE(u.Sesja.Zmieniony());
     EXPECT_EQ(inicjacji, 0);
 
@@ -338,7 +338,7 @@ TEST(OknoOpcji, OkStoresAndMarksModifiedButOnlyAChangedDepthRestartsTheUndoStore
         o.UpDown4->setValue(0);
         o.close();  // the close button stores like "OK"
     });
-    EXPECT_TRUE(o.Pokaz(2));
+    EXPECT_TRUE(o.Pokaz(BezOkna(), 2));
     EXPECT_EQ(inicjacji, 1);
     EXPECT_EQ(u.M().Opcje.GlebokoscUndo, 7);
     EXPECT_EQ(u.M().Opcje.BazaNumeracji, 0);
@@ -353,7 +353,7 @@ TEST(OknoOpcji, OkStoresAndMarksModifiedButOnlyAChangedDepthRestartsTheUndoStore
         o.Wymus();  // "Wymuś"
         QTest::keyClick(o.UpDown4, Qt::Key_Escape);
     });
-    EXPECT_FALSE(o.Pokaz(-1));
+    EXPECT_FALSE(o.Pokaz(BezOkna(), -1));
     EXPECT_EQ(u.M().Opcje.BazaNumeracji, 0);
     EXPECT_EQ(u.M().Opcje.Sygnaly[3], 1);
     EXPECT_EQ(u.M().Opcje.WersjaWpisu, 9);
@@ -381,7 +381,7 @@ TEST(OknoOpcji, AutoLocksTheSignalSwitchesAndUntickingRestoresEveryOption)
         o.Ograniczenia[0]->setChecked(false);  // changed meanwhile, undone by unticking
         o.Button1->click();
     });
-    o.Pokaz(1);
+    o.Pokaz(BezOkna(), 1);
     EXPECT_TRUE(zablokowane);
     EXPECT_TRUE(lacz);
     EXPECT_EQ(u.M().Opcje.PrzelacznikiPlanowania[0], 0);
@@ -459,7 +459,7 @@ TEST(OknoOpcji, TheDayButtonsListEveryDayOnAPlanJustRead)
         o.Przycisk4->click();
         o.Button2->click();
     });
-    o.Pokaz(0);
+    o.Pokaz(BezOkna(), 0);
     EXPECT_EQ(wierszy, 2);
     EXPECT_EQ(etykieta, QStringLiteral("2"));
 }

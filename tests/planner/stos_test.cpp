@@ -91,7 +91,7 @@ TEST(Stos, TheSheetsAndAvailabilityWindowsOpenTheirDialogsAboveThemselves)
                         [&] {
                             std::string tekst;
                             TColor kolor = 0;
-                            t.Retusz->EdytujRetusz(Publikacja::kGrupa, 0, tekst, kolor, 0);
+                            t.Retusz->EdytujRetusz(dysp, Publikacja::kGrupa, 0, tekst, kolor, 0);
                         }},
                    });
     dysp.close();
@@ -140,7 +140,7 @@ TEST(Stos, TheAutomatAndTheFinishingToolStayUnderTheDialogs)
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w) && Wypisane(w)) << w->objectName().toStdString();
     QTest::qWait(300);
     Sprawdz(&edytor, {
-                         {"Wsad", [&] { p.okna->Wsad->Pokaz(); }},
+                         {"Wsad", [&] { p.okna->Wsad->Pokaz(edytor); }},
                          {"Kontrola", [&] { p.okna->Menu->Akcja(TPolecenieMenu::Kontrola)->trigger(); }, nullptr,
                           [&] { return !p.okna->Kontrola->Trwa() && !p.okna->Kontrola->Oczekuje(); }},
                      });

@@ -532,7 +532,7 @@ TEST(Zrzut, TheCompanionWindowsOnTheSamplePlan)
         EXPECT_TRUE(w->grab().toImage().save(folder + QStringLiteral("/zaawansowanie.png")));
         w->close();
     });
-    t.PokazZaawansowanie();
+    t.PokazZaawansowanie(BezOkna());
     p.E().Akcja(QStringLiteral("InfoPanel1"))->trigger();
     p.E().MyszRuszona(g + 1, q + 1);
     QTest::qWait(300);

@@ -270,9 +270,9 @@ TEST(Uslugi, WithTheBoxTickedTheStartShowsNothingAndAShortSettingsFileKeepsTheBo
     TPlanistaUslug p(true);
     Tffpllosa& pl = *p.okna->Pllosa;
     pl.UstawWiecejNiePokazuj(true);
-    pl.PokazPomoc(false, true);
+    pl.PokazPomoc(BezOkna(), false, true);
     EXPECT_EQ(p.przewodnikow, 0);
-    pl.PokazPomoc(true, false);
+    pl.PokazPomoc(BezOkna(), true, false);
     EXPECT_EQ(p.przewodnikow, 1);
 
     // 'h' and an empty name: the box's byte is not there
@@ -283,6 +283,6 @@ TEST(Uslugi, WithTheBoxTickedTheStartShowsNothingAndAShortSettingsFileKeepsTheBo
     TKonfiguracja k;
     ASSERT_TRUE(pl.CzytajKonfiguracje(k));
     EXPECT_TRUE(pl.WiecejNiePokazuj());
-    pl.PokazPomoc(false, true);
+    pl.PokazPomoc(BezOkna(), false, true);
     EXPECT_EQ(p.przewodnikow, 1);
 }

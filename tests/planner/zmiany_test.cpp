@@ -310,7 +310,7 @@ const TZmiana kZmiany[] = {
     {"teams sheet closed",
      [](TPlanistaZmian& p) {
          NaModalnym([](QWidget* w) { w->close(); });
-         p.Okna->Uczelnia->Zesp->Pokaz(0);
+         p.Okna->Uczelnia->Zesp->Pokaz(BezOkna(), 0);
      }},
     {"curriculum: hours typed into a cell",
      [](TPlanistaZmian& p) {

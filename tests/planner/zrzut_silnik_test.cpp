@@ -101,7 +101,7 @@ TEST(Zrzut, TheEngineWindowsOnTheSamplePlan)
             Obraz(w, QStringLiteral("opcje-%1").arg(strona + 1));
             o.Button2->click();
         });
-        o.Pokaz(-1);
+        o.Pokaz(BezOkna(), -1);
     }
     ZatrzymajObserwatory();
     sesja.Model.Prog.Zmieniony = false;

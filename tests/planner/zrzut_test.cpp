@@ -240,7 +240,7 @@ TEST(Zrzut, TheToolDialogsAndTheHelpWindow)
         Zapisz(w, QStringLiteral("ograniczenia"));
         w->close();
     });
-    n.Pokaz();
+    n.Pokaz(BezOkna());
 
     OtworzPomoc(kKontekstSpisuTresci);
     okna.Pomoc->resize(760, 600);

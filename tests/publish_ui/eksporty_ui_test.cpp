@@ -2,6 +2,7 @@
 // and write equals what the core builds, their settings go back where the
 // plan keeps them, and every refusal or failure is said once.
 #include "tests/support/instytucja.h"
+#include "tests/support/modalne.h"
 
 #include "publish/arkuszkalk.h"
 #include "controls/core/celledimodel.h"
@@ -161,7 +162,7 @@ TEST(SheetWizard, SettingsComeFromTheBlockAndGoBackOnClosing)
         okno.RadioGroup1->Przycisk(2)->click();
         okno.Button3->click();
     });
-    EXPECT_TRUE(okno.Pokaz(kExcelGrupy));
+    EXPECT_TRUE(okno.Pokaz(BezOkna(), kExcelGrupy));
     const TStanExcela& st = s.sesja.Okna.Excel;
     EXPECT_EQ(st.Zrodlo, kExcelGrupy);
     EXPECT_EQ(st.MarginesLewy, 25);
@@ -236,7 +237,7 @@ TEST(XmlDialog, WritesTheCoresFileAndKeepsTheSettingsInThePlan)
         okno.Button1->click();
         okno.Button2->click();
     });
-    okno.Pokaz();
+    okno.Pokaz(BezOkna());
     const TUstawieniaXml u = UstawieniaXml(s.sesja.Model.Opcje, s.sesja.Okna.PlXml);
     EXPECT_EQ(u.PlanDla, kXmlNauczyciele);
     EXPECT_EQ(u.Kodowanie, 1);
@@ -253,7 +254,7 @@ TEST(XmlDialog, ClosingWithoutAChangeLeavesThePlanUnmodified)
     const auto przed = s.sesja.Model.Opcje.XmlPrzelaczniki;
     Tffplxml okno(s.sesja);
     NaModalnym([&](QWidget*) { okno.Button2->click(); });
-    okno.Pokaz();
+    okno.Pokaz(BezOkna());
     EXPECT_FALSE(s.sesja.Zmieniony());
     EXPECT_EQ(s.sesja.Model.Opcje.XmlPrzelaczniki, przed);
 }

@@ -1,5 +1,6 @@
 // The web export dialogs: what they show, what they write, how they report.
 #include "tests/publish_ui/dialogi.h"
+#include "tests/support/modalne.h"
 
 #include "model/blad.h"
 #include "controls/core/celledimodel.h"
@@ -111,7 +112,7 @@ TEST(HtmlDialog, WritesThePageOfTheGridWithTheTypedTextsInCrLf)
         zapisano = d.Button3Click();
         QTest::keyClick(&d, Qt::Key_Escape);
     });
-    d.Pokaz(s.siatka, QStringLiteral("Plan grupy"), QStringLiteral("<b>Wstęp</b>"), true);
+    d.Pokaz(BezOkna(), s.siatka, QStringLiteral("Plan grupy"), QStringLiteral("<b>Wstęp</b>"), true);
     ASSERT_TRUE(zapisano) << d.OstatniBlad.toStdString();
     EXPECT_FALSE(d.isVisible());
     const std::string t = Czytaj(plik);
@@ -141,7 +142,7 @@ TEST(PublicationDialog, PublishesTheKindAndLeavesItsTablesInTheWritersDialog)
         EXPECT_TRUE(d.Button1Click()) << d.OstatniBlad.toStdString();
         d.reject();
     });
-    EXPECT_TRUE(d.Pokaz(kPublGrupy));
+    EXPECT_TRUE(d.Pokaz(BezOkna(), kPublGrupy));
     EXPECT_EQ(QDir(s.folder.path()).entryList(QDir::Files),
               (QStringList{"o1.html", "o2.html", "o3.html", "plan.html"}));
     EXPECT_NE(Czytaj(plik).find(">Łódź &amp; &lt;B&gt;</a></td></tr>\r\n"), std::string::npos);
@@ -320,7 +321,7 @@ TEST(PublicationDialog, FailuresComeInOneMessageNamingTheFiles)
         EXPECT_FALSE(d.Button1Click());
         d.reject();
     });
-    d.Pokaz(kPublGrupy);
+    d.Pokaz(BezOkna(), kPublGrupy);
     ASSERT_TRUE(komunikat);
     EXPECT_TRUE(komunikat->contains(s.Plik("o2.html"))) << komunikat->toStdString();
     EXPECT_TRUE(komunikat->contains(s.Plik("o3.html")));
@@ -350,7 +351,7 @@ TEST(CalendarDialog, PickersFollowThePlansDatesAndTheCallerNamesTheFiles)
             EXPECT_TRUE(d.isVisible());
             QTest::keyClick(&d, Qt::Key_Escape);
         });
-        EXPECT_FALSE(d.Pokaz(QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka));
+        EXPECT_FALSE(d.Pokaz(BezOkna(), QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka));
     }
     // opening and closing changes nothing of the plan
     EXPECT_EQ(zmian, 0);
@@ -365,7 +366,7 @@ TEST(CalendarDialog, PickersFollowThePlansDatesAndTheCallerNamesTheFiles)
         EXPECT_TRUE(d.Button1Click()) << d.OstatniBlad.toStdString();
         d.reject();
     });
-    EXPECT_TRUE(d.Pokaz(QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka));
+    EXPECT_TRUE(d.Pokaz(BezOkna(), QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka));
     EXPECT_EQ(QDir(s.folder.path()).entryList(QDir::Files),
               (QStringList{"kalendarze.html", "o1.ics", "o2.ics", "o3.ics"}));
     EXPECT_NE(Czytaj(s.Plik("o1.ics")).find("DTSTART;TZID=Europe/Warsaw:20251006T080000"), std::string::npos);
@@ -387,7 +388,7 @@ TEST(CalendarDialog, WithoutAStoredDateThePickersShowTheWeeksFirstDayAndATypedDa
         EXPECT_EQ(d.DateTimePicker2->date(), QDate(2027, 1, 18));
         d.reject();
     });
-    d.Pokaz(QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka);
+    d.Pokaz(BezOkna(), QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka);
     // shown and closed untouched, the block still holds no date
     TStanOkien zapis;
     d.ZapiszStanOkna(zapis);
@@ -402,7 +403,7 @@ TEST(CalendarDialog, WithoutAStoredDateThePickersShowTheWeeksFirstDayAndATypedDa
         EXPECT_EQ(d.DateTimePicker1->date(), QDate(2027, 1, 31));
         d.reject();
     });
-    d.Pokaz(QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka);
+    d.Pokaz(BezOkna(), QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka);
     d.ZapiszStanOkna(zapis);
     EXPECT_EQ(DataZDni(zapis.ICalendar.PierwszyDzien), QDate(2027, 1, 31));
     EXPECT_LT(zapis.ICalendar.OstatniDzien, 1);
@@ -419,7 +420,7 @@ TEST(CalendarDialog, WithoutAStoredDateThePickersShowTheWeeksFirstDayAndATypedDa
         EXPECT_EQ(drugi.DateTimePicker2->date(), QDate(2027, 6, 25));
         drugi.reject();
     });
-    drugi.Pokaz(QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka);
+    drugi.Pokaz(BezOkna(), QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka);
 }
 
 TEST(CalendarDialog, ABadLabelShowsTheDayAndTheLabelThenMessage34)
@@ -434,7 +435,7 @@ TEST(CalendarDialog, ABadLabelShowsTheDayAndTheLabelThenMessage34)
         EXPECT_FALSE(d.Button1Click());
         d.reject();
     });
-    EXPECT_FALSE(d.Pokaz(QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka));
+    EXPECT_FALSE(d.Pokaz(BezOkna(), QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka));
     ASSERT_TRUE(komunikat);
     EXPECT_TRUE(komunikat->startsWith(QStringLiteral("Niewłaściwy format godziny: Poniedziałek")))
         << komunikat->toStdString();
@@ -461,11 +462,12 @@ TEST(SaveDialogs, EveryExportAsksBeforeABareNameReplacesItsFile)
     };
     const Przypadek przypadki[] = {
         {"html", &html, "plan.html", [&] { html.Button3Click(); },
-         [&] { html.Pokaz(s.siatka, QStringLiteral("Plan"), QString(), true); }},
-        {"publication", &plhtml, "plan.html", [&] { plhtml.Button1Click(); }, [&] { plhtml.Pokaz(kPublGrupy); }},
+         [&] { html.Pokaz(BezOkna(), s.siatka, QStringLiteral("Plan"), QString(), true); }},
+        {"publication", &plhtml, "plan.html", [&] { plhtml.Button1Click(); },
+         [&] { plhtml.Pokaz(BezOkna(), kPublGrupy); }},
         {"calendar", &ical, "plan.html", [&] { ical.Button1Click(); },
-         [&] { ical.Pokaz(QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka); }},
-        {"xml", &xml, "plan.xml", [&] { xml.Button1->click(); }, [&] { xml.Pokaz(); }},
+         [&] { ical.Pokaz(BezOkna(), QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), s.siatka); }},
+        {"xml", &xml, "plan.xml", [&] { xml.Button1->click(); }, [&] { xml.Pokaz(BezOkna()); }},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);

@@ -60,3 +60,11 @@ inline void NaModalnym(std::function<void(QWidget*)> akcja, int ms = 5000)
 {
     NaModalnym(std::move(akcja), nullptr, ms);
 }
+
+// The opener of a dialog a test shows with no window of the program behind
+// it: a window never shown, so the dialog keeps the parent it has.
+inline const QWidget& BezOkna()
+{
+    static QWidget* const okno = new QWidget;
+    return *okno;
+}
