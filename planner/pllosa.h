@@ -11,7 +11,6 @@
 #include <QString>
 
 class TSesja;
-class QFileDialog;
 class QWidget;
 class Tffintro;
 

@@ -5,6 +5,7 @@
 
 #include "controls/celledi.h"
 #include "viewer/core/konfiguracjaprzegladarki.h"
+#include "tests/support/dialogpliku.h"
 #include "tests/support/modele.h"
 #include "plan/siatkiokien.h"
 #include "plan/zapis/zapisplanu.h"
@@ -127,6 +128,28 @@ TEST(OknoPrzegladarki, TheRememberedPlanOpensAndReadingAnotherOneReplacesIt)
     ASSERT_TRUE(CzytajKonfiguracjePrzegladarki(s.Konfiguracja(), k));
     EXPECT_EQ(k.PlikPlanu, inny);
     EXPECT_EQ(k.Menu.Uklad.Szerokosci.size(), static_cast<std::size_t>(s.M().Oddzialy.Ile() + 1));
+}
+
+// The open dialog itself (the tests answer it through a hook elsewhere): plan
+// files and every file, starting at the plan shown, else in Documents.
+TEST(OknoPrzegladarki, TheOpenDialogOffersPlanFilesAndStartsAtThePlanShownElseInDocuments)
+{
+    TStanowiskoPrzegladarki s;
+    s.Okna->Losa->WybierzPlik = nullptr;
+    const QString plan = s.Sciezka(QStringLiteral("przyklad.pln"));
+    ASSERT_TRUE(QFile::copy(PlikPrzykladu(), plan));
+    const QString poczatek = QStringLiteral("OpenDialog1|Odczyt pliku planu lekcji|Pliki Planu Lekcji (*.pln);;"
+                                            "Wszystkie pliki (*.*)|pln|open existing own|");
+    s.Menu().show();
+    for (const QString& biezacy : {QString(), plan}) {
+        s.Okna->Losa->NazwaPliku = biezacy;
+        const auto opis = OpiszDialogPliku();
+        s.Menu().Akcja(TPolecenieVmenu::Odczytaj)->trigger();
+        EXPECT_EQ(*opis, poczatek + (biezacy.isEmpty() ? QDir(s.Dokumenty).absolutePath() + QLatin1Char('|')
+                                                       : s.Folder.path() + QStringLiteral("|przyklad.pln")));
+        EXPECT_EQ(s.Okna->Losa->NazwaPliku, biezacy);
+    }
+    EXPECT_TRUE(ZarejestrowaneBledy().empty());
 }
 
 TEST(OknoPrzegladarki, APlanNamedOnTheCommandLineOpensWithoutSettings)
