@@ -6,7 +6,6 @@
 #include "plan/plik.h"
 #include "plan/zapis/zapisplanu.h"
 #include "gui/sesja.h"
-#include "gui/przynaleznosc.h"
 
 #include <QApplication>
 
