@@ -96,8 +96,18 @@ public:
     void PrzelaczOknoPomocnicze(TRodzajPomocniczego rodzaj);
 
     // ---- what other windows supply ----
-    // A companion window of kind 1..10 (null withdraws it).
-    void UstawOknoPomocnicze(int rodzaj, IOknoPomocnicze* okno);
+    // The companion window of a kind (null withdraws it).
+    void UstawOknoPomocnicze(TRodzajPomocniczego rodzaj, IOknoPomocnicze* okno);
+    // A companion window of kind `wywolujacy` (a TRodzajPomocniczego number,
+    // -1 for none) moves the cursor to data cell (x, y); the refresh that
+    // follows leaves that window alone.
+    void UstawKursorZPomocniczego(int wywolujacy, int x, int y);
+    // The companion's window closed: its button goes up; true when it was
+    // down. The menu item follows at the next refresh, or here with `menu`.
+    bool ZwolnijPomocnicze(TRodzajPomocniczego rodzaj, bool menu = false);
+    // The finishing tool closed: its button goes up, the companions follow
+    // and the "Auto" box comes back.
+    void PoZamknieciuDogrywki();
     // A window another part of the program provides, by the command that
     // opens it: Wsad (accepted = place the batch), Automat, Najlepsze,
     // Zaawansowanie, PodsumowanieOddzialow, PodsumowanieNauczycieli, Opcje
@@ -183,7 +193,7 @@ private:
     std::map<TPolecenieEdytora, std::function<bool()>> zewnetrzne_;
     TEdytorRetuszu edytorRetuszu_;
     TInfoPanel infoPanel_;
-    std::array<IOknoPomocnicze*, kOkienPomocniczych> okna_{};
+    TRejestrPomocniczych okna_;
     std::array<QAction*, kOkienPomocniczych> menuPomocnicze_{};
     QActionGroup* grupaKolorow_ = nullptr;
     TStanPlanu stan_;

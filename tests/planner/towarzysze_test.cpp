@@ -550,7 +550,7 @@ namespace {
 // A companion window that counts how often the editor shows it.
 struct TLicznikPokazan : IOknoPomocnicze {
     int Pokazan = 0;
-    void Pokaz(int, int) override { ++Pokazan; }
+    void Pokaz(const TKursorPomocniczych&) override { ++Pokazan; }
     void Zamknij() override {}
 };
 
@@ -570,7 +570,7 @@ TEST(Towarzysze, EachStepOfTheEditorRefreshesEveryOpenCompanionOnce)
     p.sesja.Cofanie.Inicjuj(1, 5, p.Folder.path().toStdString(), "", "pln", true, p.okna->Pllosa.get());
     std::array<TLicznikPokazan, kOkienPomocniczych> liczniki;
     for (int r = 1; r <= kOkienPomocniczych; ++r) {
-        e.UstawOknoPomocnicze(r, &liczniki[static_cast<std::size_t>(r - 1)]);
+        e.UstawOknoPomocnicze(static_cast<TRodzajPomocniczego>(r), &liczniki[static_cast<std::size_t>(r - 1)]);
         e.Pomocnicze[static_cast<std::size_t>(r - 1)]->setChecked(true);
     }
     // named plainly: clang 14 cannot capture a structured binding in a lambda
@@ -626,5 +626,5 @@ TEST(Towarzysze, EachStepOfTheEditorRefreshesEveryOpenCompanionOnce)
             EXPECT_EQ(liczniki[static_cast<std::size_t>(r - 1)].Pokazan, r == k.wywolujacy ? 0 : 1) << "kind " << r;
     }
     for (int r = 1; r <= kOkienPomocniczych; ++r)
-        e.UstawOknoPomocnicze(r, nullptr);
+        e.UstawOknoPomocnicze(static_cast<TRodzajPomocniczego>(r), nullptr);
 }
