@@ -170,6 +170,44 @@ TEST(Towarzysze, KeysOpenAndCloseTheirWindowsWhichFollowTheCursor)
     EXPECT_FALSE(p.E().Pomocnicze[2]->isChecked());
 }
 
+// A companion window closed by itself lets its button up; an assignment view
+// takes its menu item along at once, the others leave it to the editor's
+// next refresh.
+TEST(Towarzysze, ACompanionClosedByItselfLetsItsButtonUp)
+{
+    TPlanista p;
+    p.OtworzPrzyklad();
+    const std::pair<int, int> oczko = p.ZajeteOczko();
+    p.Kursor(oczko.first, oczko.second);
+    struct Przypadek {
+        Qt::Key klawisz;
+        QWidget* okno;
+        const char* przycisk;
+        const char* menu;
+        bool menuOdRazu;
+    };
+    const Przypadek przypadki[] = {
+        {Qt::Key_3, p.T().DyspNaucz.get(), "SmallButton3", "MikroplanNaucz", false},
+        {Qt::Key_A, p.okna->Program->MprzydzNaucz.get(), "SpeedButton11", "MprzydzNaucz", true},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.menu);
+        QTest::keyClick(p.E().CellEdi1, c.klawisz);
+        ASSERT_TRUE(c.okno->isVisible());
+        QAction* menu = p.E().Akcja(QString::fromLatin1(c.menu));
+        auto* przycisk = p.E().findChild<QToolButton*>(QString::fromLatin1(c.przycisk));
+        ASSERT_NE(przycisk, nullptr);
+        ASSERT_TRUE(menu->isChecked());
+        c.okno->close();
+        EXPECT_FALSE(przycisk->isChecked());
+        EXPECT_EQ(menu->isChecked(), !c.menuOdRazu);
+        // the next refresh follows the button and does not open the window again
+        QTest::keyClick(p.E().CellEdi1, Qt::Key_Down);
+        EXPECT_FALSE(menu->isChecked());
+        EXPECT_FALSE(c.okno->isVisible());
+    }
+}
+
 // Opened the first time in a run, each sheet shows the teacher (room) and
 // slot of the editor's cursor, though the layout record its block brought
 // (the form's 5 x 5 cells in the sample, applied as the sheet first shows)
