@@ -143,9 +143,9 @@ public:
     // Whether the last body cell built is shown as a retouch.
     bool BylRetusz = false;
     // The companion window that has just moved the cursor (kind), -1 = none.
-    int OknoWywolujace = -1;
+    int OknoWywolujace() const { return oknoWywolujace_; }
     // The finishing tool has disabled the "Auto" box.
-    bool AutoZablokowane = false;
+    bool AutoZablokowane() const { return autoZablokowane_; }
 
     const TPolecenia<TPolecenieEdytora>& Polecenia() const { return *polecenia_; }
     // The action of that object name (tests find items by name).
@@ -200,6 +200,8 @@ private:
     int fixedCols_ = 2;
     int fixedRows_ = 2;
     int obserwator_ = 0;
+    int oknoWywolujace_ = -1;
+    bool autoZablokowane_ = false;
     bool wstrzymane_ = false;
     bool zalegle_ = false;
 };

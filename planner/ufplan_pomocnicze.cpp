@@ -53,10 +53,10 @@ void Tffplan::UstawOknoPomocnicze(TRodzajPomocniczego rodzaj, IOknoPomocnicze* o
 
 void Tffplan::UstawKursorZPomocniczego(int wywolujacy, int x, int y)
 {
-    OknoWywolujace = wywolujacy;
+    oknoWywolujace_ = wywolujacy;
     CellEdi1->UstawKursor(x, y);
     // a cursor that did not move brings no refresh to reset the field
-    OknoWywolujace = -1;
+    oknoWywolujace_ = -1;
 }
 
 bool Tffplan::ZwolnijPomocnicze(TRodzajPomocniczego rodzaj, bool menu)
@@ -76,9 +76,9 @@ void Tffplan::PoZamknieciuDogrywki()
         return;
     OdswiezOknaPomocnicze();
     // the refresh leaves a cursor on a header alone: the box comes back all the same
-    if (AutoZablokowane) {
+    if (autoZablokowane_) {
         CheckBox1->setEnabled(true);
-        AutoZablokowane = false;
+        autoZablokowane_ = false;
     }
 }
 
@@ -132,7 +132,7 @@ void Tffplan::OdswiezOknaPomocnicze()
         return;
     }
     auto wcisniety = [this](R r) { return Pomocnicze[IndeksPomocniczego(r)]->isChecked(); };
-    auto wywolujace = [this](R r) { return OknoWywolujace == NumerPomocniczego(r); };
+    auto wywolujace = [this](R r) { return oknoWywolujace_ == NumerPomocniczego(r); };
     auto zamknij = [this](R r) {
         if (okna_[r])
             okna_[r]->Zamknij();
@@ -174,15 +174,15 @@ void Tffplan::OdswiezOknaPomocnicze()
         else
             zamknij(R::Oczko);
         if (!wcisniety(R::Dogrywka)) {
-            if (AutoZablokowane) {
+            if (autoZablokowane_) {
                 CheckBox1->setEnabled(true);
-                AutoZablokowane = false;
+                autoZablokowane_ = false;
             }
             zamknij(R::Dogrywka);
         } else {
-            if (!AutoZablokowane) {
+            if (!autoZablokowane_) {
                 CheckBox1->setEnabled(false);
-                AutoZablokowane = true;
+                autoZablokowane_ = true;
             }
             if (!wywolujace(R::Dogrywka))
                 pokaz(R::Dogrywka, k);
@@ -204,7 +204,7 @@ void Tffplan::OdswiezOknaPomocnicze()
         else
             zamknij(R::PrzydzialNauczyciela);
     }
-    OknoWywolujace = -1;
+    oknoWywolujace_ = -1;
     for (int i = 0; i < kOkienPomocniczych; ++i)
         menuPomocnicze_[static_cast<std::size_t>(i)]->setChecked(Pomocnicze[static_cast<std::size_t>(i)]->isChecked());
     // a window opened here would keep the keys the user goes on typing

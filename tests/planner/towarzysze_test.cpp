@@ -323,7 +323,7 @@ TEST(Towarzysze, AClickInAMicroPlanMovesTheEditorAndTheMicroPlanDoesNotJumpBack)
     EXPECT_EQ(p.E().CellEdi1->Kurx(), tabela.Wpis(cel, 0) + 1);
     EXPECT_EQ(p.E().CellEdi1->Kury(), p.M().Dni.NaWzgledny(cel) + 1);
     EXPECT_EQ(d.Encja(), t);
-    EXPECT_EQ(p.E().OknoWywolujace, -1);
+    EXPECT_EQ(p.E().OknoWywolujace(), -1);
 
     // a locked micro-plan keeps its teacher as the editor moves on
     d.CheckBox2->click();
