@@ -7,6 +7,7 @@
 #include "controls/przycisk.h"
 #include "controls/rysowanie.h"
 #include "model/strumien.h"
+#include "gui/polozenie.h"
 #include "gui/przynaleznosc.h"
 
 #include <QCheckBox>
@@ -124,7 +125,7 @@ Tffintro::Tffintro(QWidget* parent) : QDialog(parent)
         const QRect r = e->availableGeometry();
         resize(std::max(kOdPrawejAdresu + 2 * kOdstep, r.width() - kMarginesEkranu),
                std::max(kWysokoscPanelu + 4 * kOdstep, r.height() - kMarginesEkranu));
-        move(r.center() - rect().center());
+        NaSrodekEkranu(this, TSrodkowane::Wnetrze, e);
     }
     Rozmiesc();
 }

@@ -6,22 +6,36 @@
 // window hosts five of them by the same kinds (2, 3, 4, 7, 8;
 // Tfvmenu::UstawOknoPomocnicze).
 //
-// What Pokaz gets, by kind:
-//   1 free rooms            (slot, -)
-//   2 group micro-plan      (group, slot)
-//   3 teacher micro-plan    (teacher of the cursor cell or 1000, slot)
-//   4 room micro-plan       (room of the cell's first entry or 1000, slot)
-//   5 cell entries          (slot, group)
-//   6 finishing tool        (group, slot)
-//   7 teachers' sheet       (slot, teacher), (0, 0) without a teacher
-//   8 rooms' sheet          (slot, room), (0, 0) for an empty cell
-//   9 group assignment      (group, -)
-//  10 teacher assignment    (teacher of the cursor cell, -)
+// Each kind reads of the cursor cell what it shows:
+//   1 free rooms            slot
+//   2 group micro-plan      group, slot
+//   3 teacher micro-plan    teacher, slot
+//   4 room micro-plan       room, slot
+//   5 cell entries          group, slot
+//   6 finishing tool        group, slot
+//   7 teachers' sheet       slot, teacher (the editor gives slot 0 and
+//                           teacher 0 for a cell without a teacher)
+//   8 rooms' sheet          slot, room (slot 0 and room 0 for an empty cell)
+//   9 group assignment      group
+//  10 teacher assignment    teacher
+
+#include "model/stale.h"
+
+#include <array>
+#include <cstddef>
+
+// The cursor cell a companion window is shown for.
+struct TKursorPomocniczych {
+    int Grupa = kBrakIndeksu;       // the cursor column's group
+    int Moment = 0;                 // absolute slot
+    int Nauczyciel = kBrakIndeksu;  // teacher of the cell, kBrakIndeksu for none
+    int Sala = kBrakIndeksu;        // room of the cell's first entry, kBrakIndeksu for none
+};
 
 class IOknoPomocnicze {
 public:
     virtual ~IOknoPomocnicze() = default;
-    virtual void Pokaz(int a, int b) = 0;
+    virtual void Pokaz(const TKursorPomocniczych& k) = 0;
     virtual void Zamknij() = 0;
 };
 
@@ -42,3 +56,14 @@ enum class TRodzajPomocniczego {
 };
 
 constexpr int NumerPomocniczego(TRodzajPomocniczego r) { return static_cast<int>(r); }
+
+// The companion windows registered by kind; null for a kind without one.
+class TRejestrPomocniczych {
+public:
+    void Ustaw(TRodzajPomocniczego r, IOknoPomocnicze* okno) { okna_[Indeks(r)] = okno; }
+    IOknoPomocnicze* operator[](TRodzajPomocniczego r) const { return okna_[Indeks(r)]; }
+
+private:
+    static std::size_t Indeks(TRodzajPomocniczego r) { return static_cast<std::size_t>(NumerPomocniczego(r) - 1); }
+    std::array<IOknoPomocnicze*, kOkienPomocniczych> okna_{};
+};

@@ -56,8 +56,7 @@ void TOknoSiatki::ZapiszStanOkna(TStanOkien& st)
     if (oczekuje_)
         return;
     if (TPolozenie* p = PolozenieBloku(st, blok_))
-        if (okno_.isVisible() || okno_.testAttribute(Qt::WA_WState_ExplicitShowHide))
-            *p = PolozenieOkna(&okno_);
+        ZbierzPolozenie(&okno_, *p);
     if (TUkladSiatki* u = UkladBloku(st, blok_))
         *u = CellEdi1->DajUklad();
 }

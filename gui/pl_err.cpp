@@ -2,6 +2,7 @@
 
 #include "model/cp1250.h"
 #include "gui/fpomoc.h"
+#include "gui/polozenie.h"
 #include "gui/przynaleznosc.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -113,11 +113,7 @@ void Tffpl_err::mousePressEvent(QMouseEvent* e)
 void Tffpl_err::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        QRect r = frameGeometry();
-        r.moveCenter(ekran->availableGeometry().center());
-        move(r.topLeft());
-    }
+    NaSrodekEkranu(this, TSrodkowane::Ramka, screen());
 }
 
 void TKlepsydraOkien::Wlacz() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }

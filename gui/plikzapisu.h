@@ -1,6 +1,7 @@
 #pragma once
-// The save-file question of both programs: every export and the print to a
-// PDF file ask it.
+// The file dialogs of both programs: the save-file question that every
+// export and the print to a PDF file ask, and the plan file's open and save
+// dialogs.
 //
 // The library's own dialog is used with the form's filter and its default
 // suffix, so that a bare name the user types becomes NAME.suffix before the
@@ -18,3 +19,14 @@ class QWidget;
 // folder or a bare name.
 QString PlikDoZapisu(QWidget* rodzic, const QString& tytul, const QString& filtr, const QString& przyrostek,
                      const QString& poczatkowy = {});
+
+// The plan file's dialogs: the library's own, for "*.pln" files (the open
+// dialog offers every file as well), with a name typed without a suffix
+// given ".pln" unless `przyrostek` is false. The dialog starts at the file
+// `biezacy` (a name in a folder), or in `folder` when there is none; it
+// belongs to `otwierajacy` while shown (gui/przynaleznosc.h), and a caller's
+// hourglass gives way to the arrow meanwhile. The chosen file as the file
+// system gave it; empty when cancelled.
+enum class TDialogPlanu { Odczyt, Zapis };
+QString PlikPlanu(QWidget* otwierajacy, TDialogPlanu rodzaj, const QString& tytul, const QString& biezacy,
+                  const QString& folder, bool przyrostek = true);

@@ -222,9 +222,7 @@ private:
     {
         const QWidget* wzgledem = okno_.parentWidget() ? okno_.parentWidget()->window() : &okno_;
         const TPolozenie a = ObszarEkranu(Polozenie(wzgledem->frameGeometry()));
-        QRect r(QPoint(0, 0), rozmiar);
-        r.moveCenter(Prostokat(a).center());
-        return r;
+        return QRect(RogNaSrodku(rozmiar, Prostokat(a)), rozmiar);
     }
 
     // Seeks the frame `ramka`; for a place or the middle, `ramka` holds the
@@ -405,13 +403,19 @@ TPolozenie PolozenieOkna(const QWidget* okno)
     return Polozenie(okno->frameGeometry());
 }
 
+void ZbierzPolozenie(const QWidget* okno, TPolozenie& p)
+{
+    if (okno->isVisible() || okno->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        p = PolozenieOkna(okno);
+}
+
 TPolozenie PolozenieDomyslne(const QWidget* okno)
 {
     const QSize rozmiar = okno->frameGeometry().size();
     const QScreen* ekran = okno->screen() ? okno->screen() : QGuiApplication::primaryScreen();
     QRect r(QPoint(0, 0), rozmiar);
     if (ekran)
-        r.moveCenter(ekran->availableGeometry().center());
+        r.moveTopLeft(RogNaSrodku(rozmiar, ekran->availableGeometry()));
     return TPolozenie{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
@@ -435,6 +439,23 @@ void SrodkiemEkranu(QWidget* okno)
 {
     if (okno)
         TStraznikRamki::Dla(*okno).Srodkuj();
+}
+
+QPoint RogNaSrodku(const QSize& rozmiar, const QRect& obszar)
+{
+    QRect r(QPoint(0, 0), rozmiar);
+    r.moveCenter(obszar.center());
+    return r.topLeft();
+}
+
+void NaSrodekEkranu(QWidget* okno, TSrodkowane co, const QScreen* ekran)
+{
+    if (!ekran)
+        ekran = QGuiApplication::primaryScreen();
+    if (!okno || !ekran)
+        return;
+    const QSize rozmiar = co == TSrodkowane::Ramka ? okno->frameGeometry().size() : okno->size();
+    okno->move(RogNaSrodku(rozmiar, ekran->availableGeometry()));
 }
 
 namespace {

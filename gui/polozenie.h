@@ -18,6 +18,10 @@
 
 #include "model/strumien.h"
 
+class QPoint;
+class QRect;
+class QScreen;
+class QSize;
 class QWidget;
 
 // The rectangle of the whole desktop (all screens).
@@ -35,6 +39,10 @@ TPolozenie ObszarEkranu(const TPolozenie& ramka);
 // The window's frame rectangle in screen pixels: the record applied to it
 // while the window manager has not framed the window yet.
 TPolozenie PolozenieOkna(const QWidget* okno);
+// Writes the window's frame into a stored record once the window has been
+// shown (or hidden on purpose): the record of a window never shown in the
+// run stays as it is, as read or as its default.
+void ZbierzPolozenie(const QWidget* okno, TPolozenie& p);
 // Where a window that was never shown starts: its size as its form sets it,
 // centred in the free area of its screen.
 TPolozenie PolozenieDomyslne(const QWidget* okno);
@@ -49,6 +57,19 @@ void PilnujEkranu(QWidget* okno);
 // Every showing of the window centres its frame on the free area of the
 // screen its opener is on.
 void SrodkiemEkranu(QWidget* okno);
+
+// The corner of a rectangle of size `rozmiar` centred in `obszar`, halves
+// rounded as Qt rounds a rectangle's centre: every window the programs
+// centre is centred by it.
+QPoint RogNaSrodku(const QSize& rozmiar, const QRect& obszar);
+// What a window moved to the middle of a screen at once is centred by: its
+// frame as far as it is known now (none before the window was first
+// framed), or its client area, the frame's corner then standing where the
+// client area's would (the frame reaching further right and down).
+enum class TSrodkowane { Ramka, Wnetrze };
+// Moves the window now to the middle of the free area of `ekran` (the
+// primary screen when null); nothing without a screen.
+void NaSrodekEkranu(QWidget* okno, TSrodkowane co, const QScreen* ekran = nullptr);
 // A window that never had a place (no bounds were stored for it) and is not
 // modal opens where it covers none of the program's windows, nearest the
 // largest one that does not stay on top, else cascaded from the last window

@@ -35,22 +35,36 @@ public:
     virtual void UstawKursorPlanu(const TKursorPlanu& k) = 0;
 };
 
-// What a change touched, as the windows that observe the plan need it.
+// What a change touched, in the plan's own terms. Every view that shows the
+// plan observes the notice and repaints what it shows of the change; the
+// window that made it has shown it on its own grid already.
 struct TZakresZmiany {
     enum TRodzaj {
-        // The plan's data: the window that changed it has shown the change.
+        // Nothing the other views show: the window that made the change has
+        // shown it.
         Dane,
-        // The plan editor's data cell (X, Y): the editor repaints it.
-        Oczko,
-        // Any cells of the plan: the editor repaints every cell.
-        Siatka,
-        // The plan at the editor's cursor, by the editor's own command: its
-        // companion windows follow.
+        // Student groups at slots (Oczka: group, absolute slot).
+        Grupy,
+        // Teachers at slots (Oczka: teacher, absolute slot).
+        Nauczyciele,
+        // Rooms at slots (Oczka: room, absolute slot).
+        Sale,
+        // Any cells of the plan.
+        Plan,
+        // The plan at the plan editor's cursor, by the editor's own command:
+        // its companion windows follow.
         Kursor,
     };
+    // One resource at one slot.
+    struct TOczko {
+        int Encja = -1;
+        int Moment = -1;
+        bool operator==(const TOczko&) const = default;
+    };
     TRodzaj Rodzaj = Dane;
-    int X = -1;
-    int Y = -1;
+    std::vector<TOczko> Oczka;
+
+    static TZakresZmiany Grupa(int grupa, int moment) { return {Grupy, {{grupa, moment}}}; }
 };
 
 class TSesja {
@@ -117,7 +131,7 @@ public:
     // Puts the editor's cursor there when the editor is visible.
     void UstawKursorPlanu(const TKursorPlanu& k);
 
-    // An observer of the changes (the plan editor); the id withdraws it.
+    // An observer of the changes (a view of the plan); the id withdraws it.
     using TObserwator = std::function<void(const TZakresZmiany&)>;
     int Obserwuj(TObserwator f);
     void PrzestanObserwowac(int id);
@@ -128,4 +142,17 @@ private:
     TRejestrOkien rejestr_;
     std::vector<std::pair<int, TObserwator>> obserwatorzy_;
     int nastepnyObserwator_ = 0;
+};
+
+// An observer of the session's changes for the life of its holder.
+class TObserwacja {
+public:
+    TObserwacja(TSesja& s, TSesja::TObserwator f) : s_(s), id_(s.Obserwuj(std::move(f))) {}
+    ~TObserwacja() { s_.PrzestanObserwowac(id_); }
+    TObserwacja(const TObserwacja&) = delete;
+    TObserwacja& operator=(const TObserwacja&) = delete;
+
+private:
+    TSesja& s_;
+    int id_;
 };

@@ -6,12 +6,12 @@
 #include "planner/kroki.h"
 #include "controls/poledaty.h"
 #include "gui/sesja.h"
+#include "gui/plikzapisu.h"
 #include "gui/przynaleznosc.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -177,17 +177,12 @@ bool Tffnalozenieograniczen::Pokaz(const QWidget& otwierajacy)
 
 void Tffnalozenieograniczen::Button1Click()
 {
-    QFileDialog d(this);
-    d.setObjectName(QStringLiteral("OpenDialog1"));
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setWindowTitle(QStringLiteral("Odczyt pliku planu lekcji - podstawy pod nowy plan"));
-    d.setAcceptMode(QFileDialog::AcceptOpen);
-    d.setFileMode(QFileDialog::ExistingFile);
-    d.setNameFilters({QStringLiteral("Pliki Planu Lekcji (*.pln)"), QStringLiteral("Wszystkie pliki (*.*)")});
-    d.setDirectory(sesja_.Model.Prog.Parametry.FolderDokumentow);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return;
-    Odczytaj(NazwaZDialogu(d.selectedFiles().constFirst()));
+    // a name typed without a suffix is taken as it stands
+    const QString plik =
+        PlikPlanu(this, TDialogPlanu::Odczyt, QStringLiteral("Odczyt pliku planu lekcji - podstawy pod nowy plan"),
+                  QString(), sesja_.Model.Prog.Parametry.FolderDokumentow, false);
+    if (!plik.isEmpty())
+        Odczytaj(plik);
 }
 
 void Tffnalozenieograniczen::Odczytaj(const QString& plik)

@@ -11,29 +11,18 @@
 #include "gui/sesja.h"
 #include "planner/ufplan.h"
 
-#include <QAction>
-#include <QToolButton>
-
 namespace {
 
-// The editor's companion kinds of the group's and the teacher's view.
-constexpr int kTowarzyszOddzialu = 9;
-constexpr int kTowarzyszNauczyciela = 10;
-
-// Releases the editor's companion button of a view that closed.
-void PuscPrzycisk(Tffplan& e, int rodzaj, const char* akcja)
-{
-    QToolButton* b = e.Pomocnicze[static_cast<std::size_t>(rodzaj - 1)];
-    if (!b->isChecked())
-        return;
-    b->setChecked(false);
-    if (QAction* a = e.Akcja(QString::fromLatin1(akcja)))
-        a->setChecked(false);
-}
+// The editor's companions of the group's and the teacher's view.
+constexpr TRodzajPomocniczego kTowarzyszOddzialu = TRodzajPomocniczego::PrzydzialGrupy;
+constexpr TRodzajPomocniczego kTowarzyszNauczyciela = TRodzajPomocniczego::PrzydzialNauczyciela;
 
 }  // namespace
 
-void TOknaProgramu::TTowarzysz::Pokaz(int osoba, int) { okno_.Pokaz(osoba, true, kBrakIndeksu, kBrakIndeksu); }
+void TOknaProgramu::TTowarzysz::Pokaz(const TKursorPomocniczych& k)
+{
+    okno_.Pokaz(osoba_ == TOsoba::Grupa ? k.Grupa : k.Nauczyciel, true, kBrakIndeksu, kBrakIndeksu);
+}
 
 void TOknaProgramu::TTowarzysz::Zamknij() { okno_.close(); }
 
@@ -74,12 +63,13 @@ TOknaProgramu::TOknaProgramu(TOknaPlanisty& okna) : okna_(okna)
         Podsumowanie->Pokaz(0, true, e.NauczycielKursora());
         return true;
     });
-    towarzyszOddz_ = std::make_unique<TTowarzysz>(*MprzydzOddz);
-    towarzyszNaucz_ = std::make_unique<TTowarzysz>(*MprzydzNaucz);
+    towarzyszOddz_ = std::make_unique<TTowarzysz>(*MprzydzOddz, TTowarzysz::TOsoba::Grupa);
+    towarzyszNaucz_ = std::make_unique<TTowarzysz>(*MprzydzNaucz, TTowarzysz::TOsoba::Nauczyciel);
     e.UstawOknoPomocnicze(kTowarzyszOddzialu, towarzyszOddz_.get());
     e.UstawOknoPomocnicze(kTowarzyszNauczyciela, towarzyszNaucz_.get());
-    MprzydzOddz->PoZamknieciu = [&e] { PuscPrzycisk(e, kTowarzyszOddzialu, "MprzydzOddz"); };
-    MprzydzNaucz->PoZamknieciu = [&e] { PuscPrzycisk(e, kTowarzyszNauczyciela, "MprzydzNaucz"); };
+    // a view that closed releases its button and menu item
+    MprzydzOddz->PoZamknieciu = [&e] { e.ZwolnijPomocnicze(kTowarzyszOddzialu, true); };
+    MprzydzNaucz->PoZamknieciu = [&e] { e.ZwolnijPomocnicze(kTowarzyszNauczyciela, true); };
 }
 
 TOknaProgramu::~TOknaProgramu()

@@ -41,12 +41,15 @@ private:
     // An assignment view as a companion of the plan editor.
     class TTowarzysz : public IOknoPomocnicze {
     public:
-        explicit TTowarzysz(Tffmprzydzuniwer& okno) : okno_(okno) {}
-        void Pokaz(int osoba, int) override;
+        // whose view: the cursor cell's group or its teacher
+        enum class TOsoba { Grupa, Nauczyciel };
+        TTowarzysz(Tffmprzydzuniwer& okno, TOsoba osoba) : okno_(okno), osoba_(osoba) {}
+        void Pokaz(const TKursorPomocniczych& k) override;
         void Zamknij() override;
 
     private:
         Tffmprzydzuniwer& okno_;
+        TOsoba osoba_;
     };
 
     TOknaPlanisty& okna_;

@@ -16,7 +16,6 @@
 #include "planner/ufplan.h"
 
 #include <QCheckBox>
-#include <QToolButton>
 
 #include <algorithm>
 #include <filesystem>
@@ -24,7 +23,7 @@
 
 namespace {
 
-constexpr int kRodzajDogrywki = 6;
+constexpr TRodzajPomocniczego kRodzajDogrywki = TRodzajPomocniczego::Dogrywka;
 
 // The undo store's private folder inside the temp folder, or none.
 std::optional<std::filesystem::path> FolderCofania(const TSesja& s)
@@ -37,7 +36,7 @@ std::optional<std::filesystem::path> FolderCofania(const TSesja& s)
 // The finishing tool as the editor's companion window of kind 6.
 struct TOknaSilnika::TDogrywkaPomocnicza : IOknoPomocnicze {
     explicit TDogrywkaPomocnicza(Tffkonc& k) : konc(k) {}
-    void Pokaz(int grupa, int moment) override { konc.PokazDlaGrupy(grupa, moment); }
+    void Pokaz(const TKursorPomocniczych& k) override { konc.PokazDlaGrupy(k.Grupa, k.Moment); }
     void Zamknij() override { konc.Zamknij(); }
     Tffkonc& konc;
 };
@@ -54,25 +53,10 @@ TOknaSilnika::TOknaSilnika(TOknaPlanisty& okna) : Okna(okna)
     // the finishing tool follows the editor's cursor while button 6 is down
     dogrywka_ = std::make_unique<TDogrywkaPomocnicza>(*Konc);
     edytor.UstawOknoPomocnicze(kRodzajDogrywki, dogrywka_.get());
-    Konc->PoZamknieciu = [&edytor] {
-        QToolButton* b = edytor.Pomocnicze[kRodzajDogrywki - 1];
-        if (!b->isChecked())
-            return;
-        b->setChecked(false);
-        edytor.OdswiezOknaPomocnicze();
-        // the refresh leaves a cursor on a header alone: the box comes back all the same
-        if (edytor.AutoZablokowane) {
-            edytor.CheckBox1->setEnabled(true);
-            edytor.AutoZablokowane = false;
-        }
-    };
+    Konc->PoZamknieciu = [&edytor] { edytor.PoZamknieciuDogrywki(); };
 
     Automat->PokazWsad = [this, &okna] { return okna.Wsad->Pokaz(*Automat); };
     Automat->ZapiszPlan = [&okna] { return okna.Pllosa->ZapiszPlan(okna.Pllosa->NazwaZapisu, false); };
-    Automat->OdswiezPlan = [&edytor] {
-        if (edytor.isVisible())
-            edytor.CellEdi1->OdswiezAll();
-    };
     edytor.UstawOkno(TPolecenieEdytora::Automat, [this, &edytor] {
         Automat->Pokaz(edytor);
         return true;

@@ -29,21 +29,20 @@
 #include "gui/sesja.h"
 #include "planner/ufplan.h"
 
-#include <QToolButton>
-
 #include <functional>
 
 namespace {
 
-// A companion window as the editor sees it: shown with the two numbers of
-// its kind, closed when its button goes up or the editor closes.
+// A companion window as the editor sees it: shown for the cursor cell,
+// closed when its button goes up or the editor closes.
 class TPomocnik : public IOknoPomocnicze {
 public:
-    TPomocnik(QWidget& okno, std::function<void(int, int)> pokaz, bool& zamykaEdytor)
+    using TPokaz = std::function<void(const TKursorPomocniczych&)>;
+    TPomocnik(QWidget& okno, TPokaz pokaz, bool& zamykaEdytor)
         : okno_(okno), pokaz_(std::move(pokaz)), zamykaEdytor_(zamykaEdytor)
     {
     }
-    void Pokaz(int a, int b) override { pokaz_(a, b); }
+    void Pokaz(const TKursorPomocniczych& k) override { pokaz_(k); }
     void Zamknij() override
     {
         if (!okno_.isVisible())
@@ -56,7 +55,7 @@ public:
 
 private:
     QWidget& okno_;
-    std::function<void(int, int)> pokaz_;
+    TPokaz pokaz_;
     bool& zamykaEdytor_;
 };
 
@@ -70,22 +69,11 @@ TOknaTowarzyszace::TOknaTowarzyszace(TOknaPlanisty& okna) : okna_(okna)
     // ---- what the windows ask of the editor ----
     Tow.Widok = &edytor.Widok();
     Tow.EdytorWidoczny = [&edytor] { return edytor.isVisible(); };
-    Tow.Skok = [&edytor](int x, int y, int wywolujacy) {
-        edytor.OknoWywolujace = wywolujacy;
-        edytor.CellEdi1->UstawKursor(x, y);
-        // a cursor that did not move brings no refresh to reset the field
-        edytor.OknoWywolujace = -1;
-    };
+    Tow.Skok = [&edytor](int x, int y, int wywolujacy) { edytor.UstawKursorZPomocniczego(wywolujacy, x, y); };
     Tow.Zwolnij = [this, &edytor](int rodzaj) {
         if (zamykaEdytor_ || rodzaj < 1 || rodzaj > kOkienPomocniczych)
             return;
-        edytor.Pomocnicze[static_cast<std::size_t>(rodzaj - 1)]->setChecked(false);
-    };
-    Tow.OdswiezEdytor = [&edytor](int x, int y) {
-        if (x < 0)
-            edytor.CellEdi1->OdswiezAll();
-        else
-            edytor.CellEdi1->OdswiezCell(x, y);
+        edytor.ZwolnijPomocnicze(static_cast<TRodzajPomocniczego>(rodzaj));
     };
 
     // ---- the windows, in the order of the plan file's blocks ----
@@ -109,18 +97,19 @@ TOknaTowarzyszace::TOknaTowarzyszace(TOknaPlanisty& okna) : okna_(okna)
     Zaawans = std::make_unique<Tffzaawans>(sesja, Tow);
 
     // ---- the editor's companion buttons ----
-    auto pomocnik = [this, &edytor](int rodzaj, QWidget& okno, std::function<void(int, int)> pokaz) {
-        auto& p = pomocnicze_[static_cast<std::size_t>(rodzaj - 1)];
-        p = std::make_unique<TPomocnik>(okno, std::move(pokaz), zamykaEdytor_);
-        edytor.UstawOknoPomocnicze(rodzaj, p.get());
+    using R = TRodzajPomocniczego;
+    using K = TKursorPomocniczych;
+    auto pomocnik = [this, &edytor](R rodzaj, QWidget& okno, TPomocnik::TPokaz pokaz) {
+        auto& p = pomocnicze_.emplace_back(rodzaj, std::make_unique<TPomocnik>(okno, std::move(pokaz), zamykaEdytor_));
+        edytor.UstawOknoPomocnicze(rodzaj, p.second.get());
     };
-    pomocnik(kTowWolneSale, *WolneSale, [this](int s, int) { WolneSale->Pokaz(s); });
-    pomocnik(kTowDyspOddz, *DyspOddz, [this](int g, int s) { DyspOddz->Pokaz(g, s); });
-    pomocnik(kTowDyspNaucz, *DyspNaucz, [this](int t, int s) { DyspNaucz->Pokaz(t, s); });
-    pomocnik(kTowDyspSala, *DyspSala, [this](int r, int s) { DyspSala->Pokaz(r, s); });
-    pomocnik(kTowLupa, *Lupa, [this](int s, int g) { Lupa->Pokaz(s, g); });
-    pomocnik(kTowPlanNaucz, *PlanNaucz, [this](int s, int t) { PlanNaucz->Pokaz(s, t); });
-    pomocnik(kTowPlanSal, *PlanSal, [this](int s, int r) { PlanSal->Pokaz(s, r); });
+    pomocnik(R::WolneSale, *WolneSale, [this](const K& k) { WolneSale->Pokaz(k.Moment); });
+    pomocnik(R::MikroplanGrupy, *DyspOddz, [this](const K& k) { DyspOddz->Pokaz(k.Grupa, k.Moment); });
+    pomocnik(R::MikroplanNauczyciela, *DyspNaucz, [this](const K& k) { DyspNaucz->Pokaz(k.Nauczyciel, k.Moment); });
+    pomocnik(R::MikroplanSali, *DyspSala, [this](const K& k) { DyspSala->Pokaz(k.Sala, k.Moment); });
+    pomocnik(R::Oczko, *Lupa, [this](const K& k) { Lupa->Pokaz(k.Moment, k.Grupa); });
+    pomocnik(R::PlanNauczycieli, *PlanNaucz, [this](const K& k) { PlanNaucz->Pokaz(k.Moment, k.Nauczyciel); });
+    pomocnik(R::PlanSal, *PlanSal, [this](const K& k) { PlanSal->Pokaz(k.Moment, k.Sala); });
 
     // ---- the editor's commands and its info panel ----
     edytor.UstawEdytorRetuszu([this, &edytor](int g, int s, std::string& tekst, TColor& kolor) {
@@ -222,9 +211,8 @@ TOknaTowarzyszace::~TOknaTowarzyszace()
     edytor.UstawInfoPanel({});
     edytor.UstawOkno(TPolecenieEdytora::Zaawansowanie, nullptr);
     edytor.UstawEdytorRetuszu(nullptr);
-    for (int r = 1; r <= kOkienPomocniczych; ++r)
-        if (pomocnicze_[static_cast<std::size_t>(r - 1)])
-            edytor.UstawOknoPomocnicze(r, nullptr);
+    for (const auto& p : pomocnicze_)
+        edytor.UstawOknoPomocnicze(p.first, nullptr);
     Tow = {};
     Zaawans.reset();
     PlanSal.reset();

@@ -8,10 +8,12 @@
 // lists', the finishing tool's availability windows and the tables'
 // "Dyspozycja" columns; freed in reverse order.
 
+#include "gui/oknapomocnicze.h"
 #include "publish/ui/towarzysze.h"
 
-#include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class TOknaPlanisty;
 class Tffretusz;
@@ -25,7 +27,6 @@ class Tfflupa;
 class Tffplannaucz;
 class Tffplansal;
 class Tffzaawans;
-class IOknoPomocnicze;
 
 class TOknaTowarzyszace {
 public:
@@ -59,7 +60,7 @@ public:
 
 private:
     TOknaPlanisty& okna_;
-    std::array<std::unique_ptr<IOknoPomocnicze>, 10> pomocnicze_;
+    std::vector<std::pair<TRodzajPomocniczego, std::unique_ptr<IOknoPomocnicze>>> pomocnicze_;
     // The editor closes its companions: their buttons stay down.
     bool zamykaEdytor_ = false;
 };

@@ -1,15 +1,13 @@
 #include "planner/pllosa.h"
 
 #include "gui/fintro.h"
+#include "gui/plikzapisu.h"
 #include "model/pliki.h"
 #include "plan/plik.h"
 #include "plan/zapis/zapisplanu.h"
 #include "gui/sesja.h"
-#include "gui/przynaleznosc.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QFileInfo>
 
 Tffpllosa* ffpllosa = nullptr;
 
@@ -67,44 +65,13 @@ bool Tffpllosa::ZapiszPlan(const QString& nazwa, bool kursor)
 
 QString Tffpllosa::WybierzPlik(bool zapis)
 {
-    QWidget* rodzic = Wlasciciel ? Wlasciciel : QApplication::activeWindow();
-    QFileDialog d(rodzic);
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setDefaultSuffix(QStringLiteral("pln"));
-    const QString biezacy = zapis ? NazwaZapisu : NazwaOdczytu;
-    if (zapis) {
-        d.setObjectName(QStringLiteral("SaveDialog1"));
-        d.setWindowTitle(QStringLiteral("Zapis pliku z rozkładem lekcji"));
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setFileMode(QFileDialog::AnyFile);
-        d.setNameFilter(QStringLiteral("Pliki Planu Lekcji (*.pln)"));
-    } else {
-        d.setObjectName(QStringLiteral("OpenDialog1"));
-        d.setWindowTitle(QStringLiteral("Odczyt pliku planu lekcji"));
-        d.setAcceptMode(QFileDialog::AcceptOpen);
-        d.setFileMode(QFileDialog::ExistingFile);
-        d.setNameFilters({QStringLiteral("Pliki Planu Lekcji (*.pln)"), QStringLiteral("Wszystkie pliki (*.*)")});
-    }
-    if (!biezacy.isEmpty()) {
-        const QFileInfo fi(biezacy);
-        d.setDirectory(fi.absolutePath());
-        d.selectFile(fi.fileName());
-    } else {
-        d.setDirectory(sesja_.Model.Prog.Parametry.FolderDokumentow);
-    }
-    // the hourglass of a caller must not hide the arrow in a dialog
-    const bool klepsydra = QGuiApplication::overrideCursor() != nullptr;
-    if (klepsydra)
-        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    // the open and save dialogs come over the window the user works in:
-    // the menu, the editor, the import, a new plan's or the constraints'
-    // dialog, or the save question
-    const int wynik = PokazModalnieNadAktywnym(d);
-    if (klepsydra)
-        QGuiApplication::restoreOverrideCursor();
-    if (wynik != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return {};
-    return NazwaZDialogu(d.selectedFiles().constFirst());
+    // the dialog belongs to the window the command came from
+    QWidget* rodzic = QApplication::activeWindow() ? QApplication::activeWindow() : Wlasciciel;
+    if (zapis)
+        return PlikPlanu(rodzic, TDialogPlanu::Zapis, QStringLiteral("Zapis pliku z rozkładem lekcji"), NazwaZapisu,
+                         sesja_.Model.Prog.Parametry.FolderDokumentow);
+    return PlikPlanu(rodzic, TDialogPlanu::Odczyt, QStringLiteral("Odczyt pliku planu lekcji"), NazwaOdczytu,
+                     sesja_.Model.Prog.Parametry.FolderDokumentow);
 }
 
 bool Tffpllosa::OtworzPlan(int rodzaj)

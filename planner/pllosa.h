@@ -11,7 +11,6 @@
 #include <QString>
 
 class TSesja;
-class QFileDialog;
 class QWidget;
 class Tffintro;
 
@@ -64,7 +63,7 @@ public:
     QString NazwaZapisu;
     QString NazwaOdczytu;
 
-    // Where the dialogs come up (the active window when null).
+    // Where the dialogs come up while no window of the program is active.
     QWidget* Wlasciciel = nullptr;
 
 signals:

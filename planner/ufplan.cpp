@@ -457,12 +457,13 @@ void Tffplan::UstawKolorPanelu()
 void Tffplan::UstawDostepnosc()
 {
     polecenia_->Odswiez();
-    for (int i = 0; i < kOkienPomocniczych; ++i) {
-        const bool jest = okna_[static_cast<std::size_t>(i)] != nullptr;
-        Pomocnicze[static_cast<std::size_t>(i)]->setEnabled(jest);
-        menuPomocnicze_[static_cast<std::size_t>(i)]->setEnabled(jest);
+    for (const auto& o : kPomocnicze) {
+        const bool jest = okna_[o.rodzaj] != nullptr;
+        const std::size_t i = IndeksPomocniczego(o.rodzaj);
+        Pomocnicze[i]->setEnabled(jest);
+        menuPomocnicze_[i]->setEnabled(jest);
         if (!jest)
-            Pomocnicze[static_cast<std::size_t>(i)]->setChecked(false);
+            Pomocnicze[i]->setChecked(false);
     }
 }
 
@@ -860,15 +861,22 @@ void Tffplan::Powieksz() { Zoom(true); }
 void Tffplan::PoZmianiePlanu(const TZakresZmiany& z)
 {
     switch (z.Rodzaj) {
-    case TZakresZmiany::Dane: break;
-    case TZakresZmiany::Oczko:
-        if (isVisible())
-            CellEdi1->OdswiezCell(z.X, z.Y);
+    case TZakresZmiany::Grupy:
+        if (!isVisible())
+            break;
+        // a group's cell at a slot of the shown range
+        for (const auto& o : z.Oczka)
+            if (o.Encja >= 0 && MomentWidoczny(sesja_.Model, o.Moment))
+                CellEdi1->OdswiezCell(o.Encja + 1, sesja_.Model.Dni.NaWzgledny(o.Moment) + 1);
         break;
-    case TZakresZmiany::Siatka:
+    case TZakresZmiany::Plan:
         if (isVisible())
             CellEdi1->OdswiezAll();
         break;
     case TZakresZmiany::Kursor: OdswiezOknaPomocnicze(); break;
+    // a teacher's or a room's marks leave the editor's cells as they are
+    case TZakresZmiany::Dane:
+    case TZakresZmiany::Nauczyciele:
+    case TZakresZmiany::Sale: break;
     }
 }

@@ -96,8 +96,18 @@ public:
     void PrzelaczOknoPomocnicze(TRodzajPomocniczego rodzaj);
 
     // ---- what other windows supply ----
-    // A companion window of kind 1..10 (null withdraws it).
-    void UstawOknoPomocnicze(int rodzaj, IOknoPomocnicze* okno);
+    // The companion window of a kind (null withdraws it).
+    void UstawOknoPomocnicze(TRodzajPomocniczego rodzaj, IOknoPomocnicze* okno);
+    // A companion window of kind `wywolujacy` (a TRodzajPomocniczego number,
+    // -1 for none) moves the cursor to data cell (x, y); the refresh that
+    // follows leaves that window alone.
+    void UstawKursorZPomocniczego(int wywolujacy, int x, int y);
+    // The companion's window closed: its button goes up; true when it was
+    // down. The menu item follows at the next refresh, or here with `menu`.
+    bool ZwolnijPomocnicze(TRodzajPomocniczego rodzaj, bool menu = false);
+    // The finishing tool closed: its button goes up, the companions follow
+    // and the "Auto" box comes back.
+    void PoZamknieciuDogrywki();
     // A window another part of the program provides, by the command that
     // opens it: Wsad (accepted = place the batch), Automat, Najlepsze,
     // Zaawansowanie, PodsumowanieOddzialow, PodsumowanieNauczycieli, Opcje
@@ -133,9 +143,9 @@ public:
     // Whether the last body cell built is shown as a retouch.
     bool BylRetusz = false;
     // The companion window that has just moved the cursor (kind), -1 = none.
-    int OknoWywolujace = -1;
+    int OknoWywolujace() const { return oknoWywolujace_; }
     // The finishing tool has disabled the "Auto" box.
-    bool AutoZablokowane = false;
+    bool AutoZablokowane() const { return autoZablokowane_; }
 
     const TPolecenia<TPolecenieEdytora>& Polecenia() const { return *polecenia_; }
     // The action of that object name (tests find items by name).
@@ -183,13 +193,15 @@ private:
     std::map<TPolecenieEdytora, std::function<bool()>> zewnetrzne_;
     TEdytorRetuszu edytorRetuszu_;
     TInfoPanel infoPanel_;
-    std::array<IOknoPomocnicze*, kOkienPomocniczych> okna_{};
+    TRejestrPomocniczych okna_;
     std::array<QAction*, kOkienPomocniczych> menuPomocnicze_{};
     QActionGroup* grupaKolorow_ = nullptr;
     TStanPlanu stan_;
     int fixedCols_ = 2;
     int fixedRows_ = 2;
     int obserwator_ = 0;
+    int oknoWywolujace_ = -1;
+    bool autoZablokowane_ = false;
     bool wstrzymane_ = false;
     bool zalegle_ = false;
 };

@@ -45,19 +45,48 @@ std::optional<R> PomocniczeKlawisza(int klawisz)
     return std::nullopt;
 }
 
-void Tffplan::UstawOknoPomocnicze(int rodzaj, IOknoPomocnicze* okno)
+void Tffplan::UstawOknoPomocnicze(TRodzajPomocniczego rodzaj, IOknoPomocnicze* okno)
 {
-    if (rodzaj < 1 || rodzaj > kOkienPomocniczych)
-        return;
-    okna_[static_cast<std::size_t>(rodzaj - 1)] = okno;
+    okna_.Ustaw(rodzaj, okno);
     UstawDostepnosc();
+}
+
+void Tffplan::UstawKursorZPomocniczego(int wywolujacy, int x, int y)
+{
+    oknoWywolujace_ = wywolujacy;
+    CellEdi1->UstawKursor(x, y);
+    // a cursor that did not move brings no refresh to reset the field
+    oknoWywolujace_ = -1;
+}
+
+bool Tffplan::ZwolnijPomocnicze(TRodzajPomocniczego rodzaj, bool menu)
+{
+    QToolButton* b = Pomocnicze[IndeksPomocniczego(rodzaj)];
+    if (!b->isChecked())
+        return false;
+    b->setChecked(false);
+    if (menu)
+        menuPomocnicze_[IndeksPomocniczego(rodzaj)]->setChecked(false);
+    return true;
+}
+
+void Tffplan::PoZamknieciuDogrywki()
+{
+    if (!ZwolnijPomocnicze(R::Dogrywka))
+        return;
+    OdswiezOknaPomocnicze();
+    // the refresh leaves a cursor on a header alone: the box comes back all the same
+    if (autoZablokowane_) {
+        CheckBox1->setEnabled(true);
+        autoZablokowane_ = false;
+    }
 }
 
 void Tffplan::ZamknijPomocnicze()
 {
-    for (IOknoPomocnicze* o : okna_)
-        if (o)
-            o->Zamknij();
+    for (const auto& o : kPomocnicze)
+        if (IOknoPomocnicze* okno = okna_[o.rodzaj])
+            okno->Zamknij();
 }
 
 void Tffplan::PrzelaczOknoPomocnicze(TRodzajPomocniczego rodzaj)
@@ -103,15 +132,14 @@ void Tffplan::OdswiezOknaPomocnicze()
         return;
     }
     auto wcisniety = [this](R r) { return Pomocnicze[IndeksPomocniczego(r)]->isChecked(); };
-    auto wywolujace = [this](R r) { return OknoWywolujace == NumerPomocniczego(r); };
-    auto okno = [this](R r) { return okna_[IndeksPomocniczego(r)]; };
-    auto zamknij = [&](R r) {
-        if (okno(r))
-            okno(r)->Zamknij();
+    auto wywolujace = [this](R r) { return oknoWywolujace_ == NumerPomocniczego(r); };
+    auto zamknij = [this](R r) {
+        if (okna_[r])
+            okna_[r]->Zamknij();
     };
-    auto pokaz = [&](R r, int a, int b) {
-        if (okno(r))
-            okno(r)->Pokaz(a, b);
+    auto pokaz = [this](R r, const TKursorPomocniczych& k) {
+        if (okna_[r])
+            okna_[r]->Pokaz(k);
     };
 
     const TOknaNaEkranie przed;
@@ -122,58 +150,61 @@ void Tffplan::OdswiezOknaPomocnicze()
         const int g = kurx - 1;
         const int t = NauczycielKursora();
         const int r = SalaKursora();
+        const TKursorPomocniczych k{.Grupa = g, .Moment = s, .Nauczyciel = t, .Sala = r};
+        // a sheet without the cell's teacher (room) shows the week's start
+        const TKursorPomocniczych poczatek{.Grupa = g, .Moment = 0, .Nauczyciel = 0, .Sala = 0};
         if (wcisniety(R::WolneSale))
-            pokaz(R::WolneSale, s, 0);
+            pokaz(R::WolneSale, k);
         else
             zamknij(R::WolneSale);
         if (!wcisniety(R::MikroplanGrupy))
             zamknij(R::MikroplanGrupy);
         else if (!wywolujace(R::MikroplanGrupy))
-            pokaz(R::MikroplanGrupy, g, s);
+            pokaz(R::MikroplanGrupy, k);
         if (!wcisniety(R::MikroplanNauczyciela))
             zamknij(R::MikroplanNauczyciela);
         else if (!wywolujace(R::MikroplanNauczyciela))
-            pokaz(R::MikroplanNauczyciela, t, s);
+            pokaz(R::MikroplanNauczyciela, k);
         if (!wcisniety(R::MikroplanSali))
             zamknij(R::MikroplanSali);
         else if (!wywolujace(R::MikroplanSali))
-            pokaz(R::MikroplanSali, r, s);
+            pokaz(R::MikroplanSali, k);
         if (wcisniety(R::Oczko))
-            pokaz(R::Oczko, s, g);
+            pokaz(R::Oczko, k);
         else
             zamknij(R::Oczko);
         if (!wcisniety(R::Dogrywka)) {
-            if (AutoZablokowane) {
+            if (autoZablokowane_) {
                 CheckBox1->setEnabled(true);
-                AutoZablokowane = false;
+                autoZablokowane_ = false;
             }
             zamknij(R::Dogrywka);
         } else {
-            if (!AutoZablokowane) {
+            if (!autoZablokowane_) {
                 CheckBox1->setEnabled(false);
-                AutoZablokowane = true;
+                autoZablokowane_ = true;
             }
             if (!wywolujace(R::Dogrywka))
-                pokaz(R::Dogrywka, g, s);
+                pokaz(R::Dogrywka, k);
         }
         if (!wcisniety(R::PlanNauczycieli))
             zamknij(R::PlanNauczycieli);
         else if (!wywolujace(R::PlanNauczycieli))
-            t >= 0 && t < m.Nauczyciele.Ile() ? pokaz(R::PlanNauczycieli, s, t) : pokaz(R::PlanNauczycieli, 0, 0);
+            pokaz(R::PlanNauczycieli, t >= 0 && t < m.Nauczyciele.Ile() ? k : poczatek);
         if (!wcisniety(R::PlanSal))
             zamknij(R::PlanSal);
         else if (!wywolujace(R::PlanSal))
-            r != kBrakIndeksu ? pokaz(R::PlanSal, s, r) : pokaz(R::PlanSal, 0, 0);
+            pokaz(R::PlanSal, r != kBrakIndeksu ? k : poczatek);
         if (wcisniety(R::PrzydzialGrupy))
-            pokaz(R::PrzydzialGrupy, g, 0);
+            pokaz(R::PrzydzialGrupy, k);
         else
             zamknij(R::PrzydzialGrupy);
         if (wcisniety(R::PrzydzialNauczyciela))
-            pokaz(R::PrzydzialNauczyciela, t, 0);
+            pokaz(R::PrzydzialNauczyciela, k);
         else
             zamknij(R::PrzydzialNauczyciela);
     }
-    OknoWywolujace = -1;
+    oknoWywolujace_ = -1;
     for (int i = 0; i < kOkienPomocniczych; ++i)
         menuPomocnicze_[static_cast<std::size_t>(i)]->setChecked(Pomocnicze[static_cast<std::size_t>(i)]->isChecked());
     // a window opened here would keep the keys the user goes on typing

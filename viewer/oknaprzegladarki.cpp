@@ -19,12 +19,13 @@
 
 namespace {
 
-// A companion window as the main window sees it: shown with the two numbers
-// of its kind, closed when its button goes up.
+// A companion window as the main window sees it: shown for the cursor cell,
+// closed when its button goes up.
 class TPomocnik : public IOknoPomocnicze {
 public:
-    TPomocnik(QWidget& okno, std::function<void(int, int)> pokaz) : okno_(okno), pokaz_(std::move(pokaz)) {}
-    void Pokaz(int a, int b) override { pokaz_(a, b); }
+    using TPokaz = std::function<void(const TKursorPomocniczych&)>;
+    TPomocnik(QWidget& okno, TPokaz pokaz) : okno_(okno), pokaz_(std::move(pokaz)) {}
+    void Pokaz(const TKursorPomocniczych& k) override { pokaz_(k); }
     void Zamknij() override
     {
         if (okno_.isVisible())
@@ -33,7 +34,7 @@ public:
 
 private:
     QWidget& okno_;
-    std::function<void(int, int)> pokaz_;
+    TPokaz pokaz_;
 };
 
 }  // namespace
@@ -71,12 +72,6 @@ void TOknaPrzegladarki::UtworzTowarzyszy()
     Tow.EdytorWidoczny = [&menu] { return menu.isVisible(); };
     Tow.Skok = [&menu](int x, int y, int) { menu.UstawKursor(x, y); };
     Tow.Zwolnij = [&menu](int rodzaj) { menu.OknoZamkniete(rodzaj); };
-    Tow.OdswiezEdytor = [&menu](int x, int y) {
-        if (x < 0)
-            menu.CellEdi1->OdswiezAll();
-        else
-            menu.CellEdi1->OdswiezCell(x, y);
-    };
 
     DyspSala = std::make_unique<Tffdyspsala>(Sesja, Tow);
     Tow.DyspSala = DyspSala.get();
@@ -89,12 +84,14 @@ void TOknaPrzegladarki::UtworzTowarzyszy()
     PlanSal = std::make_unique<Tffplansal>(Sesja, Tow);
     Tow.PlanSal = PlanSal.get();
 
-    const std::array<std::pair<QWidget*, std::function<void(int, int)>>, kPrzyciskowTowarzyszacych> okna{{
-        {DyspNaucz.get(), [this](int t, int s) { DyspNaucz->Pokaz(t, s); }},
-        {DyspOddz.get(), [this](int g, int s) { DyspOddz->Pokaz(g, s); }},
-        {DyspSala.get(), [this](int r, int s) { DyspSala->Pokaz(r, s); }},
-        {PlanNaucz.get(), [this](int s, int t) { PlanNaucz->Pokaz(s, t); }},
-        {PlanSal.get(), [this](int s, int r) { PlanSal->Pokaz(s, r); }},
+    using K = TKursorPomocniczych;
+    // in the order of the buttons (kRodzajePrzyciskow)
+    const std::array<std::pair<QWidget*, TPomocnik::TPokaz>, kPrzyciskowTowarzyszacych> okna{{
+        {DyspNaucz.get(), [this](const K& k) { DyspNaucz->Pokaz(k.Nauczyciel, k.Moment); }},
+        {DyspOddz.get(), [this](const K& k) { DyspOddz->Pokaz(k.Grupa, k.Moment); }},
+        {DyspSala.get(), [this](const K& k) { DyspSala->Pokaz(k.Sala, k.Moment); }},
+        {PlanNaucz.get(), [this](const K& k) { PlanNaucz->Pokaz(k.Moment, k.Nauczyciel); }},
+        {PlanSal.get(), [this](const K& k) { PlanSal->Pokaz(k.Moment, k.Sala); }},
     }};
     for (std::size_t i = 0; i < okna.size(); ++i) {
         pomocnicze_[i] = std::make_unique<TPomocnik>(*okna[i].first, okna[i].second);

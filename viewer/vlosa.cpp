@@ -1,14 +1,13 @@
 #include "viewer/vlosa.h"
 
 #include "gui/fintro.h"
+#include "gui/plikzapisu.h"
 #include "model/pliki.h"
 #include "plan/plik.h"
 #include "gui/sesja.h"
 #include "viewer/vmenu.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QFileInfo>
 
 Tfvlosa* fvlosa = nullptr;
 
@@ -44,24 +43,9 @@ QString Tfvlosa::Dialog()
 {
     if (WybierzPlik)
         return WybierzPlik();
-    QFileDialog d(Menu ? static_cast<QWidget*>(Menu) : QApplication::activeWindow());
-    d.setObjectName(QStringLiteral("OpenDialog1"));
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setWindowTitle(QStringLiteral("Odczyt pliku planu lekcji"));
-    d.setAcceptMode(QFileDialog::AcceptOpen);
-    d.setFileMode(QFileDialog::ExistingFile);
-    d.setDefaultSuffix(QStringLiteral("pln"));
-    d.setNameFilters({QStringLiteral("Pliki Planu Lekcji (*.pln)"), QStringLiteral("Wszystkie pliki (*.*)")});
-    if (!NazwaPliku.isEmpty()) {
-        const QFileInfo fi(NazwaPliku);
-        d.setDirectory(fi.absolutePath());
-        d.selectFile(fi.fileName());
-    } else {
-        d.setDirectory(sesja_.Model.Prog.Parametry.FolderDokumentow);
-    }
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return {};
-    return NazwaZDialogu(d.selectedFiles().constFirst());
+    return PlikPlanu(Menu ? static_cast<QWidget*>(Menu) : QApplication::activeWindow(), TDialogPlanu::Odczyt,
+                     QStringLiteral("Odczyt pliku planu lekcji"), NazwaPliku,
+                     sesja_.Model.Prog.Parametry.FolderDokumentow);
 }
 
 bool Tfvlosa::otworz_plan()

@@ -315,7 +315,7 @@ QToolButton* Tfvmenu::PrzyciskTowarzyszacy(int i) const
     return polecenia_->Przycisk(kTowarzyszace[static_cast<std::size_t>(i)]);
 }
 
-void Tfvmenu::UstawOknoPomocnicze(int rodzaj, IOknoPomocnicze* okno)
+void Tfvmenu::UstawOknoPomocnicze(TRodzajPomocniczego rodzaj, IOknoPomocnicze* okno)
 {
     for (int i = 0; i < kPrzyciskowTowarzyszacych; ++i)
         if (kRodzajePrzyciskow[static_cast<std::size_t>(i)] == rodzaj) {
@@ -329,7 +329,7 @@ void Tfvmenu::UstawOknoPomocnicze(int rodzaj, IOknoPomocnicze* okno)
 void Tfvmenu::OknoZamkniete(int rodzaj)
 {
     for (int i = 0; i < kPrzyciskowTowarzyszacych; ++i)
-        if (kRodzajePrzyciskow[static_cast<std::size_t>(i)] == rodzaj)
+        if (NumerPomocniczego(kRodzajePrzyciskow[static_cast<std::size_t>(i)]) == rodzaj)
             PrzyciskTowarzyszacy(i)->setChecked(false);
 }
 
@@ -352,19 +352,14 @@ void Tfvmenu::synchronizuj_okna()
     const TKursorPrzegladarki k = KursorPrzegladarki(sesja_.Model, CellEdi1->Kurx(), CellEdi1->Kury());
     if (!k.Jest)
         return;
-    // (a, b) of each window's Pokaz, in the buttons' order
-    const std::array<std::pair<int, int>, kPrzyciskowTowarzyszacych> argumenty{{{k.Nauczyciel, k.Moment},
-                                                                                {k.Grupa, k.Moment},
-                                                                                {k.Sala, k.Moment},
-                                                                                {k.Moment, k.Nauczyciel},
-                                                                                {k.Moment, k.Sala}}};
+    // each window reads of the cell what it shows
+    const TKursorPomocniczych kursor{.Grupa = k.Grupa, .Moment = k.Moment, .Nauczyciel = k.Nauczyciel, .Sala = k.Sala};
     for (int i = 0; i < kPrzyciskowTowarzyszacych; ++i) {
         IOknoPomocnicze* okno = okna_[static_cast<std::size_t>(i)];
         if (!okno)
             continue;
-        const auto [a, b] = argumenty[static_cast<std::size_t>(i)];
         if (PrzyciskTowarzyszacy(i)->isChecked())
-            okno->Pokaz(a, b);
+            okno->Pokaz(kursor);
         else
             okno->Zamknij();
     }

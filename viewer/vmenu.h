@@ -49,7 +49,9 @@ enum class TPolecenieVmenu {
 // The five companion buttons, SmallButton1 to SmallButton5, by the kind
 // under which their windows register (the plan editor's kinds).
 inline constexpr int kPrzyciskowTowarzyszacych = 5;
-inline constexpr std::array<int, kPrzyciskowTowarzyszacych> kRodzajePrzyciskow{3, 2, 4, 7, 8};
+inline constexpr std::array<TRodzajPomocniczego, kPrzyciskowTowarzyszacych> kRodzajePrzyciskow{
+    TRodzajPomocniczego::MikroplanNauczyciela, TRodzajPomocniczego::MikroplanGrupy, TRodzajPomocniczego::MikroplanSali,
+    TRodzajPomocniczego::PlanNauczycieli, TRodzajPomocniczego::PlanSal};
 
 class Tfvmenu : public QMainWindow, public Celledi::IZrodloSiatki {
     Q_OBJECT
@@ -87,7 +89,7 @@ public:
     void UstawKursor(int g, int y);
     // A companion window of kind 2, 3, 4, 7 or 8 (null withdraws it); until
     // one is there its button stays disabled.
-    void UstawOknoPomocnicze(int rodzaj, IOknoPomocnicze* okno);
+    void UstawOknoPomocnicze(TRodzajPomocniczego rodzaj, IOknoPomocnicze* okno);
     // The companion window of that kind closed by itself: its button goes
     // up, so the next cursor move does not open it again.
     void OknoZamkniete(int rodzaj);

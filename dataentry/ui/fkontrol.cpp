@@ -6,16 +6,15 @@
 #include "model/model.h"
 #include "engine/plan.h"
 #include "controls/rysowanie.h"
+#include "gui/polozenie.h"
 #include "gui/przynaleznosc.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -147,8 +146,7 @@ void Tffkontrola::Pokaz(const QWidget& otwierajacy)
     kontrola_.Zeruj();
     oczekuje_ = true;
     CellEdi1->OdswiezAll();
-    if (const QScreen* ekran = QGuiApplication::primaryScreen())
-        move(ekran->availableGeometry().center() - rect().center());
+    NaSrodekEkranu(this, TSrodkowane::Wnetrze);
     PokazModalnie(*this, otwierajacy);
 }
 

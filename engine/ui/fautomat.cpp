@@ -275,13 +275,10 @@ void Tffautomat::Uruchom()
     KlepsydrKursor klepsydra;
     TZdarzeniaAutomatu z;
     z.PrzedWierszem = [this](int a) { CellEdi1->UstawKursor(CellEdi1->Kurx(), a); };
-    z.PoWpisaniu = [this](int) { sesja_.PoZmianie(); };
+    // the batch may have reached any cell of the plan
+    z.PoWpisaniu = [this](int) { sesja_.PoZmianie({TZakresZmiany::Plan, {}}); };
     z.Zapisz = [this] { return ZapiszPlan && ZapiszPlan(); };
-    z.PoWierszu = [this](int a) {
-        CellEdi1->OdswiezRow(a);
-        if (OdswiezPlan)
-            OdswiezPlan();
-    };
+    z.PoWierszu = [this](int a) { CellEdi1->OdswiezRow(a); };
     UruchomAutomat(sesja_.Plan, automat, od, z);
 }
 

@@ -45,8 +45,6 @@ public:
     std::function<int(int ile, int limit, int domyslnie)> IleDodac;
     // Writes the plan file under the save name, without the plan cursor.
     std::function<bool()> ZapiszPlan;
-    // The plan changed: the plan editor repaints every cell.
-    std::function<void()> OdswiezPlan;
 
     // ---- the tool buttons ----
     void Dodaj();

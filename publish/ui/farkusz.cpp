@@ -31,7 +31,7 @@ constexpr int kWysokosc = 420;
 TOknoArkusza::TOknoArkusza(TSesja& sesja, TTowarzysze& tow, TArkusz::TRodzaj rodzaj, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint),
       TOknoSiatki(sesja, *this, rodzaj == TArkusz::TRodzaj::Sale ? kOknoPlanSal : kOknoPlanNaucz), tow_(tow),
-      ark_(sesja.Model, sesja.Plan, rodzaj)
+      ark_(sesja.Model, sesja.Plan, rodzaj), obserwacja_(sesja, [this](const TZakresZmiany& z) { PoZmianiePlanu(z); })
 {
     const bool naucz = Nauczyciele();
     setWindowTitle(naucz ? QStringLiteral("Plan nauczycieli") : QStringLiteral("Plan izb lekcyjnych"));
@@ -191,20 +191,32 @@ void TOknoArkusza::Pokaz(int moment, int encja)
     zadany_.reset();
 }
 
-void TOknoArkusza::Odswiez(const Publikacja::TZmienione& z)
+void TOknoArkusza::PoZmianie(const Publikacja::TZmienione& z)
 {
+    if (z.empty())
+        return;
+    TZakresZmiany zakres{Nauczyciele() ? TZakresZmiany::Nauczyciele : TZakresZmiany::Sale, {}};
     for (const auto& [x, y] : z)
-        CellEdi1->OdswiezCell(x, y);
+        zakres.Oczka.push_back({ark_.Encja(x), ark_.Moment(y)});
+    sesja_.PoZmianie(std::move(zakres));
+}
+
+void TOknoArkusza::PoZmianiePlanu(const TZakresZmiany& z)
+{
+    if (z.Rodzaj != (Nauczyciele() ? TZakresZmiany::Nauczyciele : TZakresZmiany::Sale) || !isVisible())
+        return;
+    for (const auto& o : z.Oczka) {
+        const int kolumna = ark_.Kolumna(o.Encja);
+        if (kolumna >= 1 && MomentWidoczny(sesja_.Model, o.Moment))
+            CellEdi1->OdswiezCell(kolumna, sesja_.Model.Dni.NaWzgledny(o.Moment) + 1);
+    }
 }
 
 void TOknoArkusza::ZakazWpisu()
 {
     if (tow_.TylkoDoOdczytu)
         return;
-    const auto z = ark_.PrzelaczZakazy(CellEdi1->Kurx(), CellEdi1->Kury(), CellEdi1->Selection());
-    Odswiez(z);
-    if (!z.empty())
-        sesja_.PoZmianie();
+    PoZmianie(ark_.PrzelaczZakazy(CellEdi1->Kurx(), CellEdi1->Kury(), CellEdi1->Selection()));
 }
 
 void TOknoArkusza::Retuszuj()
@@ -217,11 +229,8 @@ void TOknoArkusza::Retuszuj()
         return;
     if (!tow_.Retusz->EdytujRetusz(*this, ark_.RodzajRetuszu(), encja, tekst, kolor, moment))
         return;
-    const auto z = ark_.UstawRetusze(CellEdi1->Selection(), tekst, kolor);
-    Odswiez(z);
     // a retouch is a change of the plan: it is saved with it
-    if (!z.empty())
-        sesja_.PoZmianie();
+    PoZmianie(ark_.UstawRetusze(CellEdi1->Selection(), tekst, kolor));
 }
 
 void TOknoArkusza::DrukujArkusz() { Drukuj(kTytulWydruku); }

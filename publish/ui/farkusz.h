@@ -75,7 +75,12 @@ private:
     TStanArkusza& Stan(TStanOkien& st) const;
     const TStanArkusza& Stan(const TStanOkien& st) const;
     bool Klawisz(int klawisz);
-    void Odswiez(const Publikacja::TZmienione& z);
+    // Tells the views of the plan (this sheet among them) that the entities
+    // changed at the slots of these cells.
+    void PoZmianie(const Publikacja::TZmienione& z);
+    // The session's notice: the cells of this sheet's entities at the slots
+    // changed.
+    void PoZmianiePlanu(const TZakresZmiany& z);
     void UstawDostepnosc();
 
     TTowarzysze& tow_;
@@ -83,6 +88,7 @@ private:
     bool wstrzymaj_ = false;  // the check box set while a block is read
     // the slot and entity Pokaz asked for while it shows the window
     std::optional<std::pair<int, int>> zadany_;
+    TObserwacja obserwacja_;
 };
 
 class Tffplannaucz : public TOknoArkusza {

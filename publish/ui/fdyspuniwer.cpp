@@ -3,7 +3,6 @@
 #include "gui/fpomoc.h"
 #include "controls/apanel.h"
 #include "controls/celledi.h"
-#include "publish/ui/farkusz.h"
 #include "publish/ui/fretusz.h"
 #include "model/model.h"
 
@@ -166,44 +165,30 @@ void Tffdyspuniwer::Pokaz(int encja, int moment, bool pokaz)
         show();
 }
 
-void Tffdyspuniwer::Odswiez(const Publikacja::TZmienione& z)
+void Tffdyspuniwer::PoZmianie(const Publikacja::TZmienione& z)
 {
-    const TModel& m = sesja_.Model;
+    if (z.empty())
+        return;
+    TZakresZmiany zakres;
+    switch (mp_.Rodzaj()) {
+    case TMikroplan::TRodzaj::Nauczyciel: zakres.Rodzaj = TZakresZmiany::Nauczyciele; break;
+    case TMikroplan::TRodzaj::Grupa: zakres.Rodzaj = TZakresZmiany::Grupy; break;
+    case TMikroplan::TRodzaj::Sala: zakres.Rodzaj = TZakresZmiany::Sale; break;
+    default: break;
+    }
     for (const auto& [x, y] : z) {
         CellEdi1->OdswiezCell(x, y);
-        const int s = mp_.Moment(x, y);
-        const int wiersz = m.Dni.NaWzgledny(s) + 1;
-        if (s < 0 || wiersz < 1)
-            continue;
-        switch (mp_.Rodzaj()) {
-        case TMikroplan::TRodzaj::Nauczyciel:
-            if (tow_.PlanNaucz && tow_.PlanNaucz->isVisible()) {
-                const int kolumna = tow_.PlanNaucz->Arkusz().Kolumna(Encja());
-                if (kolumna >= 1)
-                    tow_.PlanNaucz->CellEdi1->OdswiezCell(kolumna, wiersz);
-            }
-            break;
-        case TMikroplan::TRodzaj::Sala:
-            if (tow_.PlanSal && tow_.PlanSal->isVisible()) {
-                const int kolumna = tow_.PlanSal->Arkusz().Kolumna(Encja());
-                if (kolumna >= 1)
-                    tow_.PlanSal->CellEdi1->OdswiezCell(kolumna, wiersz);
-            }
-            break;
-        case TMikroplan::TRodzaj::Grupa: tow_.Odswiez(Encja() + 1, wiersz); break;
-        default: break;
-        }
+        if (zakres.Rodzaj != TZakresZmiany::Dane)
+            zakres.Oczka.push_back({Encja(), mp_.Moment(x, y)});
     }
+    sesja_.PoZmianie(std::move(zakres));
 }
 
 void Tffdyspuniwer::ZakazWpisu()
 {
     if (tow_.TylkoDoOdczytu)
         return;
-    const auto z = mp_.PrzelaczZakazy(CellEdi1->Kurx(), CellEdi1->Kury(), CellEdi1->Selection());
-    Odswiez(z);
-    if (!z.empty())
-        sesja_.PoZmianie();
+    PoZmianie(mp_.PrzelaczZakazy(CellEdi1->Kurx(), CellEdi1->Kury(), CellEdi1->Selection()));
 }
 
 void Tffdyspuniwer::Retuszuj()
@@ -216,10 +201,7 @@ void Tffdyspuniwer::Retuszuj()
         return;
     if (!tow_.Retusz->EdytujRetusz(*this, mp_.RodzajRetuszu(), Encja(), tekst, kolor, moment))
         return;
-    const auto z = mp_.UstawRetusze(CellEdi1->Selection(), tekst, kolor);
-    Odswiez(z);
-    if (!z.empty())
-        sesja_.PoZmianie();
+    PoZmianie(mp_.UstawRetusze(CellEdi1->Selection(), tekst, kolor));
 }
 
 void Tffdyspuniwer::Wydrukuj()

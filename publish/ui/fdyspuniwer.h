@@ -80,9 +80,9 @@ private:
     bool Dogrywka() const { return mp_.Rodzaj() == Publikacja::TMikroplan::TRodzaj::Dogrywka; }
     // This window's record in the store.
     TOknoNaWierzchu TStanOkien::*Stan() const;
-    // Repaints the changed cells here and the same slots in the sheet or the
-    // editor that shows this resource.
-    void Odswiez(const Publikacja::TZmienione& z);
+    // Repaints the changed cells here and tells the views of the plan that
+    // this resource changed at their slots.
+    void PoZmianie(const Publikacja::TZmienione& z);
     int moment_ = 10000;
 };
 

@@ -14,30 +14,22 @@
 #include "gui/oknosiatki.h"
 #include "gui/podgladklawiszy.h"
 #include "publish/stronahtml.h"
+#include "publish/ui/formularzweb.h"
 
 #include <QDialog>
 #include <functional>
 
-class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QSpinBox;
 
 namespace Celledi {
 class TCellEdiModel;
 }
 
-namespace PublikacjaUi {
-class TKodowanie;
-class TKsztaltKoloru;
-}  // namespace PublikacjaUi
-
 // the window's single object
 class Tffhtml;
 extern Tffhtml* ffhtml;
 
-class Tffhtml : public QDialog {
+class Tffhtml : public QDialog, public PublikacjaUi::TPolaStrony, public PublikacjaUi::TPolaTabel {
     Q_OBJECT
 public:
     explicit Tffhtml(QWidget* rodzic = nullptr);
@@ -59,17 +51,7 @@ public:
     // The message of the last failed write (empty after a success).
     QString OstatniBlad;
 
-    QLineEdit* Edit1;
-    QPlainTextEdit* Memo1;
-    PublikacjaUi::TKsztaltKoloru* Shape1;
-    PublikacjaUi::TKsztaltKoloru* Shape2;
-    QSpinBox* Edit3;
-    PublikacjaUi::TKodowanie* RadioGroup1;
-    QPlainTextEdit* Memo2;
-    QCheckBox* CheckBox1;
-    QCheckBox* CheckBox3;
-    QSpinBox* Edit2;
-    QPlainTextEdit* Memo3;
+    // the page and the table (formularzweb.h), then the hints
     QLabel* Label9;
     QLabel* Label14;
 

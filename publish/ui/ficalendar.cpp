@@ -13,14 +13,11 @@
 
 #include <QDateEdit>
 #include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 using namespace PublikacjaUi;
@@ -57,17 +54,8 @@ Tfficalendar::~Tfficalendar() = default;
 
 void Tfficalendar::Zbuduj()
 {
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Memo1 = Notatka("Memo1", kWysokoscNotatki, this);
-    Shape1 = new TKsztaltKoloru(QStringLiteral("Shape1"), this);
-    Shape2 = new TKsztaltKoloru(QStringLiteral("Shape2"), this);
-    Edit3 = Liczba("Edit3", Publikacja::kMinRozmiaruCzcionki, Publikacja::kMaksRozmiaruCzcionki, this);
-    RadioGroup1 = new TKodowanie(this);
-    Shape4 = new TKsztaltKoloru(QStringLiteral("Shape4"), this);
-    Shape5 = new TKsztaltKoloru(QStringLiteral("Shape5"), this);
-    Edit4 = Liczba("Edit4", Publikacja::kMinRozmiaruCzcionki, Publikacja::kMaksRozmiaruCzcionki, this);
-    Edit5 = Liczba("Edit5", 1, 20, this);
+    ZbudujStrone(this, kWysokoscNotatki);
+    ZbudujMenu(this);
     DateTimePicker1 = Data("DateTimePicker1", this);
     DateTimePicker2 = Data("DateTimePicker2", this);
     Edit2 = new QLineEdit(this);
@@ -79,16 +67,8 @@ void Tfficalendar::Zbuduj()
     Label14 = Podpowiedz({}, this);
     Label14->setObjectName(QStringLiteral("Label14"));
 
-    auto* strona = new QFormLayout;
-    strona->addRow(QStringLiteral("Tytuł"), Edit1);
-    strona->addRow(QStringLiteral("Wstęp"), Memo1);
-    strona->addRow(Wiersz({{"Kolor", Shape1}, {"Kolor czcionki", Shape2}, {"Rozmiar czcionki", Edit3}}, this));
-    strona->addRow(RadioGroup1);
-
-    auto* menu = new QGroupBox(QStringLiteral("Menu"), this);
-    auto* lm = new QVBoxLayout(menu);
-    lm->addLayout(Wiersz({{"Kolor", Shape4}, {"Kolor aktywny", Shape5}}, menu));
-    lm->addLayout(Wiersz({{"Rozmiar czcionki", Edit4}, {"Ile kolumn", Edit5}}, menu));
+    auto* strona = UlozStrone(this, TWierszKolorow::Caly);
+    auto* menu = UlozMenu(this);
 
     auto* daty = new QFormLayout;
     daty->addRow(Label14);
@@ -96,13 +76,9 @@ void Tfficalendar::Zbuduj()
     daty->addRow(QStringLiteral("Ostatni dzień planu"), DateTimePicker2);
     daty->addRow(QStringLiteral("Nazwa pliku - kalendarza"), Edit2);
 
-    auto* przyciski = new QHBoxLayout;
     auto* utworz = Przycisk(QStringLiteral("Utwórz plik"), "Button1", this);
     utworz->setToolTip(QStringLiteral("Utwórz plik kalendarza \"ics\""));
     auto* zamknij = Przycisk(QStringLiteral("Zamknij"), "Button2", this);
-    przyciski->addStretch();
-    przyciski->addWidget(utworz);
-    przyciski->addWidget(zamknij);
     connect(utworz, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(zamknij, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -117,7 +93,7 @@ void Tfficalendar::Zbuduj()
                                            "HTML i rodzina plików - kalendarzy *.ics. Całość należy wysłać na "
                                            "serwer internetowy szkoły."),
                             this));
-    l->addLayout(przyciski);
+    l->addLayout(RzadPrzyciskow({utworz, zamknij}));
     setMinimumWidth(540);
 }
 
@@ -125,16 +101,8 @@ void Tfficalendar::NaKontrolki()
 {
     Publikacja::Ogranicz(stan_);
     const TStanICalendar& s = stan_;
-    Edit1->setText(Cp1250NaQString(s.Tytul));
-    Memo1->setPlainText(TekstDoPola(s.Wstep));
-    Shape1->UstawKolor(s.KolorStrony);
-    Shape2->UstawKolor(s.KolorCzcionki);
-    Edit3->setValue(s.RozmiarCzcionki);
-    RadioGroup1->UstawWybor(s.Kodowanie);
-    Shape4->UstawKolor(s.KolorLinku);
-    Shape5->UstawKolor(s.KolorAktywny);
-    Edit4->setValue(s.RozmiarLinkow);
-    Edit5->setValue(s.LinkowWWierszu);
+    StronaNaPola(s);
+    MenuNaPola(s.KolorLinku, s.KolorAktywny, s.RozmiarLinkow, s.LinkowWWierszu);
     // a block that holds no date shows the week's first day (a Monday)
     domyslna_ = Publikacja::DataWyboru(m_.Dni.DataPoczatkowa, QDate::currentDate());
     DateTimePicker1->setDate(Publikacja::DataWyboru(s.PierwszyDzien, domyslna_));
@@ -145,16 +113,8 @@ void Tfficalendar::NaKontrolki()
 void Tfficalendar::ZKontrolek()
 {
     TStanICalendar s = stan_;
-    s.Tytul = TekstPola(Edit1->text());
-    s.Wstep = TekstPola(Memo1);
-    s.KolorStrony = Shape1->Kolor();
-    s.KolorCzcionki = Shape2->Kolor();
-    s.RozmiarCzcionki = Edit3->value();
-    s.Kodowanie = RadioGroup1->Wybor();
-    s.KolorLinku = Shape4->Kolor();
-    s.KolorAktywny = Shape5->Kolor();
-    s.RozmiarLinkow = Edit4->value();
-    s.LinkowWWierszu = Edit5->value();
+    StronaZPol(s);
+    MenuZPol(s.KolorLinku, s.KolorAktywny, s.RozmiarLinkow, s.LinkowWWierszu);
     // a block that never held a date shows the week's first day and keeps
     // holding none until the user picks one, so an untouched dialog writes
     // the block a plan made without windows has

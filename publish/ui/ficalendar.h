@@ -15,6 +15,7 @@
 #include "gui/oknosiatki.h"
 #include "plan/stanokien.h"
 #include "gui/stanokna.h"
+#include "publish/ui/formularzweb.h"
 
 #include <QDate>
 #include <QDialog>
@@ -23,24 +24,20 @@
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QSpinBox;
 struct TModel;
 
 namespace Celledi {
 class TCellEdiModel;
 }
 
-namespace PublikacjaUi {
-class TKodowanie;
-class TKsztaltKoloru;
-}  // namespace PublikacjaUi
-
 // the window's single object
 class Tfficalendar;
 extern Tfficalendar* fficalendar;
 
-class Tfficalendar : public QDialog, public IStanOkna {
+class Tfficalendar : public QDialog,
+                     public IStanOkna,
+                     public PublikacjaUi::TPolaStrony,
+                     public PublikacjaUi::TPolaMenu {
     Q_OBJECT
 public:
     explicit Tfficalendar(const TModel& model, QWidget* rodzic = nullptr);
@@ -65,16 +62,7 @@ public:
     const TStanICalendar& Stan();
     QString OstatniBlad;
 
-    QLineEdit* Edit1;
-    QPlainTextEdit* Memo1;
-    PublikacjaUi::TKsztaltKoloru* Shape1;
-    PublikacjaUi::TKsztaltKoloru* Shape2;
-    QSpinBox* Edit3;
-    PublikacjaUi::TKodowanie* RadioGroup1;
-    PublikacjaUi::TKsztaltKoloru* Shape4;
-    PublikacjaUi::TKsztaltKoloru* Shape5;
-    QSpinBox* Edit4;
-    QSpinBox* Edit5;
+    // the page and the menu (formularzweb.h), then the dates and the files
     QDateEdit* DateTimePicker1;
     QDateEdit* DateTimePicker2;
     QLineEdit* Edit2;

@@ -153,8 +153,7 @@ void Tffinfopanel::Zamknij()
 
 void Tffinfopanel::ZapiszStanOkna(TStanOkien& st)
 {
-    if (isVisible() || testAttribute(Qt::WA_WState_ExplicitShowHide))
-        st.InfoPanel.Polozenie = PolozenieOkna(this);
+    ZbierzPolozenie(this, st.InfoPanel.Polozenie);
     st.InfoPanel.Kolor = kolor_;
     st.InfoPanel.Czcionka = czcionka_;
     st.InfoPanel.Przezroczysty = przezroczysty_;

@@ -120,14 +120,9 @@ void Tfflupa::Odswiez()
 void Tfflupa::PoZmianie(int zapisanych)
 {
     Odswiez();
-    // the engine's writes may reach any cell of the editor; else only this one
-    TZakresZmiany z;
-    if (zapisanych >= 2) {
-        z.Rodzaj = TZakresZmiany::Siatka;
-    } else if (const int wiersz = sesja_.Model.Dni.NaWzgledny(w_.Moment()); wiersz >= 0) {
-        z = {TZakresZmiany::Oczko, w_.Grupa() + 1, wiersz + 1};
-    }
-    sesja_.PoZmianie(z);
+    // the engine's writes may reach any cell of the plan; else only this one
+    sesja_.PoZmianie(zapisanych >= 2 ? TZakresZmiany{TZakresZmiany::Plan, {}}
+                                     : TZakresZmiany::Grupa(w_.Grupa(), w_.Moment()));
 }
 
 void Tfflupa::DodajNaKoncu()

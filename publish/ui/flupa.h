@@ -58,8 +58,8 @@ protected:
     void PoZastosowaniu(bool uklad) override;
 
 private:
-    // After an edit: the window, and the editor's cell (its whole grid when
-    // the engine wrote two positions or more).
+    // After an edit: the window, and the notice of the group's cell (of the
+    // whole plan when the engine wrote two positions or more).
     void PoZmianie(int zapisanych);
     void Steruj();
 

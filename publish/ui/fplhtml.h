@@ -20,27 +20,23 @@
 #include "publish/publikacjahtml.h"
 #include "plan/stanokien.h"
 #include "gui/stanokna.h"
+#include "publish/ui/formularzweb.h"
 
 #include <QDialog>
 #include <functional>
 
 class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QSpinBox;
 class Tffhtml;
-
-namespace PublikacjaUi {
-class TKodowanie;
-class TKsztaltKoloru;
-}  // namespace PublikacjaUi
 
 // the window's single object
 class Tffplhtml;
 extern Tffplhtml* ffplhtml;
 
-class Tffplhtml : public QDialog, public IStanOkna {
+class Tffplhtml : public QDialog,
+                  public IStanOkna,
+                  public PublikacjaUi::TPolaStrony,
+                  public PublikacjaUi::TPolaMenu,
+                  public PublikacjaUi::TPolaTabel {
     Q_OBJECT
 public:
     Tffplhtml(const Publikacja::TZrodloPublikacji& zrodlo, Tffhtml& pisarz, QWidget* rodzic = nullptr);
@@ -66,22 +62,9 @@ public:
     int IleEncji() const { return ile_; }
     QString OstatniBlad;
 
-    QLineEdit* Edit1;
-    QPlainTextEdit* Memo1;
-    PublikacjaUi::TKsztaltKoloru* Shape1;
-    PublikacjaUi::TKsztaltKoloru* Shape2;
-    QSpinBox* Edit3;
+    // the page, the menu and the tables (formularzweb.h); of the page also
+    // "Każdy plan umieszczaj w oddzielnym pliku html"
     QCheckBox* CheckBox2;
-    PublikacjaUi::TKodowanie* RadioGroup1;
-    PublikacjaUi::TKsztaltKoloru* Shape4;
-    PublikacjaUi::TKsztaltKoloru* Shape5;
-    QSpinBox* Edit4;
-    QSpinBox* Edit5;
-    QPlainTextEdit* Memo2;
-    QCheckBox* CheckBox1;
-    QCheckBox* CheckBox3;
-    QSpinBox* Edit2;
-    QPlainTextEdit* Memo3;
 
 private:
     void Zbuduj();

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -190,6 +191,15 @@ QPushButton* Przycisk(const QString& tekst, const char* nazwa, QWidget* rodzic)
     return b;
 }
 
+QHBoxLayout* RzadPrzyciskow(std::initializer_list<QPushButton*> przyciski)
+{
+    auto* l = new QHBoxLayout;
+    l->addStretch();
+    for (QPushButton* b : przyciski)
+        l->addWidget(b);
+    return l;
+}
+
 QString ZapiszJako(QWidget* rodzic, const QString& tytul, const QString& filtr, const QString& przyrostek)
 {
     return PlikDoZapisu(rodzic, tytul, filtr, przyrostek);
@@ -202,6 +212,13 @@ QPlainTextEdit* Notatka(const char* nazwa, int wysokosc, QWidget* rodzic)
     m->setTabChangesFocus(true);
     m->setFixedHeight(wysokosc);
     return m;
+}
+
+QCheckBox* Pole(const QString& tekst, const char* nazwa, QWidget* rodzic)
+{
+    auto* c = new QCheckBox(tekst, rodzic);
+    c->setObjectName(QString::fromLatin1(nazwa));
+    return c;
 }
 
 QSpinBox* Liczba(const char* nazwa, int od, int doWart, QWidget* rodzic)

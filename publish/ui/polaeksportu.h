@@ -15,6 +15,7 @@
 #include <utility>
 
 class QButtonGroup;
+class QCheckBox;
 class QDialog;
 class QHBoxLayout;
 class QLabel;
@@ -70,15 +71,19 @@ void OgraniczTekst(QLineEdit* pole, int bajtow);
 
 // A push button that Enter in a text field does not press.
 QPushButton* Przycisk(const QString& tekst, const char* nazwa, QWidget* rodzic);
+// The dialog's buttons in a row at its right.
+QHBoxLayout* RzadPrzyciskow(std::initializer_list<QPushButton*> przyciski);
 
 // The save-file question (gui/plikzapisu.h) with the form's title, filter
 // ("Pliki HTML" and "*.html") and default suffix; empty when cancelled.
 QString ZapiszJako(QWidget* rodzic, const QString& tytul, const QString& filtr, const QString& przyrostek);
 
-// Small controls of the dialogs' forms: a note of a fixed height, a number
-// box with its range, a wrapped hint (named or not), and a row of labelled
-// controls (a null label puts the control alone) ending in a stretch.
+// Small controls of the dialogs' forms: a note of a fixed height, a named
+// check box, a number box with its range, a wrapped hint (named or not),
+// and a row of labelled controls (a null label puts the control alone)
+// ending in a stretch.
 QPlainTextEdit* Notatka(const char* nazwa, int wysokosc, QWidget* rodzic);
+QCheckBox* Pole(const QString& tekst, const char* nazwa, QWidget* rodzic);
 QSpinBox* Liczba(const char* nazwa, int od, int doWart, QWidget* rodzic);
 QLabel* Podpowiedz(const char* nazwa, const QString& tekst, QWidget* rodzic);
 QLabel* Podpowiedz(const QString& tekst, QWidget* rodzic);

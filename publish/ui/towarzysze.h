@@ -67,8 +67,6 @@ struct TTowarzysze {
     std::function<void(int x, int y, int wywolujacy)> Skok;
     // Lets the companion button of a kind go up (its window closed).
     std::function<void(int rodzaj)> Zwolnij;
-    // Repaints the editor's data cell (x, y); x < 0: the whole grid.
-    std::function<void(int x, int y)> OdswiezEdytor;
 
     // ---- the windows of this group, once created ----
     Tffretusz* Retusz = nullptr;
@@ -92,11 +90,6 @@ struct TTowarzysze {
     std::function<void(Celledi::TCellEdi& siatka, const QString& tytul)> Html;
 
     bool EdytorPokazany() const { return EdytorWidoczny && EdytorWidoczny(); }
-    void Odswiez(int x, int y) const
-    {
-        if (OdswiezEdytor && EdytorPokazany())
-            OdswiezEdytor(x, y);
-    }
 };
 
 // A lone carriage return breaks the line as CR LF does (cell texts of the

@@ -4,6 +4,9 @@
 #include "gui/polozenie.h"
 #include "gui/rozmieszczenie.h"
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,6 +33,39 @@ TEST(NaObszar, MovesAFrameOntoTheAreaAndCutsOneLargerThanIt)
     EXPECT_EQ(NaObszar({5, 5, 50, 50}, TPolozenie{}), (TPolozenie{5, 5, 50, 50}));
     // an area that does not start at the origin (a second monitor)
     EXPECT_EQ(NaObszar({1600, 900, 2000, 1300}, {1680, 0, 3600, 1200}), (TPolozenie{1680, 800, 2080, 1200}));
+}
+
+// A centred window: the frame (or client area) of a size in the middle of a
+// screen's free area. The halves are rounded as Qt rounds a rectangle's
+// centre, towards zero, which puts a window on a screen left of the primary
+// one a pixel further right than rounding down would; the windows centred
+// by moving their corner to the centre less their own centre land on the
+// same corner.
+TEST(RogNaSrodku, CentresASizeInTheAreaRoundingAsQtDoes)
+{
+    struct {
+        const char* opis;
+        QRect obszar;
+        QSize rozmiar;
+        QPoint rog;
+    } const przypadki[] = {
+        {"even sizes", {0, 0, 1680, 1050}, {400, 300}, {640, 375}},
+        {"odd sizes", {0, 0, 1680, 1050}, {401, 301}, {639, 374}},
+        {"under a panel", {0, 24, 1680, 1026}, {560, 700}, {560, 187}},
+        {"a screen left of the primary", {-1920, 0, 1920, 1080}, {800, 600}, {-1359, 240}},
+        {"larger than the area", {0, 0, 1024, 768}, {1100, 800}, {-38, -16}},
+        {"no size", {0, 0, 1680, 1050}, {0, 0}, {839, 524}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        EXPECT_EQ(RogNaSrodku(p.rozmiar, p.obszar), p.rog);
+        // the corner less the own centre, as some windows were moved
+        EXPECT_EQ(RogNaSrodku(p.rozmiar, p.obszar), p.obszar.center() - QRect(QPoint(0, 0), p.rozmiar).center());
+        // a frame anywhere, its centre moved, as others were
+        QRect r(QPoint(123, -45), p.rozmiar);
+        r.moveCenter(p.obszar.center());
+        EXPECT_EQ(RogNaSrodku(p.rozmiar, p.obszar), r.topLeft());
+    }
 }
 
 // Where a window without a place of its own opens among others: a free part

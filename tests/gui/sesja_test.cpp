@@ -25,7 +25,7 @@ TEST(Sesja, ObserversAddedAndWithdrawnDuringANoticeHearOnlyWhileRegistered)
         slyszeli += 'c';
     });
 
-    s.PoZmianie({TZakresZmiany::Siatka});
+    s.PoZmianie({TZakresZmiany::Plan, {}});
     EXPECT_EQ(slyszeli, "acc");  // b was withdrawn before its turn, d came after the notice began
     EXPECT_TRUE(s.Zmieniony());
 
@@ -39,8 +39,19 @@ TEST(Sesja, TheNoticeCarriesItsScopeToEveryObserver)
     TSesja s;
     TZakresZmiany dostal;
     s.Obserwuj([&](const TZakresZmiany& z) { dostal = z; });
-    s.PoZmianie({TZakresZmiany::Oczko, 3, 7});
-    EXPECT_EQ(dostal.Rodzaj, TZakresZmiany::Oczko);
-    EXPECT_EQ(dostal.X, 3);
-    EXPECT_EQ(dostal.Y, 7);
+    s.PoZmianie(TZakresZmiany::Grupa(3, 7));
+    EXPECT_EQ(dostal.Rodzaj, TZakresZmiany::Grupy);
+    EXPECT_EQ(dostal.Oczka, (std::vector<TZakresZmiany::TOczko>{{3, 7}}));
+}
+
+TEST(Sesja, AnObservationEndsWithItsHolder)
+{
+    TSesja s;
+    int slyszal = 0;
+    {
+        TObserwacja o(s, [&](const TZakresZmiany&) { ++slyszal; });
+        s.PoZmianie();
+    }
+    s.PoZmianie();
+    EXPECT_EQ(slyszal, 1);
 }

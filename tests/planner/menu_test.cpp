@@ -3,6 +3,7 @@
 // commands' preconditions, the progress bar and the closing of windows.
 
 #include "tests/planner/pomocnicze.h"
+#include "tests/support/dialogpliku.h"
 
 #include "tests/publish_ui/dialogi.h"
 
@@ -11,7 +12,9 @@
 #include "plan/plik.h"
 #include "plan/zapis/zapisplanu.h"
 #include "gui/polozenie.h"
+#include "planner/fnalozenieograniczen.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -618,4 +621,60 @@ TEST(Okno, DependentWindowsCloseByKind)
         for (std::size_t i = 0; i < okna.size(); ++i)
             EXPECT_EQ(okna[i]->isVisible(), p.zostaja[i] == '1') << "kind " << p.rodzaj << " " << nazwy[i];
     }
+}
+
+// The plan file's dialogs, the library's own: the open and save dialogs
+// start at the file last opened or saved, else in the Documents folder; the
+// constraints tool's always in Documents, taking a name typed without a
+// suffix as it stands.
+TEST(Okno, ThePlanFileDialogsOfferPlanFilesAndStartAtTheLastFileElseInDocuments)
+{
+    TStanowiskoOkna s;
+    s.Menu->show();
+    const QString dokumenty = s.Folder.path();
+    const QString plany = s.Sciezka(QStringLiteral("plany"));
+    ASSERT_TRUE(QDir().mkpath(plany));
+    const QString plik = plany + QStringLiteral("/rok.pln");
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString filtry = QStringLiteral("Pliki Planu Lekcji (*.pln)");
+    const QString odczyt = QStringLiteral("OpenDialog1|Odczyt pliku planu lekcji|") + filtry +
+                           QStringLiteral(";;Wszystkie pliki (*.*)|pln|open existing own|");
+    const QString zapis =
+        QStringLiteral("SaveDialog1|Zapis pliku z rozkładem lekcji|") + filtry + QStringLiteral("|pln|save any own|");
+    Tffnalozenieograniczen nalozenie(*s.Sesja);
+    const struct {
+        const char* opis;
+        std::function<void()> otworz;
+        QString oczekiwany;
+    } przypadki[] = {
+        {"open, nothing opened yet", [&] { s.Pllosa->WybierzPlikOdczytu(); }, odczyt + dokumenty + QLatin1Char('|')},
+        {"save, never saved", [&] { s.Pllosa->ZapiszPlanJako(); }, zapis + dokumenty + QLatin1Char('|')},
+        {"open after a file",
+         [&] {
+             s.Pllosa->NazwaOdczytu = plik;
+             s.Pllosa->WybierzPlikOdczytu();
+         },
+         odczyt + plany + QStringLiteral("|rok.pln")},
+        {"save after a file",
+         [&] {
+             s.Pllosa->NazwaZapisu = plik;
+             s.Pllosa->ZapiszPlanJako();
+         },
+         zapis + plany + QStringLiteral("|rok.pln")},
+        {"the constraints tool", [&] { nalozenie.Button1Click(); },
+         QStringLiteral("OpenDialog1|Odczyt pliku planu lekcji - podstawy pod nowy plan|") + filtry +
+             QStringLiteral(";;Wszystkie pliki (*.*)||open existing own|") + dokumenty + QLatin1Char('|')},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const auto opis = OpiszDialogPliku();
+        p.otworz();
+        EXPECT_EQ(*opis, p.oczekiwany);
+    }
+    // cancelled: nothing was read or written, no name taken
+    EXPECT_EQ(s.Pllosa->NazwaOdczytu, plik);
+    EXPECT_TRUE(ZarejestrowaneBledy().empty());
 }

@@ -307,7 +307,7 @@ TEST(OknoDogrywki, FollowsTheEditorAndLeavesAutoUnticked)
         EXPECT_FALSE(k.isVisible());
         EXPECT_FALSE(u.E().Pomocnicze[5]->isChecked());
         EXPECT_TRUE(u.E().CheckBox1->isEnabled());
-        EXPECT_FALSE(u.E().AutoZablokowane);
+        EXPECT_FALSE(u.E().AutoZablokowane());
         EXPECT_FALSE(u.E().CheckBox1->isChecked());
     }
 }

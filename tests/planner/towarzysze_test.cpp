@@ -170,6 +170,44 @@ TEST(Towarzysze, KeysOpenAndCloseTheirWindowsWhichFollowTheCursor)
     EXPECT_FALSE(p.E().Pomocnicze[2]->isChecked());
 }
 
+// A companion window closed by itself lets its button up; an assignment view
+// takes its menu item along at once, the others leave it to the editor's
+// next refresh.
+TEST(Towarzysze, ACompanionClosedByItselfLetsItsButtonUp)
+{
+    TPlanista p;
+    p.OtworzPrzyklad();
+    const std::pair<int, int> oczko = p.ZajeteOczko();
+    p.Kursor(oczko.first, oczko.second);
+    struct Przypadek {
+        Qt::Key klawisz;
+        QWidget* okno;
+        const char* przycisk;
+        const char* menu;
+        bool menuOdRazu;
+    };
+    const Przypadek przypadki[] = {
+        {Qt::Key_3, p.T().DyspNaucz.get(), "SmallButton3", "MikroplanNaucz", false},
+        {Qt::Key_A, p.okna->Program->MprzydzNaucz.get(), "SpeedButton11", "MprzydzNaucz", true},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.menu);
+        QTest::keyClick(p.E().CellEdi1, c.klawisz);
+        ASSERT_TRUE(c.okno->isVisible());
+        QAction* menu = p.E().Akcja(QString::fromLatin1(c.menu));
+        auto* przycisk = p.E().findChild<QToolButton*>(QString::fromLatin1(c.przycisk));
+        ASSERT_NE(przycisk, nullptr);
+        ASSERT_TRUE(menu->isChecked());
+        c.okno->close();
+        EXPECT_FALSE(przycisk->isChecked());
+        EXPECT_EQ(menu->isChecked(), !c.menuOdRazu);
+        // the next refresh follows the button and does not open the window again
+        QTest::keyClick(p.E().CellEdi1, Qt::Key_Down);
+        EXPECT_FALSE(menu->isChecked());
+        EXPECT_FALSE(c.okno->isVisible());
+    }
+}
+
 // Opened the first time in a run, each sheet shows the teacher (room) and
 // slot of the editor's cursor, though the layout record its block brought
 // (the form's 5 x 5 cells in the sample, applied as the sheet first shows)
@@ -285,7 +323,7 @@ TEST(Towarzysze, AClickInAMicroPlanMovesTheEditorAndTheMicroPlanDoesNotJumpBack)
     EXPECT_EQ(p.E().CellEdi1->Kurx(), tabela.Wpis(cel, 0) + 1);
     EXPECT_EQ(p.E().CellEdi1->Kury(), p.M().Dni.NaWzgledny(cel) + 1);
     EXPECT_EQ(d.Encja(), t);
-    EXPECT_EQ(p.E().OknoWywolujace, -1);
+    EXPECT_EQ(p.E().OknoWywolujace(), -1);
 
     // a locked micro-plan keeps its teacher as the editor moves on
     d.CheckBox2->click();
@@ -550,7 +588,7 @@ namespace {
 // A companion window that counts how often the editor shows it.
 struct TLicznikPokazan : IOknoPomocnicze {
     int Pokazan = 0;
-    void Pokaz(int, int) override { ++Pokazan; }
+    void Pokaz(const TKursorPomocniczych&) override { ++Pokazan; }
     void Zamknij() override {}
 };
 
@@ -570,7 +608,7 @@ TEST(Towarzysze, EachStepOfTheEditorRefreshesEveryOpenCompanionOnce)
     p.sesja.Cofanie.Inicjuj(1, 5, p.Folder.path().toStdString(), "", "pln", true, p.okna->Pllosa.get());
     std::array<TLicznikPokazan, kOkienPomocniczych> liczniki;
     for (int r = 1; r <= kOkienPomocniczych; ++r) {
-        e.UstawOknoPomocnicze(r, &liczniki[static_cast<std::size_t>(r - 1)]);
+        e.UstawOknoPomocnicze(static_cast<TRodzajPomocniczego>(r), &liczniki[static_cast<std::size_t>(r - 1)]);
         e.Pomocnicze[static_cast<std::size_t>(r - 1)]->setChecked(true);
     }
     // named plainly: clang 14 cannot capture a structured binding in a lambda
@@ -626,5 +664,5 @@ TEST(Towarzysze, EachStepOfTheEditorRefreshesEveryOpenCompanionOnce)
             EXPECT_EQ(liczniki[static_cast<std::size_t>(r - 1)].Pokazan, r == k.wywolujacy ? 0 : 1) << "kind " << r;
     }
     for (int r = 1; r <= kOkienPomocniczych; ++r)
-        e.UstawOknoPomocnicze(r, nullptr);
+        e.UstawOknoPomocnicze(static_cast<TRodzajPomocniczego>(r), nullptr);
 }

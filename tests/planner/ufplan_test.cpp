@@ -2,6 +2,7 @@
 // keys, undo and redo, the "Auto" box, the cell marks, zoom, the companion
 // windows and the window block.
 #include "tests/support/instytucja.h"
+#include "tests/support/malowanie.h"
 
 #include "model/blad.h"
 #include "controls/celledi.h"
@@ -429,14 +430,14 @@ TEST(Tffplan, ZoomStepsEveryColumnAndRow)
     EXPECT_EQ(e.g().WysIo(1), 99);
 }
 
-// A companion window that records what it was asked.
+// A companion window that records the slot and group it was shown for.
 struct Towarzysz : IOknoPomocnicze {
     std::vector<std::pair<int, int>> pokazy;
     int zamkniec = 0;
     bool otwarte = false;
-    void Pokaz(int a, int b) override
+    void Pokaz(const TKursorPomocniczych& k) override
     {
-        pokazy.emplace_back(a, b);
+        pokazy.emplace_back(k.Moment, k.Grupa);
         otwarte = true;
     }
     void Zamknij() override
@@ -446,6 +447,40 @@ struct Towarzysz : IOknoPomocnicze {
     }
 };
 
+// The editor hears of every change of the plan and repaints what it shows of
+// it: a group's cell at a slot of the shown range, every cell for the whole
+// plan, and nothing for a teacher's or a room's marks.
+TEST(Tffplan, ANoticeRepaintsTheGroupsCellTheEditorShowsAndNothingElse)
+{
+    Edytor e;
+    Malowanie malowanie(e.g());
+    malowanie.Zbierz();
+    auto oczko = [&e](int g, int moment) { return e.g().CellRectQ(g + 2, e.m().Dni.NaWzgledny(moment) + 2).center(); };
+    using Z = TZakresZmiany;
+    struct Przypadek {
+        const char* opis;
+        Z zakres;
+        bool oczko, inne;  // repaints group 1 at slot 2; group 0 there, group 1 at slot 1
+    };
+    const Przypadek przypadki[] = {
+        {"a group at a slot", Z::Grupa(1, 2), true, false},
+        {"the whole plan", {Z::Plan, {}}, true, true},
+        {"a teacher at a slot", {Z::Nauczyciele, {{1, 2}}}, false, false},
+        {"a room at a slot", {Z::Sale, {{1, 2}}}, false, false},
+        {"a change the editor has no cell of", {}, false, false},
+        {"a group at a slot outside the shown range", Z::Grupa(1, 10000), false, false},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        e.sesja->PoZmianie(c.zakres);
+        const QRegion r = malowanie.Zbierz();
+        EXPECT_EQ(r.contains(oczko(1, 2)), c.oczko);
+        EXPECT_EQ(r.contains(oczko(0, 2)), c.inne);
+        EXPECT_EQ(r.contains(oczko(1, 1)), c.inne);
+        EXPECT_EQ(r.isEmpty(), !c.oczko);
+    }
+}
+
 TEST(Tffplan, CompanionWindowsFollowTheirButtons)
 {
     Edytor e;
@@ -454,8 +489,8 @@ TEST(Tffplan, CompanionWindowsFollowTheirButtons)
     EXPECT_FALSE(b5->isEnabled());
     QTest::keyClick(&e.g(), Qt::Key_5);
     EXPECT_FALSE(b5->isChecked());
-    e.plan->UstawOknoPomocnicze(5, &lupa);
-    e.plan->UstawOknoPomocnicze(6, &dogrywka);
+    e.plan->UstawOknoPomocnicze(TRodzajPomocniczego::Oczko, &lupa);
+    e.plan->UstawOknoPomocnicze(TRodzajPomocniczego::Dogrywka, &dogrywka);
     EXPECT_TRUE(b5->isEnabled());
     EXPECT_EQ(b5->objectName(), "SmallButton4");
     e.Zaznacz(2, 4);
@@ -505,7 +540,7 @@ TEST(Tffplan, GridKeysAndClicksRunTheirCommandsByOneTable)
         return false;
     });
     Towarzysz wolne;
-    e.plan->UstawOknoPomocnicze(1, &wolne);
+    e.plan->UstawOknoPomocnicze(TRodzajPomocniczego::WolneSale, &wolne);
     e.plan->Pomocnicze[0]->setChecked(true);
     e.Zaznacz(0, 0);
     const int szerokosc = e.g().SzerIo(1);
@@ -569,7 +604,7 @@ TEST(Tffplan, GridKeysAndClicksRunTheirCommandsByOneTable)
     EXPECT_EQ(k, 'W');
     EXPECT_EQ(wolne.pokazy.size(), pokazy);
     EXPECT_EQ(ZarejestrowaneBledy(), std::vector<int>{5});
-    e.plan->UstawOknoPomocnicze(1, nullptr);
+    e.plan->UstawOknoPomocnicze(TRodzajPomocniczego::WolneSale, nullptr);
 }
 
 // Menu shortcuts come before the window's keys and the grid's: Ctrl+A runs
@@ -584,7 +619,7 @@ TEST(Tffplan, MenuShortcutsComeBeforeTheKeysOfTheWindowAndTheGrid)
         return false;
     });
     Towarzysz przydzial;
-    e.plan->UstawOknoPomocnicze(10, &przydzial);
+    e.plan->UstawOknoPomocnicze(TRodzajPomocniczego::PrzydzialNauczyciela, &przydzial);
     e.Zaznacz(0, 0);
     QTest::keyClick(&e.g(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(automat, 1);
@@ -600,7 +635,7 @@ TEST(Tffplan, MenuShortcutsComeBeforeTheKeysOfTheWindowAndTheGrid)
     EXPECT_EQ(e.Wpisow(0, 0), 0);
     QTest::keyClick(&e.g(), Qt::Key_S);
     EXPECT_TRUE(e.m().Prog.Zmieniony);
-    e.plan->UstawOknoPomocnicze(10, nullptr);
+    e.plan->UstawOknoPomocnicze(TRodzajPomocniczego::PrzydzialNauczyciela, nullptr);
 }
 
 TEST(Tffplan, WindowBlockCarriesTheViewSettings)

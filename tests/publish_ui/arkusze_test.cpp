@@ -2,6 +2,7 @@
 // retouch editor's texts, hiding idle teachers, the lock of a micro-plan and
 // the jump that moves the editor.
 #include "tests/publish_ui/okna.h"
+#include "tests/support/malowanie.h"
 
 #include "publish/ui/farkusz.h"
 #include "publish/ui/fdyspuniwer.h"
@@ -13,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -56,6 +59,63 @@ struct Arkusze : Sesja {
 };
 
 }  // namespace
+
+// The sheets hear of every change of the plan and repaint what they show of
+// it: the teachers' sheet a teacher's cell at a slot, the rooms' sheet a
+// room's, and neither a group's or a change they do not show.
+TEST(ArkuszOkno, ANoticeRepaintsTheCellsASheetShowsOfTheChangeAndNothingElse)
+{
+    Arkusze a;
+    Tffplansal sale(a.s, a.tow);
+    a.tow.PlanSal = &sale;
+    a.naucz.Pokaz(0, 0);
+    sale.Pokaz(0, 0);
+    a.dyspNaucz.Pokaz(0, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a.dyspNaucz));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a.naucz));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sale));
+    Malowanie mn(*a.naucz.CellEdi1), ms(*sale.CellEdi1);
+    mn.Zbierz();
+    ms.Zbierz();
+    // the centre of a sheet's cell of the entity at the slot
+    auto oczko = [&a](TOknoArkusza& w, int encja, int moment) {
+        return w.CellEdi1->CellRectQ(w.Arkusz().Kolumna(encja) + 1, a.m().Dni.NaWzgledny(moment) + 2).center();
+    };
+    using Z = TZakresZmiany;
+    auto powiadom = [&a](const Z& z) { return [&a, z] { a.s.PoZmianie(z); }; };
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> zmiana;
+        bool nauczyciele, sale;  // which sheet repaints the cell of entity 0 at slot 2
+    };
+    const Przypadek przypadki[] = {
+        {"a teacher at a slot", powiadom({Z::Nauczyciele, {{0, 2}}}), true, false},
+        {"a room at a slot", powiadom({Z::Sale, {{0, 2}}}), false, true},
+        {"a group at a slot", powiadom(Z::Grupa(0, 2)), false, false},
+        {"a change the sheets do not show", powiadom({}), false, false},
+        {"a slot outside the shown range", powiadom({Z::Nauczyciele, {{0, 10000}}}), false, false},
+        {"a ban made in the teacher's micro-plan",
+         [&] {
+             a.dyspNaucz.CellEdi1->UstawKursor(0, 2);  // slot 2: free
+             a.dyspNaucz.SpeedButton1->click();
+             ASSERT_EQ(a.m().Nauczyciele[0].Dysp.Znacznik(2), 1);
+         },
+         true, false},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        c.zmiana();
+        const QRegion rn = mn.Zbierz(), rs = ms.Zbierz();
+        EXPECT_EQ(rn.contains(oczko(a.naucz, 0, 2)), c.nauczyciele);
+        EXPECT_EQ(rs.contains(oczko(sale, 0, 2)), c.sale);
+        // only that cell: not the next entity's, not the next slot's
+        EXPECT_FALSE(rn.contains(oczko(a.naucz, 1, 2)));
+        EXPECT_FALSE(rn.contains(oczko(a.naucz, 0, 3)));
+        EXPECT_EQ(rn.isEmpty(), !c.nauczyciele);
+        EXPECT_EQ(rs.isEmpty(), !c.sale);
+    }
+    a.dyspNaucz.close();
+}
 
 TEST(ArkuszOkno, BanToggleFromABannedCursorCellUnbansEveryFreeCellAndSkipsBusyOnes)
 {

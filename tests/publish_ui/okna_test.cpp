@@ -20,6 +20,7 @@
 #include "plan/zapis/zapisplanu.h"
 #include "tests/support/modele.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -237,6 +238,31 @@ QString TekstNaBajty(std::size_t bajtow, bool wiersze)
 // takes: typing stops at the cap, of a paste only what fits goes in (one
 // step for the undo), and a text at the cap goes through the plan file and
 // back into the fields unchanged.
+// Tab walks each dialog's fields in the order its form shows them: the
+// publication's "Każdy plan umieszczaj w oddzielnym pliku html" between the
+// font's size and the encoding.
+TEST(PublicationDialogs, TabFollowsTheFormsOrder)
+{
+    Stanowisko s;
+    Tffhtml html;
+    Tffplhtml pl(s.zrodlo, html);
+    Tfficalendar ical(s.in.m);
+    const auto kolejnosc = [](QWidget& okno) {
+        QStringList k;
+        for (QWidget* w = okno.nextInFocusChain(); w && w != &okno; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+                k << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+        return k.join(QLatin1Char(' ')).toStdString();
+    };
+    const std::string strona = "Edit1 Memo1 Edit3 ";
+    const std::string kodowanie = "QRadioButton QRadioButton QRadioButton ";
+    const std::string tabele = "Memo2 CheckBox1 CheckBox3 Edit2 Memo3 ";
+    EXPECT_EQ(kolejnosc(html), strona + kodowanie + tabele + "Button3 Button2");
+    EXPECT_EQ(kolejnosc(pl), strona + "CheckBox2 " + kodowanie + "Edit4 Edit5 " + tabele + "Button1 Button2");
+    EXPECT_EQ(kolejnosc(ical),
+              strona + kodowanie + "Edit4 Edit5 DateTimePicker1 DateTimePicker2 Edit2 Button1 Button2");
+}
+
 TEST(PublicationDialogs, TextFieldsTakeNoMoreThanTheBlockKeeps)
 {
     Stanowisko s;

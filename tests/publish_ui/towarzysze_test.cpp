@@ -33,11 +33,12 @@ struct Oczko : Sesja {
         Wpisz(0, 0, 1);
         Wpisz(0, 0, 2, 1);
         s.Plan.Przelicz();
-        // the editor's cells to repaint come with the session's notice of the change
+        // the group's cells (group, slot) that changed come with the session's notice
         s.Obserwuj([this](const TZakresZmiany& z) {
-            if (z.Rodzaj == TZakresZmiany::Oczko)
-                odswiezone.emplace_back(z.X, z.Y);
-            else if (z.Rodzaj == TZakresZmiany::Siatka)
+            if (z.Rodzaj == TZakresZmiany::Grupy)
+                for (const auto& o : z.Oczka)
+                    odswiezone.emplace_back(o.Encja, o.Moment);
+            else if (z.Rodzaj == TZakresZmiany::Plan)
                 odswiezone.emplace_back(-1, -1);
         });
         m().Prog.Zmieniony = false;
@@ -75,7 +76,7 @@ TEST(LupaOkno, DeleteRenumbersTheRestADragSwapsAndAnEmptySubCellGoesIn)
     EXPECT_EQ(TekstOczka(*l.CellEdi1, 2, 1), QStringLiteral("R1"));
     EXPECT_TRUE(o.s.Zmieniony());
     ASSERT_FALSE(o.odswiezone.empty());
-    EXPECT_EQ(o.odswiezone.back(), std::make_pair(1, 1));
+    EXPECT_EQ(o.odswiezone.back(), std::make_pair(0, 0));
 
     // a drag of the margin swaps two rows and their entries
     l.CellEdi1->OnPrzeniesionoRow(l.CellEdi1, 0, 1);

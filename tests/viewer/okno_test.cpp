@@ -5,6 +5,7 @@
 
 #include "controls/celledi.h"
 #include "viewer/core/konfiguracjaprzegladarki.h"
+#include "tests/support/dialogpliku.h"
 #include "tests/support/modele.h"
 #include "plan/siatkiokien.h"
 #include "plan/zapis/zapisplanu.h"
@@ -23,9 +24,9 @@ QString Dane(const QString& nazwa) { return QStringLiteral(TABULON_TEST_DATA "/p
 
 // A companion window that records what it was asked.
 struct TTowarzysz : IOknoPomocnicze {
-    std::vector<std::pair<int, int>> Pokazy;
+    std::vector<TKursorPomocniczych> Pokazy;
     int Zamkniec = 0;
-    void Pokaz(int a, int b) override { Pokazy.emplace_back(a, b); }
+    void Pokaz(const TKursorPomocniczych& k) override { Pokazy.push_back(k); }
     void Zamknij() override { ++Zamkniec; }
 };
 
@@ -129,6 +130,28 @@ TEST(OknoPrzegladarki, TheRememberedPlanOpensAndReadingAnotherOneReplacesIt)
     EXPECT_EQ(k.Menu.Uklad.Szerokosci.size(), static_cast<std::size_t>(s.M().Oddzialy.Ile() + 1));
 }
 
+// The open dialog itself (the tests answer it through a hook elsewhere): plan
+// files and every file, starting at the plan shown, else in Documents.
+TEST(OknoPrzegladarki, TheOpenDialogOffersPlanFilesAndStartsAtThePlanShownElseInDocuments)
+{
+    TStanowiskoPrzegladarki s;
+    s.Okna->Losa->WybierzPlik = nullptr;
+    const QString plan = s.Sciezka(QStringLiteral("przyklad.pln"));
+    ASSERT_TRUE(QFile::copy(PlikPrzykladu(), plan));
+    const QString poczatek = QStringLiteral("OpenDialog1|Odczyt pliku planu lekcji|Pliki Planu Lekcji (*.pln);;"
+                                            "Wszystkie pliki (*.*)|pln|open existing own|");
+    s.Menu().show();
+    for (const QString& biezacy : {QString(), plan}) {
+        s.Okna->Losa->NazwaPliku = biezacy;
+        const auto opis = OpiszDialogPliku();
+        s.Menu().Akcja(TPolecenieVmenu::Odczytaj)->trigger();
+        EXPECT_EQ(*opis, poczatek + (biezacy.isEmpty() ? QDir(s.Dokumenty).absolutePath() + QLatin1Char('|')
+                                                       : s.Folder.path() + QStringLiteral("|przyklad.pln")));
+        EXPECT_EQ(s.Okna->Losa->NazwaPliku, biezacy);
+    }
+    EXPECT_TRUE(ZarejestrowaneBledy().empty());
+}
+
 TEST(OknoPrzegladarki, APlanNamedOnTheCommandLineOpensWithoutSettings)
 {
     const QString plan = QStringLiteral(TABULON_PRZYKLAD);
@@ -189,12 +212,12 @@ TEST(OknoPrzegladarki, CompanionButtonsFollowTheCursorAndReleaseWhenTheirWindowC
     // the wiring's windows stand aside for recording ones; a withdrawn
     // window leaves its button disabled
     ASSERT_TRUE(nauczyciel->isEnabled());
-    menu.UstawOknoPomocnicze(3, nullptr);
+    menu.UstawOknoPomocnicze(TRodzajPomocniczego::MikroplanNauczyciela, nullptr);
     EXPECT_FALSE(nauczyciel->isEnabled());
     EXPECT_EQ(menu.Przycisk(TPolecenieVmenu::OknoSal)->toolTip(), QStringLiteral("Info o wolnych salach"));
     TTowarzysz oknoNauczyciela, planSal;
-    menu.UstawOknoPomocnicze(3, &oknoNauczyciela);
-    menu.UstawOknoPomocnicze(8, &planSal);
+    menu.UstawOknoPomocnicze(TRodzajPomocniczego::MikroplanNauczyciela, &oknoNauczyciela);
+    menu.UstawOknoPomocnicze(TRodzajPomocniczego::PlanSal, &planSal);
     ASSERT_TRUE(nauczyciel->isEnabled());
 
     // an empty slot of group 0 and a busy one
@@ -213,14 +236,16 @@ TEST(OknoPrzegladarki, CompanionButtonsFollowTheCursorAndReleaseWhenTheirWindowC
     menu.UstawKursor(0, pusty);
     nauczyciel->click();
     ASSERT_EQ(oknoNauczyciela.Pokazy.size(), 1u);
-    EXPECT_EQ(oknoNauczyciela.Pokazy.back(), std::make_pair(1000, m.Dni.NaBezwzgledny(pusty)));
+    EXPECT_EQ(oknoNauczyciela.Pokazy.back().Nauczyciel, 1000);
+    EXPECT_EQ(oknoNauczyciela.Pokazy.back().Moment, m.Dni.NaBezwzgledny(pusty));
 
     sale->click();
     ASSERT_FALSE(planSal.Pokazy.empty());
     menu.UstawKursor(0, zajety);
     const int s0 = m.Dni.NaBezwzgledny(zajety);
-    EXPECT_EQ(oknoNauczyciela.Pokazy.back().second, s0);
-    EXPECT_EQ(planSal.Pokazy.back(), std::make_pair(s0, static_cast<int>(m.Oddzialy[0].Sale.Wpis(s0, 0))));
+    EXPECT_EQ(oknoNauczyciela.Pokazy.back().Moment, s0);
+    EXPECT_EQ(planSal.Pokazy.back().Moment, s0);
+    EXPECT_EQ(planSal.Pokazy.back().Sala, m.Oddzialy[0].Sale.Wpis(s0, 0));
 
     // the rooms' sheet closed by its own close box: the button goes up and
     // the next cursor move does not open it again
@@ -230,7 +255,7 @@ TEST(OknoPrzegladarki, CompanionButtonsFollowTheCursorAndReleaseWhenTheirWindowC
     menu.UstawKursor(0, pusty);
     EXPECT_EQ(planSal.Pokazy.size(), pokazow);
     EXPECT_GT(planSal.Zamkniec, 0);
-    menu.UstawOknoPomocnicze(3, nullptr);
-    menu.UstawOknoPomocnicze(8, nullptr);
+    menu.UstawOknoPomocnicze(TRodzajPomocniczego::MikroplanNauczyciela, nullptr);
+    menu.UstawOknoPomocnicze(TRodzajPomocniczego::PlanSal, nullptr);
     EXPECT_FALSE(nauczyciel->isChecked());
 }
