@@ -13,7 +13,13 @@
 #include "tests/support/uzytkownik_x.h"
 
 #include "controls/celledi.h"
+#include "dataentry/ui/fmprzydz.h"
 #include "engine/listawariantow.h"
+#include "engine/ui/fkonc.h"
+#include "planner/okna_program.h"
+#include "planner/okna_silnika.h"
+#include "planner/oknatowarzyszace.h"
+#include "publish/ui/flupa.h"
 #include "planner/flistab.h"
 #include "planner/flistac.h"
 #include "planner/oknaplanisty.h"
@@ -74,6 +80,9 @@ std::string NazwaAktywnego()
             return (w->objectName() + QStringLiteral(" \"") + w->windowTitle() + QLatin1Char('"')).toStdString();
     return id == 0 ? std::string("none") : QString::number(id, 16).toStdString();
 }
+
+// The grid of a window.
+TCellEdi* SiatkaOkna(QWidget* okno) { return okno->findChild<TCellEdi*>(QStringLiteral("CellEdi1")); }
 
 // The program's windows on the screen.
 std::vector<QWidget*> Widoczne()
@@ -278,6 +287,61 @@ TEST(KlawiszeUzytkownika, AltThenEscLeavesTheMenusAndNotTheEditor)
 
     uzytkownik::Klawisz("Escape");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !e.isVisible(); }, kCzekaj)) << "Esc on the grid left the editor open";
+}
+
+// Esc typed into the grid of a window beside the editor, the window made
+// active by a click on its grid as a user does: the finishing tool and the
+// teacher's assignment view close, the cell's entries leave Esc to their
+// grid and stay.
+TEST(KlawiszeUzytkownika, EscInTheGridOfAWindowBesideTheEditor)
+{
+    if (!NaXcbZMenedzerem() || !uzytkownik::Dostepny())
+        GTEST_SKIP() << "needs an X server with a window manager and XTest";
+    TPlanista p;
+    struct TPrzypadek {
+        const char* nazwa;
+        std::function<QWidget*()> otworz;
+        bool zamyka;
+    };
+    const TPrzypadek przypadki[] = {
+        {"finishing tool",
+         [&]() -> QWidget* {
+             p.okna->Silnik->Konc->PokazDlaGrupy(0, 0);
+             return p.okna->Silnik->Konc.get();
+         },
+         true},
+        {"teacher's assignment",
+         [&]() -> QWidget* {
+             p.okna->Program->MprzydzNaucz->Pokaz(0, true, kBrakIndeksu, kBrakIndeksu);
+             return p.okna->Program->MprzydzNaucz.get();
+         },
+         true},
+        {"cell's entries",
+         [&]() -> QWidget* {
+             p.okna->Towarzysze->Lupa->Pokaz(0, 0);
+             return p.okna->Towarzysze->Lupa.get();
+         },
+         false},
+    };
+    for (const TPrzypadek& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        QWidget* okno = c.otworz();
+        ASSERT_TRUE(okno->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(okno, kCzekaj) && Wypisane(okno));
+        TCellEdi* g = SiatkaOkna(okno);
+        uzytkownik::Klik(NaEkranie(*g, 1, 1));
+        EXPECT_TRUE(TPlanista::Aktywne(okno)) << "active: " << NazwaAktywnego();
+        EXPECT_TRUE(QTest::qWaitFor([g] { return g->hasFocus(); }, kCzekaj));
+        uzytkownik::Klawisz("Escape");
+        if (c.zamyka) {
+            EXPECT_TRUE(QTest::qWaitFor([okno] { return !okno->isVisible(); }, kCzekaj));
+        } else {
+            EXPECT_TRUE(uzytkownik::MenedzerNadazyl(kCzekaj));
+            QTest::qWait(300);
+            EXPECT_TRUE(okno->isVisible());
+        }
+        okno->close();
+    }
 }
 
 #endif
