@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -192,11 +193,30 @@ void KlawiszZTowarzyszami(benchmark::State& state)
 BENCHMARK(PrzewijajPlan)->Arg(400)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(KlawiszZTowarzyszami)->Iterations(500)->Unit(benchmark::kMillisecond);
 
+// With TABULON_ZRZUTY=folder: no benchmark; after 60 keys every window of
+// the planner as the screen shows it (its backing store), one PNG each, to
+// compare the painting of two builds.
+static int Zrzuty(const QString& folder)
+{
+    planista = std::make_unique<TPlanistaXL>();
+    for (int krok = 0; krok < 60; ++krok)
+        planista->Klawisz(Strzalka(krok));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->objectName().isEmpty())
+            w->screen()
+                ->grabWindow(w->winId())
+                .save(folder + QLatin1Char('/') + w->objectName() + QStringLiteral(".png"));
+    planista.reset();
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!qEnvironmentVariableIsEmpty("TABULON_ZRZUTY"))
+        return Zrzuty(qEnvironmentVariable("TABULON_ZRZUTY"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
