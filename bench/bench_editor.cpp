@@ -36,12 +36,8 @@
 namespace {
 
 // A generated institution placed by the engine with "Auto".
-void Przygotuj(TSesja& sesja, int grup)
+void Umiesc(TSesja& sesja, const TParametryInstytucji& p)
 {
-    TParametryInstytucji p;
-    p.Grup = grup;
-    p.Dni = 5;
-    p.Godzin = 10;
     GenerujInstytucje(sesja.Model, p);
     TKontrolkiProste auto_(&sesja.Model.Opcje);
     auto_.UstawAuto(true);
@@ -51,6 +47,15 @@ void Przygotuj(TSesja& sesja, int grup)
     sesja.Plan.WpiszWsad(kPozycjaPoOstatnim);
     sesja.Plan.Kontrolki = nullptr;
     auto_.UstawAuto(false);
+}
+
+void Przygotuj(TSesja& sesja, int grup)
+{
+    TParametryInstytucji p;
+    p.Grup = grup;
+    p.Dni = 5;
+    p.Godzin = 10;
+    Umiesc(sesja, p);
     // The star test walks the rest of the week for every entry shown.
     sesja.Model.Opcje.EksponujOstatnie = 1;
 }
@@ -98,15 +103,7 @@ struct TPlanistaXL {
             p.Sal = 250;
             p.Dni = 10;
             p.Godzin = 10;
-            GenerujInstytucje(s.Model, p);
-            TKontrolkiProste auto_(&s.Model.Opcje);
-            auto_.UstawAuto(true);
-            s.Plan.Kontrolki = &auto_;
-            s.PoZastapieniuPlanu();
-            s.Wsad.ZaznaczObszar(0, 0, s.Model.Oddzialy.Ile() - 1, s.Model.Dni.IleMomentow - 1);
-            s.Plan.WpiszWsad(kPozycjaPoOstatnim);
-            s.Plan.Kontrolki = nullptr;
-            auto_.UstawAuto(false);
+            Umiesc(s, p);
             if (!ZapiszPlan(s.Model, TStanOkien(), f + QStringLiteral("xl.pln")))
                 std::abort();
         }

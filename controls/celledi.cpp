@@ -131,9 +131,12 @@ void TCellEdi::paintEvent(QPaintEvent* e)
     // Lines first, then the cells: a cell's frame on its right and bottom
     // edge lies on the line after it and stays visible.
     const int z = zasieg_, zz = zasiegZnacznikow_;
-    for (int row : wiersze) {
+    auto poza = [&](int row) {
         const TProstokat rw = CellRect(0, row);
-        if (rw.dol + lw + z <= e->rect().top() || rw.gora - z > e->rect().bottom())
+        return rw.dol + lw + z <= e->rect().top() || rw.gora - z > e->rect().bottom();
+    };
+    for (int row : wiersze) {
+        if (poza(row))
             continue;
         for (int col : kolumny) {
             const TProstokat rk = CellRect(col, row);
@@ -152,8 +155,7 @@ void TCellEdi::paintEvent(QPaintEvent* e)
     // Every cell whose drawing may reach the region, in the order of a full
     // paint: each pixel of the region ends as a full paint leaves it.
     for (int row : wiersze) {
-        const TProstokat rw = CellRect(0, row);
-        if (rw.dol + lw + z <= e->rect().top() || rw.gora - z > e->rect().bottom())
+        if (poza(row))
             continue;
         for (int col : kolumny) {
             const TProstokat rk = CellRect(col, row);
