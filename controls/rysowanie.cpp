@@ -265,6 +265,12 @@ void kresl_oczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, i
 {
     TRodzajCzcionki rodzaj;
     const TTekstOczka a = g.PrzygotujOczko(col, row, state, rodzaj);
+    RysujOczko(g, canvas, drukowanie, col, row, rect, state, tryb_koloru, zoom, a, rodzaj);
+}
+
+void RysujOczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, int row, const QRect& rect,
+                TGridDrawState state, int tryb_koloru, double zoom, const TTekstOczka& a, TRodzajCzcionki rodzaj)
+{
     const TCzcionka& cz = g.Czcionka(rodzaj);
 
     canvas.save();

@@ -7,7 +7,10 @@
 #include <QClipboard>
 #include <QImage>
 #include <QScrollBar>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -361,4 +364,124 @@ TEST(CellEdi, TheViewFollowsTheCursorWhileTheWindowTakesItsSizeAndNotOnceTheUser
     s.g.resize(SiatkaOkna::Widok(4, 5));
     EXPECT_EQ(s.g.LeftCol(), 15);
     EXPECT_EQ(s.g.TopRow(), 11);
+}
+
+namespace {
+
+// Counts the viewport's paints and the area they cover.
+struct LicznikMalowania : QObject {
+    int malowan = 0;
+    QRegion obszar;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++malowan;
+            obszar += static_cast<QPaintEvent*>(e)->region();
+        }
+        return false;
+    }
+};
+
+// What the screen shows of the grid's viewport.
+QImage Ekran(TCellEdi& g)
+{
+    for (int i = 0; i < 3; ++i) {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+    const QPoint p = g.viewport()->mapTo(g.window(), QPoint(0, 0));
+    return g.screen()
+        ->grabWindow(g.window()->winId(), p.x(), p.y(), g.viewport()->width(), g.viewport()->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+// A refresh of the whole grid repaints only the cells whose content changed,
+// with every neighbour a thick frame or a marker reaches into, and the screen
+// then shows exactly what a full paint gives.
+TEST(CellEdi, RefreshRepaintsOnlyChangedCellsAndTheScreenMatchesAFullPaint)
+{
+    Siatka s(8, 12, QSize(700, 420));
+    std::map<Komorka, int> ramki;  // cells with a thick top frame
+    std::set<Komorka> znaczone;    // cells with a marker at their corner
+    s.g.OnOczko = [&](TCellEdiModel*, int x, int y, TTekstOczka& a) {
+        auto it = s.w.dane.find({x, y});
+        if (it != s.w.dane.end())
+            a.UstawTekst(0, Cp1250NaQString(it->second));
+        if (auto r = ramki.find({x, y}); r != ramki.end()) {
+            a.Ramka = 1;
+            a.GruboscRamki = static_cast<std::uint8_t>(r->second);
+            a.KolorRamki = 0xFF0000;
+        }
+    };
+    s.g.OnGrafOczko = [&](TCellEdiModel*, int x, int y, int x0, int y0) {
+        if (znaczone.count({x, y}))
+            s.g.RysujZnaczniki({{TKsztalt::Rodzaj::Elipsa, {{x0 - 3, y0 - 3}, {x0 + 5, y0 + 5}}, 0xFF, 0xFF, true}});
+    };
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 12; ++y)
+            s.w.dane[{x, y}] = "k" + std::to_string(x) + "\r\nw" + std::to_string(y);
+    s.g.OdswiezAll();
+    Ekran(s.g);
+    LicznikMalowania licznik;
+    s.g.viewport()->installEventFilter(&licznik);
+
+    // nothing changed: nothing painted
+    s.g.OdswiezAll();
+    s.g.OdswiezAll();
+    Ekran(s.g);
+    EXPECT_EQ(licznik.malowan, 0);
+
+    struct Krok {
+        const char* opis;
+        std::function<void()> zmien;
+    } kroki[] = {
+        {"a text",
+         [&] {
+             s.w.dane[{2, 3}] = "inny";
+         }},
+        {"a thick frame appears",
+         [&] {
+             ramki[{3, 4}] = 6;
+         }},
+        {"the cell above the frame",
+         [&] {
+             s.w.dane[{3, 3}] = "nad ramka";
+         }},
+        {"the frame goes",
+         [&] {
+             ramki.erase({3, 4});
+         }},
+        {"a marker past the corner",
+         [&] {
+             znaczone.insert({1, 1});
+         }},
+        {"the cell the marker reaches",
+         [&] {
+             s.w.dane[{0, 0}] = "obok";
+         }},
+        {"the cursor moves", [&] { s.g.UstawKursor(5, 6); }},
+    };
+    for (const Krok& k : kroki) {
+        SCOPED_TRACE(k.opis);
+        licznik.malowan = 0;
+        licznik.obszar = {};
+        k.zmien();
+        s.g.OdswiezAll();
+        const QImage ekran = Ekran(s.g);
+        EXPECT_GE(licznik.malowan, 1);
+        int pole = 0;
+        for (const QRect& r : licznik.obszar)
+            pole += r.width() * r.height();
+        EXPECT_LT(pole, s.g.viewport()->width() * s.g.viewport()->height() / 8);
+        const QImage pelny = s.g.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(ekran.size(), pelny.size());
+        if (ekran != pelny) {
+            ekran.save(QStringLiteral("/tmp/siatka_ekran.png"));
+            pelny.save(QStringLiteral("/tmp/siatka_pelny.png"));
+        }
+        EXPECT_TRUE(ekran == pelny);
+    }
 }
