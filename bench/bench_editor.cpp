@@ -21,6 +21,7 @@
 #include "controls/celledi.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QScreen>
@@ -191,13 +192,20 @@ BENCHMARK(PrzewijajPlan)->Arg(400)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(KlawiszZTowarzyszami)->Iterations(500)->Unit(benchmark::kMillisecond);
 
 // With TABULON_ZRZUTY=folder: no benchmark; after 60 keys every window of
-// the planner as the screen shows it (its backing store), one PNG each, to
-// compare the painting of two builds.
+// the planner as the screen shows it (its backing store), one PNG each, and
+// the windows' captions in tytuly.txt, to compare two builds.
 static int Zrzuty(const QString& folder)
 {
     planista = std::make_unique<TPlanistaXL>();
     for (int krok = 0; krok < 60; ++krok)
         planista->Klawisz(Strzalka(krok));
+    // and their captions, one a line
+    QFile tytuly(folder + QStringLiteral("/tytuly.txt"));
+    if (!tytuly.open(QIODevice::WriteOnly | QIODevice::Text))
+        return 1;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->objectName().isEmpty())
+            tytuly.write((w->objectName() + QLatin1Char('\t') + w->windowTitle() + QLatin1Char('\n')).toUtf8());
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && !w->objectName().isEmpty())
             w->screen()
