@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QStaticText>
+#include <QTextLayout>
+#include <memory>
 #include <unordered_map>
 #include <algorithm>
 #include <cmath>
@@ -249,6 +251,80 @@ void TekstJednejLinii(QPainter& p, const QRect& r, const QRect& przyciecie, int 
         p.restore();
 }
 
+// Text of several lines laid out once and drawn many times, placed as the
+// painter places it in a rectangle (lines on whole pixels one under another,
+// the font's leading between them, each line aligned on its own). Only the
+// top-aligned plain case the cells use; false: draw it the usual way.
+bool TekstWieluLinii(QPainter& p, const QRect& r, int flagi, const QString& tekst)
+{
+    const QFont& f = p.font();
+    if ((flagi & (Qt::AlignVCenter | Qt::AlignBottom)) || f.underline() || f.strikeOut() || f.overline() ||
+        p.layoutDirection() != Qt::LeftToRight || tekst.contains(QChar(0x9C)))
+        return false;
+    struct Tablica {
+        QFont czcionka;
+        const QPaintDevice* urzadzenie;
+        std::unordered_map<QString, std::shared_ptr<QTextLayout>> teksty;
+    };
+    static std::vector<Tablica> tablice;
+    Tablica* t = nullptr;
+    for (Tablica& x : tablice)
+        if (x.urzadzenie == p.device() && x.czcionka == f) {
+            t = &x;
+            break;
+        }
+    if (!t) {
+        if (tablice.size() >= 8)
+            tablice.erase(tablice.begin());
+        tablice.push_back({f, p.device(), {}});
+        t = &tablice.back();
+    }
+    auto& pamiec = t->teksty;
+    if (pamiec.size() > 4096)
+        pamiec.clear();
+    auto it = pamiec.find(tekst);
+    if (it == pamiec.end()) {
+        QString linie = tekst;
+        for (QChar& z : linie)
+            if (z == QChar('\r') || z == QChar('\t'))
+                z = QChar(' ');
+            else if (z == QChar('\n'))
+                z = QChar::LineSeparator;
+        // spaces at a line's ends count differently there: left to it
+        for (const QString& l : linie.split(QChar::LineSeparator))
+            if (!l.isEmpty() && (l.front().isSpace() || l.back().isSpace()))
+                return false;
+        auto uklad = std::make_shared<QTextLayout>(linie, f, p.device());
+        QTextOption o;
+        o.setTextDirection(Qt::LeftToRight);
+        o.setAlignment(Qt::AlignLeft);
+        uklad->setTextOption(o);
+        uklad->setCacheEnabled(true);
+        const qreal odstep = QFontMetricsF(f, p.device()).leading();
+        qreal y = -odstep;
+        uklad->beginLayout();
+        for (QTextLine l = uklad->createLine(); l.isValid(); l = uklad->createLine()) {
+            l.setLineWidth(0x01000000);
+            y = std::ceil(y + odstep);
+            l.setPosition(QPointF(0, y));
+            y += l.ascent() + l.descent();  // not height(): that is rounded up
+        }
+        uklad->endLayout();
+        it = pamiec.emplace(tekst, std::move(uklad)).first;
+    }
+    const QTextLayout& u = *it->second;
+    for (int i = 0; i < u.lineCount(); ++i) {
+        const QTextLine l = u.lineAt(i);
+        qreal x = 0;
+        if (flagi & Qt::AlignRight)
+            x = r.width() - l.horizontalAdvance();
+        else if (flagi & Qt::AlignHCenter)
+            x = (r.width() - l.horizontalAdvance()) / 2;
+        l.draw(&p, QPointF(r.x() + x, r.y()));
+    }
+    return true;
+}
+
 QPen Pioro(TColor kolor, int grubosc)
 {
     QPen pen(NaQColor(kolor));
@@ -328,7 +404,8 @@ void RysujOczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, in
             } else {
                 canvas.save();
                 canvas.setClipRect(przyciecie, Qt::IntersectClip);
-                canvas.drawText(tr, flagi | Qt::TextDontClip, tekst);
+                if (drukowanie || !TekstWieluLinii(canvas, tr, flagi, tekst))
+                    canvas.drawText(tr, flagi | Qt::TextDontClip, tekst);
                 canvas.restore();
             }
         }
