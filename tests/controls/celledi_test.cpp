@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <functional>
@@ -484,4 +485,61 @@ TEST(CellEdi, RefreshRepaintsOnlyChangedCellsAndTheScreenMatchesAFullPaint)
         }
         EXPECT_TRUE(ekran == pelny);
     }
+}
+
+// Texts of several lines are laid out once and kept; on the screen they stand
+// exactly where the painter's own placement in the rectangle puts them (the
+// printer's path), for each alignment, face, size and a cell too low for them.
+TEST(CellEdi, KeptTextOfSeveralLinesStandsWhereThePainterPutsIt)
+{
+    TCellEdi g;
+    g.UstawIlx(3);
+    g.UstawIly(3);
+    g.UstawEkstraKolorZmiana(0);
+    const TTekstOczka* oczko = nullptr;
+    g.OnOczko = [&](TCellEdiModel*, int, int, TTekstOczka& a) { a = *oczko; };
+    struct Przypadek {
+        const char* twarz;
+        int rozmiar;
+        bool pogrubiona;
+        int wysokosc;
+    };
+    const Przypadek przypadki[] = {
+        {"Arial", 8, false, 60},       {"Arial", 10, true, 60}, {"Times New Roman", 12, false, 70},
+        {"Courier New", 9, false, 60}, {"Arial", 8, false, 30},  // the font shrinks to a line's height
+    };
+    const QString teksty[] = {QStringLiteral("P427\r\nN1\r\nS32"), QStringLiteral("Wtorek\r\n\r\nżółć ŹĆ"),
+                              QStringLiteral("a\nbardzo długa linia tekstu\nc")};
+    for (const Przypadek& p : przypadki)
+        for (int just = 0; just < 3; ++just)
+            for (const QString& t : teksty) {
+                SCOPED_TRACE(std::string(p.twarz) + " " + std::to_string(p.rozmiar) + " just " + std::to_string(just) +
+                             " " + t.toStdString());
+                TCzcionka f;
+                f.nazwa = p.twarz;
+                f.rozmiar = p.rozmiar;
+                f.pogrubiona = p.pogrubiona;
+                g.UstawFont(f);
+                TTekstOczka a(0xFFFFFF, just, 0);
+                a.UstawTekst(0, t);
+                oczko = &a;
+                auto maluj = [&](bool drukowanie) {
+                    QImage obraz(120, p.wysokosc, QImage::Format_RGB32);
+                    obraz.fill(Qt::black);
+                    QPainter q(&obraz);
+                    q.setLayoutDirection(Qt::LeftToRight);  // as a window's painter
+                    // twice: the second paint takes the kept layout
+                    for (int i = 0; i < 2; ++i)
+                        kresl_oczko(g, q, drukowanie, 2, 2, QRect(3, 2, 110, p.wysokosc - 4), 0, 1, 1.0);
+                    return obraz;
+                };
+                const QImage ekran = maluj(false);
+                EXPECT_EQ(ekran, maluj(true));
+                // the text is there: more than the frame's and the cell's colours
+                std::set<QRgb> kolory;
+                for (int y = 0; y < ekran.height(); ++y)
+                    for (int x = 0; x < ekran.width(); ++x)
+                        kolory.insert(ekran.pixel(x, y));
+                EXPECT_GT(kolory.size(), 3u);
+            }
 }
