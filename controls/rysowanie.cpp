@@ -261,22 +261,25 @@ bool TekstWieluLinii(QPainter& p, const QRect& r, int flagi, const QString& teks
     if ((flagi & (Qt::AlignVCenter | Qt::AlignBottom)) || f.underline() || f.strikeOut() || f.overline() ||
         p.layoutDirection() != Qt::LeftToRight || tekst.contains(QChar(0x9C)))
         return false;
+    // One table per font and resolution (every window of the screen shares
+    // them).
     struct Tablica {
         QFont czcionka;
-        const QPaintDevice* urzadzenie;
+        int dpiX, dpiY;
         std::unordered_map<QString, std::shared_ptr<QTextLayout>> teksty;
     };
     static std::vector<Tablica> tablice;
+    const int dpiX = p.device()->logicalDpiX(), dpiY = p.device()->logicalDpiY();
     Tablica* t = nullptr;
     for (Tablica& x : tablice)
-        if (x.urzadzenie == p.device() && x.czcionka == f) {
+        if (x.dpiX == dpiX && x.dpiY == dpiY && x.czcionka == f) {
             t = &x;
             break;
         }
     if (!t) {
         if (tablice.size() >= 8)
             tablice.erase(tablice.begin());
-        tablice.push_back({f, p.device(), {}});
+        tablice.push_back({f, dpiX, dpiY, {}});
         t = &tablice.back();
     }
     auto& pamiec = t->teksty;
