@@ -188,6 +188,42 @@ void WypelnijGradientem(QPainter& p, const QRect& r, TColor od, TColor doK, bool
     p.drawImage(r.topLeft(), obraz);
 }
 
+// Texts laid out once and drawn many times, kept per font and resolution
+// (cells, headers and selected cells alternate; every window of the screen
+// shares them): at most 8 fonts of 4096 texts.
+template <class W>
+struct TTeksty {
+    struct Tablica {
+        QFont czcionka;
+        int dpiX, dpiY;
+        // the line's height as the font gives it
+        double wysokosc;
+        std::unordered_map<QString, W> teksty;
+    };
+    std::vector<Tablica> tablice;
+
+    // The texts of the painter's font on its device.
+    Tablica& Czcionki(const QPainter& p)
+    {
+        const int dpiX = p.device()->logicalDpiX(), dpiY = p.device()->logicalDpiY();
+        Tablica* t = nullptr;
+        for (Tablica& x : tablice)
+            if (x.dpiX == dpiX && x.dpiY == dpiY && x.czcionka == p.font()) {
+                t = &x;
+                break;
+            }
+        if (!t) {
+            if (tablice.size() >= 8)
+                tablice.erase(tablice.begin());
+            tablice.push_back({p.font(), dpiX, dpiY, QFontMetricsF(p.font(), p.device()).height(), {}});
+            t = &tablice.back();
+        }
+        if (t->teksty.size() > 4096)
+            t->teksty.clear();
+        return *t;
+    }
+};
+
 // One line of text laid out once and drawn many times: owners show the same
 // few names in every visible cell, and laying text out is the costliest
 // part of a paint.
@@ -197,30 +233,9 @@ void TekstJednejLinii(QPainter& p, const QRect& r, const QRect& przyciecie, int 
         QStaticText s;
         QSizeF rozmiar;
     };
-    // One table per font (cells, headers and selected cells alternate).
-    struct Tablica {
-        QFont czcionka;
-        // the line's height as the font gives it: the static text's size
-        // is a pixel taller and would lift centred text by half a pixel
-        double wysokosc;
-        std::unordered_map<QString, Wpis> teksty;
-    };
-    static std::vector<Tablica> tablice;
-    Tablica* t = nullptr;
-    for (Tablica& x : tablice)
-        if (x.czcionka == p.font()) {
-            t = &x;
-            break;
-        }
-    if (!t) {
-        if (tablice.size() >= 8)
-            tablice.erase(tablice.begin());
-        tablice.push_back({p.font(), QFontMetricsF(p.font(), p.device()).height(), {}});
-        t = &tablice.back();
-    }
-    auto& pamiec = t->teksty;
-    if (pamiec.size() > 4096)
-        pamiec.clear();
+    static TTeksty<Wpis> tablice;
+    auto& t = tablice.Czcionki(p);
+    auto& pamiec = t.teksty;
     auto it = pamiec.find(tekst);
     if (it == pamiec.end()) {
         Wpis w{QStaticText(tekst), {}};
@@ -230,7 +245,9 @@ void TekstJednejLinii(QPainter& p, const QRect& r, const QRect& przyciecie, int 
         w.rozmiar = w.s.size();
         it = pamiec.emplace(tekst, std::move(w)).first;
     }
-    const QSizeF rozmiar(it->second.rozmiar.width(), std::min(it->second.rozmiar.height(), t->wysokosc));
+    // the font's line height: the static text's size is a pixel taller and
+    // would lift centred text by half a pixel
+    const QSizeF rozmiar(it->second.rozmiar.width(), std::min(it->second.rozmiar.height(), t.wysokosc));
     double x = r.left(), y = r.top();
     if (flagi & Qt::AlignHCenter)
         x += (r.width() - rozmiar.width()) / 2;
@@ -261,30 +278,8 @@ bool TekstWieluLinii(QPainter& p, const QRect& r, int flagi, const QString& teks
     if ((flagi & (Qt::AlignVCenter | Qt::AlignBottom)) || f.underline() || f.strikeOut() || f.overline() ||
         p.layoutDirection() != Qt::LeftToRight || tekst.contains(QChar(0x9C)))
         return false;
-    // One table per font and resolution (every window of the screen shares
-    // them).
-    struct Tablica {
-        QFont czcionka;
-        int dpiX, dpiY;
-        std::unordered_map<QString, std::shared_ptr<QTextLayout>> teksty;
-    };
-    static std::vector<Tablica> tablice;
-    const int dpiX = p.device()->logicalDpiX(), dpiY = p.device()->logicalDpiY();
-    Tablica* t = nullptr;
-    for (Tablica& x : tablice)
-        if (x.dpiX == dpiX && x.dpiY == dpiY && x.czcionka == f) {
-            t = &x;
-            break;
-        }
-    if (!t) {
-        if (tablice.size() >= 8)
-            tablice.erase(tablice.begin());
-        tablice.push_back({f, dpiX, dpiY, {}});
-        t = &tablice.back();
-    }
-    auto& pamiec = t->teksty;
-    if (pamiec.size() > 4096)
-        pamiec.clear();
+    static TTeksty<std::shared_ptr<QTextLayout>> tablice;
+    auto& pamiec = tablice.Czcionki(p).teksty;
     auto it = pamiec.find(tekst);
     if (it == pamiec.end()) {
         QString linie = tekst;
