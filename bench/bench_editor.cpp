@@ -3,26 +3,42 @@
 // (subject, teacher and room lines, the star of last lessons, markers). A
 // frame must stay well under 16 ms. The same viewport over a plan of a few
 // groups is the baseline.
+//
+// An arrow key in the editor with its ten companion windows open (keys 1 to 9
+// and A) over the largest plan (400 groups, 600 teachers, 999 subjects, 250
+// rooms, 10 days), from the key to the last repaint of every window: each
+// companion follows the cursor and the finishing window tries its variants
+// again. A key should stay under 16 ms, and nearly every key under 33 ms.
 
 #include "bench/generator.h"
 #include "gui/sesja.h"
+#include "plan/zapis/zapisplanu.h"
+#include "planner/menu.h"
+#include "planner/oknaplanisty.h"
+#include "planner/pllosa.h"
 #include "planner/ufplan.h"
 
 #include "controls/celledi.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace {
 
 // A generated institution placed by the engine with "Auto".
-void Przygotuj(TSesja& sesja, int grup)
+void Umiesc(TSesja& sesja, const TParametryInstytucji& p)
 {
-    TParametryInstytucji p;
-    p.Grup = grup;
-    p.Dni = 5;
-    p.Godzin = 10;
     GenerujInstytucje(sesja.Model, p);
     TKontrolkiProste auto_(&sesja.Model.Opcje);
     auto_.UstawAuto(true);
@@ -32,6 +48,15 @@ void Przygotuj(TSesja& sesja, int grup)
     sesja.Plan.WpiszWsad(kPozycjaPoOstatnim);
     sesja.Plan.Kontrolki = nullptr;
     auto_.UstawAuto(false);
+}
+
+void Przygotuj(TSesja& sesja, int grup)
+{
+    TParametryInstytucji p;
+    p.Grup = grup;
+    p.Dni = 5;
+    p.Godzin = 10;
+    Umiesc(sesja, p);
     // The star test walks the rest of the week for every entry shown.
     sesja.Model.Opcje.EksponujOstatnie = 1;
 }
@@ -57,17 +82,149 @@ void PrzewijajPlan(benchmark::State& state)
     state.counters["wpisy"] = sesja.Plan.SumaGodzin() - sesja.Plan.PozostaleGodziny();
 }
 
+// The largest plan, placed by the engine with "Auto", saved as a plan file
+// and opened in the planner's windows with the editor shown and its ten
+// companions opened by their keys.
+struct TPlanistaXL {
+    QTemporaryDir folder;
+    TSesja sesja;
+    std::unique_ptr<TOknaPlanisty> okna;
+
+    TPlanistaXL()
+    {
+        const QString f = folder.path() + QLatin1Char('/');
+        sesja.Model.Prog.Parametry.UstawFoldery(f, f, f);
+        {
+            TSesja s;
+            TParametryInstytucji p;
+            p.Ziarno = 9104;
+            p.Grup = 400;
+            p.Nauczycieli = 600;
+            p.Przedmiotow = 999;
+            p.Sal = 250;
+            p.Dni = 10;
+            p.Godzin = 10;
+            Umiesc(s, p);
+            if (!ZapiszPlan(s.Model, TStanOkien(), f + QStringLiteral("xl.pln")))
+                std::abort();
+        }
+        okna = std::make_unique<TOknaPlanisty>(sesja);
+        if (!okna->Pllosa->CzytajPlan(f + QStringLiteral("xl.pln"), 2, false))
+            std::abort();
+        okna->Menu->MenuPlanClick();
+        Tffplan& e = *okna->Edytor;
+        e.resize(1280, 900);
+        e.CellEdi1->UstawKursor(1, 1);
+        for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7, Qt::Key_8,
+                          Qt::Key_9, Qt::Key_A})
+            Klawisz(k);
+        for (int i = 0; i < 5; ++i)
+            Dokoncz();
+    }
+    ~TPlanistaXL()
+    {
+        sesja.Model.Prog.Zmieniony = false;
+        okna.reset();
+    }
+    // Everything the key asked for done and painted.
+    static void Dokoncz()
+    {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+    void Klawisz(Qt::Key k)
+    {
+        QWidget* g = okna->Edytor->CellEdi1;
+        QKeyEvent wdol(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(g, &wdol);
+        QKeyEvent wgore(QEvent::KeyRelease, k, Qt::NoModifier);
+        QApplication::sendEvent(g, &wgore);
+        Dokoncz();
+    }
+};
+
+// The arrows walk down a column of groups' slots and up the next one, so the
+// cursor meets full and empty cells and the view scrolls now and then.
+Qt::Key Strzalka(int krok)
+{
+    constexpr int kWDol = 24;
+    const int w = krok % (2 * kWDol + 2);
+    if (w < kWDol)
+        return Qt::Key_Down;
+    if (w == kWDol || w == 2 * kWDol + 1)
+        return Qt::Key_Right;
+    return Qt::Key_Up;
+}
+
+std::unique_ptr<TPlanistaXL> planista;
+
+void KlawiszZTowarzyszami(benchmark::State& state)
+{
+    if (!planista)
+        planista = std::make_unique<TPlanistaXL>();
+    TPlanistaXL& p = *planista;
+    using Zegar = std::chrono::steady_clock;
+    std::vector<double> czasy;
+    int krok = 0;
+    for (auto _ : state) {
+        const auto t0 = Zegar::now();
+        p.Klawisz(Strzalka(krok++));
+        czasy.push_back(std::chrono::duration<double, std::milli>(Zegar::now() - t0).count());
+    }
+    std::sort(czasy.begin(), czasy.end());
+    auto centyl = [&](double q) {
+        return czasy[std::min(czasy.size() - 1, static_cast<std::size_t>(q * static_cast<double>(czasy.size())))];
+    };
+    state.counters["med_ms"] = centyl(0.5);
+    state.counters["p90_ms"] = centyl(0.9);
+    state.counters["p99_ms"] = centyl(0.99);
+    state.counters["max_ms"] = czasy.back();
+    int okien = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        okien += w->isVisible() && w != p.okna->Edytor.get();
+    state.counters["okien"] = okien;
+    state.counters["wpisy"] = p.sesja.Plan.SumaGodzin() - p.sesja.Plan.PozostaleGodziny();
+}
+
 }  // namespace
 
 BENCHMARK(PrzewijajPlan)->Arg(400)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(KlawiszZTowarzyszami)->Iterations(500)->Unit(benchmark::kMillisecond);
+
+// With TABULON_ZRZUTY=folder: no benchmark; after 60 keys every window of
+// the planner as the screen shows it (its backing store), one PNG each, and
+// the windows' captions in tytuly.txt, to compare two builds.
+static int Zrzuty(const QString& folder)
+{
+    planista = std::make_unique<TPlanistaXL>();
+    for (int krok = 0; krok < 60; ++krok)
+        planista->Klawisz(Strzalka(krok));
+    // and their captions, one a line
+    QFile tytuly(folder + QStringLiteral("/tytuly.txt"));
+    if (!tytuly.open(QIODevice::WriteOnly | QIODevice::Text))
+        return 1;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->objectName().isEmpty())
+            tytuly.write((w->objectName() + QLatin1Char('\t') + w->windowTitle() + QLatin1Char('\n')).toUtf8());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->objectName().isEmpty())
+            w->screen()
+                ->grabWindow(w->winId())
+                .save(folder + QLatin1Char('/') + w->objectName() + QStringLiteral(".png"));
+    planista.reset();
+    return 0;
+}
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!qEnvironmentVariableIsEmpty("TABULON_ZRZUTY"))
+        return Zrzuty(qEnvironmentVariable("TABULON_ZRZUTY"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    planista.reset();
     return 0;
 }

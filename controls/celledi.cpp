@@ -1,6 +1,7 @@
 #include "controls/celledi.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -42,6 +43,8 @@ TCellEdi::~TCellEdi()
 
 void TCellEdi::RysujZnaczniki(const std::vector<TKsztalt>& ksztalty)
 {
+    if (znaczniki_)
+        znaczniki_->insert(znaczniki_->end(), ksztalty.begin(), ksztalty.end());
     if (canvas_)
         RysujKsztalty(*canvas_, ksztalty);
 }
@@ -69,19 +72,12 @@ QRect TCellEdi::CellRectQ(int col, int row) const
 
 // ---- Painting --------------------------------------------------------------------------
 
-void TCellEdi::paintEvent(QPaintEvent* e)
+void TCellEdi::Widoczne(std::vector<int>& kolumny, std::vector<int>& wiersze) const
 {
-    QPainter p(viewport());
-    const QRect obszar = e->rect();
-    p.fillRect(obszar, NaQColor(Color()));
-    canvas_ = &p;
-    const int lw = GridLineWidth();
-    const int szer = viewport()->width(), wys = viewport()->height();
-
     // Only the shown columns and rows: the fixed ones, then from the scroll
     // position until the view is full. Nothing walks the whole grid.
-    auto widoczne = [](int stalych, int pierwsza, int ile, auto krawedz, int koniec) {
-        std::vector<int> v;
+    auto widoczne = [](std::vector<int>& v, int stalych, int pierwsza, int ile, auto krawedz, int koniec) {
+        v.clear();
         for (int i = 0; i < stalych && i < ile; ++i)
             v.push_back(i);
         for (int i = pierwsza; i < ile; ++i) {
@@ -89,47 +85,183 @@ void TCellEdi::paintEvent(QPaintEvent* e)
                 break;
             v.push_back(i);
         }
-        return v;
     };
-    const std::vector<int> kolumny = widoczne(
-        FixedCols(), LeftCol(), ColCount(), [this](int c) { return CellRect(c, 0).lewo; }, szer);
-    const std::vector<int> wiersze = widoczne(
-        FixedRows(), TopRow(), RowCount(), [this](int r) { return CellRect(0, r).gora; }, wys);
+    widoczne(
+        kolumny, FixedCols(), LeftCol(), ColCount(), [this](int c) { return CellRect(c, 0).lewo; },
+        viewport()->width());
+    widoczne(
+        wiersze, FixedRows(), TopRow(), RowCount(), [this](int r) { return CellRect(0, r).gora; },
+        viewport()->height());
+}
+
+QRect TCellEdi::Obszar(const TProstokat& r, int zasieg) const
+{
+    const int lw = std::max(0, GridLineWidth());
+    return QRect(r.lewo - zasieg, r.gora - zasieg, r.Szerokosc() + lw + 2 * zasieg, r.Wysokosc() + lw + 2 * zasieg);
+}
+
+void TCellEdi::paintEvent(QPaintEvent* e)
+{
+    QPainter p(viewport());
+    const QRegion& obszar = e->region();
+    p.fillRect(e->rect(), NaQColor(Color()));
+    canvas_ = &p;
+    const int lw = GridLineWidth();
+    const QRect widok = viewport()->rect();
+    // Only a paint of the window's own surface shows what the screen holds;
+    // a grab paints elsewhere.
+    QBackingStore* bs = viewport()->backingStore();
+    const bool ekran = bs && bs->paintDevice() && p.paintEngine() == bs->paintDevice()->paintEngine();
+    const bool calosc = QRegion(widok).subtracted(obszar).isEmpty();
+    if (ekran) {
+        const TWygladSiatki w = WygladSiatki(*this);
+        if (calosc) {
+            pamiec_.Zacznij(w);
+            wszystko_ = false;
+        } else if (!pamiec_.Zgodna(w)) {
+            pamiec_.Zapomnij();
+        }
+    }
+    std::vector<int> kolumny, wiersze;
+    Widoczne(kolumny, wiersze);
 
     const QColor liniaStala(0x80, 0x80, 0x80);
     const QColor linia(0xC0, 0xC0, 0xC0);
     const TGridOptions o = Options();
     // Lines first, then the cells: a cell's frame on its right and bottom
     // edge lies on the line after it and stays visible.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int row : wiersze) {
-            const TProstokat rw = CellRect(0, row);
-            if (rw.dol + lw <= obszar.top() || rw.gora > obszar.bottom())
+    const int z = zasieg_, zz = zasiegZnacznikow_;
+    auto poza = [&](int row) {
+        const TProstokat rw = CellRect(0, row);
+        return rw.dol + lw + z <= e->rect().top() || rw.gora - z > e->rect().bottom();
+    };
+    for (int row : wiersze) {
+        if (poza(row))
+            continue;
+        for (int col : kolumny) {
+            const TProstokat rk = CellRect(col, row);
+            const QRect rect(rk.lewo, rk.gora, rk.Szerokosc(), rk.Wysokosc());
+            if (lw <= 0 || !obszar.intersects(rect.adjusted(0, 0, lw, lw)))
                 continue;
-            for (int col : kolumny) {
-                const TProstokat rk = CellRect(col, row);
-                const QRect rect(rk.lewo, rk.gora, rk.Szerokosc(), rk.Wysokosc());
-                if (!rect.adjusted(0, 0, lw, lw).intersects(obszar))
-                    continue;
-                const TGridDrawState st = StanKomorki(col, row);
-                if (pass == 1) {
-                    if (!rect.isEmpty())
-                        kresl_oczko(p, false, col, row, rect, st, TrybKoloruKomorki(col, row), 1.0);
+            const bool stala = StanKomorki(col, row) & gdFixed;
+            if (stala ? (o & goFixedVertLine) : (o & goVertLine))
+                p.fillRect(QRect(rect.left() + rect.width(), rect.top(), lw, rect.height() + lw),
+                           stala ? liniaStala : linia);
+            if (stala ? (o & goFixedHorzLine) : (o & goHorzLine))
+                p.fillRect(QRect(rect.left(), rect.top() + rect.height(), rect.width() + lw, lw),
+                           stala ? liniaStala : linia);
+        }
+    }
+    // Every cell whose drawing may reach the region, in the order of a full
+    // paint: each pixel of the region ends as a full paint leaves it.
+    for (int row : wiersze) {
+        if (poza(row))
+            continue;
+        for (int col : kolumny) {
+            const TProstokat rk = CellRect(col, row);
+            if (rk.Pusty() || !obszar.intersects(Obszar(rk, z)))
+                continue;
+            const QRect rect(rk.lewo, rk.gora, rk.Szerokosc(), rk.Wysokosc());
+            TObrazOczka ob;
+            ob.rect = rk;
+            ob.stan = StanKomorki(col, row);
+            ob.tryb = TrybKoloruKomorki(col, row);
+            ob.a = PrzygotujOczko(col, row, ob.stan, ob.czcionka);
+            if (!calosc && !obszar.intersects(Obszar(rk, std::max(ob.ZasiegTresci(), zz))))
+                continue;
+            znaczniki_ = &ob.znaczniki;
+            RysujOczko(*this, p, false, col, row, rect, ob.stan, ob.tryb, 1.0, ob.a, ob.czcionka);
+            znaczniki_ = nullptr;
+            const int zk = ob.Zasieg();
+            if (zk > z || ob.ZasiegZnacznikow() > zz) {
+                // drawn past where this paint looked for neighbours: once more
+                // with every cell that reaches there
+                zasieg_ = std::max(zasieg_, zk);
+                zasiegZnacznikow_ = std::max(zasiegZnacznikow_, ob.ZasiegZnacznikow());
+                if (!calosc) {
+                    viewport()->update(Obszar(rk, zk));
+                    pamiec_.Usun(col, row);
                     continue;
                 }
-                if (lw <= 0)
-                    continue;
-                const bool stala = st & gdFixed;
-                if (stala ? (o & goFixedVertLine) : (o & goVertLine))
-                    p.fillRect(QRect(rect.left() + rect.width(), rect.top(), lw, rect.height() + lw),
-                               stala ? liniaStala : linia);
-                if (stala ? (o & goFixedHorzLine) : (o & goHorzLine))
-                    p.fillRect(QRect(rect.left(), rect.top() + rect.height(), rect.width() + lw, lw),
-                               stala ? liniaStala : linia);
             }
+            if (!ekran)
+                continue;
+            // a cell painted in part shows what it showed when the rest of it
+            // was painted with the same content
+            const QRect zajete = Obszar(rk, zk) & widok;
+            if (calosc || QRegion(zajete).subtracted(obszar).isEmpty())
+                pamiec_.Zapisz(col, row, std::move(ob));
+            else if (const TObrazOczka* byl = pamiec_.Obraz(col, row); !byl || !(*byl == ob))
+                pamiec_.Usun(col, row);
         }
     }
     canvas_ = nullptr;
+}
+
+void TCellEdi::SprawdzZmiany()
+{
+    sprawdzenie_ = false;
+    if (!isVisible() || wszystko_)
+        return;
+    if (!pamiec_.Zgodna(WygladSiatki(*this))) {
+        OdswiezWidok();
+        return;
+    }
+    std::vector<int> kolumny, wiersze;
+    Widoczne(kolumny, wiersze);
+    QWidget* v = viewport();
+    std::size_t porownane = 0;
+    for (int row : wiersze)
+        for (int col : kolumny) {
+            const TObrazOczka* s = pamiec_.Obraz(col, row);
+            porownane += s != nullptr;
+            const TProstokat rk = CellRect(col, row);
+            if (rk.Pusty()) {
+                if (s)
+                    v->update(Obszar(s->rect, s->Zasieg()));
+                continue;
+            }
+            // the cell as a paint would draw it now, markers included
+            TObrazOczka ob;
+            ob.rect = rk;
+            ob.stan = StanKomorki(col, row);
+            ob.tryb = TrybKoloruKomorki(col, row);
+            ob.a = PrzygotujOczko(col, row, ob.stan, ob.czcionka);
+            if (OnGrafOczko) {
+                znaczniki_ = &ob.znaczniki;
+                OnGrafOczko(this, col - 1, row - 1, rk.lewo, rk.gora);
+                znaczniki_ = nullptr;
+            }
+            if (s && *s == ob)
+                continue;
+            // a cell painted only in part may still show what reached as far
+            // as any cell's drawing
+            const int zk = ob.Zasieg();
+            v->update(Obszar(rk, std::max(zk, s ? 0 : zasieg_)));
+            zasieg_ = std::max(zasieg_, zk);
+            zasiegZnacznikow_ = std::max(zasiegZnacznikow_, ob.ZasiegZnacznikow());
+            if (s)
+                v->update(Obszar(s->rect, s->Zasieg()));
+        }
+    // cells the screen shows that are no longer in view (a column widened)
+    if (porownane == pamiec_.Ile())
+        return;
+    std::vector<std::pair<int, int>> poza;
+    pamiec_.KazdaKomorka([&](int col, int row, const TObrazOczka& s) {
+        if (!std::binary_search(kolumny.begin(), kolumny.end(), col) ||
+            !std::binary_search(wiersze.begin(), wiersze.end(), row)) {
+            v->update(Obszar(s.rect, s.Zasieg()));
+            poza.emplace_back(col, row);
+        }
+    });
+    for (const auto& [col, row] : poza)
+        pamiec_.Usun(col, row);
+}
+
+void TCellEdi::OdswiezWidok()
+{
+    wszystko_ = true;
+    viewport()->update();
 }
 
 void TCellEdi::UniewaznijKomorke(int col, int row)
@@ -139,13 +271,25 @@ void TCellEdi::UniewaznijKomorke(int col, int row)
     const TProstokat r = CellRect(col, row);
     if (r.Pusty())
         return;
-    const int lw = GridLineWidth();
     if (r.lewo >= viewport()->width() || r.gora >= viewport()->height())
         return;
-    viewport()->update(QRect(r.lewo, r.gora, r.Szerokosc() + lw, r.Wysokosc() + lw));
+    viewport()->update(Obszar(r, zasieg_));
 }
 
-void TCellEdi::UniewaznijWszystko() { viewport()->update(); }
+void TCellEdi::UniewaznijWszystko()
+{
+    // A shown grid compares its cells once the command is done (a command
+    // may refresh a grid several times) and repaints those that differ.
+    if (!isVisible() || !pamiec_.Zgodna(WygladSiatki(*this))) {
+        OdswiezWidok();
+        return;
+    }
+    if (sprawdzenie_ || wszystko_)
+        return;
+    sprawdzenie_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { SprawdzZmiany(); }, Qt::QueuedConnection);
+}
 
 bool TCellEdi::Pokazany() const { return isVisible(); }
 
@@ -180,7 +324,7 @@ void TCellEdi::scrollContentsBy(int, int)
     UstawLeftCol(horizontalScrollBar()->value());
     UstawTopRow(verticalScrollBar()->value());
     synchronizacja_ = false;
-    viewport()->update();
+    OdswiezWidok();
 }
 
 void TCellEdi::resizeEvent(QResizeEvent* e)
@@ -198,6 +342,13 @@ void TCellEdi::showEvent(QShowEvent* e)
     if (!e->spontaneous())
         PokazanoWidok();
     UstawPaski();
+}
+
+void TCellEdi::hideEvent(QHideEvent* e)
+{
+    // a hidden window keeps nothing of what it showed
+    pamiec_.Zapomnij();
+    QAbstractScrollArea::hideEvent(e);
 }
 
 bool TCellEdi::viewportEvent(QEvent* e)

@@ -9,6 +9,7 @@
 //     CellEdi1->UstawIlx(n);
 
 #include "controls/core/celledimodel.h"
+#include "controls/core/pamiecwidoku.h"
 #include "controls/rysowanie.h"
 
 #include <QAbstractScrollArea>
@@ -66,6 +67,7 @@ protected:
     void leaveEvent(QEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     bool viewportEvent(QEvent* e) override;
 
     void UniewaznijKomorke(int col, int row) override;
@@ -77,8 +79,25 @@ protected:
 private:
     void UstawPaski();
     void UstawKursorMyszy(const QPoint& p);
+    // The shown columns and rows (grid coordinates, in drawing order).
+    void Widoczne(std::vector<int>& kolumny, std::vector<int>& wiersze) const;
+    // The view's pixels a cell's drawing may touch: its rectangle, the lines
+    // after it and `zasieg` pixels around.
+    QRect Obszar(const TProstokat& r, int zasieg) const;
+    // The whole view repainted.
+    void OdswiezWidok();
+    // Repaints the cells whose content differs from what the screen shows.
+    void SprawdzZmiany();
 
     QPainter* canvas_ = nullptr;
+    // What the screen shows, cell by cell; the markers of the cell being
+    // drawn or compared go to `znaczniki_`.
+    TPamiecWidoku pamiec_;
+    std::vector<TKsztalt>* znaczniki_ = nullptr;
+    int zasieg_ = 0;            // the farthest a shown cell's drawing reached past it
+    int zasiegZnacznikow_ = 0;  // the same for markers alone
+    bool sprawdzenie_ = false;  // a comparison of the shown cells is due
+    bool wszystko_ = false;     // the whole view awaits a paint
     bool synchronizacja_ = false;
     int zmianaKolumny_ = -1;  // column being resized
     int zmianaWiersza_ = -1;  // row being resized

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QStaticText>
+#include <QTextLayout>
+#include <memory>
 #include <unordered_map>
 #include <algorithm>
 #include <cmath>
@@ -186,6 +188,42 @@ void WypelnijGradientem(QPainter& p, const QRect& r, TColor od, TColor doK, bool
     p.drawImage(r.topLeft(), obraz);
 }
 
+// Texts laid out once and drawn many times, kept per font and resolution
+// (cells, headers and selected cells alternate; every window of the screen
+// shares them): at most 8 fonts of 4096 texts.
+template <class W>
+struct TTeksty {
+    struct Tablica {
+        QFont czcionka;
+        int dpiX, dpiY;
+        // the line's height as the font gives it
+        double wysokosc;
+        std::unordered_map<QString, W> teksty;
+    };
+    std::vector<Tablica> tablice;
+
+    // The texts of the painter's font on its device.
+    Tablica& Czcionki(const QPainter& p)
+    {
+        const int dpiX = p.device()->logicalDpiX(), dpiY = p.device()->logicalDpiY();
+        Tablica* t = nullptr;
+        for (Tablica& x : tablice)
+            if (x.dpiX == dpiX && x.dpiY == dpiY && x.czcionka == p.font()) {
+                t = &x;
+                break;
+            }
+        if (!t) {
+            if (tablice.size() >= 8)
+                tablice.erase(tablice.begin());
+            tablice.push_back({p.font(), dpiX, dpiY, QFontMetricsF(p.font(), p.device()).height(), {}});
+            t = &tablice.back();
+        }
+        if (t->teksty.size() > 4096)
+            t->teksty.clear();
+        return *t;
+    }
+};
+
 // One line of text laid out once and drawn many times: owners show the same
 // few names in every visible cell, and laying text out is the costliest
 // part of a paint.
@@ -195,30 +233,9 @@ void TekstJednejLinii(QPainter& p, const QRect& r, const QRect& przyciecie, int 
         QStaticText s;
         QSizeF rozmiar;
     };
-    // One table per font (cells, headers and selected cells alternate).
-    struct Tablica {
-        QFont czcionka;
-        // the line's height as the font gives it: the static text's size
-        // is a pixel taller and would lift centred text by half a pixel
-        double wysokosc;
-        std::unordered_map<QString, Wpis> teksty;
-    };
-    static std::vector<Tablica> tablice;
-    Tablica* t = nullptr;
-    for (Tablica& x : tablice)
-        if (x.czcionka == p.font()) {
-            t = &x;
-            break;
-        }
-    if (!t) {
-        if (tablice.size() >= 8)
-            tablice.erase(tablice.begin());
-        tablice.push_back({p.font(), QFontMetricsF(p.font(), p.device()).height(), {}});
-        t = &tablice.back();
-    }
-    auto& pamiec = t->teksty;
-    if (pamiec.size() > 4096)
-        pamiec.clear();
+    static TTeksty<Wpis> tablice;
+    auto& t = tablice.Czcionki(p);
+    auto& pamiec = t.teksty;
     auto it = pamiec.find(tekst);
     if (it == pamiec.end()) {
         Wpis w{QStaticText(tekst), {}};
@@ -228,7 +245,9 @@ void TekstJednejLinii(QPainter& p, const QRect& r, const QRect& przyciecie, int 
         w.rozmiar = w.s.size();
         it = pamiec.emplace(tekst, std::move(w)).first;
     }
-    const QSizeF rozmiar(it->second.rozmiar.width(), std::min(it->second.rozmiar.height(), t->wysokosc));
+    // the font's line height: the static text's size is a pixel taller and
+    // would lift centred text by half a pixel
+    const QSizeF rozmiar(it->second.rozmiar.width(), std::min(it->second.rozmiar.height(), t.wysokosc));
     double x = r.left(), y = r.top();
     if (flagi & Qt::AlignHCenter)
         x += (r.width() - rozmiar.width()) / 2;
@@ -249,6 +268,61 @@ void TekstJednejLinii(QPainter& p, const QRect& r, const QRect& przyciecie, int 
         p.restore();
 }
 
+// Text of several lines laid out once and drawn many times, placed as the
+// painter places it in a rectangle (lines on whole pixels one under another,
+// the font's leading between them, each line aligned on its own). Only the
+// top-aligned plain case the cells use; false: draw it the usual way.
+bool TekstWieluLinii(QPainter& p, const QRect& r, int flagi, const QString& tekst)
+{
+    const QFont& f = p.font();
+    if ((flagi & (Qt::AlignVCenter | Qt::AlignBottom)) || f.underline() || f.strikeOut() || f.overline() ||
+        p.layoutDirection() != Qt::LeftToRight || tekst.contains(QChar(0x9C)))
+        return false;
+    static TTeksty<std::shared_ptr<QTextLayout>> tablice;
+    auto& pamiec = tablice.Czcionki(p).teksty;
+    auto it = pamiec.find(tekst);
+    if (it == pamiec.end()) {
+        QString linie = tekst;
+        for (QChar& z : linie)
+            if (z == QChar('\r') || z == QChar('\t'))
+                z = QChar(' ');
+            else if (z == QChar('\n'))
+                z = QChar::LineSeparator;
+        // spaces at a line's ends count differently there: left to it
+        for (const QString& l : linie.split(QChar::LineSeparator))
+            if (!l.isEmpty() && (l.front().isSpace() || l.back().isSpace()))
+                return false;
+        auto uklad = std::make_shared<QTextLayout>(linie, f, p.device());
+        QTextOption o;
+        o.setTextDirection(Qt::LeftToRight);
+        o.setAlignment(Qt::AlignLeft);
+        uklad->setTextOption(o);
+        uklad->setCacheEnabled(true);
+        const qreal odstep = QFontMetricsF(f, p.device()).leading();
+        qreal y = -odstep;
+        uklad->beginLayout();
+        for (QTextLine l = uklad->createLine(); l.isValid(); l = uklad->createLine()) {
+            l.setLineWidth(0x01000000);
+            y = std::ceil(y + odstep);
+            l.setPosition(QPointF(0, y));
+            y += l.ascent() + l.descent();  // not height(): that is rounded up
+        }
+        uklad->endLayout();
+        it = pamiec.emplace(tekst, std::move(uklad)).first;
+    }
+    const QTextLayout& u = *it->second;
+    for (int i = 0; i < u.lineCount(); ++i) {
+        const QTextLine l = u.lineAt(i);
+        qreal x = 0;
+        if (flagi & Qt::AlignRight)
+            x = r.width() - l.horizontalAdvance();
+        else if (flagi & Qt::AlignHCenter)
+            x = (r.width() - l.horizontalAdvance()) / 2;
+        l.draw(&p, QPointF(r.x() + x, r.y()));
+    }
+    return true;
+}
+
 QPen Pioro(TColor kolor, int grubosc)
 {
     QPen pen(NaQColor(kolor));
@@ -265,6 +339,12 @@ void kresl_oczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, i
 {
     TRodzajCzcionki rodzaj;
     const TTekstOczka a = g.PrzygotujOczko(col, row, state, rodzaj);
+    RysujOczko(g, canvas, drukowanie, col, row, rect, state, tryb_koloru, zoom, a, rodzaj);
+}
+
+void RysujOczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, int row, const QRect& rect,
+                TGridDrawState state, int tryb_koloru, double zoom, const TTekstOczka& a, TRodzajCzcionki rodzaj)
+{
     const TCzcionka& cz = g.Czcionka(rodzaj);
 
     canvas.save();
@@ -322,7 +402,8 @@ void kresl_oczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, i
             } else {
                 canvas.save();
                 canvas.setClipRect(przyciecie, Qt::IntersectClip);
-                canvas.drawText(tr, flagi | Qt::TextDontClip, tekst);
+                if (drukowanie || !TekstWieluLinii(canvas, tr, flagi, tekst))
+                    canvas.drawText(tr, flagi | Qt::TextDontClip, tekst);
                 canvas.restore();
             }
         }

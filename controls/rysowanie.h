@@ -36,6 +36,10 @@ const QFont& CzcionkaOczka(const TCzcionka& f, int rozmiar, int wysokosc, const 
 // squares. Shared by the screen, the hover highlight and the printer.
 void kresl_oczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, int row, const QRect& rect,
                  TGridDrawState state, int tryb_koloru, double zoom);
+// The same for a cell whose content the owner has already given
+// (PrzygotujOczko of this cell, just before).
+void RysujOczko(TCellEdiModel& g, QPainter& canvas, bool drukowanie, int col, int row, const QRect& rect,
+                TGridDrawState state, int tryb_koloru, double zoom, const TTekstOczka& a, TRodzajCzcionki rodzaj);
 
 // Pagination for a real printer (or any paint device) and the screen
 // resolution `sx` x `sy` of the grid.

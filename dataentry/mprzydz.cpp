@@ -143,7 +143,9 @@ int TMikroprzydzial::Zbuduj(TModel& m, const TPlan* plan, int osoba, bool zespol
             return 0;
         }
         long long godziny = 0, wpisano = 0;
-        for (int s = 0; s < m.Przedmioty.Ile(); ++s)
+        for (int s = 0; s < m.Przedmioty.Ile(); ++s) {
+            if (!m.Prog.UczyPrzedmiotu(m, osoba, s))
+                continue;
             for (short g : GrupySpaceru(m, s, zespolowo)) {
                 if (m.Prog.Nauczyciel(m, g, s) != osoba)
                     continue;
@@ -153,6 +155,7 @@ int TMikroprzydzial::Zbuduj(TModel& m, const TPlan* plan, int osoba, bool zespol
                 wpisano += w.Wpisano;
                 Wiersze.push_back(w);
             }
+        }
         // the same walk as the teacher's totals: each team counted once
         Tytul = m.Nauczyciele[osoba].Opis(ImiePrzedNazwiskiem(m)) + " " + " (" + std::to_string(godziny) + " : " +
                 std::to_string(wpisano) + ")";

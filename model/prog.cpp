@@ -311,9 +311,22 @@ int TProg::NauczycielOczka(const TModel& m, int g, int moment) const
 
 // ---- teacher totals --------------------------------------------------------
 
+bool TProg::UczyPrzedmiotu(const TModel& m, int n, int p) const
+{
+    const int grup = m.Oddzialy.Ile();
+    const int ile = JestPrzedmiot(m, p) ? std::min(grup, m.Przedmioty[p].Program.Ile()) : 0;
+    for (int g = 0; g < ile; ++g)
+        if (m.Przedmioty[p].Program.Oczka[static_cast<std::size_t>(g)].Nauczyciel == n)
+            return true;
+    return ile < grup && TOczkoProg{}.Nauczyciel == n;
+}
+
 int TProg::GodzinyNauczycielaWPrzedmiocie(const TModel& m, int n, int p, bool zespolowo)
 {
     int suma = 0;
+    // the walk only visits groups of the model: none of them teaches here
+    if (!UczyPrzedmiotu(m, n, p))
+        return 0;
     StartGrup(m, p, zespolowo);
     for (int g = 0; NastepnaGrupa(g);) {
         const TOczkoProg& o = Komorka(m, g, p);
@@ -326,6 +339,8 @@ int TProg::GodzinyNauczycielaWPrzedmiocie(const TModel& m, int n, int p, bool ze
 int TProg::UlozoneNauczycielaWPrzedmiocie(const TModel& m, int n, int p, bool zespolowo, bool widoczne)
 {
     int suma = 0;
+    if (!UczyPrzedmiotu(m, n, p))
+        return 0;
     StartGrup(m, p, zespolowo);
     for (int g = 0; NastepnaGrupa(g);)
         if (Komorka(m, g, p).Nauczyciel == n)
@@ -352,6 +367,8 @@ int TProg::UlozoneNauczyciela(const TModel& m, int n, bool zespolowo, bool widoc
 int TProg::UlozoneNauczycielaWPrzedmiocie(const TModel& m, int n, int p, bool zespolowo, const TUlozone& ulozone)
 {
     int suma = 0;
+    if (!UczyPrzedmiotu(m, n, p))
+        return 0;
     StartGrup(m, p, zespolowo);
     for (int g = 0; NastepnaGrupa(g);)
         if (Komorka(m, g, p).Nauczyciel == n)

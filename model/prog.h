@@ -134,6 +134,9 @@ public:
     int NauczycielOczka(const TModel& m, int g, int moment) const;
 
     // ---- teacher totals (restart the group walk) ----
+    // Whether some group's cell of subject p names teacher n (a cell beyond
+    // the row as an empty one). Without one every total of n in p is 0.
+    bool UczyPrzedmiotu(const TModel& m, int n, int p) const;
     int GodzinyNauczycielaWPrzedmiocie(const TModel& m, int n, int p, bool zespolowo);
     int UlozoneNauczycielaWPrzedmiocie(const TModel& m, int n, int p, bool zespolowo, bool widoczne);
     int GodzinyNauczyciela(const TModel& m, int n, bool zespolowo);

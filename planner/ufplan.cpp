@@ -256,7 +256,10 @@ void Tffplan::Zbuduj()
     CheckBox1->setFocusPolicy(Qt::NoFocus);
     panel->addWidget(CheckBox1);
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool zaznaczone) {
-        UstawKolorPanelu();
+        if (kolorPozniej_)
+            KolorPaneluPozniej();
+        else
+            UstawKolorPanelu();
         if (zaznaczone)
             sesja_.Model.Opcje.WlaczAuto();
         else
@@ -454,6 +457,20 @@ void Tffplan::UstawKolorPanelu()
     Panel1->setPalette(p);
 }
 
+void Tffplan::KolorPaneluPozniej()
+{
+    if (kolorZalegly_)
+        return;
+    kolorZalegly_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            kolorZalegly_ = false;
+            UstawKolorPanelu();
+        },
+        Qt::QueuedConnection);
+}
+
 void Tffplan::UstawDostepnosc()
 {
     polecenia_->Odswiez();
@@ -647,7 +664,12 @@ bool Tffplan::KlawiszOkna(QKeyEvent& k)
 
 bool Tffplan::AutoZaznaczone() const { return CheckBox1->isChecked(); }
 
-void Tffplan::UstawAuto(bool zaznaczone) { CheckBox1->setChecked(zaznaczone); }
+void Tffplan::UstawAuto(bool zaznaczone)
+{
+    kolorPozniej_ = true;
+    CheckBox1->setChecked(zaznaczone);
+    kolorPozniej_ = false;
+}
 
 // ---- cursor cell ---------------------------------------------------------------------------
 

@@ -178,6 +178,9 @@ private:
     bool Zewnetrzne(TPolecenieEdytora polecenie);
     void ZmienionoWidok();
     void UstawKolorPanelu();
+    // The panel takes the box's colour once the engine's command is done: a
+    // trial that ticks the box and unticks it repaints nothing of the panel.
+    void KolorPaneluPozniej();
     void UstawRozmiary();
     void ZamknijPomocnicze();
     TKoloryTabel KoloryTabel() const;
@@ -204,6 +207,8 @@ private:
     bool autoZablokowane_ = false;
     bool wstrzymane_ = false;
     bool zalegle_ = false;
+    bool kolorPozniej_ = false;  // the box is set by the engine
+    bool kolorZalegly_ = false;  // the panel's colour awaits the box's
 };
 
 extern Tffplan* ffplan;

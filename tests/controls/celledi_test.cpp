@@ -7,7 +7,11 @@
 #include <QClipboard>
 #include <QImage>
 #include <QScrollBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -361,4 +365,181 @@ TEST(CellEdi, TheViewFollowsTheCursorWhileTheWindowTakesItsSizeAndNotOnceTheUser
     s.g.resize(SiatkaOkna::Widok(4, 5));
     EXPECT_EQ(s.g.LeftCol(), 15);
     EXPECT_EQ(s.g.TopRow(), 11);
+}
+
+namespace {
+
+// Counts the viewport's paints and the area they cover.
+struct LicznikMalowania : QObject {
+    int malowan = 0;
+    QRegion obszar;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++malowan;
+            obszar += static_cast<QPaintEvent*>(e)->region();
+        }
+        return false;
+    }
+};
+
+// What the screen shows of the grid's viewport.
+QImage Ekran(TCellEdi& g)
+{
+    for (int i = 0; i < 3; ++i) {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+    const QPoint p = g.viewport()->mapTo(g.window(), QPoint(0, 0));
+    return g.screen()
+        ->grabWindow(g.window()->winId(), p.x(), p.y(), g.viewport()->width(), g.viewport()->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+// A refresh of the whole grid repaints only the cells whose content changed,
+// with every neighbour a thick frame or a marker reaches into, and the screen
+// then shows exactly what a full paint gives.
+TEST(CellEdi, RefreshRepaintsOnlyChangedCellsAndTheScreenMatchesAFullPaint)
+{
+    Siatka s(8, 12, QSize(700, 420));
+    std::map<Komorka, int> ramki;  // cells with a thick top frame
+    std::set<Komorka> znaczone;    // cells with a marker at their corner
+    s.g.OnOczko = [&](TCellEdiModel*, int x, int y, TTekstOczka& a) {
+        auto it = s.w.dane.find({x, y});
+        if (it != s.w.dane.end())
+            a.UstawTekst(0, Cp1250NaQString(it->second));
+        if (auto r = ramki.find({x, y}); r != ramki.end()) {
+            a.Ramka = 1;
+            a.GruboscRamki = static_cast<std::uint8_t>(r->second);
+            a.KolorRamki = 0xFF0000;
+        }
+    };
+    s.g.OnGrafOczko = [&](TCellEdiModel*, int x, int y, int x0, int y0) {
+        if (znaczone.count({x, y}))
+            s.g.RysujZnaczniki({{TKsztalt::Rodzaj::Elipsa, {{x0 - 3, y0 - 3}, {x0 + 5, y0 + 5}}, 0xFF, 0xFF, true}});
+    };
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 12; ++y)
+            s.w.dane[{x, y}] = "k" + std::to_string(x) + "\r\nw" + std::to_string(y);
+    s.g.OdswiezAll();
+    Ekran(s.g);
+    LicznikMalowania licznik;
+    s.g.viewport()->installEventFilter(&licznik);
+
+    // nothing changed: nothing painted
+    s.g.OdswiezAll();
+    s.g.OdswiezAll();
+    Ekran(s.g);
+    EXPECT_EQ(licznik.malowan, 0);
+
+    struct Krok {
+        const char* opis;
+        std::function<void()> zmien;
+    } kroki[] = {
+        {"a text",
+         [&] {
+             s.w.dane[{2, 3}] = "inny";
+         }},
+        {"a thick frame appears",
+         [&] {
+             ramki[{3, 4}] = 6;
+         }},
+        {"the cell above the frame",
+         [&] {
+             s.w.dane[{3, 3}] = "nad ramka";
+         }},
+        {"the frame goes",
+         [&] {
+             ramki.erase({3, 4});
+         }},
+        {"a marker past the corner",
+         [&] {
+             znaczone.insert({1, 1});
+         }},
+        {"the cell the marker reaches",
+         [&] {
+             s.w.dane[{0, 0}] = "obok";
+         }},
+        {"the cursor moves", [&] { s.g.UstawKursor(5, 6); }},
+    };
+    for (const Krok& k : kroki) {
+        SCOPED_TRACE(k.opis);
+        licznik.malowan = 0;
+        licznik.obszar = {};
+        k.zmien();
+        s.g.OdswiezAll();
+        const QImage ekran = Ekran(s.g);
+        EXPECT_GE(licznik.malowan, 1);
+        int pole = 0;
+        for (const QRect& r : licznik.obszar)
+            pole += r.width() * r.height();
+        EXPECT_LT(pole, s.g.viewport()->width() * s.g.viewport()->height() / 8);
+        const QImage pelny = s.g.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(ekran.size(), pelny.size());
+        if (ekran != pelny) {
+            ekran.save(QStringLiteral("/tmp/siatka_ekran.png"));
+            pelny.save(QStringLiteral("/tmp/siatka_pelny.png"));
+        }
+        EXPECT_TRUE(ekran == pelny);
+    }
+}
+
+// Texts of several lines are laid out once and kept; on the screen they stand
+// exactly where the painter's own placement in the rectangle puts them (the
+// printer's path), for each alignment, face, size and a cell too low for them.
+TEST(CellEdi, KeptTextOfSeveralLinesStandsWhereThePainterPutsIt)
+{
+    TCellEdi g;
+    g.UstawIlx(3);
+    g.UstawIly(3);
+    g.UstawEkstraKolorZmiana(0);
+    const TTekstOczka* oczko = nullptr;
+    g.OnOczko = [&](TCellEdiModel*, int, int, TTekstOczka& a) { a = *oczko; };
+    struct Przypadek {
+        const char* twarz;
+        int rozmiar;
+        bool pogrubiona;
+        int wysokosc;
+    };
+    const Przypadek przypadki[] = {
+        {"Arial", 8, false, 60},       {"Arial", 10, true, 60}, {"Times New Roman", 12, false, 70},
+        {"Courier New", 9, false, 60}, {"Arial", 8, false, 30},  // the font shrinks to a line's height
+    };
+    const QString teksty[] = {QStringLiteral("P427\r\nN1\r\nS32"), QStringLiteral("Wtorek\r\n\r\nżółć ŹĆ"),
+                              QStringLiteral("a\nbardzo długa linia tekstu\nc")};
+    for (const Przypadek& p : przypadki)
+        for (int just = 0; just < 3; ++just)
+            for (const QString& t : teksty) {
+                SCOPED_TRACE(std::string(p.twarz) + " " + std::to_string(p.rozmiar) + " just " + std::to_string(just) +
+                             " " + t.toStdString());
+                TCzcionka f;
+                f.nazwa = p.twarz;
+                f.rozmiar = p.rozmiar;
+                f.pogrubiona = p.pogrubiona;
+                g.UstawFont(f);
+                TTekstOczka a(0xFFFFFF, just, 0);
+                a.UstawTekst(0, t);
+                oczko = &a;
+                auto maluj = [&](bool drukowanie) {
+                    QImage obraz(120, p.wysokosc, QImage::Format_RGB32);
+                    obraz.fill(Qt::black);
+                    QPainter q(&obraz);
+                    q.setLayoutDirection(Qt::LeftToRight);  // as a window's painter
+                    // twice: the second paint takes the kept layout
+                    for (int i = 0; i < 2; ++i)
+                        kresl_oczko(g, q, drukowanie, 2, 2, QRect(3, 2, 110, p.wysokosc - 4), 0, 1, 1.0);
+                    return obraz;
+                };
+                const QImage ekran = maluj(false);
+                EXPECT_EQ(ekran, maluj(true));
+                // the text is there: more than the frame's and the cell's colours
+                std::set<QRgb> kolory;
+                for (int y = 0; y < ekran.height(); ++y)
+                    for (int x = 0; x < ekran.width(); ++x)
+                        kolory.insert(ekran.pixel(x, y));
+                EXPECT_GT(kolory.size(), 3u);
+            }
 }

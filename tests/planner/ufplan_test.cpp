@@ -211,7 +211,36 @@ TEST(Tffplan, AutoBoxAppliesAndRestoresTheOptions)
     EXPECT_EQ(o.PrzelacznikiPlanowania[TOpcje::kLaczTylkoDzielone], 0);
     EXPECT_EQ(o.Sygnaly[3], 0);
     EXPECT_EQ(o.KopiaZapamietana, 0);
+    // the engine's box: the panel follows once the command is done
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(e.plan->Panel1->palette().color(QPalette::Window), QColor(0xC6, 0xDF, 0xC6));
+
+    // A trial ticks the box and unticks it within one command: the options
+    // go and come back, and no button of the panel is repainted.
+    QTest::qWait(20);
+    struct TMalowania : QObject {
+        std::vector<QObject*> pomalowane;
+        bool eventFilter(QObject* o, QEvent* z) override
+        {
+            if (z->type() == QEvent::Paint)
+                pomalowane.push_back(o);
+            return false;
+        }
+    } malowania;
+    const auto przyciski = e.plan->Panel1->findChildren<QToolButton*>();
+    ASSERT_FALSE(przyciski.isEmpty());
+    for (QToolButton* b : przyciski)
+        b->installEventFilter(&malowania);
+    e.plan->UstawAuto(true);
+    EXPECT_EQ(o.PrzelacznikiPlanowania[TOpcje::kLaczTylkoDzielone], 1);
+    e.plan->UstawAuto(false);
+    EXPECT_EQ(o.PrzelacznikiPlanowania[TOpcje::kLaczTylkoDzielone], 0);
+    QTest::qWait(20);
+    EXPECT_TRUE(malowania.pomalowane.empty()) << malowania.pomalowane.front()->objectName().toStdString();
+    EXPECT_EQ(e.plan->Panel1->palette().color(QPalette::Window), QColor(0xC6, 0xDF, 0xC6));
+    e.plan->UstawAuto(true);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(e.plan->Panel1->palette().color(QPalette::Window), QColor(0xFC, 0xBE, 0xA9));
 }
 
 // Moves the variant list's cursor to the first variant of subject `przedmiot`.
