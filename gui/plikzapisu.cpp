@@ -28,10 +28,10 @@ QString PlikDoZapisu(QWidget* rodzic, const QString& tytul, const QString& filtr
     return NazwaZDialogu(d.selectedFiles().constFirst());
 }
 
-QString PlikPlanu(QWidget* otwierajacy, TDialogPlanu rodzaj, const QString& tytul, const QString& biezacy,
+QString PlikPlanu(const QWidget& otwierajacy, TDialogPlanu rodzaj, const QString& tytul, const QString& biezacy,
                   const QString& folder, bool przyrostek)
 {
-    QFileDialog d(otwierajacy);
+    QFileDialog d;
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setWindowTitle(tytul);
     if (przyrostek)
@@ -59,8 +59,7 @@ QString PlikPlanu(QWidget* otwierajacy, TDialogPlanu rodzaj, const QString& tytu
     const bool klepsydra = QGuiApplication::overrideCursor() != nullptr;
     if (klepsydra)
         QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    // without a window named the dialog comes over the active one
-    const int wynik = otwierajacy ? PokazModalnie(d, *otwierajacy) : PokazModalnieNadAktywnym(d);
+    const int wynik = PokazModalnie(d, otwierajacy);
     if (klepsydra)
         QGuiApplication::restoreOverrideCursor();
     if (wynik != QDialog::Accepted || d.selectedFiles().isEmpty())

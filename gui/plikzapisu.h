@@ -28,5 +28,5 @@ QString PlikDoZapisu(QWidget* rodzic, const QString& tytul, const QString& filtr
 // hourglass gives way to the arrow meanwhile. The chosen file as the file
 // system gave it; empty when cancelled.
 enum class TDialogPlanu { Odczyt, Zapis };
-QString PlikPlanu(QWidget* otwierajacy, TDialogPlanu rodzaj, const QString& tytul, const QString& biezacy,
+QString PlikPlanu(const QWidget& otwierajacy, TDialogPlanu rodzaj, const QString& tytul, const QString& biezacy,
                   const QString& folder, bool przyrostek = true);

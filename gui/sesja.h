@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+class QWidget;
+
 // What the main window and the reader ask of the plan editor.
 class IEdytorPlanu {
 public:
@@ -131,6 +133,11 @@ public:
     // Puts the editor's cursor there when the editor is visible.
     void UstawKursorPlanu(const TKursorPlanu& k);
 
+    // The window whose command runs the engine now (TPolecenieOkna): a
+    // choice the engine asks for in the middle of it comes over that window.
+    // Null outside such a command.
+    const QWidget* OknoPolecenia() const { return oknoPolecenia_; }
+
     // An observer of the changes (a view of the plan); the id withdraws it.
     using TObserwator = std::function<void(const TZakresZmiany&)>;
     int Obserwuj(TObserwator f);
@@ -142,6 +149,32 @@ private:
     TRejestrOkien rejestr_;
     std::vector<std::pair<int, TObserwator>> obserwatorzy_;
     int nastepnyObserwator_ = 0;
+    const QWidget* oknoPolecenia_ = nullptr;
+
+    friend class TPolecenieOkna;
+};
+
+// For its lifetime, the command of window `okno` runs the engine (see
+// TSesja::OknoPolecenia). A command that runs inside another window's
+// command keeps the outer window: the one the user gave the command in.
+class TPolecenieOkna {
+public:
+    TPolecenieOkna(TSesja& s, const QWidget& okno) : s_(s), zewnetrzne_(s.oknoPolecenia_ != nullptr)
+    {
+        if (!zewnetrzne_)
+            s_.oknoPolecenia_ = &okno;
+    }
+    ~TPolecenieOkna()
+    {
+        if (!zewnetrzne_)
+            s_.oknoPolecenia_ = nullptr;
+    }
+    TPolecenieOkna(const TPolecenieOkna&) = delete;
+    TPolecenieOkna& operator=(const TPolecenieOkna&) = delete;
+
+private:
+    TSesja& s_;
+    bool zewnetrzne_;
 };
 
 // An observer of the session's changes for the life of its holder.

@@ -174,8 +174,12 @@ std::optional<TWierszeWyboru> Tfflistab::Wybierz(TListaWariantow& lista)
     wiersze_ = {};
     // the engine asks for the choice in the middle of an operation that the
     // editor, the cell's entries or the automat began: the list comes over
-    // the window the user works in
-    PokazModalnieNadAktywnym(*this);
+    // the window whose command it is. Only the engine driven with no window
+    // (tests) leaves it to the active one.
+    if (const QWidget* okno = sesja_.OknoPolecenia())
+        PokazModalnie(*this, *okno);
+    else
+        PokazModalnieNadAktywnym(*this);
     if (fflistac)
         fflistac->Schowaj();
     lista_ = nullptr;

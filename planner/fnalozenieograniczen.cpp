@@ -179,7 +179,7 @@ void Tffnalozenieograniczen::Button1Click()
 {
     // a name typed without a suffix is taken as it stands
     const QString plik =
-        PlikPlanu(this, TDialogPlanu::Odczyt, QStringLiteral("Odczyt pliku planu lekcji - podstawy pod nowy plan"),
+        PlikPlanu(*this, TDialogPlanu::Odczyt, QStringLiteral("Odczyt pliku planu lekcji - podstawy pod nowy plan"),
                   QString(), sesja_.Model.Prog.Parametry.FolderDokumentow, false);
     if (!plik.isEmpty())
         Odczytaj(plik);

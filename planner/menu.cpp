@@ -66,7 +66,6 @@ Tffmenu::Tffmenu(TSesja& sesja, Tffpllosa& pllosa, QWidget* parent)
     UstawKontekstPomocy(this, kKontekstSpisuTresci);
     sesja_.Plan.Postep = this;
     sesja_.Zarejestruj(this);
-    pllosa_.Wlasciciel = this;
     connect(&pllosa_, &Tffpllosa::PokazNazwe, this, &Tffmenu::UstawStatus);
 
     auto* srodek = new QWidget(this);
@@ -154,8 +153,6 @@ Tffmenu::~Tffmenu()
     sesja_.Wyrejestruj(this);
     if (sesja_.Plan.Postep == this)
         sesja_.Plan.Postep = nullptr;
-    if (pllosa_.Wlasciciel == this)
-        pllosa_.Wlasciciel = nullptr;
     if (ffmenu == this)
         ffmenu = nullptr;
 }
@@ -364,7 +361,7 @@ bool Tffmenu::ZapytajOZapis(const QWidget& otwierajacy)
     switch (PokazModalnie(pytanie, otwierajacy)) {
     case QMessageBox::Yes:
         // a failed or cancelled save stops what was about to drop the plan
-        return MenuZapisClick();
+        return Zapisz(otwierajacy);
     case QMessageBox::No: return true;
     default: return false;
     }
@@ -450,7 +447,7 @@ bool Tffmenu::MenuOdczytClick()
 {
     if (!ZapytajOZapis(*this))
         return false;
-    if (!pllosa_.OtworzPlan(2))
+    if (!pllosa_.OtworzPlan(2, *this))
         return false;
     ZamknijOkna();
     UstawStatus(pllosa_.NazwaZapisu);
@@ -458,13 +455,15 @@ bool Tffmenu::MenuOdczytClick()
     return true;
 }
 
-bool Tffmenu::MenuZapisJakoClick() { return pllosa_.ZapiszPlanJako(); }
+bool Tffmenu::MenuZapisJakoClick() { return ZapiszJako(*this); }
 
-bool Tffmenu::MenuZapisClick()
+bool Tffmenu::MenuZapisClick() { return Zapisz(*this); }
+
+bool Tffmenu::ZapiszJako(const QWidget& otwierajacy) { return pllosa_.ZapiszPlanJako(otwierajacy); }
+
+bool Tffmenu::Zapisz(const QWidget& otwierajacy)
 {
-    if (pllosa_.NazwaZapisu.isEmpty())
-        return pllosa_.ZapiszPlanJako();
-    if (!pllosa_.ZapiszPlan(pllosa_.NazwaZapisu, false))
+    if (!pllosa_.Zapisz(otwierajacy))
         return false;
     UstawStatus(pllosa_.NazwaZapisu);
     return true;

@@ -81,6 +81,10 @@ public:
     bool MenuOdczytClick();
     bool MenuZapisJakoClick();
     bool MenuZapisClick();
+    // "Zapisz pod nową nazwą" and "Zapisz wszystko" given in another window
+    // (the editor, the tools): the file dialog belongs to it.
+    bool ZapiszJako(const QWidget& otwierajacy);
+    bool Zapisz(const QWidget& otwierajacy);
     void ImportujCsvClick();
     void MenuDrukClick();
     void MenuKoniecClick();

@@ -56,7 +56,7 @@ TOknaSilnika::TOknaSilnika(TOknaPlanisty& okna) : Okna(okna)
     Konc->PoZamknieciu = [&edytor] { edytor.PoZamknieciuDogrywki(); };
 
     Automat->PokazWsad = [this, &okna] { return okna.Wsad->Pokaz(*Automat); };
-    Automat->ZapiszPlan = [&okna] { return okna.Pllosa->ZapiszPlan(okna.Pllosa->NazwaZapisu, false); };
+    Automat->ZapiszPlan = [this, &okna] { return okna.Pllosa->Zapisz(*Automat); };
     edytor.UstawOkno(TPolecenieEdytora::Automat, [this, &edytor] {
         Automat->Pokaz(edytor);
         return true;

@@ -82,7 +82,7 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
         Csv->Pokaz();
         return true;
     });
-    Csv->ZapiszJako = [this] { return Menu->MenuZapisJakoClick(); };
+    Csv->ZapiszJako = [this] { return Menu->ZapiszJako(*Csv); };
     Kontrola->PoNaprawie = [this] { Sesja.PoZmianie(); };
     Csv->PoImporcie = [this] {
         // the imported institution is in no file yet
@@ -96,7 +96,7 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
     Pomoc = std::make_unique<Tffpomoc>();
     Menu->UstawOkno(TPolecenieMenu::SpisTresci, [] { return OtworzPomoc(kKontekstSpisuTresci); });
     Synchro = std::make_unique<Tffsynchro>(sesja);
-    Synchro->WybierzPlik = [this] { return Pllosa->WybierzPlikOdczytu(); };
+    Synchro->WybierzPlik = [this] { return Pllosa->WybierzPlikOdczytu(*Synchro); };
     // the new plan is made once the dialog has closed: the question comes over the main window
     Synchro->Uslugi.ZapytajOZapis = [this] { return Menu->ZapytajOZapis(*Menu); };
     Synchro->Uslugi.CzytajPlan = [this](const QString& plik) {
@@ -110,7 +110,7 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
         Menu->UstawStatus(QString());
         return true;
     };
-    Synchro->Uslugi.ZapiszPlanJako = [this] { return Pllosa->ZapiszPlanJako(); };
+    Synchro->Uslugi.ZapiszPlanJako = [this] { return Pllosa->ZapiszPlanJako(*Menu); };
     // the engine's tables follow the plan read and stripped, saved or not
     Menu->UstawOkno(TPolecenieMenu::NowyWOparciu, [this] {
         const bool utworzono = Synchro->Utworz(*Menu);
@@ -118,8 +118,8 @@ TOknaPlanisty::TOknaPlanisty(TSesja& sesja) : Sesja(sesja), Pllosa(std::make_uni
         return utworzono;
     });
     Nalozenie = std::make_unique<Tffnalozenieograniczen>(sesja);
-    Nalozenie->ZapiszPodNowaNazwa = [this] { return Menu->MenuZapisJakoClick(); };
-    Nalozenie->ZapiszPlanJako = [this] { return Pllosa->ZapiszPlanJako(); };
+    Nalozenie->ZapiszPodNowaNazwa = [this] { return Menu->ZapiszJako(*Nalozenie); };
+    Nalozenie->ZapiszPlanJako = [this] { return Pllosa->ZapiszPlanJako(*Nalozenie); };
     Menu->UstawOkno(TPolecenieMenu::NalozenieOgraniczen, [this] {
         if (!Nalozenie->Pokaz(*Menu))
             return false;

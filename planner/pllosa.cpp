@@ -7,8 +7,6 @@
 #include "plan/zapis/zapisplanu.h"
 #include "gui/sesja.h"
 
-#include <QApplication>
-
 Tffpllosa* ffpllosa = nullptr;
 
 namespace {
@@ -52,7 +50,7 @@ bool Tffpllosa::CzytajPlan(const QString& nazwa, int rodzaj, bool kursor)
 bool Tffpllosa::ZapiszPlan(const QString& nazwa, bool kursor)
 {
     if (nazwa.isEmpty())
-        return ZapiszPlanJako();
+        return false;
     sesja_.ZbierzStanyOkien();
     const TKursorPlanu k = sesja_.KursorPlanu();
     if (!::ZapiszPlan(sesja_.Model, sesja_.Okna, nazwa, kursor ? &k : nullptr))
@@ -63,20 +61,18 @@ bool Tffpllosa::ZapiszPlan(const QString& nazwa, bool kursor)
     return true;
 }
 
-QString Tffpllosa::WybierzPlik(bool zapis)
+QString Tffpllosa::WybierzPlik(bool zapis, const QWidget& otwierajacy)
 {
-    // the dialog belongs to the window the command came from
-    QWidget* rodzic = QApplication::activeWindow() ? QApplication::activeWindow() : Wlasciciel;
     if (zapis)
-        return PlikPlanu(rodzic, TDialogPlanu::Zapis, QStringLiteral("Zapis pliku z rozkładem lekcji"), NazwaZapisu,
-                         sesja_.Model.Prog.Parametry.FolderDokumentow);
-    return PlikPlanu(rodzic, TDialogPlanu::Odczyt, QStringLiteral("Odczyt pliku planu lekcji"), NazwaOdczytu,
+        return PlikPlanu(otwierajacy, TDialogPlanu::Zapis, QStringLiteral("Zapis pliku z rozkładem lekcji"),
+                         NazwaZapisu, sesja_.Model.Prog.Parametry.FolderDokumentow);
+    return PlikPlanu(otwierajacy, TDialogPlanu::Odczyt, QStringLiteral("Odczyt pliku planu lekcji"), NazwaOdczytu,
                      sesja_.Model.Prog.Parametry.FolderDokumentow);
 }
 
-bool Tffpllosa::OtworzPlan(int rodzaj)
+bool Tffpllosa::OtworzPlan(int rodzaj, const QWidget& otwierajacy)
 {
-    const QString nazwa = WybierzPlik(false);
+    const QString nazwa = WybierzPlik(false, otwierajacy);
     if (nazwa.isEmpty())
         return false;
     NazwaOdczytu = nazwa;
@@ -87,9 +83,9 @@ bool Tffpllosa::OtworzPlan(int rodzaj)
     return true;
 }
 
-bool Tffpllosa::ZapiszPlanJako()
+bool Tffpllosa::ZapiszPlanJako(const QWidget& otwierajacy)
 {
-    const QString nazwa = WybierzPlik(true);
+    const QString nazwa = WybierzPlik(true, otwierajacy);
     if (nazwa.isEmpty())
         return false;
     if (!ZapiszPlan(nazwa, false))
@@ -99,9 +95,14 @@ bool Tffpllosa::ZapiszPlanJako()
     return true;
 }
 
-QString Tffpllosa::WybierzPlikOdczytu()
+bool Tffpllosa::Zapisz(const QWidget& otwierajacy)
 {
-    const QString nazwa = WybierzPlik(false);
+    return NazwaZapisu.isEmpty() ? ZapiszPlanJako(otwierajacy) : ZapiszPlan(NazwaZapisu, false);
+}
+
+QString Tffpllosa::WybierzPlikOdczytu(const QWidget& otwierajacy)
+{
+    const QString nazwa = WybierzPlik(false, otwierajacy);
     if (!nazwa.isEmpty())
         NazwaOdczytu = nazwa;
     return nazwa;

@@ -24,18 +24,23 @@ public:
     // snapshot whose cursor goes to the visible editor. A refused file leaves
     // the open plan as it was and shows message 1.
     bool CzytajPlan(const QString& nazwa, int rodzaj, bool kursor);
-    // Writes the whole plan; an empty name asks for one (ZapiszPlanJako).
+    // Writes the whole plan under `nazwa` (false for an empty name).
     bool ZapiszPlan(const QString& nazwa, bool kursor);
+    // The dialogs below belong to `otwierajacy`, the window whose command
+    // asks for them.
     // "Odczyt pliku planu lekcji": on success the name is shown and becomes
     // the save name. False on cancel or failure.
-    bool OtworzPlan(int rodzaj);
+    bool OtworzPlan(int rodzaj, const QWidget& otwierajacy);
     // "Zapis pliku z rozkładem lekcji": on success the name is shown and
     // becomes the save name. False on cancel or failure.
-    bool ZapiszPlanJako();
+    bool ZapiszPlanJako(const QWidget& otwierajacy);
+    // Writes the plan under its save name, or asks for one (ZapiszPlanJako)
+    // while it has none.
+    bool Zapisz(const QWidget& otwierajacy);
     // The open dialog alone ("Odczyt pliku planu lekcji"), for a tool that
     // reads the file itself; the name chosen becomes the open dialog's file.
     // Empty when cancelled.
-    QString WybierzPlikOdczytu();
+    QString WybierzPlikOdczytu(const QWidget& otwierajacy);
 
     // The undo store's target.
     bool WczytajStan(const std::filesystem::path& plik) override;
@@ -63,15 +68,12 @@ public:
     QString NazwaZapisu;
     QString NazwaOdczytu;
 
-    // Where the dialogs come up while no window of the program is active.
-    QWidget* Wlasciciel = nullptr;
-
 signals:
     // A plan file was read or written under this name (the status bar).
     void PokazNazwe(const QString& nazwa);
 
 private:
-    QString WybierzPlik(bool zapis);
+    QString WybierzPlik(bool zapis, const QWidget& otwierajacy);
 
     TSesja& sesja_;
     Tffintro* intro_ = nullptr;

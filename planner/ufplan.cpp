@@ -219,13 +219,13 @@ void Tffplan::ZbudujPolecenia(QMenuBar* pasek)
             CellEdi1->OdswiezAll();
         }
     });
-    p.Obsluga(P::ZapiszJako, [] {
+    p.Obsluga(P::ZapiszJako, [this] {
         if (ffmenu)
-            ffmenu->MenuZapisJakoClick();
+            ffmenu->ZapiszJako(*this);
     });
-    p.Obsluga(P::Zapisz, [] {
+    p.Obsluga(P::Zapisz, [this] {
         if (ffmenu)
-            ffmenu->MenuZapisClick();
+            ffmenu->Zapisz(*this);
     });
     p.Obsluga(P::Koniec, [this] { close(); });
     p.Obsluga(P::Pomniejsz, [this] { Pomniejsz(); });
@@ -700,6 +700,7 @@ void Tffplan::Operacja(TOperacja op)
     if (!ObszarZaznaczenia(sesja_.Model, CellEdi1->Selection(), o))
         return;
     sesja_.Wsad.ZaznaczObszar(o.PierwszaGrupa, o.PierwszyMoment, o.OstatniaGrupa, o.OstatniMoment);
+    TPolecenieOkna polecenie(sesja_, *this);
     int n = 0;
     switch (op) {
     case TOperacja::Wpisz: {
@@ -735,6 +736,7 @@ void Tffplan::PrzygotujWsadIWpisz()
     if (!Zewnetrzne(P::Wsad))
         return;
     {
+        TPolecenieOkna polecenie(sesja_, *this);
         KlepsydrKursor klepsydra;
         const int n = sesja_.Plan.WpiszWsad(kPozycjaPoOstatnim);
         if (n < 2) {

@@ -7,8 +7,6 @@
 #include "gui/sesja.h"
 #include "viewer/vmenu.h"
 
-#include <QApplication>
-
 Tfvlosa* fvlosa = nullptr;
 
 namespace {
@@ -39,18 +37,17 @@ void Tfvlosa::pokaz_info(const QWidget& otwierajacy, bool wymus, bool pierwszyRa
                      true, pierwszyRaz, kTloPrzewodnika);
 }
 
-QString Tfvlosa::Dialog()
+QString Tfvlosa::Dialog(const QWidget& otwierajacy)
 {
     if (WybierzPlik)
         return WybierzPlik();
-    return PlikPlanu(Menu ? static_cast<QWidget*>(Menu) : QApplication::activeWindow(), TDialogPlanu::Odczyt,
-                     QStringLiteral("Odczyt pliku planu lekcji"), NazwaPliku,
+    return PlikPlanu(otwierajacy, TDialogPlanu::Odczyt, QStringLiteral("Odczyt pliku planu lekcji"), NazwaPliku,
                      sesja_.Model.Prog.Parametry.FolderDokumentow);
 }
 
-bool Tfvlosa::otworz_plan()
+bool Tfvlosa::otworz_plan(const QWidget& otwierajacy)
 {
-    const QString nazwa = Dialog();
+    const QString nazwa = Dialog(otwierajacy);
     if (nazwa.isEmpty())
         return false;
     if (!odczytaj_plan(nazwa))

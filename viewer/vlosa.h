@@ -27,9 +27,10 @@ public:
     // the first activation unless "Więcej nie pokazuj ..." is ticked, or
     // whenever `wymus`.
     void pokaz_info(const QWidget& otwierajacy, bool wymus, bool pierwszyRaz);
-    // Runs the open dialog; false when cancelled. Else reads the chosen
-    // file; on success the main window's status bar shows its name.
-    bool otworz_plan();
+    // Runs the open dialog, which belongs to `otwierajacy`; false when
+    // cancelled. Else reads the chosen file; on success the main window's
+    // status bar shows its name.
+    bool otworz_plan(const QWidget& otwierajacy);
     // Reads plan file `nazwa` read-only: the data sections and the options,
     // into a fresh model swapped in only on success. Failures show message 1
     // (after message 4 for a version this program does not read), and the
@@ -54,7 +55,7 @@ public:
     std::function<QString()> WybierzPlik;
 
 private:
-    QString Dialog();
+    QString Dialog(const QWidget& otwierajacy);
 
     TSesja& sesja_;
 };

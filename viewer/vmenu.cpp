@@ -378,7 +378,7 @@ void Tfvmenu::zamknij_inne_okna()
 
 void Tfvmenu::SpeedButton1Click()
 {
-    if (!losa_ || !losa_->otworz_plan())
+    if (!losa_ || !losa_->otworz_plan(*this))
         return;
     zamknij_inne_okna();
     pokaz_plan();

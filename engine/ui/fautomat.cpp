@@ -272,6 +272,7 @@ void Tffautomat::Uruchom()
     const int od = CellEdi1->Kury();
     if (od < 0 || od >= automat.Ile())
         return;
+    TPolecenieOkna polecenie(sesja_, *this);
     KlepsydrKursor klepsydra;
     TZdarzeniaAutomatu z;
     z.PrzedWierszem = [this](int a) { CellEdi1->UstawKursor(CellEdi1->Kurx(), a); };

@@ -127,6 +127,7 @@ void Tfflupa::PoZmianie(int zapisanych)
 
 void Tfflupa::DodajNaKoncu()
 {
+    TPolecenieOkna polecenie(sesja_, *this);
     const int n = w_.DodajNaKoncu();
     if (n > 0)
         PoZmianie(n);
@@ -135,6 +136,7 @@ void Tfflupa::DodajNaKoncu()
 void Tfflupa::Skasuj()
 {
     const std::size_t przed = w_.Uklad().size();
+    TPolecenieOkna polecenie(sesja_, *this);
     const int n = w_.Skasuj(CellEdi1->Kury());
     // nothing left the layout: the row lay beyond it, or the engine deleted nothing
     if (w_.Uklad().size() == przed && n < 1)
@@ -158,6 +160,7 @@ void Tfflupa::Przeciagnij(int a, int b)
 
 void Tfflupa::ZmienSale(int wiersz)
 {
+    TPolecenieOkna polecenie(sesja_, *this);
     const int n = w_.ZmienSale(wiersz);
     if (n > 0)
         PoZmianie(n);

@@ -650,18 +650,19 @@ TEST(Okno, ThePlanFileDialogsOfferPlanFilesAndStartAtTheLastFileElseInDocuments)
         std::function<void()> otworz;
         QString oczekiwany;
     } przypadki[] = {
-        {"open, nothing opened yet", [&] { s.Pllosa->WybierzPlikOdczytu(); }, odczyt + dokumenty + QLatin1Char('|')},
-        {"save, never saved", [&] { s.Pllosa->ZapiszPlanJako(); }, zapis + dokumenty + QLatin1Char('|')},
+        {"open, nothing opened yet", [&] { s.Pllosa->WybierzPlikOdczytu(*s.Menu); },
+         odczyt + dokumenty + QLatin1Char('|')},
+        {"save, never saved", [&] { s.Pllosa->ZapiszPlanJako(*s.Menu); }, zapis + dokumenty + QLatin1Char('|')},
         {"open after a file",
          [&] {
              s.Pllosa->NazwaOdczytu = plik;
-             s.Pllosa->WybierzPlikOdczytu();
+             s.Pllosa->WybierzPlikOdczytu(*s.Menu);
          },
          odczyt + plany + QStringLiteral("|rok.pln")},
         {"save after a file",
          [&] {
              s.Pllosa->NazwaZapisu = plik;
-             s.Pllosa->ZapiszPlanJako();
+             s.Pllosa->ZapiszPlanJako(*s.Menu);
          },
          zapis + plany + QStringLiteral("|rok.pln")},
         {"the constraints tool", [&] { nalozenie.Button1Click(); },

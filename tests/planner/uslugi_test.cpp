@@ -198,6 +198,66 @@ TEST(Uslugi, TheVariantListsCornerOpensTheLookInPercentWithoutMarkingThePlan)
     EXPECT_FALSE(p.sesja.Zmieniony());
 }
 
+// The variant list comes over the window whose command asks the engine for
+// a choice, whichever other window of the program is the active one.
+TEST(Uslugi, TheVariantListComesOverTheWindowWhoseCommandAsksForTheChoice)
+{
+    TPlanistaUslug p;
+    p.OtworzPrzyklad();
+    Tffplan& edytor = *p.okna->Edytor;
+    Tfflupa& lupa = *p.okna->Towarzysze->Lupa;
+    const TModel& m = p.sesja.Model;
+    // a cell of the first group holding an entry, emptied: its subject then
+    // has an hour to place there again
+    int y = 0;
+    while (y < m.Dni.WidoczneMomenty && m.Oddzialy[0].Przedmioty.IleWpisow(m.Dni.NaBezwzgledny(y)) == 0)
+        ++y;
+    ASSERT_LT(y, m.Dni.WidoczneMomenty);
+    const int moment = m.Dni.NaBezwzgledny(y);
+    edytor.UstawAuto(true);
+    lupa.Pokaz(moment, 0);
+    ASSERT_TRUE(lupa.isVisible());
+    lupa.CellEdi1->UstawKursor(0, 0);
+    lupa.Skasuj();
+    ASSERT_EQ(m.Oddzialy[0].Przedmioty.IleWpisow(moment), 0);
+    edytor.UstawAuto(false);
+
+    const struct {
+        const char* opis;
+        QWidget* aktywne;
+        QWidget* otwierajace;
+        std::function<void()> polecenie;
+    } przypadki[] = {
+        {"the cell's entries: add at the end", &edytor, &lupa, [&] { lupa.DodajNaKoncu(); }},
+        {"the editor: insert", &lupa, &edytor,
+         [&] {
+             edytor.CellEdi1->UstawKursor(1, y + 1);
+             edytor.CellEdi1->UstawSelection({2, y + 2, 2, y + 2});
+             edytor.WpiszWZaznaczenie();
+         }},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        QApplication::setActiveWindow(c.aktywne);
+        ASSERT_EQ(QApplication::activeWindow(), c.aktywne);
+        QWidget* rodzic = nullptr;
+        bool lista = false;
+        NaModalnym([&](QWidget* w) {
+            lista = qobject_cast<Tfflistab*>(w) != nullptr;
+            rodzic = w->parentWidget();
+            // cancelled: nothing is placed
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        c.polecenie();
+        EXPECT_TRUE(lista);
+        EXPECT_EQ(rodzic, c.otwierajace);
+        EXPECT_EQ(m.Oddzialy[0].Przedmioty.IleWpisow(moment), 0);
+        // outside the command the list is its own window again
+        EXPECT_EQ(p.okna->ListaB->parentWidget(), nullptr);
+        EXPECT_EQ(p.sesja.OknoPolecenia(), nullptr);
+    }
+}
+
 // Which grids' appearance, changed through their corner, marks the plan
 // modified: the editor's companions and tools by the table of the dialog.
 TEST(Uslugi, AChangedLookMarksThePlanOnlyForTheGridsWhoseLookIsSavedWithIt)
