@@ -48,6 +48,6 @@ QWidget* OknoOtwierajace(const QWidget& dialog, const QWidget* otwierajacy);
 int PokazModalnie(QDialog& dialog, const QWidget& otwierajacy);
 // exec() of a dialog that no window names as its opener, while it belongs
 // to the active window: the error report, raised from below through the
-// model's sink, and the dialogs the engine or the plan file's functions
-// raise for whichever window began their work.
+// model's sink (and the variant list of the engine driven by no window's
+// command, as tests drive it).
 int PokazModalnieNadAktywnym(QDialog& dialog);
