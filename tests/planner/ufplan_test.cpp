@@ -477,8 +477,8 @@ struct Towarzysz : IOknoPomocnicze {
 };
 
 // The editor hears of every change of the plan and repaints what it shows of
-// it: a group's cell at a slot of the shown range, every cell for the whole
-// plan, and nothing for a teacher's or a room's marks.
+// it: a group's cell at a slot of the shown range, every cell that changed
+// for the whole plan, and nothing for a teacher's or a room's marks.
 TEST(Tffplan, ANoticeRepaintsTheGroupsCellTheEditorShowsAndNothingElse)
 {
     Edytor e;
@@ -501,6 +501,13 @@ TEST(Tffplan, ANoticeRepaintsTheGroupsCellTheEditorShowsAndNothingElse)
     };
     for (const Przypadek& c : przypadki) {
         SCOPED_TRACE(c.opis);
+        // the grid repaints only cells that now look otherwise: the whole
+        // plan's notice follows a change of the three cells
+        if (c.zakres.Rodzaj == Z::Plan) {
+            e.m().Oddzialy[0].Przedmioty.UstawZnacznik(2, 1);
+            e.m().Oddzialy[1].Przedmioty.UstawZnacznik(1, 1);
+            e.m().Oddzialy[1].Przedmioty.UstawZnacznik(2, 1);
+        }
         e.sesja->PoZmianie(c.zakres);
         const QRegion r = malowanie.Zbierz();
         EXPECT_EQ(r.contains(oczko(1, 2)), c.oczko);
