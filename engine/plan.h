@@ -280,7 +280,11 @@ private:
     int PoliczOczka(int moment, int dlugosc, std::span<const short> grupy) const;
     bool Dodaj(const TWariant& w);
     void DodajSale(int ocena, int sala, int powod, int flagi);
-    int TerminGrupy(int moment, int d, int dlugosc, int s, std::span<const short> zespol, int& flagi);
+    // The team's first group is the cell's own, at place `komorka` of gs_.
+    // DlugosciBloku with the placed hours of the team's first group given.
+    void DlugosciBloku(int moment, int s, std::span<const short> zespol, int ulozone);
+    int TerminGrupy(int moment, int d, int dlugosc, int s, std::size_t komorka, std::span<const short> zespol,
+                    int& flagi);
     int TerminNauczycieli(int d, int dlugosc, int& flagi);
     // Room options: the records of one room, all rooms in turn, or only the
     // rooms that can score when no refusal would be kept.
@@ -299,8 +303,9 @@ private:
     int G_ = 0, S_ = 0, T_ = 0, R_ = 0, D_ = 0, W_ = 1;
 
     // (g, s) tables, index g * S_ + s. What the generator reads of one
-    // curriculum cell lies together: one cache line serves a candidate.
-    struct TKomorkaGS {
+    // curriculum cell lies together: one cache line serves a candidate, and
+    // no cell straddles two lines.
+    struct alignas(32) TKomorkaGS {
         int ulozone = 0;
         int zespOd = 0;  // start of the team groups in zespPula_
         int zespRozmiar = 0;
@@ -314,6 +319,8 @@ private:
     // a few lines at the head of the row rather than across all of it.
     std::vector<short> kolumnaGS_;
     std::vector<std::uint64_t> dniDalej_;  // days used from 64 on: W_ - 1 words per (g, s)
+    // Team groups of every (g, s), laid out in the order of gs_, so that the
+    // teams of one group's subjects lie together as well.
     std::vector<short> zespPula_;
     std::size_t IdxDniDalej(std::size_t i, int d) const
     {
@@ -321,6 +328,12 @@ private:
     }
     std::uint64_t& SlowoDni(std::size_t i, int d) { return d < 64 ? gs_[i].dni : dniDalej_[IdxDniDalej(i, d)]; }
     std::uint64_t SlowoDni(std::size_t i, int d) const { return d < 64 ? gs_[i].dni : dniDalej_[IdxDniDalej(i, d)]; }
+    // Day d used by the cell at place i of gs_; d outside the week reads as unused.
+    bool DzienUzytyKomorki(std::size_t i, int d) const { return WD(d) && ((SlowoDni(i, d) >> (d % 64)) & 1u); }
+    std::span<const short> ZespolKomorki(std::size_t i) const
+    {
+        return {zespPula_.data() + gs_[i].zespOd, static_cast<std::size_t>(gs_[i].zespIle)};
+    }
 
     // per group
     std::vector<int> grUlozone_, grGodziny_, grMaks_, grDzien_;

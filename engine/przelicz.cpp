@@ -137,6 +137,16 @@ void TPlan::PrzeliczZespoly()
             gs_[i].zespRozmiar = static_cast<int>(std::clamp<long long>(suma, INT_MIN, INT_MAX));
         }
     }
+
+    // The teams in the order of gs_, each group's row together.
+    std::vector<short> wgKolejnosci;
+    wgKolejnosci.reserve(zespPula_.size());
+    for (TKomorkaGS& k : gs_) {
+        const auto od = zespPula_.begin() + k.zespOd;
+        k.zespOd = static_cast<int>(wgKolejnosci.size());
+        wgKolejnosci.insert(wgKolejnosci.end(), od, od + k.zespIle);
+    }
+    zespPula_.swap(wgKolejnosci);
 }
 
 // Groups: one pass over each subjects table gives placed, the days used, the

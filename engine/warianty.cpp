@@ -147,10 +147,15 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
     // simulation and spares it.
     const bool zakazyNajpierw = autoWl && !PowodyWidoczne(kPowodyIteratora);
 
+    // The subjects with hours head the group's row of gs_, in the order of
+    // their list; the cell of any other subject is looked up.
+    const std::size_t wiersz = static_cast<std::size_t>(g) * static_cast<std::size_t>(S_);
+
     for (int i = 0; i < ile; ++i) {
         if (Odbiorca && Odbiorca->Zamkniety())
             return;  // nothing more would be taken
         const int s = tylkoZGodzinami ? zGodzinami[static_cast<std::size_t>(i)] : i;
+        const std::size_t komorka = tylkoZGodzinami ? wiersz + static_cast<std::size_t>(i) : Idx(g, s);
         const TOczkoProg& oczko = dostep::Oczko(m_, g, s);
         const int godziny = oczko.Godziny;
 
@@ -159,7 +164,7 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
             Dodaj({.Grupa = g, .Przedmiot = s, .Powod = kPowodBrakWProgramie});
             continue;
         }
-        if (Ulozone(g, s) >= godziny) {
+        if (gs_[komorka].ulozone >= godziny) {
             Dodaj({.Grupa = g, .Przedmiot = s, .Powod = kPowodZrealizowany});
             continue;
         }
@@ -181,14 +186,14 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
 
         // 2. The subject already that day.
         int flagi = 0;
-        if (DzienUzyty(g, s, d)) {
+        if (DzienUzytyKomorki(komorka, d)) {
             flagi = kFlagaPrzedmiotWDniu;
             if (autoWl)
                 continue;
         }
 
         // 3. Teachers of the team, all in the batch.
-        const std::span<const short> zespol = GrupyZespolu(g, s);
+        const std::span<const short> zespol = ZespolKomorki(komorka);
         NauczycieleZespolu(s, zespol, nauczyciele_, true);
         bool poza = false;
         for (short t : nauczyciele_)
@@ -200,16 +205,16 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
             Dodaj({.Grupa = g, .Przedmiot = s, .Powod = kPowodNauczycielPozaWsadem});
             continue;
         }
-        const int B = static_cast<int>(zespol.size()) + (najwiecejSal_ - SaleDopuszczone(g, s));
+        const int B = static_cast<int>(zespol.size()) + (najwiecejSal_ - gs_[komorka].saleDop);
 
         // 4. Block lengths.
-        DlugosciBloku(moment, s, zespol);
+        DlugosciBloku(moment, s, zespol, gs_[komorka].ulozone);
 
         // 5. One variant per length.
         for (unsigned char L : DlugosciBlokow) {
             int f = flagi;
             const int O = PoliczOczka(moment, L, zespol);
-            const int T = TerminGrupy(moment, d, L, s, zespol, f);
+            const int T = TerminGrupy(moment, d, L, s, komorka, zespol, f);
             if (autoWl && T == kNaruszenie)
                 continue;
             const int U = TerminNauczycieli(d, L, f);
@@ -258,6 +263,11 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
 
 void TPlan::DlugosciBloku(int moment, int s, std::span<const short> zespol)
 {
+    DlugosciBloku(moment, s, zespol, zespol.empty() ? 0 : Ulozone(zespol[0], s));
+}
+
+void TPlan::DlugosciBloku(int moment, int s, std::span<const short> zespol, int ulozone)
+{
     DlugosciBlokow.clear();
     KursorDlugosci = 0;
     if (zespol.empty())
@@ -273,7 +283,7 @@ void TPlan::DlugosciBloku(int moment, int s, std::span<const short> zespol)
             Dodaj({.Grupa = g0, .Przedmiot = s, .Powod = kPowodBrakWProgramie});
             return false;
         }
-        if (Ulozone(g0, s) >= oczko.Godziny) {
+        if (ulozone >= oczko.Godziny) {
             Dodaj({.Grupa = g0, .Przedmiot = s, .Powod = kPowodZrealizowany});
             return false;
         }
@@ -288,17 +298,19 @@ void TPlan::DlugosciBloku(int moment, int s, std::span<const short> zespol)
                 DlugosciBlokow.Dodaj(static_cast<unsigned char>(L));
         }
     }
-    if (sumaBlokow < oczko.Godziny - Ulozone(g0, s) && pasuje(1))
+    if (sumaBlokow < oczko.Godziny - ulozone && pasuje(1))
         DlugosciBlokow.Dodaj(1);
 }
 
 // Group-day term: room left under each team group's daily maximum, and 10 for
 // each group that has the subject on neither neighbouring day.
-int TPlan::TerminGrupy(int moment, int d, int dlugosc, int s, std::span<const short> zespol, int& flagi)
+int TPlan::TerminGrupy(int moment, int d, int dlugosc, int s, std::size_t komorka, std::span<const short> zespol,
+                       int& flagi)
 {
     int suma = 0;
     bool przekroczenie = false;
-    for (short h : zespol) {
+    for (std::size_t j = 0; j < zespol.size(); ++j) {
+        const short h = zespol[j];
         const TDysp* P = DyspPrzedmiotow(h);
         int E = 0;
         for (int x = moment; x < moment + dlugosc; ++x)
@@ -311,8 +323,9 @@ int TPlan::TerminGrupy(int moment, int d, int dlugosc, int s, std::span<const sh
             flagi |= kFlagaLekcjeGrupy;
             przekroczenie = true;
         }
-        const bool poprzedni = d > 0 && DzienUzyty(h, s, d - 1);
-        const bool nastepny = d < D_ - 1 && DzienUzyty(h, s, d + 1);
+        const bool wlasna = j == 0;
+        const bool poprzedni = d > 0 && (wlasna ? DzienUzytyKomorki(komorka, d - 1) : DzienUzyty(h, s, d - 1));
+        const bool nastepny = d < D_ - 1 && (wlasna ? DzienUzytyKomorki(komorka, d + 1) : DzienUzyty(h, s, d + 1));
         if (!poprzedni && !nastepny)
             suma += 10;
     }
