@@ -120,6 +120,14 @@ bool TPlan::PowodyWidoczne(std::span<const int> powody) const
            std::any_of(powody.begin(), powody.end(), [this](int p) { return Odbiorca->PrzyjmiePowod(p); });
 }
 
+namespace {
+
+// The refusals of the subject checks, before the day's.
+constexpr std::array<int, 5> kPowodyPrzedmiotu = {kPowodBrakWProgramie, kPowodZrealizowany, kPowodPrzedmiotPozaWsadem,
+                                                  kPowodZaWczesnie, kPowodZaPozno};
+
+}  // namespace
+
 bool TPlan::Dodaj(const TWariant& w) { return Odbiorca && Odbiorca->DodajWariant(w); }
 
 void TPlan::DodajSale(int ocena, int sala, int powod, int flagi)
@@ -146,6 +154,11 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
     // record would be kept either, the cheap check runs before the gap
     // simulation and spares it.
     const bool zakazyNajpierw = autoWl && !PowodyWidoczne(kPowodyIteratora);
+    // With auto on a subject already that day is passed over in silence; when
+    // none of the subject checks' refusals would be kept either, the day is
+    // looked at first, from the working table alone, and the curriculum cell
+    // of such a subject is not read.
+    const bool dzienNajpierw = autoWl && !PowodyWidoczne(kPowodyPrzedmiotu);
 
     // The subjects with hours head the group's row of gs_, in the order of
     // their list; the cell of any other subject is looked up.
@@ -156,6 +169,8 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
             return;  // nothing more would be taken
         const int s = tylkoZGodzinami ? zGodzinami[static_cast<std::size_t>(i)] : i;
         const std::size_t komorka = tylkoZGodzinami ? wiersz + static_cast<std::size_t>(i) : Idx(g, s);
+        if (dzienNajpierw && DzienUzytyKomorki(komorka, d))
+            continue;
         const TOczkoProg& oczko = dostep::Oczko(m_, g, s);
         const int godziny = oczko.Godziny;
 
