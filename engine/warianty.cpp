@@ -235,7 +235,7 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
             const int U = TerminNauczycieli(d, L, f);
             if (autoWl && U == kNaruszenie)
                 continue;
-            it_.Buduj(*this, TTypIteratora::WstawBlok, moment, g, s, kBrakIndeksu, L, pozycja);
+            it_.Buduj(*this, TTypIteratora::WstawBlok, moment, g, s, kBrakIndeksu, L, pozycja, zespol);
             const int v1 = Sklejanie(it_, s, f);
             if (v1 == kZatrzymany)
                 continue;
