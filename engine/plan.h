@@ -257,11 +257,14 @@ private:
     bool WR(int r) const { return r >= 0 && r < R_; }
     bool WD(int d) const { return d >= 0 && d < D_; }
     bool WGS(int g, int s) const { return WG(g) && WS(s); }
-    // Place of (g, s) in the (g, s) tables: g's row, at the subject's column.
+    // Place of (g, s) in the (g, s) tables: the subject's column in g's row,
+    // in the row's part with hours or in the rest.
     std::size_t Idx(int g, int s) const
     {
         const std::size_t wiersz = static_cast<std::size_t>(g) * static_cast<std::size_t>(S_);
-        return wiersz + static_cast<std::size_t>(kolumnaGS_[wiersz + static_cast<std::size_t>(s)]);
+        const int k = kolumnaGS_[wiersz + static_cast<std::size_t>(s)];
+        const TWierszGS& w = wierszeGS_[static_cast<std::size_t>(g)];
+        return static_cast<std::size_t>((k < w.ile ? w.od : w.odReszty) + k);
     }
     // The passes of Przelicz, in their order.
     void PrzeliczRozmiary();
@@ -302,9 +305,13 @@ private:
     TModel& m_;
     int G_ = 0, S_ = 0, T_ = 0, R_ = 0, D_ = 0, W_ = 1;
 
-    // (g, s) tables, index g * S_ + s. What the generator reads of one
-    // curriculum cell lies together: one cache line serves a candidate, and
-    // no cell straddles two lines.
+    // (g, s) tables, G_ x S_ cells, each group's row in two parts: first the
+    // cells of the subjects the group has hours of, every group's one after
+    // another, then the cells of all other subjects, row by row. What the
+    // generator reads for a cell's candidates thus lies in a few lines of a
+    // part that grows with the curriculum, not with groups x subjects. What
+    // it reads of one curriculum cell lies together: one cache line serves a
+    // candidate, and no cell straddles two lines.
     struct alignas(32) TKomorkaGS {
         int ulozone = 0;
         int zespOd = 0;  // start of the team groups in zespPula_
@@ -314,10 +321,17 @@ private:
         std::uint64_t dni = 0;  // days used 0..63
     };
     std::vector<TKomorkaGS> gs_;
-    // Column of each subject in a group's row of gs_: the subjects the group
-    // has hours of come first, so that what a cell's candidates read lies in
-    // a few lines at the head of the row rather than across all of it.
+    // Column of each subject in a group's row, index g * S_ + s: the subjects
+    // the group has hours of come first, ascending, then the others.
     std::vector<short> kolumnaGS_;
+    // Where a group's row lies in gs_: column k below `ile` (its subjects
+    // with hours) at od + k, any other at odReszty + k.
+    struct TWierszGS {
+        int od = 0;
+        int ile = 0;
+        int odReszty = 0;
+    };
+    std::vector<TWierszGS> wierszeGS_;
     std::vector<std::uint64_t> dniDalej_;  // days used from 64 on: W_ - 1 words per (g, s)
     // Team groups of every (g, s), laid out in the order of gs_, so that the
     // teams of one group's subjects lie together as well.

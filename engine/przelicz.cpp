@@ -82,7 +82,21 @@ void TPlan::PrzeliczProgram()
     for (int g = 0; g < G_; ++g)
         sumaGodzin_ += grGodziny_[static_cast<std::size_t>(g)];
 
-    // The group's subjects with hours first, each part ascending.
+    // The group's subjects with hours first, each part ascending; the parts
+    // with hours of all groups first in gs_, then the rest.
+    wierszeGS_.resize(static_cast<std::size_t>(G_));
+    int zGodzinami = 0;
+    for (int g = 0; g < G_; ++g)
+        zGodzinami += static_cast<int>(grPrzedmioty_[static_cast<std::size_t>(g)].size());
+    int od = 0, odReszty = zGodzinami;
+    for (int g = 0; g < G_; ++g) {
+        TWierszGS& w = wierszeGS_[static_cast<std::size_t>(g)];
+        w.ile = static_cast<int>(grPrzedmioty_[static_cast<std::size_t>(g)].size());
+        w.od = od;
+        w.odReszty = odReszty - w.ile;
+        od += w.ile;
+        odReszty += S_ - w.ile;
+    }
     for (int g = 0; g < G_; ++g) {
         short* kolumna = kolumnaGS_.data() + static_cast<std::size_t>(g) * static_cast<std::size_t>(S_);
         std::fill(kolumna, kolumna + S_, short{-1});

@@ -160,15 +160,15 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
     // of such a subject is not read.
     const bool dzienNajpierw = autoWl && !PowodyWidoczne(kPowodyPrzedmiotu);
 
-    // The subjects with hours head the group's row of gs_, in the order of
-    // their list; the cell of any other subject is looked up.
-    const std::size_t wiersz = static_cast<std::size_t>(g) * static_cast<std::size_t>(S_);
+    // The cells of the subjects with hours lie together in gs_, in the order
+    // of their list; the cell of any other subject is looked up.
+    const std::size_t zGodzinamiOd = static_cast<std::size_t>(wierszeGS_[static_cast<std::size_t>(g)].od);
 
     for (int i = 0; i < ile; ++i) {
         if (Odbiorca && Odbiorca->Zamkniety())
             return;  // nothing more would be taken
         const int s = tylkoZGodzinami ? zGodzinami[static_cast<std::size_t>(i)] : i;
-        const std::size_t komorka = tylkoZGodzinami ? wiersz + static_cast<std::size_t>(i) : Idx(g, s);
+        const std::size_t komorka = tylkoZGodzinami ? zGodzinamiOd + static_cast<std::size_t>(i) : Idx(g, s);
         if (dzienNajpierw && DzienUzytyKomorki(komorka, d))
             continue;
         const TOczkoProg& oczko = dostep::Oczko(m_, g, s);
