@@ -163,6 +163,12 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
     // The cells of the subjects with hours lie together in gs_, in the order
     // of their list; the cell of any other subject is looked up.
     const std::size_t zGodzinamiOd = static_cast<std::size_t>(wierszeGS_[static_cast<std::size_t>(g)].od);
+    // The curriculum cells of the group's subjects lie one in each subject's
+    // row: asked for all at once, they arrive together rather than one by one
+    // as the candidates reach them.
+    if (tylkoZGodzinami)
+        for (short s : zGodzinami)
+            __builtin_prefetch(&dostep::Oczko(m_, g, s));
 
     for (int i = 0; i < ile; ++i) {
         if (Odbiorca && Odbiorca->Zamkniety())
