@@ -257,14 +257,25 @@ private:
     bool WR(int r) const { return r >= 0 && r < R_; }
     bool WD(int d) const { return d >= 0 && d < D_; }
     bool WGS(int g, int s) const { return WG(g) && WS(s); }
-    // Place of (g, s) in the (g, s) tables: the subject's column in g's row,
-    // in the row's part with hours or in the rest.
+    // Place of (g, s) in the (g, s) tables, from the number of g's subjects
+    // with hours below s (found by halving their list without a branch on
+    // the data): a subject with hours at that place of the row's part with
+    // hours, any other at its place among the rest.
     std::size_t Idx(int g, int s) const
     {
-        const std::size_t wiersz = static_cast<std::size_t>(g) * static_cast<std::size_t>(S_);
-        const int k = kolumnaGS_[wiersz + static_cast<std::size_t>(s)];
         const TWierszGS& w = wierszeGS_[static_cast<std::size_t>(g)];
-        return static_cast<std::size_t>((k < w.ile ? w.od : w.odReszty) + k);
+        const short* b = w.przedmioty;
+        int n = w.ile;
+        if (n == 0)
+            return static_cast<std::size_t>(w.reszta + s);
+        while (n > 1) {
+            const int pol = n / 2;
+            b = b[pol] < s ? b + pol : b;
+            n -= pol;
+        }
+        const int ponizej = static_cast<int>(b - w.przedmioty) + (*b < s ? 1 : 0);
+        const bool zGodzinami = ponizej < w.ile && w.przedmioty[ponizej] == s;
+        return static_cast<std::size_t>(zGodzinami ? w.od + ponizej : w.reszta + s - ponizej);
     }
     // The passes of Przelicz, in their order.
     void PrzeliczRozmiary();
@@ -321,15 +332,14 @@ private:
         std::uint64_t dni = 0;  // days used 0..63
     };
     std::vector<TKomorkaGS> gs_;
-    // Column of each subject in a group's row, index g * S_ + s: the subjects
-    // the group has hours of come first, ascending, then the others.
-    std::vector<short> kolumnaGS_;
-    // Where a group's row lies in gs_: column k below `ile` (its subjects
-    // with hours) at od + k, any other at odReszty + k.
+    // Where a group's row lies in gs_: its `ile` subjects with hours
+    // (ascending, its list in grPrzedmioty_) from od on, the others in
+    // ascending order from reszta on.
     struct TWierszGS {
+        const short* przedmioty = nullptr;
         int od = 0;
         int ile = 0;
-        int odReszty = 0;
+        int reszta = 0;
     };
     std::vector<TWierszGS> wierszeGS_;
     std::vector<std::uint64_t> dniDalej_;  // days used from 64 on: W_ - 1 words per (g, s)
