@@ -344,9 +344,12 @@ int TPlan::TerminGrupy(int moment, int d, int dlugosc, int s, std::size_t komork
             flagi |= kFlagaLekcjeGrupy;
             przekroczenie = true;
         }
-        const bool wlasna = j == 0;
-        const bool poprzedni = d > 0 && (wlasna ? DzienUzytyKomorki(komorka, d - 1) : DzienUzyty(h, s, d - 1));
-        const bool nastepny = d < D_ - 1 && (wlasna ? DzienUzytyKomorki(komorka, d + 1) : DzienUzyty(h, s, d + 1));
+        bool poprzedni = false, nastepny = false;
+        if (j == 0 || WGS(h, s)) {
+            const std::size_t i = j == 0 ? komorka : Idx(h, s);
+            poprzedni = d > 0 && DzienUzytyKomorki(i, d - 1);
+            nastepny = d < D_ - 1 && DzienUzytyKomorki(i, d + 1);
+        }
         if (!poprzedni && !nastepny)
             suma += 10;
     }
