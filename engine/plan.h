@@ -257,6 +257,15 @@ private:
     bool WR(int r) const { return r >= 0 && r < R_; }
     bool WD(int d) const { return d >= 0 && d < D_; }
     bool WGS(int g, int s) const { return WG(g) && WS(s); }
+    // Where a group's row lies in gs_: its `ile` subjects with hours
+    // (ascending, its list in grPrzedmioty_) from od on, the others in
+    // ascending order from reszta on.
+    struct TWierszGS {
+        const short* przedmioty = nullptr;
+        int od = 0;
+        int ile = 0;
+        int reszta = 0;
+    };
     // Place of (g, s) in the (g, s) tables, from the number of g's subjects
     // with hours below s (found by halving their list without a branch on
     // the data): a subject with hours at that place of the row's part with
@@ -273,7 +282,11 @@ private:
             b = b[pol] < s ? b + pol : b;
             n -= pol;
         }
-        const int ponizej = static_cast<int>(b - w.przedmioty) + (*b < s ? 1 : 0);
+        return IdxPonizej(w, s, static_cast<int>(b - w.przedmioty) + (*b < s ? 1 : 0));
+    }
+    // The same with the number of the row's subjects with hours below s known.
+    static std::size_t IdxPonizej(const TWierszGS& w, int s, int ponizej)
+    {
         const bool zGodzinami = ponizej < w.ile && w.przedmioty[ponizej] == s;
         return static_cast<std::size_t>(zGodzinami ? w.od + ponizej : w.reszta + s - ponizej);
     }
@@ -294,9 +307,9 @@ private:
     int PoliczOczka(int moment, int dlugosc, std::span<const short> grupy) const;
     bool Dodaj(const TWariant& w);
     void DodajSale(int ocena, int sala, int powod, int flagi);
-    // The team's first group is the cell's own, at place `komorka` of gs_.
     // DlugosciBloku with the placed hours of the team's first group given.
     void DlugosciBloku(int moment, int s, std::span<const short> zespol, int ulozone);
+    // The team's first group is the cell's own, at place `komorka` of gs_.
     int TerminGrupy(int moment, int d, int dlugosc, int s, std::size_t komorka, std::span<const short> zespol,
                     int& flagi);
     int TerminNauczycieli(int d, int dlugosc, int& flagi);
@@ -332,15 +345,6 @@ private:
         std::uint64_t dni = 0;  // days used 0..63
     };
     std::vector<TKomorkaGS> gs_;
-    // Where a group's row lies in gs_: its `ile` subjects with hours
-    // (ascending, its list in grPrzedmioty_) from od on, the others in
-    // ascending order from reszta on.
-    struct TWierszGS {
-        const short* przedmioty = nullptr;
-        int od = 0;
-        int ile = 0;
-        int reszta = 0;
-    };
     std::vector<TWierszGS> wierszeGS_;
     std::vector<std::uint64_t> dniDalej_;  // days used from 64 on: W_ - 1 words per (g, s)
     // Team groups of every (g, s), laid out in the order of gs_, so that the

@@ -161,8 +161,10 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
     const bool dzienNajpierw = autoWl && !PowodyWidoczne(kPowodyPrzedmiotu);
 
     // The cells of the subjects with hours lie together in gs_, in the order
-    // of their list; the cell of any other subject is looked up.
-    const std::size_t zGodzinamiOd = static_cast<std::size_t>(wierszeGS_[static_cast<std::size_t>(g)].od);
+    // of their list; in the walk over all subjects a cell's place follows
+    // from how many of those lie below its subject.
+    const TWierszGS& wiersz = wierszeGS_[static_cast<std::size_t>(g)];
+    int ponizej = 0;
     // The curriculum cells of the group's subjects lie one in each subject's
     // row: asked for all at once, they arrive together rather than one by one
     // as the candidates reach them.
@@ -174,7 +176,11 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
         if (Odbiorca && Odbiorca->Zamkniety())
             return;  // nothing more would be taken
         const int s = tylkoZGodzinami ? zGodzinami[static_cast<std::size_t>(i)] : i;
-        const std::size_t komorka = tylkoZGodzinami ? zGodzinamiOd + static_cast<std::size_t>(i) : Idx(g, s);
+        if (!tylkoZGodzinami)
+            while (ponizej < wiersz.ile && zGodzinami[static_cast<std::size_t>(ponizej)] < s)
+                ++ponizej;
+        const std::size_t komorka =
+            tylkoZGodzinami ? static_cast<std::size_t>(wiersz.od + i) : IdxPonizej(wiersz, s, ponizej);
         if (dzienNajpierw && DzienUzytyKomorki(komorka, d))
             continue;
         const TOczkoProg& oczko = dostep::Oczko(m_, g, s);
