@@ -7,7 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -222,6 +224,53 @@ void BM_WsadSkalaPrzedmiotow(benchmark::State& state)
     state.counters["subjects_per_group"] = static_cast<double>(komorek) / m.Oddzialy.Ile();
 }
 BENCHMARK(BM_WsadSkalaPrzedmiotow)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The growth of the batch with rooms from 200 to 400 groups whose subjects
+// grow as above (11.3 a group, then 13.5): each iteration places both in
+// turn, so that the load of the machine weighs on the two alike, and the
+// exponent of the mean times (log2 of their ratio) comes out as a counter.
+// Compare it with the exponent of the instructions the two take (valgrind's
+// callgrind over TPlan::WpiszWsad and TPlan::WpiszSale).
+void BM_WsadWzrost(benchmark::State& state)
+{
+    constexpr int kRozmiarow = 2;
+    std::array<std::unique_ptr<TStanowisko>, kRozmiarow> st;
+    std::array<TParametryInstytucji, kRozmiarow> p;
+    std::array<double, kRozmiarow> czas{};
+    std::array<std::uint64_t, kRozmiarow> hash{};
+    for (int k = 0; k < kRozmiarow; ++k) {
+        st[k] = std::make_unique<TStanowisko>();
+        const Przedmiotowosc& w = kPrzedmiotowosci[k];
+        p[k] = ParametrySkali(w.grup, w.dni, w.przedmiotowGrupy);
+    }
+    for (auto _ : state) {
+        double razem = 0;
+        for (int k = 0; k < kRozmiarow; ++k) {
+            TStanowisko& s = *st[k];
+            GenerujInstytucje(s.m, p[k]);
+            s.kontrolki.UstawAuto(false);
+            s.Przygotuj(true);
+            const auto t = std::chrono::steady_clock::now();
+            s.plan.WpiszWsad(kPozycjaPoOstatnim);
+            s.wsad.ZaznaczObszar(0, 0, s.m.Oddzialy.Ile() - 1, s.m.Dni.IleMomentow - 1);
+            s.plan.WpiszSale(kPozycjaOstatni);
+            const double c = Sekundy(t);
+            czas[k] += c;
+            razem += c;
+            hash[k] = HashPlanu(s.m);
+        }
+        state.SetIterationTime(razem);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ms_200"] = 1e3 * czas[0] / n;
+    state.counters["ms_400"] = 1e3 * czas[1] / n;
+    state.counters["exponent"] = czas[0] > 0 ? std::log2(czas[1] / czas[0]) : 0;
+    char tekst[64];
+    std::snprintf(tekst, sizeof tekst, "hash=%016llx,%016llx", static_cast<unsigned long long>(hash[0]),
+                  static_cast<unsigned long long>(hash[1]));
+    state.SetLabel(tekst);
+}
+BENCHMARK(BM_WsadWzrost)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 // Rooms for every entry of a week placed without rooms.
 void BM_SaleCalyTydzien(benchmark::State& state)

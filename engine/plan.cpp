@@ -77,10 +77,8 @@ int TPlan::DzienMomentu(int moment) const
 
 std::span<const short> TPlan::GrupyZespolu(int g, int s) const
 {
-    if (WGS(g, s)) {
-        const std::size_t i = Idx(g, s);
-        return {zespPula_.data() + gs_[i].zespOd, static_cast<std::size_t>(gs_[i].zespIle)};
-    }
+    if (WGS(g, s))
+        return ZespolKomorki(Idx(g, s));
     if (g >= 0 && g < Pojemnosc::kOddzialow && g < m_.Oddzialy.Ile())
         return {kSameGrupy.data() + g, 1};
     return {};
@@ -95,12 +93,7 @@ int TPlan::RozmiarZespolu(int g, int s) const
 
 int TPlan::Ulozone(int g, int s) const { return WGS(g, s) ? gs_[Idx(g, s)].ulozone : 0; }
 
-bool TPlan::DzienUzyty(int g, int s, int d) const
-{
-    if (!WGS(g, s) || !WD(d))
-        return false;
-    return (SlowoDni(Idx(g, s), d) >> (d % 64)) & 1u;
-}
+bool TPlan::DzienUzyty(int g, int s, int d) const { return WGS(g, s) && DzienUzytyKomorki(Idx(g, s), d); }
 
 void TPlan::UstawDzienUzyty(int g, int s, int d, bool v)
 {

@@ -257,11 +257,38 @@ private:
     bool WR(int r) const { return r >= 0 && r < R_; }
     bool WD(int d) const { return d >= 0 && d < D_; }
     bool WGS(int g, int s) const { return WG(g) && WS(s); }
-    // Place of (g, s) in the (g, s) tables: g's row, at the subject's column.
+    // Where a group's row lies in gs_: its `ile` subjects with hours
+    // (ascending, its list in grPrzedmioty_) from od on, the others in
+    // ascending order from reszta on.
+    struct TWierszGS {
+        const short* przedmioty = nullptr;
+        int od = 0;
+        int ile = 0;
+        int reszta = 0;
+    };
+    // Place of (g, s) in the (g, s) tables, from the number of g's subjects
+    // with hours below s (found by halving their list without a branch on
+    // the data): a subject with hours at that place of the row's part with
+    // hours, any other at its place among the rest.
     std::size_t Idx(int g, int s) const
     {
-        const std::size_t wiersz = static_cast<std::size_t>(g) * static_cast<std::size_t>(S_);
-        return wiersz + static_cast<std::size_t>(kolumnaGS_[wiersz + static_cast<std::size_t>(s)]);
+        const TWierszGS& w = wierszeGS_[static_cast<std::size_t>(g)];
+        const short* b = w.przedmioty;
+        int n = w.ile;
+        if (n == 0)
+            return static_cast<std::size_t>(w.reszta + s);
+        while (n > 1) {
+            const int pol = n / 2;
+            b = b[pol] < s ? b + pol : b;
+            n -= pol;
+        }
+        return IdxPonizej(w, s, static_cast<int>(b - w.przedmioty) + (*b < s ? 1 : 0));
+    }
+    // The same with the number of the row's subjects with hours below s known.
+    static std::size_t IdxPonizej(const TWierszGS& w, int s, int ponizej)
+    {
+        const bool zGodzinami = ponizej < w.ile && w.przedmioty[ponizej] == s;
+        return static_cast<std::size_t>(zGodzinami ? w.od + ponizej : w.reszta + s - ponizej);
     }
     // The passes of Przelicz, in their order.
     void PrzeliczRozmiary();
@@ -280,7 +307,11 @@ private:
     int PoliczOczka(int moment, int dlugosc, std::span<const short> grupy) const;
     bool Dodaj(const TWariant& w);
     void DodajSale(int ocena, int sala, int powod, int flagi);
-    int TerminGrupy(int moment, int d, int dlugosc, int s, std::span<const short> zespol, int& flagi);
+    // DlugosciBloku with the placed hours of the team's first group given.
+    void DlugosciBloku(int moment, int s, std::span<const short> zespol, int ulozone);
+    // The team's first group is the cell's own, at place `komorka` of gs_.
+    int TerminGrupy(int moment, int d, int dlugosc, int s, std::size_t komorka, std::span<const short> zespol,
+                    int& flagi);
     int TerminNauczycieli(int d, int dlugosc, int& flagi);
     // Room options: the records of one room, all rooms in turn, or only the
     // rooms that can score when no refusal would be kept.
@@ -298,9 +329,14 @@ private:
     TModel& m_;
     int G_ = 0, S_ = 0, T_ = 0, R_ = 0, D_ = 0, W_ = 1;
 
-    // (g, s) tables, index g * S_ + s. What the generator reads of one
-    // curriculum cell lies together: one cache line serves a candidate.
-    struct TKomorkaGS {
+    // (g, s) tables, G_ x S_ cells, each group's row in two parts: first the
+    // cells of the subjects the group has hours of, every group's one after
+    // another, then the cells of all other subjects, row by row. What the
+    // generator reads for a cell's candidates thus lies in a few lines of a
+    // part that grows with the curriculum, not with groups x subjects. What
+    // it reads of one curriculum cell lies together: one cache line serves a
+    // candidate, and no cell straddles two lines.
+    struct alignas(32) TKomorkaGS {
         int ulozone = 0;
         int zespOd = 0;  // start of the team groups in zespPula_
         int zespRozmiar = 0;
@@ -309,11 +345,10 @@ private:
         std::uint64_t dni = 0;  // days used 0..63
     };
     std::vector<TKomorkaGS> gs_;
-    // Column of each subject in a group's row of gs_: the subjects the group
-    // has hours of come first, so that what a cell's candidates read lies in
-    // a few lines at the head of the row rather than across all of it.
-    std::vector<short> kolumnaGS_;
+    std::vector<TWierszGS> wierszeGS_;
     std::vector<std::uint64_t> dniDalej_;  // days used from 64 on: W_ - 1 words per (g, s)
+    // Team groups of every (g, s), laid out in the order of gs_, so that the
+    // teams of one group's subjects lie together as well.
     std::vector<short> zespPula_;
     std::size_t IdxDniDalej(std::size_t i, int d) const
     {
@@ -321,6 +356,12 @@ private:
     }
     std::uint64_t& SlowoDni(std::size_t i, int d) { return d < 64 ? gs_[i].dni : dniDalej_[IdxDniDalej(i, d)]; }
     std::uint64_t SlowoDni(std::size_t i, int d) const { return d < 64 ? gs_[i].dni : dniDalej_[IdxDniDalej(i, d)]; }
+    // Day d used by the cell at place i of gs_; d outside the week reads as unused.
+    bool DzienUzytyKomorki(std::size_t i, int d) const { return WD(d) && ((SlowoDni(i, d) >> (d % 64)) & 1u); }
+    std::span<const short> ZespolKomorki(std::size_t i) const
+    {
+        return {zespPula_.data() + gs_[i].zespOd, static_cast<std::size_t>(gs_[i].zespIle)};
+    }
 
     // per group
     std::vector<int> grUlozone_, grGodziny_, grMaks_, grDzien_;

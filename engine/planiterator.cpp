@@ -14,6 +14,13 @@ TPlanIterator::TPlanIterator(TPlan& plan, TTypIteratora typ, int moment, int gru
 void TPlanIterator::Buduj(TPlan& plan, TTypIteratora typ, int moment, int grupa, int przedmiot, int sala, int dlugosc,
                           int pozycja)
 {
+    Buduj(plan, typ, moment, grupa, przedmiot, sala, dlugosc, pozycja,
+          typ == TTypIteratora::WstawBlok ? plan.GrupyZespolu(grupa, przedmiot) : std::span<const short>{});
+}
+
+void TPlanIterator::Buduj(TPlan& plan, TTypIteratora typ, int moment, int grupa, int przedmiot, int sala, int dlugosc,
+                          int pozycja, std::span<const short> zespol)
+{
     plan_ = &plan;
     usuniecia_.clear();
     wstawienia_.clear();
@@ -42,7 +49,7 @@ void TPlanIterator::Buduj(TPlan& plan, TTypIteratora typ, int moment, int grupa,
         for (int k = 0; k < dlugosc; ++k) {
             const int x = moment + k;
             ZbierzZmianySal(k);
-            for (short h : plan.GrupyZespolu(grupa, przedmiot)) {
+            for (short h : zespol) {
                 const TDysp* P = plan.DyspPrzedmiotow(h);
                 if (!P)
                     continue;

@@ -11,6 +11,7 @@
 #include "engine/wariant.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class TPlan;
@@ -32,6 +33,10 @@ public:
     // Collects the three lists anew; changes nothing in the plan.
     void Buduj(TPlan& plan, TTypIteratora typ, int moment, int grupa, int przedmiot, int sala, int dlugosc,
                int pozycja);
+    // The same with the team groups of (grupa, przedmiot) as the caller
+    // holds them (a block's insertion reads no others).
+    void Buduj(TPlan& plan, TTypIteratora typ, int moment, int grupa, int przedmiot, int sala, int dlugosc, int pozycja,
+               std::span<const short> zespol);
 
     // Apply: an insertion, a room given, and the removals alone (a deletion).
     // Each returns the number of positions applied.

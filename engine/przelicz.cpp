@@ -46,7 +46,6 @@ void TPlan::PrzeliczRozmiary()
     const std::size_t GS = static_cast<std::size_t>(G_) * static_cast<std::size_t>(S_);
 
     gs_.assign(GS, {});
-    kolumnaGS_.assign(GS, 0);
     dniDalej_.assign(GS * static_cast<std::size_t>(W_ - 1), 0);
     zespPula_.clear();
 
@@ -82,16 +81,22 @@ void TPlan::PrzeliczProgram()
     for (int g = 0; g < G_; ++g)
         sumaGodzin_ += grGodziny_[static_cast<std::size_t>(g)];
 
-    // The group's subjects with hours first, each part ascending.
+    // The cells of every group's subjects with hours first in gs_, group by
+    // group, then those of the other subjects, group by group.
+    wierszeGS_.resize(static_cast<std::size_t>(G_));
+    int zGodzinami = 0;
+    for (int g = 0; g < G_; ++g)
+        zGodzinami += static_cast<int>(grPrzedmioty_[static_cast<std::size_t>(g)].size());
+    int od = 0, reszta = zGodzinami;
     for (int g = 0; g < G_; ++g) {
-        short* kolumna = kolumnaGS_.data() + static_cast<std::size_t>(g) * static_cast<std::size_t>(S_);
-        std::fill(kolumna, kolumna + S_, short{-1});
-        short k = 0;
-        for (short s : grPrzedmioty_[static_cast<std::size_t>(g)])
-            kolumna[s] = k++;
-        for (int s = 0; s < S_; ++s)
-            if (kolumna[s] < 0)
-                kolumna[s] = k++;
+        const std::vector<short>& lista = grPrzedmioty_[static_cast<std::size_t>(g)];
+        TWierszGS& w = wierszeGS_[static_cast<std::size_t>(g)];
+        w.przedmioty = lista.data();
+        w.ile = static_cast<int>(lista.size());
+        w.od = od;
+        w.reszta = reszta;
+        od += w.ile;
+        reszta += S_ - w.ile;
     }
 }
 
@@ -137,6 +142,16 @@ void TPlan::PrzeliczZespoly()
             gs_[i].zespRozmiar = static_cast<int>(std::clamp<long long>(suma, INT_MIN, INT_MAX));
         }
     }
+
+    // The teams in the order of gs_, each group's row together.
+    std::vector<short> wgKolejnosci;
+    wgKolejnosci.reserve(zespPula_.size());
+    for (TKomorkaGS& k : gs_) {
+        const auto od = zespPula_.begin() + k.zespOd;
+        k.zespOd = static_cast<int>(wgKolejnosci.size());
+        wgKolejnosci.insert(wgKolejnosci.end(), od, od + k.zespIle);
+    }
+    zespPula_.swap(wgKolejnosci);
 }
 
 // Groups: one pass over each subjects table gives placed, the days used, the

@@ -120,6 +120,14 @@ bool TPlan::PowodyWidoczne(std::span<const int> powody) const
            std::any_of(powody.begin(), powody.end(), [this](int p) { return Odbiorca->PrzyjmiePowod(p); });
 }
 
+namespace {
+
+// The refusals of the subject checks, before the day's.
+constexpr std::array<int, 5> kPowodyPrzedmiotu = {kPowodBrakWProgramie, kPowodZrealizowany, kPowodPrzedmiotPozaWsadem,
+                                                  kPowodZaWczesnie, kPowodZaPozno};
+
+}  // namespace
+
 bool TPlan::Dodaj(const TWariant& w) { return Odbiorca && Odbiorca->DodajWariant(w); }
 
 void TPlan::DodajSale(int ocena, int sala, int powod, int flagi)
@@ -146,11 +154,35 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
     // record would be kept either, the cheap check runs before the gap
     // simulation and spares it.
     const bool zakazyNajpierw = autoWl && !PowodyWidoczne(kPowodyIteratora);
+    // With auto on a subject already that day is passed over in silence; when
+    // none of the subject checks' refusals would be kept either, the day is
+    // looked at first, from the working table alone, and the curriculum cell
+    // of such a subject is not read.
+    const bool dzienNajpierw = autoWl && !PowodyWidoczne(kPowodyPrzedmiotu);
+
+    // The cells of the subjects with hours lie together in gs_, in the order
+    // of their list; in the walk over all subjects a cell's place follows
+    // from how many of those lie below its subject.
+    const TWierszGS& wiersz = wierszeGS_[static_cast<std::size_t>(g)];
+    int ponizej = 0;
+    // The curriculum cells of the group's subjects lie one in each subject's
+    // row: asked for all at once, they arrive together rather than one by one
+    // as the candidates reach them.
+    if (tylkoZGodzinami)
+        for (short s : zGodzinami)
+            __builtin_prefetch(&dostep::Oczko(m_, g, s));
 
     for (int i = 0; i < ile; ++i) {
         if (Odbiorca && Odbiorca->Zamkniety())
             return;  // nothing more would be taken
         const int s = tylkoZGodzinami ? zGodzinami[static_cast<std::size_t>(i)] : i;
+        if (!tylkoZGodzinami)
+            while (ponizej < wiersz.ile && zGodzinami[static_cast<std::size_t>(ponizej)] < s)
+                ++ponizej;
+        const std::size_t komorka =
+            tylkoZGodzinami ? static_cast<std::size_t>(wiersz.od + i) : IdxPonizej(wiersz, s, ponizej);
+        if (dzienNajpierw && DzienUzytyKomorki(komorka, d))
+            continue;
         const TOczkoProg& oczko = dostep::Oczko(m_, g, s);
         const int godziny = oczko.Godziny;
 
@@ -159,7 +191,7 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
             Dodaj({.Grupa = g, .Przedmiot = s, .Powod = kPowodBrakWProgramie});
             continue;
         }
-        if (Ulozone(g, s) >= godziny) {
+        if (gs_[komorka].ulozone >= godziny) {
             Dodaj({.Grupa = g, .Przedmiot = s, .Powod = kPowodZrealizowany});
             continue;
         }
@@ -181,14 +213,14 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
 
         // 2. The subject already that day.
         int flagi = 0;
-        if (DzienUzyty(g, s, d)) {
+        if (DzienUzytyKomorki(komorka, d)) {
             flagi = kFlagaPrzedmiotWDniu;
             if (autoWl)
                 continue;
         }
 
         // 3. Teachers of the team, all in the batch.
-        const std::span<const short> zespol = GrupyZespolu(g, s);
+        const std::span<const short> zespol = ZespolKomorki(komorka);
         NauczycieleZespolu(s, zespol, nauczyciele_, true);
         bool poza = false;
         for (short t : nauczyciele_)
@@ -200,22 +232,22 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
             Dodaj({.Grupa = g, .Przedmiot = s, .Powod = kPowodNauczycielPozaWsadem});
             continue;
         }
-        const int B = static_cast<int>(zespol.size()) + (najwiecejSal_ - SaleDopuszczone(g, s));
+        const int B = static_cast<int>(zespol.size()) + (najwiecejSal_ - gs_[komorka].saleDop);
 
         // 4. Block lengths.
-        DlugosciBloku(moment, s, zespol);
+        DlugosciBloku(moment, s, zespol, gs_[komorka].ulozone);
 
         // 5. One variant per length.
         for (unsigned char L : DlugosciBlokow) {
             int f = flagi;
             const int O = PoliczOczka(moment, L, zespol);
-            const int T = TerminGrupy(moment, d, L, s, zespol, f);
+            const int T = TerminGrupy(moment, d, L, s, komorka, zespol, f);
             if (autoWl && T == kNaruszenie)
                 continue;
             const int U = TerminNauczycieli(d, L, f);
             if (autoWl && U == kNaruszenie)
                 continue;
-            it_.Buduj(*this, TTypIteratora::WstawBlok, moment, g, s, kBrakIndeksu, L, pozycja);
+            it_.Buduj(*this, TTypIteratora::WstawBlok, moment, g, s, kBrakIndeksu, L, pozycja, zespol);
             const int v1 = Sklejanie(it_, s, f);
             if (v1 == kZatrzymany)
                 continue;
@@ -258,6 +290,11 @@ void TPlan::GenerujWarianty(int moment, int g, int pozycja)
 
 void TPlan::DlugosciBloku(int moment, int s, std::span<const short> zespol)
 {
+    DlugosciBloku(moment, s, zespol, zespol.empty() ? 0 : Ulozone(zespol[0], s));
+}
+
+void TPlan::DlugosciBloku(int moment, int s, std::span<const short> zespol, int ulozone)
+{
     DlugosciBlokow.clear();
     KursorDlugosci = 0;
     if (zespol.empty())
@@ -273,7 +310,7 @@ void TPlan::DlugosciBloku(int moment, int s, std::span<const short> zespol)
             Dodaj({.Grupa = g0, .Przedmiot = s, .Powod = kPowodBrakWProgramie});
             return false;
         }
-        if (Ulozone(g0, s) >= oczko.Godziny) {
+        if (ulozone >= oczko.Godziny) {
             Dodaj({.Grupa = g0, .Przedmiot = s, .Powod = kPowodZrealizowany});
             return false;
         }
@@ -288,17 +325,19 @@ void TPlan::DlugosciBloku(int moment, int s, std::span<const short> zespol)
                 DlugosciBlokow.Dodaj(static_cast<unsigned char>(L));
         }
     }
-    if (sumaBlokow < oczko.Godziny - Ulozone(g0, s) && pasuje(1))
+    if (sumaBlokow < oczko.Godziny - ulozone && pasuje(1))
         DlugosciBlokow.Dodaj(1);
 }
 
 // Group-day term: room left under each team group's daily maximum, and 10 for
 // each group that has the subject on neither neighbouring day.
-int TPlan::TerminGrupy(int moment, int d, int dlugosc, int s, std::span<const short> zespol, int& flagi)
+int TPlan::TerminGrupy(int moment, int d, int dlugosc, int s, std::size_t komorka, std::span<const short> zespol,
+                       int& flagi)
 {
     int suma = 0;
     bool przekroczenie = false;
-    for (short h : zespol) {
+    for (std::size_t j = 0; j < zespol.size(); ++j) {
+        const short h = zespol[j];
         const TDysp* P = DyspPrzedmiotow(h);
         int E = 0;
         for (int x = moment; x < moment + dlugosc; ++x)
@@ -311,8 +350,12 @@ int TPlan::TerminGrupy(int moment, int d, int dlugosc, int s, std::span<const sh
             flagi |= kFlagaLekcjeGrupy;
             przekroczenie = true;
         }
-        const bool poprzedni = d > 0 && DzienUzyty(h, s, d - 1);
-        const bool nastepny = d < D_ - 1 && DzienUzyty(h, s, d + 1);
+        bool poprzedni = false, nastepny = false;
+        if (j == 0 || WGS(h, s)) {
+            const std::size_t i = j == 0 ? komorka : Idx(h, s);
+            poprzedni = d > 0 && DzienUzytyKomorki(i, d - 1);
+            nastepny = d < D_ - 1 && DzienUzytyKomorki(i, d + 1);
+        }
         if (!poprzedni && !nastepny)
             suma += 10;
     }

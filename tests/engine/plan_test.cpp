@@ -334,8 +334,8 @@ TEST(PlanEntries, EditsEqualARebuild)
 }
 
 // Every (group, subject) cell has a place of its own in the working model's
-// tables, whichever subjects a group has hours of, over more subjects than
-// one word of a group's subject bits holds.
+// tables, whichever subjects a group has hours of (none at all for one of
+// them), over more subjects than one word of a group's subject bits holds.
 TEST(PlanPrzelicz, EveryCurriculumCellHasItsOwnPlace)
 {
     TParametryInstytucji p;
@@ -347,9 +347,12 @@ TEST(PlanPrzelicz, EveryCurriculumCellHasItsOwnPlace)
     GenerujInstytucje(m, p);
     m.Prog.UstawGodziny(m, 0, 149, 2);  // the last subject of the last word
     m.Prog.UstawGodziny(m, 1, 64, 1);   // the first of the second
+    for (int s = 0; s < 150; ++s)
+        m.Prog.UstawGodziny(m, 2, s, 0);
     TPlan plan(m);
     plan.Przelicz();
     ASSERT_EQ(plan.IlePrzedmiotow(), 150);
+    ASSERT_EQ(plan.GodzinyGrupy(2), 0);
     for (int g = 0; g < plan.IleGrup(); ++g)
         for (int s = 0; s < plan.IlePrzedmiotow(); ++s) {
             plan.UstawUlozone(g, s, g * 1000 + s);
