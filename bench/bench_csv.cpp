@@ -1,8 +1,8 @@
 // Import of an institution at the model's capacities (400 groups, 600
 // teachers, 999 subjects, 250 rooms) from the eight CSV files held in memory,
 // against reading and splitting the same files alone.
-#include "model/blad.h"
 #include "dataentry/csvimport.h"
+#include "model/blad.h"
 #include "model/model.h"
 
 #include <benchmark/benchmark.h>

@@ -3,12 +3,13 @@
 // same pages painted onto a page-sized image in the same run (what the
 // drawing itself costs without the PDF writer). Reported in pages per second.
 
-#include "gui/fdruk.h"
 #include "bench/generator.h"
+#include "controls/celledi.h"
+#include "gui/fdruk.h"
 #include "gui/sesja.h"
 #include "planner/ufplan.h"
 
-#include "controls/celledi.h"
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 

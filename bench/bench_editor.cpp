@@ -11,6 +11,7 @@
 // again. A key should stay under 16 ms, and nearly every key under 33 ms.
 
 #include "bench/generator.h"
+#include "controls/celledi.h"
 #include "gui/sesja.h"
 #include "plan/zapis/zapisplanu.h"
 #include "planner/menu.h"
@@ -18,7 +19,7 @@
 #include "planner/pllosa.h"
 #include "planner/ufplan.h"
 
-#include "controls/celledi.h"
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
@@ -26,7 +27,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>

@@ -5,20 +5,20 @@
 // keystroke with one row selected is the baseline.
 
 #include "bench/generator.h"
-#include "gui/sesja.h"
-
 #include "controls/celledi.h"
 #include "dataentry/ui/fdaneuniwer.h"
 #include "dataentry/ui/fnaucz.h"
 #include "dataentry/ui/foddz.h"
 #include "dataentry/ui/fprzedm.h"
 #include "dataentry/ui/fsale.h"
+#include "gui/sesja.h"
+
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <benchmark/benchmark.h>
 
 #include <memory>
 

@@ -4,10 +4,11 @@
 
 #include "controls/celledi.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
 using namespace Celledi;
 

@@ -21,9 +21,10 @@
 #include "planner/pllosa.h"
 #include "planner/ufplan.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>

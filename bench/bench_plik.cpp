@@ -4,13 +4,14 @@
 // bytes through the temporary file and rename).
 #include "bench/czas.h"
 #include "bench/generator.h"
+#include "model/pliki.h"
 #include "plan/plik.h"
 #include "plan/zapis/zapisplanu.h"
-#include "model/pliki.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+
 #include <memory>
 #include <random>
 

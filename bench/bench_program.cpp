@@ -6,17 +6,17 @@
 // under 16 ms and a build under 100 ms. The same work over a faculty of 12
 // groups is the baseline.
 
+#include "bench/generator.h"
+#include "controls/celledi.h"
+#include "dataentry/mprzydz.h"
 #include "dataentry/ui/fprog.h"
 #include "dataentry/ui/fprzydz.h"
-#include "bench/generator.h"
-#include "dataentry/mprzydz.h"
 #include "gui/sesja.h"
 
-#include "controls/celledi.h"
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
-#include <benchmark/benchmark.h>
 
 #include <map>
 #include <memory>

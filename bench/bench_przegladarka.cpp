@@ -5,18 +5,18 @@
 // viewer's time over the raw read's.
 #include "bench/czas.h"
 #include "bench/generator.h"
-#include "model/pliki.h"
+#include "controls/celledi.h"
 #include "gui/sesja.h"
+#include "model/pliki.h"
+#include "plan/zapis/zapisplanu.h"
 #include "viewer/vlosa.h"
 #include "viewer/vmenu.h"
-#include "plan/zapis/zapisplanu.h"
 
-#include "controls/celledi.h"
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <random>
 

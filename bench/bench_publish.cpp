@@ -4,9 +4,9 @@
 // the working model on the same plan, in the same loop, and reported against
 // it.
 
-#include "publish/arkusz.h"
-#include "controls/core/celledimodel.h"
 #include "bench/generator.h"
+#include "controls/core/celledimodel.h"
+#include "publish/arkusz.h"
 #include "publish/mikroplan.h"
 #include "publish/wolnesale.h"
 #include "publish/zaawansowanie.h"

@@ -2,6 +2,7 @@
 #include "model/strumien.h"
 
 #include <benchmark/benchmark.h>
+
 #include <cstring>
 
 namespace {

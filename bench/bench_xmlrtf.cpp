@@ -7,10 +7,10 @@
 // clipboard's text, its bytes that text in UTF-8. The groups' publication is
 // also timed on a real disk, with and without another program's unflushed
 // data pending there.
-#include "publish/arkuszkalk.h"
 #include "bench/generator.h"
-#include "publish/publikacjahtml.h"
 #include "plan/stanokien.h"
+#include "publish/arkuszkalk.h"
+#include "publish/publikacjahtml.h"
 #include "publish/rtfpaski.h"
 #include "publish/xmleksport.h"
 
@@ -19,16 +19,18 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <algorithm>
 #include <chrono>
-#include <fcntl.h>
-#include <linux/magic.h>
 #include <memory>
 #include <random>
+#include <vector>
+
+#include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/statfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 

@@ -7,12 +7,12 @@
 // TStanowisko wires a working model to a variant list, a batch and a plain
 // "Auto" box, as the planner's windows would.
 
-#include "model/hashplanu.h"
 #include "engine/kontrolki.h"
 #include "engine/listawariantow.h"
-#include "model/model.h"
 #include "engine/plan.h"
 #include "engine/wsad.h"
+#include "model/hashplanu.h"
+#include "model/model.h"
 
 #include <cstdint>
 #include <memory>

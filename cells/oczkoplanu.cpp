@@ -1,9 +1,9 @@
 #include "cells/oczkoplanu.h"
 
+#include "engine/plan.h"
 #include "model/cp1250.h"
 #include "model/model.h"
 #include "model/oddzialy.h"
-#include "engine/plan.h"
 
 #include <algorithm>
 

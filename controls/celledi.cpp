@@ -9,6 +9,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QScrollBar>
+
 #include <algorithm>
 
 namespace Celledi {

@@ -14,6 +14,7 @@
 
 #include <QAbstractScrollArea>
 #include <QCursor>
+
 #include <cstdint>
 
 class QPrinter;

@@ -5,6 +5,7 @@
 #include "model/tekstoczka.h"
 
 #include <QFrame>
+
 #include <functional>
 
 namespace Kolor {

@@ -4,6 +4,7 @@
 #include "model/tekstoczka.h"
 
 #include <QAbstractButton>
+
 #include <functional>
 
 class TPrzycisk : public QAbstractButton {

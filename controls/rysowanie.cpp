@@ -1,7 +1,7 @@
 #include "controls/rysowanie.h"
 
-#include "model/cp1250.h"
 #include "controls/core/rysunek.h"
+#include "model/cp1250.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -11,10 +11,11 @@
 #include <QPolygon>
 #include <QStaticText>
 #include <QTextLayout>
-#include <memory>
-#include <unordered_map>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 namespace Celledi {
 

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+
 #include <vector>
 
 class QPainter;

@@ -4,20 +4,19 @@
 #include "model/cp1250.h"
 #include "model/model.h"
 #include "model/parametry.h"
+#include "model/pliki.h"
 #include "model/pomocnicze.h"
 #include "model/zmianydni.h"
 
-#include "model/pliki.h"
+#include <boost/algorithm/string/classification.hpp>
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <boost/algorithm/string/classification.hpp>
-
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 // ---- reader -------------------------------------------------------------------

@@ -1,11 +1,11 @@
 #include "dataentry/fdaneuniwerrdzen.h"
 
-#include "model/blad.h"
-#include "model/cp1250.h"
 #include "dataentry/fnauczrdzen.h"
 #include "dataentry/foddzrdzen.h"
 #include "dataentry/fprzedmrdzen.h"
 #include "dataentry/fsalerdzen.h"
+#include "model/blad.h"
+#include "model/cp1250.h"
 #include "model/pomocnicze.h"
 
 #include <algorithm>

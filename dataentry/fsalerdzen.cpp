@@ -1,7 +1,7 @@
 #include "dataentry/fsalerdzen.h"
 
-#include "model/cp1250.h"
 #include "dataentry/foddzrdzen.h"
+#include "model/cp1250.h"
 #include "model/pomocnicze.h"
 
 namespace {

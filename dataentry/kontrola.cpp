@@ -3,9 +3,9 @@
 
 #include "dataentry/kontrola.h"
 
+#include "engine/plan.h"
 #include "model/cp1250.h"
 #include "model/model.h"
-#include "engine/plan.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,10 +3,9 @@
 // and teachers' tables, dangling indices, retouches and cell formats.
 
 #include "dataentry/kontrola.h"
-
+#include "engine/plan.h"
 #include "model/cp1250.h"
 #include "model/model.h"
-#include "engine/plan.h"
 
 #include <algorithm>
 #include <vector>

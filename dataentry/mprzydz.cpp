@@ -1,9 +1,9 @@
 #include "dataentry/mprzydz.h"
 
+#include "engine/plan.h"
 #include "model/blad.h"
 #include "model/cp1250.h"
 #include "model/model.h"
-#include "engine/plan.h"
 #include "model/pomocnicze.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "engine/indekssal.h"
 
 #include "engine/dostep.h"
-#include "model/dysp.h"
 #include "engine/wsad.h"
+#include "model/dysp.h"
 
 #include <algorithm>
 

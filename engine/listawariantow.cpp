@@ -1,8 +1,8 @@
 #include "engine/listawariantow.h"
 
 #include "engine/kontrolki.h"
-#include "model/model.h"
 #include "engine/plan.h"
+#include "model/model.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,13 +1,13 @@
 #include "engine/najlepsze.h"
 
-#include "model/cp1250.h"
-#include "model/dysp.h"
 #include "engine/kontrolki.h"
 #include "engine/listawariantow.h"
-#include "model/model.h"
 #include "engine/plan.h"
-#include "model/pomocnicze.h"
 #include "engine/wsad.h"
+#include "model/cp1250.h"
+#include "model/dysp.h"
+#include "model/model.h"
+#include "model/pomocnicze.h"
 
 #include <algorithm>
 #include <string>

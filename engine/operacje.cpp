@@ -4,10 +4,10 @@
 
 #include "engine/kontrolki.h"
 #include "engine/listawariantow.h"
-#include "model/model.h"
 #include "engine/plan.h"
 #include "engine/planiterator.h"
 #include "engine/wsad.h"
+#include "model/model.h"
 
 namespace {
 

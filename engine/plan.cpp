@@ -1,8 +1,8 @@
 #include "engine/plan.h"
 
 #include "engine/dostep.h"
-#include "model/dysp.h"
 #include "engine/kontrolki.h"
+#include "model/dysp.h"
 
 #include <algorithm>
 

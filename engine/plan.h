@@ -13,8 +13,8 @@
 #include "engine/odbiorca.h"
 #include "engine/planiterator.h"
 #include "engine/wariant.h"
-#include "model/wektor.h"
 #include "engine/zbiorsal.h"
+#include "model/wektor.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "engine/planiterator.h"
 
-#include "model/dysp.h"
 #include "engine/plan.h"
+#include "model/dysp.h"
 
 #include <algorithm>
 

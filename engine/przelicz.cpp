@@ -1,8 +1,8 @@
 // The rebuild of the working model from the data model, pass by pass.
 
 #include "engine/dostep.h"
-#include "model/dysp.h"
 #include "engine/plan.h"
+#include "model/dysp.h"
 
 #include <algorithm>
 #include <climits>

@@ -13,9 +13,9 @@
 // scores and their order are the same either way.
 
 #include "engine/dostep.h"
-#include "model/dysp.h"
 #include "engine/odbiorca.h"
 #include "engine/plan.h"
+#include "model/dysp.h"
 
 #include <algorithm>
 

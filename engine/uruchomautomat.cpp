@@ -2,8 +2,8 @@
 
 #include "engine/kontrolki.h"
 #include "engine/plan.h"
-#include "model/strumien.h"
 #include "engine/wsad.h"
+#include "model/strumien.h"
 
 #include <charconv>
 

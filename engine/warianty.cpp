@@ -1,11 +1,11 @@
 // Variant generation and scoring: what could go into one cell, and why not.
 
-#include "model/cp1250.h"
 #include "engine/dostep.h"
-#include "model/dysp.h"
 #include "engine/odbiorca.h"
 #include "engine/plan.h"
 #include "engine/wsad.h"
+#include "model/cp1250.h"
+#include "model/dysp.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 #include "gui/fdodaj.h"
 
+#include "gui/fpomoc.h"
+#include "gui/przynaleznosc.h"
 #include "model/cp1250.h"
 #include "model/fdodajrdzen.h"
-#include "gui/fpomoc.h"
 #include "model/pomoc.h"
-#include "gui/przynaleznosc.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "gui/fdruk.h"
 
-#include "model/blad.h"
 #include "controls/celledi.h"
 #include "gui/fpomoc.h"
 #include "gui/plikzapisu.h"
 #include "gui/przynaleznosc.h"
+#include "model/blad.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -12,8 +12,8 @@
 // Drukuj = Przygotuj, the modal loop; tests drive the controls and the
 // handlers between Przygotuj and the end without the loop.
 
-#include "gui/oknosiatki.h"
 #include "controls/celledi.h"
+#include "gui/oknosiatki.h"
 #include "gui/uslugi.h"
 
 #include <QDialog>

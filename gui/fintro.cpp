@@ -1,14 +1,14 @@
 #include "gui/fintro.h"
-#include "model/pliki.h"
 
-#include "gui/fpomoc.h"
-#include "gui/kontakt.h"
-#include "model/pomoc.h"
 #include "controls/przycisk.h"
 #include "controls/rysowanie.h"
-#include "model/strumien.h"
+#include "gui/fpomoc.h"
+#include "gui/kontakt.h"
 #include "gui/polozenie.h"
 #include "gui/przynaleznosc.h"
+#include "model/pliki.h"
+#include "model/pomoc.h"
+#include "model/strumien.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

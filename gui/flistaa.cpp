@@ -1,10 +1,10 @@
 #include "gui/flistaa.h"
 
 #include "controls/celledi.h"
-#include "model/cp1250.h"
 #include "gui/fpomoc.h"
-#include "model/pomocnicze.h"
 #include "gui/przynaleznosc.h"
+#include "model/cp1250.h"
+#include "model/pomocnicze.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

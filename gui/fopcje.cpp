@@ -1,11 +1,10 @@
 #include "gui/fopcje.h"
 
-#include "gui/polozenie.h"
-
 #include "controls/celledi.h"
-#include "model/cp1250.h"
 #include "gui/fpomoc.h"
+#include "gui/polozenie.h"
 #include "gui/przynaleznosc.h"
+#include "model/cp1250.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

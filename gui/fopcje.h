@@ -8,10 +8,10 @@
 // between Otworz and Zakoncz without the loop. The grid must outlive the
 // dialog's use of it (the dialog forgets a grid that is destroyed).
 
-#include "gui/oknosiatki.h"
-#include "model/strumien.h"
 #include "controls/celledi.h"
+#include "gui/oknosiatki.h"
 #include "gui/uslugi.h"
+#include "model/strumien.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -4,6 +4,7 @@
 // "Przeglądarka Planów".
 
 #include "gui/oknosiatki.h"
+
 #include <QDialog>
 
 class QLabel;

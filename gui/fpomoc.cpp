@@ -1,7 +1,7 @@
 #include "gui/fpomoc.h"
 
-#include "model/pomoc.h"
 #include "gui/polozenie.h"
+#include "model/pomoc.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -12,9 +12,9 @@
 // Lifetimes: the session outlives the window; the base watches the window's
 // show events through a small filter it owns.
 
+#include "controls/core/zrodlosiatki.h"
 #include "gui/sesja.h"
 #include "gui/stanokna.h"
-#include "controls/core/zrodlosiatki.h"
 
 #include <memory>
 

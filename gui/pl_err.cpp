@@ -1,9 +1,9 @@
 #include "gui/pl_err.h"
 
-#include "model/cp1250.h"
 #include "gui/fpomoc.h"
 #include "gui/polozenie.h"
 #include "gui/przynaleznosc.h"
+#include "model/cp1250.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -7,15 +7,15 @@
 // or "Nowy" assigns into it), so windows may keep references.
 
 #include "engine/listawariantow.h"
-#include "model/minedi.h"
-#include "model/model.h"
 #include "engine/orundo.h"
 #include "engine/plan.h"
-#include "plan/plik.h"
-#include "plan/stanokien.h"
+#include "engine/wsad.h"
 #include "gui/stanokna.h"
 #include "gui/uslugi.h"
-#include "engine/wsad.h"
+#include "model/minedi.h"
+#include "model/model.h"
+#include "plan/plik.h"
+#include "plan/stanokien.h"
 
 #include <functional>
 #include <utility>

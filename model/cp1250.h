@@ -3,6 +3,7 @@
 // bytes and Unicode (window text, UTF-8 files, the terminal).
 
 #include <QString>
+
 #include <string>
 #include <string_view>
 

@@ -3,6 +3,7 @@
 #include "model/cp1250.h"
 
 #include <QDate>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "model/parametry.h"
 
 #include <QString>
+
 #include <string>
 
 struct TKonfiguracja {

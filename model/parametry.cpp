@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstdlib>
+
 #include <unistd.h>
 
 namespace {

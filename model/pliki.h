@@ -34,6 +34,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -150,7 +151,7 @@ private:
     int fd_ = -1;
     bool nienazwany_ = false;  // fd_ is a file without a name (O_TMPFILE)
     bool istnial_ = false;
-    unsigned tryb_ = 0;  // the target's permissions, kept
+    unsigned tryb_ = 0;                              // the target's permissions, kept
     std::shared_ptr<TZnacznikOdlozonych> znacznik_;  // held while deferred
 };
 

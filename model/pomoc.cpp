@@ -1,9 +1,11 @@
 #include "model/pomoc.h"
+
 #include "model/pliki.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
 #include <algorithm>
 #include <iterator>
 

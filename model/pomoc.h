@@ -7,6 +7,7 @@
 // their context in a help window or the desktop's browser.
 
 #include <QString>
+
 #include <span>
 
 // Context 1: the main window and the table of contents.

@@ -16,6 +16,7 @@
 #include "model/wektor.h"
 
 #include <QString>
+
 #include <array>
 #include <climits>
 #include <cstdint>

@@ -5,6 +5,7 @@
 // back by the grid and the exporters.
 
 #include <QString>
+
 #include <cstdint>
 #include <vector>
 

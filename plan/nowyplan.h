@@ -14,6 +14,7 @@
 #include "model/model.h"
 
 #include <QString>
+
 #include <array>
 #include <functional>
 

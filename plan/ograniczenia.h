@@ -16,6 +16,7 @@
 #include "model/model.h"
 
 #include <QString>
+
 #include <array>
 #include <memory>
 #include <string>

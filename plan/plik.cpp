@@ -4,7 +4,6 @@
 #include "model/pliki.h"
 
 #include <climits>
-
 #include <memory>
 #include <new>
 #include <optional>

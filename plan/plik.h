@@ -18,6 +18,7 @@
 #include "plan/stanokien.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <string>
 

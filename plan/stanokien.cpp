@@ -1,8 +1,8 @@
 #include "plan/stanokien.h"
 
-#include "plan/komponenty.h"
-#include "model/opcje.h"
 #include "model/cp1250.h"
+#include "model/opcje.h"
+#include "plan/komponenty.h"
 
 #include <algorithm>
 #include <climits>

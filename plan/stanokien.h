@@ -8,9 +8,9 @@
 // value it had, and the flags below tell each window which parts the last
 // read actually brought, so that nothing absent from the file is re-applied.
 
+#include "controls/core/uklad.h"
 #include "model/strumien.h"
 #include "model/tekstoczka.h"
-#include "controls/core/uklad.h"
 
 #include <array>
 #include <cstdint>

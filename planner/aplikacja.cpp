@@ -1,11 +1,11 @@
 #include "planner/aplikacja.h"
 
-#include "model/blad.h"
-#include "planner/menu.h"
-#include "planner/oknaplanisty.h"
-#include "model/pliki.h"
 #include "controls/rysowanie.h"
 #include "gui/sesja.h"
+#include "model/blad.h"
+#include "model/pliki.h"
+#include "planner/menu.h"
+#include "planner/oknaplanisty.h"
 
 #include <QLibraryInfo>
 #include <QMessageBox>

@@ -2,14 +2,14 @@
 
 #include "controls/apanel.h"
 #include "controls/celledi.h"
-#include "planner/flistac.h"
-#include "gui/fpomoc.h"
-#include "planner/legenda.h"
 #include "engine/listawariantow.h"
-#include "planner/core/listywariantow.h"
 #include "engine/plan.h"
+#include "gui/fpomoc.h"
 #include "gui/polozenie.h"
 #include "gui/przynaleznosc.h"
+#include "planner/core/listywariantow.h"
+#include "planner/flistac.h"
+#include "planner/legenda.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,13 +2,13 @@
 
 #include "controls/apanel.h"
 #include "controls/celledi.h"
-#include "planner/flistab.h"
-#include "gui/fpomoc.h"
-#include "planner/legenda.h"
 #include "engine/listawariantow.h"
-#include "planner/core/listywariantow.h"
 #include "engine/plan.h"
+#include "gui/fpomoc.h"
 #include "gui/polozenie.h"
+#include "planner/core/listywariantow.h"
+#include "planner/flistab.h"
+#include "planner/legenda.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

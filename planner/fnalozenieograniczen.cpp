@@ -1,13 +1,13 @@
 #include "planner/fnalozenieograniczen.h"
-#include "model/pliki.h"
 
-#include "model/dni.h"
-#include "gui/fpomoc.h"
-#include "planner/kroki.h"
 #include "controls/poledaty.h"
-#include "gui/sesja.h"
+#include "gui/fpomoc.h"
 #include "gui/plikzapisu.h"
 #include "gui/przynaleznosc.h"
+#include "gui/sesja.h"
+#include "model/dni.h"
+#include "model/pliki.h"
+#include "planner/kroki.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,16 +1,16 @@
 #include "planner/fplopcjenew.h"
 
-#include "model/cp1250.h"
-#include "gui/fpomoc.h"
-#include "gui/kontakt.h"
 #include "controls/core/listawyboru.h"
-#include "model/model.h"
-#include "engine/plan.h"
 #include "controls/poledaty.h"
 #include "controls/przycisk.h"
+#include "engine/plan.h"
+#include "gui/fpomoc.h"
+#include "gui/kontakt.h"
+#include "gui/przynaleznosc.h"
 #include "gui/sesja.h"
 #include "gui/uslugi.h"
-#include "gui/przynaleznosc.h"
+#include "model/cp1250.h"
+#include "model/model.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -7,8 +7,8 @@
 // dialog loads the options on every showing and stores them unless
 // cancelled; the engine reads the options themselves.
 
-#include "planner/core/opcjeplanu.h"
 #include "gui/podgladklawiszy.h"
+#include "planner/core/opcjeplanu.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
 #include "planner/fsynchro.h"
 
 #include "gui/fpomoc.h"
-#include "planner/kroki.h"
-#include "gui/sesja.h"
 #include "gui/przynaleznosc.h"
+#include "gui/sesja.h"
+#include "planner/kroki.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,15 +1,16 @@
 #include "planner/menu.h"
 
-#include "model/blad.h"
-#include "gui/fpomoc.h"
 #include "dataentry/kontrola.h"
+#include "gui/fpomoc.h"
 #include "gui/pl_err.h"
-#include "model/pliki.h"
-#include "planner/pllosa.h"
 #include "gui/polozenie.h"
-#include "model/pomoc.h"
 #include "gui/przynaleznosc.h"
+#include "model/blad.h"
+#include "model/pliki.h"
+#include "model/pomoc.h"
+#include "planner/pllosa.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>

@@ -5,10 +5,10 @@
 #include "dataentry/ui/fprzydz.h"
 #include "dataentry/ui/fprzydzpodsum.h"
 #include "dataentry/ui/fspos.h"
-#include "planner/menu.h"
-#include "model/model.h"
-#include "planner/oknaplanisty.h"
 #include "gui/sesja.h"
+#include "model/model.h"
+#include "planner/menu.h"
+#include "planner/oknaplanisty.h"
 #include "planner/ufplan.h"
 
 namespace {

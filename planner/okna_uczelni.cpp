@@ -1,12 +1,12 @@
 #include "planner/okna_uczelni.h"
 
 #include "dataentry/ui/fdni.h"
-#include "gui/fdodaj.h"
 #include "dataentry/ui/fnaucz.h"
 #include "dataentry/ui/foddz.h"
 #include "dataentry/ui/fprzedm.h"
 #include "dataentry/ui/fsale.h"
 #include "dataentry/ui/fzesp.h"
+#include "gui/fdodaj.h"
 #include "planner/menu.h"
 #include "planner/oknaplanisty.h"
 

@@ -2,10 +2,10 @@
 
 #include "gui/fintro.h"
 #include "gui/plikzapisu.h"
+#include "gui/sesja.h"
 #include "model/pliki.h"
 #include "plan/plik.h"
 #include "plan/zapis/zapisplanu.h"
-#include "gui/sesja.h"
 
 Tffpllosa* ffpllosa = nullptr;
 

@@ -4,8 +4,8 @@
 // written at close, and the loading and saving of undo snapshots. Nothing of
 // it is ever shown except its dialogs.
 
-#include "model/konfiguracja.h"
 #include "engine/orundo.h"
+#include "model/konfiguracja.h"
 
 #include <QObject>
 #include <QString>

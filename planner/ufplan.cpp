@@ -1,15 +1,15 @@
 #include "planner/ufplan.h"
 
-#include "model/blad.h"
 #include "controls/celledi.h"
-#include "model/cp1250.h"
 #include "gui/fpomoc.h"
-#include "planner/menu.h"
-#include "planner/core/poleceniaplanu.h"
-#include "plan/siatkiokien.h"
 #include "gui/polozenie.h"
-#include "planner/ufplan_pomocnicze.h"
+#include "model/blad.h"
+#include "model/cp1250.h"
 #include "model/znacznik.h"
+#include "plan/siatkiokien.h"
+#include "planner/core/poleceniaplanu.h"
+#include "planner/menu.h"
+#include "planner/ufplan_pomocnicze.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -5,8 +5,8 @@
 // zoom), the "Auto" box the engine reads, the view settings of "&Co widać?"
 // and the ten companion windows that follow its cursor.
 
-#include "engine/kontrolki.h"
 #include "cells/oczkoplanu.h"
+#include "engine/kontrolki.h"
 #include "gui/oknapomocnicze.h"
 #include "gui/oknosiatki.h"
 #include "gui/polecenia.h"

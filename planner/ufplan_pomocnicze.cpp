@@ -2,12 +2,12 @@
 // toggles them by button, menu item or key, shows them for the cursor cell,
 // refreshes them (once per keystroke, click or undo step) and closes them.
 
-#include "planner/ufplan.h"
 #include "planner/ufplan_pomocnicze.h"
 
-#include "model/blad.h"
 #include "controls/celledi.h"
 #include "gui/fokus.h"
+#include "model/blad.h"
+#include "planner/ufplan.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "publish/arkusz.h"
 
-#include "model/model.h"
 #include "engine/plan.h"
+#include "model/model.h"
 #include "plan/stanokien.h"
 
 #include <algorithm>

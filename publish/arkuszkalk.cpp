@@ -1,14 +1,13 @@
 #include "publish/arkuszkalk.h"
 
-#include "publish/arkusz.h"
-#include "publish/mikroplan.h"
-#include "plan/siatkiokien.h"
-
 #include "controls/core/celledimodel.h"
+#include "controls/core/rysunek.h"
+#include "engine/plan.h"
 #include "model/cp1250.h"
 #include "model/model.h"
-#include "engine/plan.h"
-#include "controls/core/rysunek.h"
+#include "plan/siatkiokien.h"
+#include "publish/arkusz.h"
+#include "publish/mikroplan.h"
 
 #include <algorithm>
 #include <vector>

@@ -28,9 +28,8 @@
 // and after the last one; each grid column takes as many sheet columns as
 // its most divided cell has sub-cell columns, likewise rows.
 
-#include "plan/stanokien.h"
-
 #include "cells/oczkoplanu.h"
+#include "plan/stanokien.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "publish/infopanel.h"
 
-#include "model/model.h"
 #include "cells/oczkoplanu.h"
+#include "model/model.h"
 
 namespace Publikacja {
 

@@ -5,6 +5,7 @@
 #include "publish/wspolne.h"
 
 #include <QStringList>
+
 #include <string>
 
 namespace Publikacja {

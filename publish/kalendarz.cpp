@@ -1,19 +1,20 @@
 #include "publish/kalendarz.h"
 
-#include "model/blad.h"
 #include "controls/core/celledimodel.h"
+#include "model/blad.h"
 #include "model/cp1250.h"
-#include "publish/kalendarzrfc.h"
 #include "model/model.h"
+#include "model/pliki.h"
 #include "model/pomocnicze.h"
 #include "plan/stanokien.h"
+#include "publish/kalendarzrfc.h"
 #include "publish/stronahtml.h"
-#include "model/pliki.h"
 #include "publish/zapisplikow.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+
 #include <algorithm>
 #include <cstdio>
 

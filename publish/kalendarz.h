@@ -23,6 +23,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+
 #include <optional>
 #include <string>
 #include <string_view>

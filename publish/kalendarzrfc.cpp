@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTimeZone>
+
 #include <cstdio>
 
 namespace Publikacja {

@@ -1,7 +1,7 @@
 #include "publish/mikroplan.h"
 
-#include "model/model.h"
 #include "engine/plan.h"
+#include "model/model.h"
 #include "model/pomocnicze.h"
 
 #include <algorithm>

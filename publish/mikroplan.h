@@ -16,6 +16,7 @@
 #include "publish/arkusz.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <span>

@@ -1,18 +1,19 @@
 #include "publish/publikacjahtml.h"
 
-#include "model/blad.h"
 #include "controls/core/celledimodel.h"
-#include "publish/mikroplan.h"
+#include "model/blad.h"
 #include "model/model.h"
+#include "model/pliki.h"
 #include "model/pomocnicze.h"
 #include "plan/siatkiokien.h"
 #include "plan/stanokien.h"
-#include "model/pliki.h"
+#include "publish/mikroplan.h"
 #include "publish/zapisplikow.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+
 #include <algorithm>
 
 namespace Publikacja {

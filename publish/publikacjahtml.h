@@ -14,12 +14,12 @@
 // Every file is written whole or not at all; the failures of a publication
 // are collected and reported together.
 
-#include "publish/stronahtml.h"
-
 #include "cells/oczkoplanu.h"
+#include "publish/stronahtml.h"
 #include "publish/zapisplik.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #include "publish/rtfoczka.h"
 
-#include "publish/arkusz.h"
-#include "model/model.h"
 #include "cells/oczkoplanu.h"
 #include "engine/plan.h"
+#include "model/model.h"
+#include "publish/arkusz.h"
 
 TBudowniczyOczka BudowniczyOczekRtf(int rodzaj, const TModel& m, const TPlan& p, const TWidokPlanu& w)
 {

@@ -1,13 +1,14 @@
 #include "publish/rtfpaski.h"
-#include "model/pliki.h"
 
 #include "model/blad.h"
 #include "model/cp1250.h"
 #include "model/model.h"
+#include "model/pliki.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
 #include <algorithm>
 
 namespace {

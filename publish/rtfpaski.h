@@ -12,6 +12,7 @@
 #include "publish/zapisplik.h"
 
 #include <QString>
+
 #include <string>
 #include <vector>
 

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QLocale>
+
 #include <algorithm>
 
 namespace Publikacja {

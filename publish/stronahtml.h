@@ -15,11 +15,11 @@
 // introduction, the texts before and after the table) are HTML and are
 // only recoded; everything else (the title, cell texts) is also escaped.
 
+#include "model/tekstoczka.h"
 #include "publish/zapisplik.h"
 
-#include "model/tekstoczka.h"
-
 #include <QString>
+
 #include <string>
 #include <string_view>
 

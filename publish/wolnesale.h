@@ -6,6 +6,7 @@
 #include "publish/wspolne.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <string>
 #include <vector>

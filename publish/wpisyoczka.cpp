@@ -1,10 +1,10 @@
 #include "publish/wpisyoczka.h"
 
+#include "engine/plan.h"
+#include "engine/wsad.h"
 #include "model/model.h"
 #include "model/oddzialy.h"
-#include "engine/plan.h"
 #include "model/pomocnicze.h"
-#include "engine/wsad.h"
 
 #include <algorithm>
 

@@ -6,10 +6,11 @@
 // writes the layout back into the group's tables and format, so the plan
 // editor shows the entries side by side in the chosen order.
 
-#include "publish/wspolne.h"
 #include "model/wektor.h"
+#include "publish/wspolne.h"
 
 #include <QString>
+
 #include <string>
 #include <vector>
 

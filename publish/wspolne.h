@@ -11,6 +11,7 @@
 #include "model/znacznik.h"
 
 #include <QString>
+
 #include <algorithm>
 #include <functional>
 #include <string>

@@ -7,6 +7,7 @@
 #include "plan/stanokien.h"
 
 #include <QDate>
+
 #include <algorithm>
 
 const std::array<TPoleXml, kPolXml> kPolaXml = {{

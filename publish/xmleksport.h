@@ -9,9 +9,8 @@
 // opens, enables its check boxes from DostepnePolaXml, stores the settings
 // back when it closes, and calls EksportujXml with the chosen file name.
 
-#include "publish/zapisplik.h"
-
 #include "cells/oczkoplanu.h"
+#include "publish/zapisplik.h"
 
 #include <array>
 #include <string>

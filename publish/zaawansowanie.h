@@ -7,6 +7,7 @@
 #include "publish/wspolne.h"
 
 #include <QString>
+
 #include <array>
 #include <string>
 #include <vector>

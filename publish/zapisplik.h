@@ -10,6 +10,7 @@
 // raw-write baseline of the benchmarks.
 
 #include <QString>
+
 #include <memory>
 #include <string>
 #include <string_view>

@@ -4,14 +4,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fcntl.h>
 #include <functional>
 #include <map>
-#include <sys/resource.h>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 struct TZapisPlikow::TPlik {
     QString Cel;

@@ -17,6 +17,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <memory>
 #include <string_view>
 #include <vector>

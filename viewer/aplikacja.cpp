@@ -1,11 +1,11 @@
 #include "viewer/aplikacja.h"
 
-#include "model/blad.h"
-#include "gui/kontakt.h"
-#include "viewer/oknaprzegladarki.h"
-#include "model/pliki.h"
 #include "controls/rysowanie.h"
+#include "gui/kontakt.h"
 #include "gui/sesja.h"
+#include "model/blad.h"
+#include "model/pliki.h"
+#include "viewer/oknaprzegladarki.h"
 #include "viewer/vmenu.h"
 
 #include <QLibraryInfo>

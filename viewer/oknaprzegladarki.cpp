@@ -1,21 +1,21 @@
 #include "viewer/oknaprzegladarki.h"
 
-#include "model/blad.h"
 #include "controls/celledi.h"
-#include "publish/ui/farkusz.h"
 #include "gui/fdruk.h"
-#include "publish/ui/fdyspuniwer.h"
-#include "publish/ui/fhtml.h"
 #include "gui/fintro.h"
 #include "gui/fopcje.h"
 #include "gui/forsam.h"
-#include "publish/ui/fplhtml.h"
 #include "gui/oknapomocnicze.h"
-#include "publish/publikacjahtml.h"
+#include "gui/przynaleznosc.h"
 #include "gui/sesja.h"
+#include "model/blad.h"
+#include "publish/publikacjahtml.h"
+#include "publish/ui/farkusz.h"
+#include "publish/ui/fdyspuniwer.h"
+#include "publish/ui/fhtml.h"
+#include "publish/ui/fplhtml.h"
 #include "viewer/vlosa.h"
 #include "viewer/vmenu.h"
-#include "gui/przynaleznosc.h"
 
 namespace {
 

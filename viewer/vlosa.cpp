@@ -2,9 +2,9 @@
 
 #include "gui/fintro.h"
 #include "gui/plikzapisu.h"
+#include "gui/sesja.h"
 #include "model/pliki.h"
 #include "plan/plik.h"
-#include "gui/sesja.h"
 #include "viewer/vmenu.h"
 
 Tfvlosa* fvlosa = nullptr;

@@ -1,15 +1,15 @@
 #include "viewer/vmenu.h"
 
-#include "model/blad.h"
 #include "controls/celledi.h"
 #include "gui/kontakt.h"
-#include "viewer/core/oczkoprzegladarki.h"
-#include "model/parametry.h"
 #include "gui/pl_err.h"
 #include "gui/polozenie.h"
 #include "gui/sesja.h"
-#include "plan/siatkiokien.h"
 #include "gui/uslugi.h"
+#include "model/blad.h"
+#include "model/parametry.h"
+#include "plan/siatkiokien.h"
+#include "viewer/core/oczkoprzegladarki.h"
 #include "viewer/vlosa.h"
 
 #include <QAction>

@@ -11,10 +11,10 @@
 // group x and data row y shown slot y.
 
 #include "cells/oczkoplanu.h"
+#include "controls/core/zrodlosiatki.h"
 #include "gui/oknapomocnicze.h"
 #include "gui/polecenia.h"
 #include "plan/stanokien.h"
-#include "controls/core/zrodlosiatki.h"
 
 #include <QMainWindow>
 

@@ -3,6 +3,7 @@
 // clipboard, layout records and pages are in celledimodel_*.cpp.
 
 #include "controls/core/celledimodel.h"
+
 #include "controls/core/celledimodel_wewn.h"
 
 #include <algorithm>

@@ -13,11 +13,12 @@
 // repaint; without a widget (exporters, tests) the hooks do nothing.
 
 #include "controls/core/strony.h"
+#include "controls/core/uklad.h"
 #include "model/strumien.h"
 #include "model/tekstoczka.h"
-#include "controls/core/uklad.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <memory>

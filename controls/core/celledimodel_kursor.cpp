@@ -2,7 +2,6 @@
 
 #include "controls/core/celledimodel.h"
 #include "controls/core/celledimodel_wewn.h"
-
 #include "model/blad.h"
 #include "model/cp1250.h"
 

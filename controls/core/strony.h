@@ -4,6 +4,7 @@
 // first. Pure arithmetic over the grid's sizes; the Qt side draws a page.
 
 #include <QString>
+
 #include <vector>
 
 // What pagination needs to know of the printer and of the screen.

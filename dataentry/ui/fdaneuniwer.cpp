@@ -1,12 +1,12 @@
 #include "dataentry/ui/fdaneuniwer.h"
 
-#include "model/blad.h"
 #include "controls/celledi.h"
-#include "model/cp1250.h"
+#include "controls/rysowanie.h"
 #include "dataentry/ui/fdaneuniwerikony.h"
 #include "gui/fdodaj.h"
-#include "controls/rysowanie.h"
 #include "gui/uslugi.h"
+#include "model/blad.h"
+#include "model/cp1250.h"
 
 #include <QColorDialog>
 #include <QFocusEvent>

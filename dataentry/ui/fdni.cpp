@@ -1,12 +1,12 @@
 #include "dataentry/ui/fdni.h"
 
 #include "controls/celledi.h"
-#include "model/cp1250.h"
-#include "dataentry/ui/fdaneuniwerikony.h"
-#include "dataentry/fdnirdzen.h"
-#include "gui/fpomoc.h"
 #include "controls/kolor.h"
+#include "dataentry/fdnirdzen.h"
+#include "dataentry/ui/fdaneuniwerikony.h"
+#include "gui/fpomoc.h"
 #include "gui/uslugi.h"
+#include "model/cp1250.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

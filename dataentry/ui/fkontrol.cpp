@@ -1,13 +1,13 @@
 #include "dataentry/ui/fkontrol.h"
 
 #include "controls/celledi.h"
-#include "model/cp1250.h"
-#include "gui/fpomoc.h"
-#include "model/model.h"
-#include "engine/plan.h"
 #include "controls/rysowanie.h"
+#include "engine/plan.h"
+#include "gui/fpomoc.h"
 #include "gui/polozenie.h"
 #include "gui/przynaleznosc.h"
+#include "model/cp1250.h"
+#include "model/model.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

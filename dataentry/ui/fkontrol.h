@@ -5,9 +5,9 @@
 // one after another; the window stays open until the user closes it, which is
 // not possible while the check runs.
 
+#include "controls/core/zrodlosiatki.h"
 #include "dataentry/kontrola.h"
 #include "gui/podgladklawiszy.h"
-#include "controls/core/zrodlosiatki.h"
 
 #include <QDialog>
 

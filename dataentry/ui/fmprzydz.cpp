@@ -2,8 +2,8 @@
 
 #include "controls/apanel.h"
 #include "controls/celledi.h"
-#include "model/cp1250.h"
 #include "gui/fpomoc.h"
+#include "model/cp1250.h"
 #include "model/model.h"
 
 #include <QCheckBox>

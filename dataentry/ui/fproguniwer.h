@@ -11,8 +11,8 @@
 // elsewhere. What they open of other parts of the program comes through the
 // hooks below, which the planner's wiring sets.
 
-#include "gui/oknosiatki.h"
 #include "dataentry/proguniwer.h"
+#include "gui/oknosiatki.h"
 
 #include <QWidget>
 

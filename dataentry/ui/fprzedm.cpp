@@ -1,9 +1,9 @@
 #include "dataentry/ui/fprzedm.h"
 
 #include "controls/celledi.h"
-#include "gui/fpomoc.h"
 #include "dataentry/fprzedmrdzen.h"
 #include "dataentry/ui/fzesp.h"
+#include "gui/fpomoc.h"
 #include "gui/uslugi.h"
 #include "model/znacznik.h"
 

@@ -1,13 +1,13 @@
 #include "dataentry/ui/fprzydz.h"
 
 #include "controls/apanel.h"
-#include "model/blad.h"
 #include "controls/celledi.h"
-#include "dataentry/ui/fprzydzpodsum.h"
 #include "controls/core/listawyboru.h"
-#include "model/model.h"
 #include "dataentry/przydzial.h"
+#include "dataentry/ui/fprzydzpodsum.h"
 #include "gui/uslugi.h"
+#include "model/blad.h"
+#include "model/model.h"
 #include "model/znacznik.h"
 
 #include <QAction>

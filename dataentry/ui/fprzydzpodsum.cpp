@@ -1,10 +1,10 @@
 #include "dataentry/ui/fprzydzpodsum.h"
 
 #include "controls/celledi.h"
-#include "model/cp1250.h"
-#include "gui/fpomoc.h"
-#include "model/model.h"
 #include "engine/plan.h"
+#include "gui/fpomoc.h"
+#include "model/cp1250.h"
+#include "model/model.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,11 +1,11 @@
 #include "dataentry/ui/fzesp.h"
 
 #include "controls/celledi.h"
-#include "model/cp1250.h"
 #include "dataentry/ui/fdaneuniwerikony.h"
 #include "gui/fpomoc.h"
-#include "gui/uslugi.h"
 #include "gui/przynaleznosc.h"
+#include "gui/uslugi.h"
+#include "model/cp1250.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

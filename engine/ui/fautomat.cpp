@@ -1,24 +1,24 @@
 #include "engine/ui/fautomat.h"
 
-#include "model/blad.h"
 #include "controls/celledi.h"
-#include "gui/fpomoc.h"
-#include "model/cp1250.h"
 #include "controls/kolor.h"
 #include "engine/kontrolki.h"
+#include "engine/uruchomautomat.h"
+#include "gui/fpomoc.h"
+#include "gui/przynaleznosc.h"
+#include "model/blad.h"
+#include "model/cp1250.h"
 #include "model/minedi.h"
 #include "model/pomocnicze.h"
-#include "engine/uruchomautomat.h"
-#include "gui/przynaleznosc.h"
 
 #include <QHBoxLayout>
-
-#include <algorithm>
-#include <array>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
 
 using namespace Celledi;
 

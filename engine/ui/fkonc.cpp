@@ -1,11 +1,11 @@
 #include "engine/ui/fkonc.h"
 
-#include "model/blad.h"
 #include "controls/celledi.h"
+#include "engine/plan.h"
 #include "gui/fpomoc.h"
+#include "model/blad.h"
 #include "model/cp1250.h"
 #include "model/model.h"
-#include "engine/plan.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

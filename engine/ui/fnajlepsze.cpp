@@ -1,12 +1,12 @@
 #include "engine/ui/fnajlepsze.h"
 
 #include "controls/celledi.h"
-#include "gui/fpomoc.h"
 #include "engine/listawariantow.h"
-#include "model/model.h"
 #include "engine/plan.h"
-#include "plan/stanokien.h"
+#include "gui/fpomoc.h"
 #include "gui/przynaleznosc.h"
+#include "model/model.h"
+#include "plan/stanokien.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
 #include "engine/ui/fwsad.h"
 
 #include "controls/celledi.h"
-#include "model/cp1250.h"
-#include "gui/fpomoc.h"
-#include "model/model.h"
 #include "engine/wsad.h"
+#include "gui/fpomoc.h"
 #include "gui/przynaleznosc.h"
+#include "model/cp1250.h"
+#include "model/model.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -5,9 +5,9 @@
 // in place, so closing without "Wpisz" keeps the edits and only reports that
 // the batch was not accepted.
 
-#include "model/wektor.h"
 #include "controls/core/zrodlosiatki.h"
 #include "gui/podgladklawiszy.h"
+#include "model/wektor.h"
 
 #include <QDialog>
 

@@ -10,6 +10,7 @@
 #include "plan/plik.h"
 
 #include <QString>
+
 #include <string>
 
 // Writes plan file `nazwa` in the newest layout; with `kursor` a snapshot.

@@ -1,10 +1,10 @@
 #include "planner/core/listywariantow.h"
 
+#include "engine/listawariantow.h"
+#include "engine/plan.h"
 #include "model/cp1250.h"
 #include "model/dysp.h"
-#include "engine/listawariantow.h"
 #include "model/model.h"
-#include "engine/plan.h"
 #include "model/pomocnicze.h"
 
 #include <string>

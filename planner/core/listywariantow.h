@@ -2,9 +2,9 @@
 // The cells of the variant list and the room list of a variant: texts,
 // row colours and the warning dots, without the windows.
 
-#include "plan/siatkiokien.h"
 #include "model/tekstoczka.h"
 #include "model/znacznik.h"
+#include "plan/siatkiokien.h"
 
 #include <array>
 #include <vector>

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include <dirent.h>
 #include <sys/stat.h>
 

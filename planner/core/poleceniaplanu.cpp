@@ -1,7 +1,7 @@
 #include "planner/core/poleceniaplanu.h"
 
-#include "model/model.h"
 #include "cells/oczkoplanu.h"
+#include "model/model.h"
 
 #include <algorithm>
 #include <cstdint>

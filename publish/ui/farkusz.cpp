@@ -1,9 +1,9 @@
 #include "publish/ui/farkusz.h"
 
-#include "gui/fpomoc.h"
 #include "controls/celledi.h"
-#include "publish/ui/fretusz.h"
+#include "gui/fpomoc.h"
 #include "model/model.h"
+#include "publish/ui/fretusz.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -9,8 +9,8 @@
 // The cells come from the sheet builder of the core (arkusz.h), which the
 // exports and the micro-plans share.
 
-#include "publish/arkusz.h"
 #include "gui/oknosiatki.h"
+#include "publish/arkusz.h"
 #include "publish/ui/towarzysze.h"
 
 #include <QDialog>

@@ -10,8 +10,8 @@
 // The grid comes from the micro-plan builder of the core (mikroplan.h),
 // which the exports bind without any window.
 
-#include "publish/mikroplan.h"
 #include "gui/oknosiatki.h"
+#include "publish/mikroplan.h"
 #include "publish/ui/towarzysze.h"
 
 #include <QDialog>

@@ -1,13 +1,11 @@
 #include "publish/ui/fexcel.h"
-#include "model/pliki.h"
 
 #include "gui/fpomoc.h"
-
-#include "publish/ui/wyboreksportu.h"
-
-#include "model/blad.h"
-#include "gui/sesja.h"
 #include "gui/przynaleznosc.h"
+#include "gui/sesja.h"
+#include "model/blad.h"
+#include "model/pliki.h"
+#include "publish/ui/wyboreksportu.h"
 
 #include <QApplication>
 #include <QCheckBox>

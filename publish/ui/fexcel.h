@@ -11,8 +11,8 @@
 // Who opens it: the plan editor's "Plan do Excela" with Pokaz(1), the
 // teachers' sheet with Pokaz(0), the rooms' sheet with Pokaz(2).
 
-#include "publish/arkuszkalk.h"
 #include "gui/oknosiatki.h"
+#include "publish/arkuszkalk.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #include "publish/ui/fhtml.h"
 
 #include "gui/fpomoc.h"
-#include "publish/ui/polaeksportu.h"
 #include "gui/przynaleznosc.h"
+#include "publish/ui/polaeksportu.h"
 
 #include <QDate>
 #include <QFormLayout>

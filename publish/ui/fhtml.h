@@ -17,6 +17,7 @@
 #include "publish/ui/formularzweb.h"
 
 #include <QDialog>
+
 #include <functional>
 
 class QLabel;

@@ -1,15 +1,15 @@
 #include "publish/ui/ficalendar.h"
 
+#include "controls/poledaty.h"
+#include "gui/fpomoc.h"
+#include "gui/przynaleznosc.h"
 #include "model/blad.h"
 #include "model/cp1250.h"
 #include "model/dni.h"
-#include "gui/fpomoc.h"
-#include "publish/kalendarz.h"
 #include "model/model.h"
-#include "publish/ui/polaeksportu.h"
-#include "controls/poledaty.h"
+#include "publish/kalendarz.h"
 #include "publish/stronahtml.h"
-#include "gui/przynaleznosc.h"
+#include "publish/ui/polaeksportu.h"
 
 #include <QDateEdit>
 #include <QFormLayout>

@@ -13,12 +13,13 @@
 // in the plan file's block (IStanOkna).
 
 #include "gui/oknosiatki.h"
-#include "plan/stanokien.h"
 #include "gui/stanokna.h"
+#include "plan/stanokien.h"
 #include "publish/ui/formularzweb.h"
 
 #include <QDate>
 #include <QDialog>
+
 #include <functional>
 
 class QDateEdit;

@@ -1,10 +1,10 @@
 #include "publish/ui/finfopanel.h"
 
-#include "model/cp1250.h"
-#include "gui/fpomoc.h"
-#include "publish/infopanel.h"
-#include "gui/polozenie.h"
 #include "controls/rysowanie.h"
+#include "gui/fpomoc.h"
+#include "gui/polozenie.h"
+#include "model/cp1250.h"
+#include "publish/infopanel.h"
 
 #include <QAction>
 #include <QColorDialog>

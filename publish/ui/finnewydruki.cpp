@@ -1,15 +1,13 @@
 #include "publish/ui/finnewydruki.h"
-#include "model/pliki.h"
 
-#include "gui/fpomoc.h"
-
-#include "publish/ui/wyboreksportu.h"
-
-#include "model/blad.h"
 #include "cells/oczkoplanu.h"
 #include "controls/rysowanie.h"
-#include "gui/sesja.h"
+#include "gui/fpomoc.h"
 #include "gui/przynaleznosc.h"
+#include "gui/sesja.h"
+#include "model/blad.h"
+#include "model/pliki.h"
+#include "publish/ui/wyboreksportu.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

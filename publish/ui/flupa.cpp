@@ -1,10 +1,10 @@
 #include "publish/ui/flupa.h"
 
-#include "gui/fpomoc.h"
 #include "controls/apanel.h"
 #include "controls/celledi.h"
-#include "publish/ui/fdyspuniwer.h"
+#include "gui/fpomoc.h"
 #include "model/model.h"
+#include "publish/ui/fdyspuniwer.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

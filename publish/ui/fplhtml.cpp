@@ -1,9 +1,9 @@
 #include "publish/ui/fplhtml.h"
 
-#include "publish/ui/fhtml.h"
 #include "gui/fpomoc.h"
-#include "publish/ui/polaeksportu.h"
 #include "gui/przynaleznosc.h"
+#include "publish/ui/fhtml.h"
+#include "publish/ui/polaeksportu.h"
 
 #include <QCheckBox>
 #include <QDate>

@@ -17,12 +17,13 @@
 // Lifetimes: the source and the writer's dialog outlive this dialog.
 
 #include "gui/oknosiatki.h"
-#include "publish/publikacjahtml.h"
-#include "plan/stanokien.h"
 #include "gui/stanokna.h"
+#include "plan/stanokien.h"
+#include "publish/publikacjahtml.h"
 #include "publish/ui/formularzweb.h"
 
 #include <QDialog>
+
 #include <functional>
 
 class QCheckBox;

@@ -1,14 +1,12 @@
 #include "publish/ui/fplxml.h"
-#include "model/pliki.h"
 
 #include "gui/fpomoc.h"
 #include "gui/plikzapisu.h"
-
-#include "publish/ui/wyboreksportu.h"
-
-#include "model/cp1250.h"
-#include "gui/sesja.h"
 #include "gui/przynaleznosc.h"
+#include "gui/sesja.h"
+#include "model/cp1250.h"
+#include "model/pliki.h"
+#include "publish/ui/wyboreksportu.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,11 +1,11 @@
 #include "publish/ui/fretusz.h"
 
+#include "controls/rysowanie.h"
 #include "gui/fpomoc.h"
+#include "gui/przynaleznosc.h"
 #include "model/cp1250.h"
 #include "publish/infopanel.h"
-#include "controls/rysowanie.h"
 #include "publish/ui/towarzysze.h"
-#include "gui/przynaleznosc.h"
 
 #include <QColorDialog>
 #include <QFrame>

@@ -1,10 +1,10 @@
 #include "publish/ui/fwolsale.h"
 
-#include "gui/fpomoc.h"
 #include "controls/celledi.h"
-#include "publish/ui/fdyspuniwer.h"
-#include "model/model.h"
 #include "controls/rysowanie.h"
+#include "gui/fpomoc.h"
+#include "model/model.h"
+#include "publish/ui/fdyspuniwer.h"
 
 #include <QCloseEvent>
 #include <QFrame>

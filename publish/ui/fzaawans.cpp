@@ -1,10 +1,10 @@
 #include "publish/ui/fzaawans.h"
 
-#include "gui/fpomoc.h"
 #include "controls/celledi.h"
-#include "publish/ui/fdyspuniwer.h"
-#include "gui/uslugi.h"
+#include "gui/fpomoc.h"
 #include "gui/przynaleznosc.h"
+#include "gui/uslugi.h"
+#include "publish/ui/fdyspuniwer.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

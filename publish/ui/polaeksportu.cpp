@@ -1,29 +1,27 @@
 #include "publish/ui/polaeksportu.h"
-#include "model/pliki.h"
-#include "gui/plikzapisu.h"
 
-#include <QSpinBox>
-
-#include <QLabel>
-
-#include "model/cp1250.h"
 #include "controls/rysowanie.h"
-
-#include <algorithm>
-#include <memory>
+#include "gui/plikzapisu.h"
+#include "model/cp1250.h"
+#include "model/pliki.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QValidator>
 #include <QColorDialog>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QSpinBox>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QValidator>
+
+#include <algorithm>
+#include <memory>
 
 namespace PublikacjaUi {
 

@@ -9,9 +9,9 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QString>
-#include <string>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 class QButtonGroup;

@@ -1,8 +1,7 @@
-#include "tests/support/instytucja.h"
-
-#include "model/cp1250.h"
 #include "cells/oczkoplanu.h"
 #include "engine/plan.h"
+#include "model/cp1250.h"
+#include "tests/support/instytucja.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
-#include <QScrollBar>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+
 #include <functional>
 #include <map>
 #include <set>

@@ -4,11 +4,12 @@
 
 #include "controls/poledaty.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 

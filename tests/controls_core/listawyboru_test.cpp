@@ -1,5 +1,4 @@
 #include "controls/core/listawyboru.h"
-
 #include "model/cp1250.h"
 #include "tests/support/instytucja.h"
 

@@ -1,22 +1,20 @@
 #include "dataentry/csvimport.h"
-
-#include "tests/support/danecsv.h"
-
 #include "model/blad.h"
 #include "model/cp1250.h"
 #include "model/model.h"
 #include "model/parametry.h"
 #include "plan/plik.h"
-#include "tests/support/sekcje.h"
 #include "plan/zapis/zapisplanu.h"
-
+#include "tests/support/danecsv.h"
 #include "tests/support/rura.h"
+#include "tests/support/sekcje.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <map>
 #include <random>

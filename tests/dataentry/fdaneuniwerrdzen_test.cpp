@@ -7,11 +7,9 @@
 #include "dataentry/foddzrdzen.h"
 #include "dataentry/fprzedmrdzen.h"
 #include "dataentry/fsalerdzen.h"
-
-#include "tests/support/instytucja.h"
-
 #include "model/blad.h"
 #include "model/cp1250.h"
+#include "tests/support/instytucja.h"
 
 #include <gtest/gtest.h>
 

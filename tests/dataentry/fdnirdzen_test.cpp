@@ -2,11 +2,9 @@
 // typed and pasted, and the commands over the week.
 
 #include "dataentry/fdnirdzen.h"
-
-#include "tests/support/instytucja.h"
-
 #include "model/blad.h"
 #include "model/zmianydni.h"
+#include "tests/support/instytucja.h"
 
 #include <gtest/gtest.h>
 

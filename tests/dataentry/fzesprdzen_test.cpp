@@ -2,7 +2,6 @@
 // a slot may take, the cells, and subjects whose teams do not fit the sheet.
 
 #include "dataentry/fzesprdzen.h"
-
 #include "tests/support/instytucja.h"
 
 #include <gtest/gtest.h>

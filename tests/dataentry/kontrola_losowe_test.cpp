@@ -5,9 +5,8 @@
 // and repeated runs come to a plan that a further run leaves as it is, with
 // every repairing row passed.
 
-#include "tests/support/kontrola_wspolne.h"
-
 #include "bench/generator.h"
+#include "tests/support/kontrola_wspolne.h"
 
 #include <gtest/gtest.h>
 

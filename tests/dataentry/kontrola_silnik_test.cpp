@@ -3,13 +3,12 @@
 // sound, so no critical row fails and the check changes nothing.
 
 #include "bench/generator.h"
-
+#include "dataentry/csvimport.h"
 #include "tests/support/kontrola_wspolne.h"
 
-#include "dataentry/csvimport.h"
+#include <gtest/gtest.h>
 
 #include <QString>
-#include <gtest/gtest.h>
 
 #include <vector>
 

@@ -2,12 +2,12 @@
 // and the outcome over an empty plan, a clean placed plan and the sample
 // faculty imported from its CSV files.
 
+#include "dataentry/csvimport.h"
 #include "tests/support/kontrola_wspolne.h"
 
-#include "dataentry/csvimport.h"
+#include <gtest/gtest.h>
 
 #include <QString>
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>

@@ -9,15 +9,14 @@
 // engine's working model equals a fresh rebuild, and the data check runs over
 // a copy.
 
+#include "bench/generator.h"
 #include "dataentry/csvimport.h"
 #include "dataentry/kontrola.h"
+#include "model/blad.h"
+#include "model/zmianydni.h"
 #include "plan/plik.h"
 #include "plan/zapis/zapisplanu.h"
 #include "tests/tools/zrzut.h"
-
-#include "bench/generator.h"
-#include "model/blad.h"
-#include "model/zmianydni.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // green, the summary's headings, folding and filters, and counts that agree
 // with the curriculum's own totals.
 #include "bench/generator.h"
-#include "tests/support/instytucja.h"
 #include "dataentry/mprzydz.h"
 #include "engine/plan.h"
+#include "tests/support/instytucja.h"
 
 #include <gtest/gtest.h>
 

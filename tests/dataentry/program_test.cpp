@@ -2,13 +2,12 @@
 // hours bounded by the lessons placed, a team changed as one, the block a
 // click hits, the team frame, the day-limit rules and the teachers offered.
 #include "bench/generator.h"
-#include "tests/support/instytucja.h"
-#include "engine/plan.h"
 #include "dataentry/proguniwer.h"
 #include "dataentry/przydzial.h"
-
+#include "engine/plan.h"
 #include "model/blad.h"
 #include "model/minedi.h"
+#include "tests/support/instytucja.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
-#include "tests/support/danecsv.h"
 #include "dataentry/ui/fcsv.h"
-
-#include "model/blad.h"
 #include "dataentry/ui/fkontrol.h"
-#include "model/model.h"
 #include "engine/plan.h"
+#include "model/blad.h"
+#include "model/model.h"
+#include "tests/support/danecsv.h"
 #include "tests/support/sekcje.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -13,8 +14,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>

@@ -1,10 +1,11 @@
-#include "dataentry/ui/fkontrol.h"
-#include "tests/support/modalne.h"
-
 #include "controls/celledi.h"
+#include "dataentry/ui/fkontrol.h"
+#include "engine/plan.h"
 #include "model/cp1250.h"
 #include "model/model.h"
-#include "engine/plan.h"
+#include "tests/support/modalne.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,8 +14,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>

@@ -2,23 +2,24 @@
 // the summary as windows over one session: keys and clicks on real widgets,
 // a pick list that answers as the user would, the dependent windows closed
 // by kind, and the window blocks through the plan file.
-#include "plan/zapis/zapisplanu.h"
+#include "controls/apanel.h"
+#include "controls/celledi.h"
+#include "dataentry/przydzial.h"
 #include "dataentry/ui/fmprzydz.h"
 #include "dataentry/ui/fprog.h"
 #include "dataentry/ui/fprzydz.h"
 #include "dataentry/ui/fprzydzpodsum.h"
 #include "dataentry/ui/fspos.h"
-
-#include "controls/apanel.h"
-#include "model/blad.h"
-#include "controls/celledi.h"
 #include "gui/fpomoc.h"
+#include "gui/polozenie.h"
+#include "gui/sesja.h"
+#include "model/blad.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
 #include "tests/support/instytucja.h"
 #include "tests/support/modele.h"
-#include "plan/plik.h"
-#include "gui/polozenie.h"
-#include "dataentry/przydzial.h"
-#include "gui/sesja.h"
+
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,8 +27,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
-
-#include <gtest/gtest.h>
 
 using namespace Celledi;
 

@@ -1,8 +1,7 @@
-#include "engine/listawariantow.h"
-
-#include "tests/support/instytucja.h"
 #include "engine/kontrolki.h"
+#include "engine/listawariantow.h"
 #include "engine/plan.h"
+#include "tests/support/instytucja.h"
 
 #include <gtest/gtest.h>
 

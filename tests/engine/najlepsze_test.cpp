@@ -1,12 +1,12 @@
 // Best variants of a selection and the finishing tool's trial, against
 // independent walks over the variant generator.
 
-#include "tests/support/instytucja.h"
 #include "engine/kontrolki.h"
 #include "engine/listawariantow.h"
 #include "engine/najlepsze.h"
 #include "engine/plan.h"
 #include "engine/wsad.h"
+#include "tests/support/instytucja.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The three batch operations on small hand-built institutions.
 
-#include "tests/support/instytucja.h"
 #include "engine/kontrolki.h"
 #include "engine/listawariantow.h"
 #include "engine/plan.h"
 #include "engine/wsad.h"
+#include "tests/support/instytucja.h"
 
 #include <gtest/gtest.h>
 

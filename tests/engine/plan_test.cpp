@@ -1,14 +1,13 @@
 // Working model: rebuild, lookups and the cell edits that keep it current.
 
+#include "bench/generator.h"
+#include "engine/plan.h"
 #include "model/dysp.h"
 #include "tests/support/instytucja.h"
-#include "engine/plan.h"
-#include "bench/generator.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
 #include <random>
 
 namespace {

@@ -1,8 +1,8 @@
 // Plan iterator: what one insertion, room or deletion touches, and applying it.
 
+#include "engine/plan.h"
 #include "model/dysp.h"
 #include "tests/support/instytucja.h"
-#include "engine/plan.h"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,13 @@
 // redo of a batch restore the plans before and after it exactly.
 
 #include "bench/generator.h"
-#include "tests/support/instytucja.h"
 #include "engine/kontrolki.h"
 #include "engine/listawariantow.h"
 #include "engine/orundo.h"
 #include "engine/plan.h"
 #include "engine/wsad.h"
 #include "plan/zapis/zapisplanu.h"
+#include "tests/support/instytucja.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The automat's runs, its additions and its clipboard rules.
 
-#include "tests/support/instytucja.h"
 #include "engine/kontrolki.h"
 #include "engine/listawariantow.h"
 #include "engine/plan.h"
 #include "engine/uruchomautomat.h"
 #include "engine/wsad.h"
+#include "tests/support/instytucja.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Variant generation and scoring over small hand-built institutions. The
 // records are caught raw, before any list filter.
 
-#include "model/cp1250.h"
-#include "model/dysp.h"
-#include "tests/support/instytucja.h"
 #include "engine/odbiorca.h"
 #include "engine/plan.h"
 #include "engine/wsad.h"
+#include "model/cp1250.h"
+#include "model/dysp.h"
+#include "tests/support/instytucja.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 #include "engine/wsad.h"
-
 #include "model/automat.h"
 #include "tests/support/instytucja.h"
 

@@ -1,10 +1,11 @@
-#include "engine/ui/fwsad.h"
-#include "tests/support/modalne.h"
-
 #include "controls/celledi.h"
+#include "engine/ui/fwsad.h"
+#include "engine/wsad.h"
 #include "model/cp1250.h"
 #include "model/model.h"
-#include "engine/wsad.h"
+#include "tests/support/modalne.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -12,8 +13,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>

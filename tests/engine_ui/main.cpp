@@ -1,7 +1,8 @@
 // GUI tests need an application object; CTest runs them on the offscreen
 // platform. Listing the tests (test discovery at build time) needs none.
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include <cstring>
 #include <memory>

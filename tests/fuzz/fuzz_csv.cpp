@@ -3,8 +3,8 @@
 // leaves the plan as it was; what goes through is a consistent plan: tables
 // as long as the week, partners paired both ways, teams and the assignment
 // naming records that exist, hours within the editor's bounds.
-#include "model/blad.h"
 #include "dataentry/csvimport.h"
+#include "model/blad.h"
 #include "model/model.h"
 #include "tests/support/sekcje.h"
 

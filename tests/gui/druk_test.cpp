@@ -5,6 +5,8 @@
 #include "gui/fdruk.h"
 #include "tests/support/modalne.h"
 
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +18,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using Celledi::TCellEdi;
 

@@ -1,10 +1,12 @@
 // The guide text window: when it shows, what it shows, and the settings byte
 // of its check box.
 
-#include "gui/fintro.h"
-#include "tests/support/modalne.h"
 #include "controls/przycisk.h"
+#include "gui/fintro.h"
 #include "model/strumien.h"
+#include "tests/support/modalne.h"
+
+#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QFile>
@@ -13,7 +15,6 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -5,10 +5,11 @@
 #include "gui/flistaa.h"
 #include "tests/support/modalne.h"
 
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 using Celledi::TCellEdi;
 

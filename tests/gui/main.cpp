@@ -1,8 +1,9 @@
 // The shared dialogs need an application object; CTest runs them on the offscreen
 // platform. Listing the tests (test discovery at build time) needs none.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>

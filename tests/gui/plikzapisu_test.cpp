@@ -2,17 +2,17 @@
 // dialog checks it, so an existing NAME.suffix is never replaced unasked;
 // the print dialog's PDF file is asked the same way.
 
-#include "gui/plikzapisu.h"
-
-#include "tests/publish_ui/dialogi.h"
 #include "gui/fdruk.h"
+#include "gui/plikzapisu.h"
 #include "model/pliki.h"
+#include "tests/publish_ui/dialogi.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 

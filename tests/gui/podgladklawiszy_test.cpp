@@ -4,13 +4,14 @@
 
 #include "gui/podgladklawiszy.h"
 
+#include <gtest/gtest.h>
+
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <vector>
 

@@ -4,10 +4,11 @@
 #include "gui/polozenie.h"
 #include "gui/rozmieszczenie.h"
 
+#include <gtest/gtest.h>
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>

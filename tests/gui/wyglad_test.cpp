@@ -3,8 +3,10 @@
 // colours live, and a layout record that survives writing and reading.
 
 #include "gui/fopcje.h"
-#include "tests/support/modalne.h"
 #include "gui/sesja.h"
+#include "tests/support/modalne.h"
+
+#include <gtest/gtest.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,7 +17,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using Celledi::TCellEdi;
 

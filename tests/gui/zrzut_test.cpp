@@ -2,19 +2,20 @@
 // build folder for a person to look at. Nothing is compared by pixels.
 
 #include "controls/celledi.h"
-#include "tests/support/modalne.h"
 #include "gui/fdruk.h"
 #include "gui/fintro.h"
 #include "gui/flistaa.h"
 #include "gui/fopcje.h"
 #include "gui/forsam.h"
+#include "tests/support/modalne.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "model/blad.h"
 #include "model/cp1250.h"
 
-#include <QString>
 #include <gtest/gtest.h>
+
+#include <QString>
 
 TEST(Messages, TextsAreExactWindows1250)
 {

@@ -1,9 +1,9 @@
+#include "model/cp1250.h"
 #include "model/dni.h"
 
-#include "model/cp1250.h"
+#include <gtest/gtest.h>
 
 #include <QDate>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,5 @@
-#include "model/dysp.h"
-
 #include "model/cp1250.h"
+#include "model/dysp.h"
 #include "tests/support/zasoby_wspolne.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,12 @@
-#include "model/konfiguracja.h"
-
 #include "model/blad.h"
+#include "model/konfiguracja.h"
 #include "model/pliki.h"
-
 #include "tests/support/rura.h"
+
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,6 +1,5 @@
-#include "model/minedi.h"
-
 #include "model/cp1250.h"
+#include "model/minedi.h"
 
 #include <gtest/gtest.h>
 

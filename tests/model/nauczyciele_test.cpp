@@ -1,6 +1,5 @@
-#include "model/nauczyciele.h"
-
 #include "model/blad.h"
+#include "model/nauczyciele.h"
 #include "tests/support/zasoby_wspolne.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
-#include "model/oddzialy.h"
-
 #include "model/blad.h"
+#include "model/oddzialy.h"
 #include "tests/support/zasoby_wspolne.h"
 
 #include <gtest/gtest.h>

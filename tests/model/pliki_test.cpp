@@ -1,26 +1,26 @@
 // Whole files on disk: names carried as their bytes, only regular files read,
 // reads capped by what was read, and saves that refuse what is no regular file.
 #include "model/pliki.h"
-
 #include "tests/support/katalog.h"
 #include "tests/support/rura.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
 #include <csignal>
 #include <ctime>
+#include <set>
+#include <string>
+#include <vector>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <set>
-#include <string>
-#include <vector>
 
 namespace {
 

@@ -3,16 +3,16 @@
 // table's, whose links lead to pages that exist, and no page is left out of
 // the table.
 
-#include "model/pomoc.h"
-
 #include "model/blad.h"
 #include "model/cp1250.h"
+#include "model/pomoc.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
-#include <gtest/gtest.h>
 
 #include <set>
 

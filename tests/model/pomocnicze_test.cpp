@@ -1,6 +1,5 @@
-#include "model/pomocnicze.h"
-
 #include "model/cp1250.h"
+#include "model/pomocnicze.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
-#include "model/przedmioty.h"
-
 #include "model/blad.h"
+#include "model/przedmioty.h"
 #include "tests/support/zasoby_wspolne.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
 #include "model/przenumerowanie.h"
-
 #include "tests/support/zasoby_wspolne.h"
 
 #include <gtest/gtest.h>

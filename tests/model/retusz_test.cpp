@@ -1,6 +1,5 @@
-#include "model/retusz.h"
-
 #include "model/dysp.h"
+#include "model/retusz.h"
 #include "tests/support/zasoby_wspolne.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
-#include "model/sale.h"
-
 #include "model/blad.h"
+#include "model/sale.h"
 #include "tests/support/zasoby_wspolne.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
-#include "model/strumien.h"
 #include "model/pliki.h"
+#include "model/strumien.h"
+
+#include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <functional>
 

@@ -1,7 +1,6 @@
-#include "model/zmianydni.h"
-
 #include "model/blad.h"
 #include "model/model.h"
+#include "model/zmianydni.h"
 #include "tests/support/sekcje.h"
 
 #include <gtest/gtest.h>

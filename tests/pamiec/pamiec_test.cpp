@@ -6,31 +6,33 @@
 // The peaks are measured in a child process of this program (a fresh heap),
 // as the growth of its resident set (VmHWM after the work, VmRSS before);
 // large allocations are counted by the program's own operator new.
-#include "model/blad.h"
 #include "dataentry/csvimport.h"
+#include "model/blad.h"
 #include "model/model.h"
 #include "model/pliki.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <new>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PAMIEC_POD_SANITIZEREM 1

@@ -2,18 +2,18 @@
 // strip keeps, drops and turns into bans, that nothing left points at what
 // went, and the steps around it (save question, read, save-as).
 
-#include "plan/nowyplan.h"
-
-#include "model/blad.h"
 #include "dataentry/kontrola.h"
 #include "engine/plan.h"
+#include "model/blad.h"
+#include "plan/nowyplan.h"
 #include "plan/plik.h"
 #include "plan/zapis/zapisplanu.h"
 #include "tests/plan/uczelnia.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <set>
 #include <vector>

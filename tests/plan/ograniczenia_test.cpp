@@ -2,18 +2,18 @@
 // version, the period both plans cover, the pairing of days and hours, the
 // bans "Start" sets from each box, and failed reads.
 
-#include "plan/ograniczenia.h"
-
 #include "model/blad.h"
-#include "tests/support/modele.h"
-#include "tests/support/zasoby_wspolne.h"
+#include "plan/ograniczenia.h"
 #include "plan/plik.h"
 #include "plan/zapis/zapisplanu.h"
 #include "tests/plan/uczelnia.h"
+#include "tests/support/modele.h"
+#include "tests/support/zasoby_wspolne.h"
+
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <set>
 #include <tuple>

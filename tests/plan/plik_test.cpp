@@ -1,19 +1,18 @@
+#include "model/blad.h"
+#include "model/pliki.h"
 #include "plan/plik.h"
 #include "plan/zapis/zapisplanu.h"
-
-#include "model/blad.h"
+#include "tests/support/katalog.h"
 #include "tests/support/modele.h"
 #include "tests/support/pelnydysk.h"
-#include "model/pliki.h"
-
-#include "tests/support/katalog.h"
 #include "tests/support/rura.h"
+
+#include <gtest/gtest.h>
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 

@@ -2,14 +2,14 @@
 #ifdef PLNTOOL
 
 #include "tests/support/danecsv.h"
+#include "tests/support/katalog.h"
+
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-#include "tests/support/katalog.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,15 +2,16 @@
 // variants of an area and the finishing tool's marks.
 #ifdef PLNTOOL
 
-#include "plan/zapis/zapisplanu.h"
 #include "dataentry/csvimport.h"
-#include "tests/support/danecsv.h"
 #include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
+#include "tests/support/danecsv.h"
+
+#include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,12 +1,11 @@
-#include "plan/stanokien.h"
-
+#include "controls/core/celledimodel.h"
 #include "model/blad.h"
 #include "plan/komponenty.h"
-#include "tests/support/modele.h"
 #include "plan/plik.h"
-#include "plan/zapis/zapisplanu.h"
 #include "plan/siatkiokien.h"
-#include "controls/core/celledimodel.h"
+#include "plan/stanokien.h"
+#include "plan/zapis/zapisplanu.h"
+#include "tests/support/modele.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,16 @@
 // tests/data/plan/zle, each of which must be refused cleanly.
 
 #include "model/blad.h"
-#include "tests/support/modele.h"
 #include "plan/plik.h"
 #include "plan/zapis/zapisplanu.h"
+#include "tests/support/modele.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 

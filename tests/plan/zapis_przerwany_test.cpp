@@ -6,11 +6,11 @@
 #include "model/pliki.h"
 #include "plan/stanokien.h"
 #include "plan/zapis/zapisplanu.h"
-
 #include "tests/support/katalog.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <csignal>
@@ -19,8 +19,9 @@
 #include <random>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {

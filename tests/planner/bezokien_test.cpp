@@ -1,22 +1,23 @@
 // A plan written without windows (the developer tool) and the same plan made
 // in the planner carry the same window blocks: the store starts from each
 // window's own grid, and the editor's grid is sized for the plan alike.
-#include "tests/support/danecsv.h"
-#include "model/blad.h"
 #include "controls/celledi.h"
 #include "dataentry/ui/fcsv.h"
+#include "gui/sesja.h"
+#include "model/blad.h"
+#include "plan/zapis/zapisplanu.h"
 #include "planner/menu.h"
 #include "planner/oknaplanisty.h"
 #include "planner/pllosa.h"
-#include "tests/planner/pomocnicze.h"
-#include "gui/sesja.h"
 #include "planner/ufplan.h"
+#include "tests/planner/pomocnicze.h"
+#include "tests/support/danecsv.h"
 #include "tests/tools/zrzut.h"
-#include "plan/zapis/zapisplanu.h"
+
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 namespace {
 

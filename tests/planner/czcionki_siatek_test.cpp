@@ -3,13 +3,12 @@
 // the cell's 1-pixel inset. A font that fitted keeps its size; one that did
 // not takes the largest pixel size that does.
 
-#include "tests/planner/pomocnicze.h"
-
 #include "controls/celledi.h"
-#include "planner/oknaplanisty.h"
-#include "controls/rysowanie.h"
 #include "controls/core/rysunek.h"
+#include "controls/rysowanie.h"
 #include "plan/siatkiokien.h"
+#include "planner/oknaplanisty.h"
+#include "tests/planner/pomocnicze.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -12,12 +12,14 @@
 #include "tests/planner/pomocnicze.h"
 #include "tests/support/modele.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <cstdio>
-#include <fcntl.h>
 #include <fstream>
+
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -3,10 +3,9 @@
 // team, rooms with an owner), saved, read back and dumped, equals the same
 // institution imported from CSV files.
 
-#include "tests/planner/fdaneuniwer_pomoc.h"
-
 #include "dataentry/csvimport.h"
 #include "plan/plik.h"
+#include "tests/planner/fdaneuniwer_pomoc.h"
 #include "tests/tools/zrzut.h"
 
 #include <QDir>

@@ -4,24 +4,23 @@
 // messages recorded instead of shown, and answers for the add-count dialog
 // and the pick list from inside their modal loops.
 
-#include "tests/planner/pomocnicze.h"
-
-#include "model/blad.h"
 #include "controls/celledi.h"
-#include "model/cp1250.h"
 #include "dataentry/ui/fdaneuniwer.h"
 #include "dataentry/ui/fdni.h"
-#include "gui/fdodaj.h"
-#include "gui/flistaa.h"
 #include "dataentry/ui/fnaucz.h"
 #include "dataentry/ui/foddz.h"
 #include "dataentry/ui/fprzedm.h"
 #include "dataentry/ui/fsale.h"
 #include "dataentry/ui/fzesp.h"
+#include "gui/fdodaj.h"
+#include "gui/flistaa.h"
+#include "model/blad.h"
+#include "model/cp1250.h"
+#include "model/zmianydni.h"
 #include "planner/okna_uczelni.h"
 #include "planner/oknaplanisty.h"
+#include "tests/planner/pomocnicze.h"
 #include "tests/support/sekcje.h"
-#include "model/zmianydni.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -2,9 +2,8 @@
 // that open them, adding at the cursor, typing through the text box into
 // several rows, deleting (refused and done), the search and the empty table.
 
-#include "tests/planner/fdaneuniwer_pomoc.h"
-
 #include "dataentry/fprzedmrdzen.h"
+#include "tests/planner/fdaneuniwer_pomoc.h"
 
 #include <QColorDialog>
 #include <QPushButton>

@@ -2,10 +2,9 @@
 // picked into slots, a group on the sheet not offered again, what closing
 // stores, and a subject whose teams do not fit the sheet.
 
+#include "dataentry/fprzedmrdzen.h"
 #include "tests/planner/fdaneuniwer_pomoc.h"
 #include "tests/support/modalne.h"
-
-#include "dataentry/fprzedmrdzen.h"
 
 #include <QLabel>
 #include <QMessageBox>

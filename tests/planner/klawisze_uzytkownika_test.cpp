@@ -8,23 +8,22 @@
 
 #ifdef TABULON_UZYTKOWNIK_X
 
-#include "tests/planner/pomocnicze.h"
-#include "tests/support/stos.h"
-#include "tests/support/uzytkownik_x.h"
-
 #include "controls/celledi.h"
 #include "dataentry/ui/fmprzydz.h"
 #include "engine/listawariantow.h"
 #include "engine/ui/fkonc.h"
-#include "planner/okna_program.h"
-#include "planner/okna_silnika.h"
-#include "planner/oknatowarzyszace.h"
-#include "publish/ui/flupa.h"
 #include "planner/flistab.h"
 #include "planner/flistac.h"
+#include "planner/okna_program.h"
+#include "planner/okna_silnika.h"
 #include "planner/oknaplanisty.h"
+#include "planner/oknatowarzyszace.h"
 #include "planner/ufplan.h"
 #include "planner/ufplan_pomocnicze.h"
+#include "publish/ui/flupa.h"
+#include "tests/planner/pomocnicze.h"
+#include "tests/support/stos.h"
+#include "tests/support/uzytkownik_x.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -3,8 +3,9 @@
 // platform. Listing the tests (test discovery at build time) needs none.
 #include "planner/aplikacja.h"
 
-#include <QStandardPaths>
 #include <gtest/gtest.h>
+
+#include <QStandardPaths>
 
 #include <cstring>
 #include <memory>

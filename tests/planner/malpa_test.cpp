@@ -4,26 +4,26 @@
 // requests, with every modal window answered at random. Afterwards the
 // engine's counters equal a fresh rebuild and the plan saves and reads back
 // to the same timetable.
-#include "tests/support/danecsv.h"
 #include "controls/celledi.h"
 #include "dataentry/ui/fcsv.h"
 #include "dataentry/ui/fkontrol.h"
-#include "planner/fnalozenieograniczen.h"
-#include "planner/fsynchro.h"
-#include "planner/flistab.h"
-#include "planner/flistac.h"
-#include "engine/ui/fwsad.h"
-#include "model/hashplanu.h"
-#include "planner/menu.h"
-#include "planner/oknaplanisty.h"
-#include "gui/pl_err.h"
 #include "engine/plan.h"
+#include "engine/ui/fwsad.h"
+#include "gui/pl_err.h"
+#include "gui/sesja.h"
+#include "model/hashplanu.h"
 #include "plan/plik.h"
 #include "plan/zapis/zapisplanu.h"
+#include "planner/flistab.h"
+#include "planner/flistac.h"
+#include "planner/fnalozenieograniczen.h"
+#include "planner/fsynchro.h"
+#include "planner/menu.h"
+#include "planner/oknaplanisty.h"
 #include "planner/pllosa.h"
-#include "tests/planner/pomocnicze.h"
-#include "gui/sesja.h"
 #include "planner/ufplan.h"
+#include "tests/planner/pomocnicze.h"
+#include "tests/support/danecsv.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,9 +37,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <memory>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <random>
 

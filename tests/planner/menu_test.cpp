@@ -2,17 +2,17 @@
 // closing and before commands that drop the plan, saving, opening, the
 // commands' preconditions, the progress bar and the closing of windows.
 
-#include "tests/planner/pomocnicze.h"
-#include "tests/support/dialogpliku.h"
-
-#include "tests/publish_ui/dialogi.h"
-
+#include "gui/polozenie.h"
 #include "model/konfiguracja.h"
 #include "model/pliki.h"
 #include "plan/plik.h"
 #include "plan/zapis/zapisplanu.h"
-#include "gui/polozenie.h"
 #include "planner/fnalozenieograniczen.h"
+#include "tests/planner/pomocnicze.h"
+#include "tests/publish_ui/dialogi.h"
+#include "tests/support/dialogpliku.h"
+#include "tests/support/katalog.h"
+#include "tests/support/rura.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,9 +23,6 @@
 #include <cstdio>
 #include <set>
 #include <vector>
-
-#include "tests/support/katalog.h"
-#include "tests/support/rura.h"
 
 namespace {
 

@@ -3,19 +3,20 @@
 // after "Utwórz" through the real question and file dialogs) and
 // "Nałożenie ograniczeń z innego planu" (the period offered, "Start", a
 // failed read). The rules themselves are the core's and tested there.
-#include "tests/plan/uczelnia.h"
-
+#include "gui/pl_err.h"
+#include "gui/sesja.h"
+#include "model/strumien.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
 #include "planner/fnalozenieograniczen.h"
 #include "planner/fsynchro.h"
 #include "planner/menu.h"
 #include "planner/oknaplanisty.h"
-#include "gui/pl_err.h"
-#include "plan/plik.h"
-#include "plan/zapis/zapisplanu.h"
 #include "planner/pllosa.h"
+#include "tests/plan/uczelnia.h"
 #include "tests/planner/pomocnicze.h"
-#include "gui/sesja.h"
-#include "model/strumien.h"
+
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <set>
 #include <utility>

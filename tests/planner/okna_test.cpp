@@ -2,12 +2,11 @@
 // the bounds record on screen, the undo store over real snapshot files, and
 // what a whole-plan read does to the "Auto" box and the window states.
 
-#include "tests/planner/pomocnicze.h"
-
-#include "planner/aplikacja.h"
 #include "gui/pl_err.h"
-#include "plan/plik.h"
 #include "gui/polozenie.h"
+#include "plan/plik.h"
+#include "planner/aplikacja.h"
+#include "tests/planner/pomocnicze.h"
 
 #include <QFile>
 #include <QLabel>
@@ -17,6 +16,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+
 #include <sys/stat.h>
 
 namespace {

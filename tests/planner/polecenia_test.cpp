@@ -1,17 +1,18 @@
 // The command tables of the main window and the plan editor: every menu item
 // and tool button is a command with a handler (or disabled on purpose), and
 // the captions, buttons, hints and keys are the ones the windows promise.
+#include "gui/sesja.h"
 #include "planner/menu.h"
 #include "planner/oknaplanisty.h"
-#include "tests/planner/pomocnicze.h"
-#include "gui/sesja.h"
 #include "planner/ufplan.h"
+#include "tests/planner/pomocnicze.h"
+
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include <set>
 #include <stdexcept>

@@ -3,18 +3,19 @@
 // table of contents; the error window's button and F1 open the page of the
 // message shown, above the modal red window; a missing page says so.
 #include "gui/fpomoc.h"
+#include "gui/pl_err.h"
+#include "gui/sesja.h"
+#include "model/pomoc.h"
 #include "planner/menu.h"
 #include "planner/oknaplanisty.h"
-#include "gui/pl_err.h"
-#include "model/pomoc.h"
 #include "tests/planner/pomocnicze.h"
-#include "gui/sesja.h"
+
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include <set>
 

@@ -3,12 +3,14 @@
 // whose folders (program, Documents, temp) lie in a temporary folder, the
 // sample plan, and helpers that answer modal windows from inside their loops.
 
+#include "gui/sesja.h"
 #include "model/blad.h"
-#include "tests/support/modalne.h"
 #include "planner/menu.h"
 #include "planner/oknaplanisty.h"
 #include "planner/pllosa.h"
-#include "gui/sesja.h"
+#include "tests/support/modalne.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,7 +21,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>

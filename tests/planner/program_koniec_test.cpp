@@ -4,34 +4,33 @@
 // through the batch dialog and saved, equals the same faculty imported from
 // CSV, given the same blocks, room and day in the core, and placed by
 // plntool: the same lessons in the same slots and rooms.
-#include "plan/zapis/zapisplanu.h"
 #include "controls/celledi.h"
-#include "gui/flistaa.h"
+#include "dataentry/csvimport.h"
+#include "dataentry/proguniwer.h"
+#include "dataentry/przydzial.h"
 #include "dataentry/ui/fprog.h"
 #include "dataentry/ui/fprzydz.h"
 #include "dataentry/ui/fspos.h"
+#include "gui/flistaa.h"
+#include "gui/sesja.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
 #include "planner/menu.h"
 #include "planner/okna_program.h"
 #include "planner/oknaplanisty.h"
-#include "plan/plik.h"
 #include "planner/pllosa.h"
-#include "tests/planner/pomocnicze.h"
-#include "dataentry/przydzial.h"
-#include "gui/sesja.h"
 #include "planner/ufplan.h"
+#include "tests/planner/pomocnicze.h"
+#include "tests/support/instytucja.h"
 #include "tests/tools/zrzut.h"
 
-#include "dataentry/csvimport.h"
-#include "tests/support/instytucja.h"
-#include "dataentry/proguniwer.h"
+#include <gtest/gtest.h>
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
-
-#include <gtest/gtest.h>
 
 #ifdef PLNTOOL
 

@@ -1,20 +1,18 @@
 // Pictures of the curriculum windows on the sample plan, taken from a real X
 // server (Xvfb) and kept in the build folder for a person to look at.
-#include "tests/planner/pomocnicze.h"
-
+#include "controls/celledi.h"
 #include "dataentry/ui/fmprzydz.h"
 #include "dataentry/ui/fprog.h"
 #include "dataentry/ui/fprzydz.h"
 #include "dataentry/ui/fprzydzpodsum.h"
 #include "dataentry/ui/fspos.h"
+#include "gui/sesja.h"
 #include "planner/menu.h"
 #include "planner/okna_program.h"
 #include "planner/oknaplanisty.h"
 #include "planner/pllosa.h"
-#include "gui/sesja.h"
 #include "planner/ufplan.h"
-
-#include "controls/celledi.h"
+#include "tests/planner/pomocnicze.h"
 
 #include <QDir>
 #include <QGuiApplication>

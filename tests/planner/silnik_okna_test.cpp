@@ -1,30 +1,29 @@
 // The automat, the best variants, the finishing tool and the plan options,
 // built through the planner's wiring over a small faculty with the editor
 // on screen.
-#include "plan/zapis/zapisplanu.h"
-#include "tests/support/instytucja.h"
-
 #include "controls/celledi.h"
+#include "controls/przycisk.h"
 #include "engine/ui/fautomat.h"
-#include "gui/fdodaj.h"
 #include "engine/ui/fkonc.h"
-#include "gui/flistaa.h"
 #include "engine/ui/fnajlepsze.h"
+#include "engine/uruchomautomat.h"
+#include "gui/fdodaj.h"
+#include "gui/flistaa.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
 #include "planner/fplopcjenew.h"
 #include "planner/okna_silnika.h"
 #include "planner/oknaplanisty.h"
-#include "plan/plik.h"
-#include "tests/planner/pomocnicze.h"
-#include "controls/przycisk.h"
 #include "planner/ufplan.h"
-#include "engine/uruchomautomat.h"
+#include "tests/planner/pomocnicze.h"
+#include "tests/support/instytucja.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QPlainTextEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>

@@ -6,38 +6,37 @@
 // Xvfb with openbox; skipped on the offscreen platform and without a window
 // manager, where nothing is stacked.
 
-#include "tests/planner/pomocnicze.h"
-#include "tests/support/stos.h"
-
 #include "controls/celledi.h"
-#include "publish/ui/farkusz.h"
-#include "engine/ui/fautomat.h"
-#include "publish/ui/fdyspuniwer.h"
-#include "gui/fpomoc.h"
-#include "engine/ui/fwsad.h"
-#include "engine/ui/fkonc.h"
 #include "dataentry/ui/fkontrol.h"
+#include "engine/ui/fautomat.h"
+#include "engine/ui/fkonc.h"
+#include "engine/ui/fwsad.h"
+#include "gui/fpomoc.h"
+#include "gui/sesja.h"
 #include "planner/flistab.h"
 #include "planner/flistac.h"
-#include "publish/ui/flupa.h"
-#include "publish/ui/fretusz.h"
 #include "planner/menu.h"
+#include "planner/okna_silnika.h"
 #include "planner/oknaplanisty.h"
 #include "planner/oknatowarzyszace.h"
-#include "planner/okna_silnika.h"
-#include "gui/sesja.h"
 #include "planner/ufplan.h"
+#include "publish/ui/farkusz.h"
+#include "publish/ui/fdyspuniwer.h"
+#include "publish/ui/flupa.h"
+#include "publish/ui/fretusz.h"
 #include "publish/wspolne.h"
+#include "tests/planner/pomocnicze.h"
+#include "tests/support/stos.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
-#include <QImage>
-#include <QScreen>
 #include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>

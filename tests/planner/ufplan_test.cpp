@@ -1,19 +1,18 @@
 // The plan editor on screen: placing and deleting through the engine by
 // keys, undo and redo, the "Auto" box, the cell marks, zoom, the companion
 // windows and the window block.
-#include "tests/support/instytucja.h"
-#include "tests/support/malowanie.h"
-
-#include "model/blad.h"
 #include "controls/celledi.h"
+#include "engine/listawariantow.h"
+#include "gui/polozenie.h"
+#include "gui/sesja.h"
+#include "model/blad.h"
 #include "planner/flistab.h"
 #include "planner/flistac.h"
-#include "engine/listawariantow.h"
 #include "planner/pllosa.h"
-#include "gui/polozenie.h"
-#include "tests/planner/pomocnicze.h"
-#include "gui/sesja.h"
 #include "planner/ufplan.h"
+#include "tests/planner/pomocnicze.h"
+#include "tests/support/instytucja.h"
+#include "tests/support/malowanie.h"
 
 #include <QAction>
 #include <QCheckBox>

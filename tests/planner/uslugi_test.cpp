@@ -2,39 +2,38 @@
 // PDF file, its grid's look kept in the plan file, the variant list's corner,
 // and the guide text at the start and on "&Info" with its settings byte.
 
-#include "tests/planner/pomocnicze.h"
-
 #include "controls/celledi.h"
+#include "dataentry/ui/fnaucz.h"
+#include "engine/ui/fautomat.h"
+#include "engine/ui/fkonc.h"
+#include "engine/ui/fnajlepsze.h"
 #include "gui/fdruk.h"
 #include "gui/fintro.h"
-#include "engine/ui/fautomat.h"
-#include "publish/ui/fdyspuniwer.h"
-#include "engine/ui/fkonc.h"
-#include "planner/flistab.h"
-#include "publish/ui/flupa.h"
-#include "engine/ui/fnajlepsze.h"
-#include "dataentry/ui/fnaucz.h"
 #include "gui/fopcje.h"
-#include "publish/ui/fwolsale.h"
-#include "publish/ui/fzaawans.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
+#include "planner/flistab.h"
 #include "planner/okna_silnika.h"
 #include "planner/okna_uczelni.h"
 #include "planner/oknaplanisty.h"
 #include "planner/oknatowarzyszace.h"
-#include "plan/plik.h"
-#include "plan/zapis/zapisplanu.h"
 #include "planner/ufplan.h"
+#include "publish/ui/fdyspuniwer.h"
+#include "publish/ui/flupa.h"
+#include "publish/ui/fwolsale.h"
+#include "publish/ui/fzaawans.h"
+#include "tests/planner/pomocnicze.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextBrowser>
-#include <QTextDocument>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 namespace {
 

@@ -1,47 +1,48 @@
 // The modified flag over every command that changes the plan: each sets it,
 // closing then asks, and a save clears it. The windows are built by the
 // program's own wiring over a copy of the sample plan.
-#include "tests/support/danecsv.h"
-#include "model/blad.h"
 #include "controls/celledi.h"
-#include "publish/ui/farkusz.h"
-#include "engine/ui/fautomat.h"
 #include "dataentry/ui/fcsv.h"
-#include "publish/ui/fdyspuniwer.h"
-#include "tests/planner/fdaneuniwer_pomoc.h"
 #include "dataentry/ui/fkontrol.h"
-#include "gui/flistaa.h"
-#include "publish/ui/flupa.h"
 #include "dataentry/ui/fnaucz.h"
-#include "gui/fopcje.h"
-#include "planner/fplopcjenew.h"
 #include "dataentry/ui/fprog.h"
 #include "dataentry/ui/fprzydz.h"
-#include "publish/ui/fretusz.h"
 #include "dataentry/ui/fspos.h"
-#include "engine/ui/fwsad.h"
 #include "dataentry/ui/fzesp.h"
-#include "planner/okna_silnika.h"
-#include "planner/okna_uczelni.h"
+#include "engine/ui/fautomat.h"
+#include "engine/ui/fwsad.h"
+#include "gui/flistaa.h"
+#include "gui/fopcje.h"
+#include "gui/sesja.h"
+#include "model/blad.h"
+#include "plan/zapis/zapisplanu.h"
+#include "planner/fplopcjenew.h"
 #include "planner/menu.h"
 #include "planner/okna_program.h"
+#include "planner/okna_silnika.h"
+#include "planner/okna_uczelni.h"
 #include "planner/oknaplanisty.h"
 #include "planner/oknatowarzyszace.h"
 #include "planner/pllosa.h"
-#include "tests/planner/pomocnicze.h"
-#include "gui/sesja.h"
 #include "planner/ufplan.h"
-#include "plan/zapis/zapisplanu.h"
+#include "publish/ui/farkusz.h"
+#include "publish/ui/fdyspuniwer.h"
+#include "publish/ui/flupa.h"
+#include "publish/ui/fretusz.h"
+#include "tests/planner/fdaneuniwer_pomoc.h"
+#include "tests/planner/pomocnicze.h"
+#include "tests/support/danecsv.h"
+
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDialog>
 #include <QDir>
-#include <QToolButton>
 #include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <QToolButton>
 
 #include <functional>
 #include <tuple>

@@ -2,17 +2,16 @@
 // four pages of the options on the sample plan, taken under Xvfb and kept in
 // the build folder for a person to look at.
 
-#include "tests/planner/pomocnicze.h"
-
 #include "controls/celledi.h"
-#include "model/cp1250.h"
 #include "engine/ui/fautomat.h"
 #include "engine/ui/fkonc.h"
 #include "engine/ui/fnajlepsze.h"
+#include "model/cp1250.h"
 #include "planner/fplopcjenew.h"
 #include "planner/okna_silnika.h"
 #include "planner/oknaplanisty.h"
 #include "planner/ufplan.h"
+#include "tests/planner/pomocnicze.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,25 +3,24 @@
 // tools and the help window, taken from a real X server (Xvfb) and kept in
 // the build folder for a person to look at. Nothing is compared by pixels.
 
-#include "tests/support/danecsv.h"
-#include "tests/planner/pomocnicze.h"
-
 #include "controls/celledi.h"
-#include "model/dni.h"
 #include "dataentry/ui/fcsv.h"
 #include "dataentry/ui/fkontrol.h"
-#include "planner/flistab.h"
-#include "planner/menu.h"
-#include "planner/oknaplanisty.h"
-#include "gui/sesja.h"
-#include "planner/flistac.h"
-#include "planner/fnalozenieograniczen.h"
 #include "gui/fpomoc.h"
-#include "planner/fsynchro.h"
+#include "gui/sesja.h"
+#include "model/dni.h"
+#include "model/pomoc.h"
 #include "plan/plik.h"
 #include "plan/zapis/zapisplanu.h"
-#include "model/pomoc.h"
+#include "planner/flistab.h"
+#include "planner/flistac.h"
+#include "planner/fnalozenieograniczen.h"
+#include "planner/fsynchro.h"
+#include "planner/menu.h"
+#include "planner/oknaplanisty.h"
 #include "planner/ufplan.h"
+#include "tests/planner/pomocnicze.h"
+#include "tests/support/danecsv.h"
 
 #include <QAction>
 #include <QDate>

@@ -1,9 +1,8 @@
-#include "tests/support/instytucja.h"
-
-#include "model/cp1250.h"
 #include "engine/listawariantow.h"
-#include "planner/core/listywariantow.h"
 #include "engine/plan.h"
+#include "model/cp1250.h"
+#include "planner/core/listywariantow.h"
+#include "tests/support/instytucja.h"
 
 #include <gtest/gtest.h>
 

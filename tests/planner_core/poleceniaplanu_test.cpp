@@ -1,6 +1,5 @@
-#include "tests/support/instytucja.h"
-
 #include "planner/core/poleceniaplanu.h"
+#include "tests/support/instytucja.h"
 
 #include <gtest/gtest.h>
 

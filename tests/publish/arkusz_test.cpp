@@ -1,7 +1,6 @@
-#include "tests/publish/szkola.h"
-
-#include "publish/arkusz.h"
 #include "model/cp1250.h"
+#include "publish/arkusz.h"
+#include "tests/publish/szkola.h"
 
 #include <gtest/gtest.h>
 

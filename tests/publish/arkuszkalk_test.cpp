@@ -1,10 +1,10 @@
+#include "controls/core/celledimodel.h"
+#include "publish/arkuszkalk.h"
 #include "tests/publish/eksporty.h"
 
-#include "publish/arkuszkalk.h"
-#include "controls/core/celledimodel.h"
+#include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>

@@ -2,10 +2,11 @@
 
 #include "plan/plik.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 
 namespace {
 constexpr int kLimitCzasuMs = 120000;

@@ -3,15 +3,15 @@
 // into the group, teacher and room tables alike, the sample plan with
 // awkward names, and the external checkers run on written files.
 
-#include "tests/support/instytucja.h"
-
+#include "engine/plan.h"
 #include "model/cp1250.h"
 #include "model/model.h"
-#include "engine/plan.h"
 #include "plan/stanokien.h"
+#include "tests/support/instytucja.h"
 
 #include <QString>
 #include <QStringList>
+
 #include <memory>
 #include <string>
 

@@ -1,12 +1,12 @@
 // The HTML page or table of one grid.
+#include "publish/stronahtml.h"
 #include "tests/publish/strony.h"
 
-#include <cstring>
-
-#include "publish/stronahtml.h"
+#include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <gtest/gtest.h>
+
+#include <cstring>
 
 using namespace Publikacja;
 

@@ -1,19 +1,20 @@
 // Calendar files of a plan grid and their index page.
-#include "tests/publish/strony.h"
-
-#include "publish/kalendarz.h"
-#include "tests/support/katalog.h"
-#include "model/pliki.h"
-#include "publish/kalendarzrfc.h"
 #include "cells/oczkoplanu.h"
+#include "model/pliki.h"
 #include "plan/stanokien.h"
+#include "publish/kalendarz.h"
+#include "publish/kalendarzrfc.h"
+#include "tests/publish/strony.h"
+#include "tests/support/katalog.h"
+
+#include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QTimeZone>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include <set>
+
 #include <sys/stat.h>
 
 using namespace Publikacja;

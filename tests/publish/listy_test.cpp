@@ -1,10 +1,9 @@
-#include "tests/publish/szkola.h"
-
-#include "publish/infopanel.h"
 #include "cells/oczkoplanu.h"
+#include "publish/infopanel.h"
 #include "publish/wolnesale.h"
 #include "publish/wpisyoczka.h"
 #include "publish/zaawansowanie.h"
+#include "tests/publish/szkola.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
-#include "tests/publish/szkola.h"
-
 #include "publish/mikroplan.h"
+#include "tests/publish/szkola.h"
 
 #include <gtest/gtest.h>
 

@@ -1,24 +1,25 @@
 // Exports into folders and files whose names are not UTF-8: every file lands
 // under the very bytes of its name, and nothing goes under another name.
-#include "tests/publish/strony.h"
-
-#include "tests/support/instytucja.h"
-#include "tests/support/katalog.h"
 #include "model/konfiguracja.h"
 #include "model/pliki.h"
 #include "plan/stanokien.h"
-#include "publish/stronahtml.h"
 #include "plan/zapis/zapisplanu.h"
+#include "publish/stronahtml.h"
+#include "tests/publish/strony.h"
+#include "tests/support/instytucja.h"
+#include "tests/support/katalog.h"
+
+#include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 

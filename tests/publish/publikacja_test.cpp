@@ -1,12 +1,12 @@
 // The HTML publication of every plan of a kind.
-#include "tests/publish/strony.h"
-
-#include "tests/support/katalog.h"
 #include "model/pliki.h"
 #include "publish/publikacjahtml.h"
+#include "tests/publish/strony.h"
+#include "tests/support/katalog.h"
+
+#include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 

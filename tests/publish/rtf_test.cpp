@@ -1,14 +1,14 @@
-#include "tests/publish/eksporty.h"
-
 #include "cells/oczkoplanu.h"
 #include "publish/rtfpaski.h"
 #include "publish/xmleksport.h"
+#include "tests/publish/eksporty.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <unistd.h>
 

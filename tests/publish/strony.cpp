@@ -1,8 +1,9 @@
 #include "tests/publish/strony.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 #include <unistd.h>
 

@@ -4,16 +4,16 @@
 // pages and calendars (python3's html.parser, python3-icalendar) and the
 // failing targets every writer must survive.
 
+#include "controls/core/celledimodel.h"
 #include "tests/publish/eksporty.h"
 #include "tests/publish/szkola.h"
 #include "tests/support/pelnydysk.h"
-
-#include "controls/core/celledimodel.h"
 
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+
 #include <functional>
 #include <map>
 #include <string>

@@ -2,13 +2,12 @@
 // A small institution with an engine wired as the planner wires it ("Auto"
 // ticked, so the engine chooses without asking), for the builders' tests.
 
-#include "tests/support/instytucja.h"
-
 #include "controls/core/celledimodel.h"
 #include "engine/kontrolki.h"
 #include "engine/listawariantow.h"
 #include "engine/plan.h"
 #include "engine/wsad.h"
+#include "tests/support/instytucja.h"
 
 #include <QString>
 

@@ -1,14 +1,14 @@
-#include "tests/publish/eksporty.h"
-
 #include "model/blad.h"
 #include "publish/xmleksport.h"
+#include "tests/publish/eksporty.h"
 #include "tests/support/pelnydysk.h"
+
+#include <gtest/gtest.h>
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 

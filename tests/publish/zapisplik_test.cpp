@@ -1,14 +1,15 @@
-#include "tests/publish/eksporty.h"
-
-#include "tests/support/katalog.h"
 #include "model/pliki.h"
-#include "tests/support/rura.h"
 #include "publish/zapisplik.h"
+#include "tests/publish/eksporty.h"
+#include "tests/support/katalog.h"
+#include "tests/support/rura.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <set>
+
 #include <sys/stat.h>
 
 namespace {

@@ -2,27 +2,28 @@
 // a batch larger than it may keep open closes the surplus before it puts
 // them in place, and a program started later that saves into the folder
 // sweeps away what a killed writer left, never what a live one holds.
+#include "model/pliki.h"
 #include "publish/zapisplikow.h"
-
 #include "tests/publish/eksporty.h"
 #include "tests/support/katalog.h"
-#include "model/pliki.h"
+
+#include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {

@@ -1,14 +1,13 @@
 // The sheets and micro-plans on screen: bans and retouches made in them, the
 // retouch editor's texts, hiding idle teachers, the lock of a micro-plan and
 // the jump that moves the editor.
-#include "tests/publish_ui/okna.h"
-#include "tests/support/malowanie.h"
-
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
 #include "publish/ui/farkusz.h"
 #include "publish/ui/fdyspuniwer.h"
 #include "publish/ui/fretusz.h"
-#include "plan/plik.h"
-#include "plan/zapis/zapisplanu.h"
+#include "tests/publish_ui/okna.h"
+#include "tests/support/malowanie.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

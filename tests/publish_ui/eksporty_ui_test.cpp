@@ -1,17 +1,18 @@
 // The export dialogs as a user drives them: what they hand to the clipboard
 // and write equals what the core builds, their settings go back where the
 // plan keeps them, and every refusal or failure is said once.
-#include "tests/support/instytucja.h"
-#include "tests/support/modalne.h"
-
-#include "publish/arkuszkalk.h"
 #include "controls/core/celledimodel.h"
+#include "gui/sesja.h"
 #include "model/cp1250.h"
+#include "publish/arkuszkalk.h"
 #include "publish/ui/fexcel.h"
 #include "publish/ui/finnewydruki.h"
 #include "publish/ui/fplxml.h"
-#include "gui/sesja.h"
 #include "publish/ui/wyboreksportu.h"
+#include "tests/support/instytucja.h"
+#include "tests/support/modalne.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,10 +27,10 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+
 #include <sys/stat.h>
 
 namespace {

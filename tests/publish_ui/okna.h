@@ -3,14 +3,13 @@
 // a small institution with the engine choosing by itself, the hooks the
 // windows share, and helpers that answer a modal window from inside its loop.
 
-#include "tests/support/instytucja.h"
-
-#include "model/blad.h"
 #include "controls/celledi.h"
 #include "engine/kontrolki.h"
-#include "tests/publish_ui/dialogi.h"
 #include "gui/sesja.h"
+#include "model/blad.h"
 #include "publish/ui/towarzysze.h"
+#include "tests/publish_ui/dialogi.h"
+#include "tests/support/instytucja.h"
 
 #include <gtest/gtest.h>
 

@@ -1,23 +1,22 @@
 // The web export dialogs: what they show, what they write, how they report.
-#include "tests/publish_ui/dialogi.h"
-#include "tests/support/modalne.h"
-
-#include "model/blad.h"
+#include "cells/oczkoplanu.h"
 #include "controls/core/celledimodel.h"
+#include "engine/plan.h"
+#include "gui/sesja.h"
+#include "model/blad.h"
 #include "model/cp1250.h"
+#include "plan/plik.h"
+#include "plan/zapis/zapisplanu.h"
+#include "publish/kalendarz.h"
+#include "publish/publikacjahtml.h"
 #include "publish/ui/fhtml.h"
 #include "publish/ui/ficalendar.h"
 #include "publish/ui/fplhtml.h"
 #include "publish/ui/fplxml.h"
-#include "tests/support/instytucja.h"
-#include "publish/kalendarz.h"
-#include "cells/oczkoplanu.h"
-#include "engine/plan.h"
 #include "publish/ui/polaeksportu.h"
-#include "publish/publikacjahtml.h"
-#include "gui/sesja.h"
-#include "plan/plik.h"
-#include "plan/zapis/zapisplanu.h"
+#include "tests/publish_ui/dialogi.h"
+#include "tests/support/instytucja.h"
+#include "tests/support/modalne.h"
 #include "tests/support/modele.h"
 
 #include <QAbstractSpinBox>
@@ -27,8 +26,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>

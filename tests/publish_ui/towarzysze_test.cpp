@@ -1,11 +1,10 @@
 // The cell entries, free rooms, progress and info panel windows on screen.
-#include "tests/publish_ui/okna.h"
-
 #include "publish/ui/fdyspuniwer.h"
 #include "publish/ui/finfopanel.h"
 #include "publish/ui/flupa.h"
 #include "publish/ui/fwolsale.h"
 #include "publish/ui/fzaawans.h"
+#include "tests/publish_ui/okna.h"
 
 #include <QAction>
 #include <QLabel>

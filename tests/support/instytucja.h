@@ -5,8 +5,8 @@
 
 #include "model/model.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <random>
 #include <span>

@@ -5,8 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
-#include <dirent.h>
 #include <set>
+
+#include <dirent.h>
 #include <unistd.h>
 
 inline std::set<QByteArray> WpisyKatalogu(const QByteArray& folder)

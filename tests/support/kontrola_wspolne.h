@@ -4,10 +4,10 @@
 // through the curriculum setters, and lessons written into all four kinds of
 // slot table the way the planner keeps them.
 
-#include "model/cp1250.h"
 #include "dataentry/kontrola.h"
-#include "model/model.h"
 #include "engine/plan.h"
+#include "model/cp1250.h"
+#include "model/model.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -3,12 +3,13 @@
 // action runs on the next modal window that comes up; watchers a test left
 // waiting are stopped before the next test, so they answer nothing of it.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+
 #include <sys/resource.h>
 
 void ZLimitemRozmiaru(long bajtow, const std::function<void()>& f)

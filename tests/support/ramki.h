@@ -6,15 +6,16 @@
 
 #include "gui/polozenie.h"
 
+#include <gtest/gtest.h>
+
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QRect>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>

@@ -7,6 +7,8 @@
 
 #include "tests/support/modalne.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -20,7 +22,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>

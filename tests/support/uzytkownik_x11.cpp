@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 
+#include <ctime>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-
-#include <ctime>
 
 namespace uzytkownik {
 

@@ -57,33 +57,33 @@
 // failed write), 64 for a wrong command line; an export that is refused gives
 // 65, one that cannot be written 73, with its message.
 
-#include "tests/tools/zrzut.h"
-
-#include "model/blad.h"
-#include "model/cp1250.h"
-#include "dataentry/csvimport.h"
-#include "publish/arkusz.h"
 #include "controls/core/celledimodel.h"
-#include "model/hashplanu.h"
-#include "publish/kalendarz.h"
+#include "dataentry/csvimport.h"
 #include "dataentry/kontrola.h"
 #include "engine/kontrolki.h"
-#include "model/pliki.h"
 #include "engine/listawariantow.h"
 #include "engine/najlepsze.h"
-#include "engine/uruchomautomat.h"
 #include "engine/plan.h"
-#include "plan/plik.h"
-#include "publish/arkuszkalk.h"
-#include "plan/zapis/zapisplanu.h"
-#include "publish/publikacjahtml.h"
-#include "plan/siatkiokien.h"
-#include "publish/rtfpaski.h"
+#include "engine/uruchomautomat.h"
 #include "engine/wsad.h"
+#include "model/blad.h"
+#include "model/cp1250.h"
+#include "model/hashplanu.h"
+#include "model/pliki.h"
+#include "plan/plik.h"
+#include "plan/siatkiokien.h"
+#include "plan/zapis/zapisplanu.h"
+#include "publish/arkusz.h"
+#include "publish/arkuszkalk.h"
+#include "publish/kalendarz.h"
+#include "publish/publikacjahtml.h"
+#include "publish/rtfpaski.h"
 #include "publish/xmleksport.h"
+#include "tests/tools/zrzut.h"
 
 #include <QDateTime>
 #include <QString>
+
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>

@@ -1,12 +1,12 @@
 // The viewer's settings file: every accepted layout read as it stands, an old
 // one rewritten in the newest layout, a damaged one keeping what came before
 // the damage, a version it does not read refused with message 4.
+#include "controls/core/uklad.h"
 #include "model/blad.h"
-#include "viewer/core/konfiguracjaprzegladarki.h"
-#include "tests/support/modele.h"
 #include "model/pliki.h"
 #include "plan/siatkiokien.h"
-#include "controls/core/uklad.h"
+#include "tests/support/modele.h"
+#include "viewer/core/konfiguracjaprzegladarki.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,11 @@
 // time, and the only file written under the user's folder is the viewer's
 // settings file. CTest also runs this test under strace, and a script checks
 // the trace for any open of a plan file for writing (slad.cmake).
-#include "tests/viewer/stanowisko.h"
-
 #include "controls/celledi.h"
 #include "gui/fdruk.h"
+#include "tests/viewer/stanowisko.h"
+
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDirIterator>
@@ -14,7 +15,6 @@
 #include <QPrinter>
 #include <QThread>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 

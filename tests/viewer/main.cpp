@@ -3,8 +3,9 @@
 // no application.
 #include "viewer/aplikacja.h"
 
-#include <QStandardPaths>
 #include <gtest/gtest.h>
+
+#include <QStandardPaths>
 
 #include <cstring>
 #include <memory>

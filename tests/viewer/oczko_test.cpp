@@ -2,11 +2,11 @@
 // retouches, formats, bans and blocked slots: equal but for what the viewer
 // does its own way (no "*", a blocked slot white, headers of name and own
 // colour, no header markers).
+#include "cells/oczkoplanu.h"
+#include "engine/plan.h"
 #include "model/cp1250.h"
 #include "tests/support/modele.h"
-#include "cells/oczkoplanu.h"
 #include "viewer/core/oczkoprzegladarki.h"
-#include "engine/plan.h"
 
 #include <gtest/gtest.h>
 

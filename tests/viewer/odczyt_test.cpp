@@ -2,15 +2,16 @@
 // refused file leaving the plan shown before as it was, only the data and
 // the options read, a plan in a read-only folder.
 #include "model/blad.h"
-#include "tests/support/modele.h"
 #include "plan/plik.h"
 #include "plan/zapis/zapisplanu.h"
+#include "tests/support/modele.h"
 #include "tests/tools/zrzut.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 

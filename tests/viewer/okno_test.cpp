@@ -1,20 +1,20 @@
 // The viewer's main window over its reading module: start with and without a
 // settings file, plans opened, refused and cancelled, the view items, and the
 // companion buttons with windows that register under the editor's kinds.
-#include "tests/viewer/stanowisko.h"
-
 #include "controls/celledi.h"
-#include "viewer/core/konfiguracjaprzegladarki.h"
-#include "tests/support/dialogpliku.h"
-#include "tests/support/modele.h"
 #include "plan/siatkiokien.h"
 #include "plan/zapis/zapisplanu.h"
+#include "tests/support/dialogpliku.h"
+#include "tests/support/modele.h"
+#include "tests/viewer/stanowisko.h"
+#include "viewer/core/konfiguracjaprzegladarki.h"
+
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 namespace {
 

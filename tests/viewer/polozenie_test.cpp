@@ -5,17 +5,17 @@
 // as shown. Under Xvfb with openbox (viewer_polozenie_openbox) the window
 // manager frames the windows; on the offscreen platform the same holds with
 // its frames.
-#include "tests/viewer/stanowisko.h"
-#include "tests/support/ramki.h"
-
+#include "plan/siatkiokien.h"
 #include "publish/ui/farkusz.h"
 #include "publish/ui/fdyspuniwer.h"
+#include "tests/support/ramki.h"
+#include "tests/viewer/stanowisko.h"
 #include "viewer/core/konfiguracjaprzegladarki.h"
-#include "plan/siatkiokien.h"
+
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include <array>
 #include <string>

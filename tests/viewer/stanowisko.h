@@ -4,10 +4,10 @@
 // folder, numbered messages recorded instead of shown, the guide counted
 // instead of shown modally, and the open dialog answered by the test.
 
-#include "model/blad.h"
 #include "gui/fintro.h"
-#include "viewer/oknaprzegladarki.h"
 #include "gui/sesja.h"
+#include "model/blad.h"
+#include "viewer/oknaprzegladarki.h"
 #include "viewer/vlosa.h"
 #include "viewer/vmenu.h"
 

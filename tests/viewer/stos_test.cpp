@@ -2,14 +2,14 @@
 // X server under a window manager (openbox): each dialog shows above the
 // window that opened it and is the active window. Run by the
 // viewer_stos_openbox test; skipped on the offscreen platform.
-#include "tests/viewer/stanowisko.h"
-#include "tests/support/stos.h"
-
 #include "publish/ui/farkusz.h"
 #include "publish/ui/fdyspuniwer.h"
+#include "tests/support/stos.h"
+#include "tests/viewer/stanowisko.h"
+
+#include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <gtest/gtest.h>
 
 using namespace stos;
 

@@ -2,24 +2,25 @@
 // window, which follows the grid's cursor and lets the button go up when it
 // closes; the group's week is drawn by the viewer's own cell builder; nothing
 // there changes the plan; "Publikuj w Internecie" writes the groups' pages.
-#include "tests/viewer/stanowisko.h"
-
-#include "tests/publish_ui/dialogi.h"
-#include "tests/support/arkusze.h"
 #include "controls/celledi.h"
+#include "gui/polozenie.h"
+#include "model/cp1250.h"
+#include "model/model.h"
+#include "model/pliki.h"
+#include "plan/siatkiokien.h"
+#include "plan/zapis/zapisplanu.h"
+#include "publish/publikacjahtml.h"
 #include "publish/ui/farkusz.h"
 #include "publish/ui/fdyspuniwer.h"
 #include "publish/ui/fhtml.h"
 #include "publish/ui/fplhtml.h"
+#include "tests/publish_ui/dialogi.h"
+#include "tests/support/arkusze.h"
+#include "tests/viewer/stanowisko.h"
 #include "viewer/core/konfiguracjaprzegladarki.h"
 #include "viewer/core/oczkoprzegladarki.h"
-#include "model/cp1250.h"
-#include "model/model.h"
-#include "model/pliki.h"
-#include "gui/polozenie.h"
-#include "publish/publikacjahtml.h"
-#include "plan/siatkiokien.h"
-#include "plan/zapis/zapisplanu.h"
+
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,7 +30,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,11 +1,12 @@
 // A picture of the viewer on the sample plan, taken from a real X server
 // (Xvfb) and kept in the build folder for a person to look at. Nothing is
 // compared by pixels.
-#include "tests/viewer/stanowisko.h"
-
 #include "controls/celledi.h"
 #include "publish/ui/farkusz.h"
 #include "publish/ui/fdyspuniwer.h"
+#include "tests/viewer/stanowisko.h"
+
+#include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -13,7 +14,6 @@
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 TEST(ZrzutPrzegladarki, TheViewerOnTheSamplePlanShowsItsGroupColumns)
 {

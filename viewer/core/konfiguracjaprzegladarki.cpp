@@ -1,9 +1,9 @@
 #include "viewer/core/konfiguracjaprzegladarki.h"
 
+#include "controls/core/uklad.h"
 #include "model/blad.h"
 #include "model/pliki.h"
 #include "model/strumien.h"
-#include "controls/core/uklad.h"
 
 namespace {
 

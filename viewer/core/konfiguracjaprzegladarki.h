@@ -15,6 +15,7 @@
 #include "plan/stanokien.h"
 
 #include <QString>
+
 #include <string>
 
 // The layout this program writes.
