@@ -7,9 +7,14 @@
 exec xvfb-run -a -s "-screen 0 1680x1050x24" sh -c '
 openbox --sm-disable >/dev/null 2>&1 &
 menedzer=$!
-# the manager is ready when it names itself on the root window
+# the manager is ready when it names itself on the root window; on a loaded
+# machine it may take long, and one that gave up is started again
 i=0
-while [ $i -lt 300 ] && ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+while [ $i -lt 900 ] && ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+    if ! kill -0 $menedzer 2>/dev/null; then
+        openbox --sm-disable >/dev/null 2>&1 &
+        menedzer=$!
+    fi
     sleep 0.1
     i=$((i + 1))
 done
