@@ -715,7 +715,11 @@ void TProg::UstawBlok(TModel& m, int g, int p, int pozycja, int dlugosc)
     TInt16Wektor razem;
     Razem(m, g, p, razem);
     int c = std::clamp(dlugosc, 1, 255);
+    // A block of one hour always fits; only a longer one is cut to the hours
+    // still free, which needs the placed count (a walk over the whole week).
     for (short x : razem) {
+        if (c == 1)
+            break;
         if (!JestGrupa(m, x))
             continue;
         int reszta = Godziny(m, x, p) - Ulozone(m, x, p, false) - SumaBlokow(m, x, p, pozycja);
