@@ -4,6 +4,7 @@
 // drawing itself costs without the PDF writer). Reported in pages per second.
 
 #include "bench/generator.h"
+#include "bench/okienka.h"
 #include "controls/celledi.h"
 #include "gui/fdruk.h"
 #include "gui/sesja.h"
@@ -121,12 +122,9 @@ BENCHMARK(RysujPlanNaObrazie)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    EkranBenchmarku();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    UruchomBenchmarki(argc, argv);
     TStanowiskoDruku::Wspolne().reset();
     return 0;
 }

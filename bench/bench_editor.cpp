@@ -11,6 +11,7 @@
 // again. A key should stay under 16 ms, and nearly every key under 33 ms.
 
 #include "bench/generator.h"
+#include "bench/okienka.h"
 #include "controls/celledi.h"
 #include "gui/sesja.h"
 #include "plan/zapis/zapisplanu.h"
@@ -96,15 +97,7 @@ struct TPlanistaXL {
         sesja.Model.Prog.Parametry.UstawFoldery(f, f, f);
         {
             TSesja s;
-            TParametryInstytucji p;
-            p.Ziarno = 9104;
-            p.Grup = 400;
-            p.Nauczycieli = 600;
-            p.Przedmiotow = 999;
-            p.Sal = 250;
-            p.Dni = 10;
-            p.Godzin = 10;
-            Umiesc(s, p);
+            Umiesc(s, ParametryPelne(9104, 10, 10));
             if (!ZapiszPlan(s.Model, TStanOkien(), f + QStringLiteral("xl.pln")))
                 std::abort();
         }
@@ -217,14 +210,11 @@ static int Zrzuty(const QString& folder)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    EkranBenchmarku();
     QApplication app(argc, argv);
     if (!qEnvironmentVariableIsEmpty("TABULON_ZRZUTY"))
         return Zrzuty(qEnvironmentVariable("TABULON_ZRZUTY"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    UruchomBenchmarki(argc, argv);
     planista.reset();
     return 0;
 }

@@ -5,6 +5,7 @@
 // keystroke with one row selected is the baseline.
 
 #include "bench/generator.h"
+#include "bench/okienka.h"
 #include "controls/celledi.h"
 #include "dataentry/ui/fdaneuniwer.h"
 #include "dataentry/ui/fnaucz.h"
@@ -129,11 +130,8 @@ BENCHMARK(KlatkaTabeli)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    EkranBenchmarku();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    UruchomBenchmarki(argc, argv);
     return 0;
 }

@@ -2,6 +2,7 @@
 // 9,751 slot rows) into an image. The cost must follow the visible cells
 // only: the same viewport over a small grid is the baseline.
 
+#include "bench/okienka.h"
 #include "controls/celledi.h"
 
 #include <benchmark/benchmark.h>
@@ -63,11 +64,8 @@ BENCHMARK(MalujSiatke)->Args({401, 9751})->Args({20, 30})->Unit(benchmark::kMill
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    EkranBenchmarku();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    UruchomBenchmarki(argc, argv);
     return 0;
 }

@@ -14,6 +14,7 @@
 
 #include "bench/czas.h"
 #include "bench/generator.h"
+#include "bench/okienka.h"
 #include "engine/orundo.h"
 #include "gui/sesja.h"
 #include "model/pliki.h"
@@ -53,15 +54,7 @@ struct TStol {
 
     TStol()
     {
-        TParametryInstytucji p;
-        p.Ziarno = 36;
-        p.Grup = 400;
-        p.Nauczycieli = 600;
-        p.Przedmiotow = 999;
-        p.Sal = 250;
-        p.Dni = 10;
-        p.Godzin = 10;
-        GenerujInstytucje(sesja.Model, p);
+        GenerujInstytucje(sesja.Model, ParametryPelne(36, 10, 10));
         plan = std::make_unique<Tffplan>(sesja);
         pllosa = std::make_unique<Tffpllosa>(sesja);
         plan->UstawAuto(true);
@@ -170,12 +163,9 @@ BENCHMARK(BM_CzesciMigawki)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    EkranBenchmarku();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    UruchomBenchmarki(argc, argv);
     stol.reset();
     return 0;
 }

@@ -7,6 +7,7 @@
 // groups is the baseline.
 
 #include "bench/generator.h"
+#include "bench/okienka.h"
 #include "controls/celledi.h"
 #include "dataentry/mprzydz.h"
 #include "dataentry/ui/fprog.h"
@@ -152,11 +153,8 @@ BENCHMARK(WidokNauczyciela)->Arg(400)->Arg(12)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    EkranBenchmarku();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    UruchomBenchmarki(argc, argv);
     return 0;
 }

@@ -5,6 +5,7 @@
 // viewer's time over the raw read's.
 #include "bench/czas.h"
 #include "bench/generator.h"
+#include "bench/okienka.h"
 #include "controls/celledi.h"
 #include "gui/sesja.h"
 #include "model/pliki.h"
@@ -27,14 +28,7 @@ namespace {
 QString PlanPojemnosci(const QTemporaryDir& katalog, std::size_t& bajtow)
 {
     auto m = std::make_unique<TModel>();
-    TParametryInstytucji p;
-    p.Grup = 400;
-    p.Nauczycieli = 600;
-    p.Przedmiotow = 999;
-    p.Sal = 250;
-    p.Dni = 6;
-    p.Godzin = 14;
-    GenerujInstytucje(*m, p);
+    GenerujInstytucje(*m, ParametryPelne(1, 6, 14));
     std::mt19937 los(11);
     for (int g = 0; g < m->Oddzialy.Ile(); ++g)
         for (int k = 0; k < m->Dni.IleMomentow; ++k) {
@@ -93,11 +87,8 @@ BENCHMARK(BM_OtwarciePrzegladarki)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    EkranBenchmarku();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    UruchomBenchmarki(argc, argv);
     return 0;
 }

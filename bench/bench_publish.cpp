@@ -25,15 +25,7 @@ TStanowisko& Stanowisko()
 {
     static std::unique_ptr<TStanowisko> st = [] {
         auto s = std::make_unique<TStanowisko>();
-        TParametryInstytucji p;
-        p.Ziarno = 4113;
-        p.Grup = 400;
-        p.Nauczycieli = 600;
-        p.Przedmiotow = 999;
-        p.Sal = 250;
-        p.Dni = 5;
-        p.Godzin = 14;
-        GenerujInstytucje(s->m, p);
+        GenerujInstytucje(s->m, ParametryPelne(4113, 5, 14));
         s->Przygotuj(true);
         s->plan.WpiszWsad(kPozycjaPoOstatnim);
         s->plan.Przelicz();

@@ -189,6 +189,19 @@ void GenerujInstytucje(TModel& m, const TParametryInstytucji& p)
                 m.Sale[r].Dysp.UstawZnacznik(x, 1);
 }
 
+TParametryInstytucji ParametryPelne(std::uint64_t ziarno, int dni, int godzin)
+{
+    TParametryInstytucji p;
+    p.Ziarno = ziarno;
+    p.Grup = 400;
+    p.Nauczycieli = 600;
+    p.Przedmiotow = 999;
+    p.Sal = 250;
+    p.Dni = dni;
+    p.Godzin = godzin;
+    return p;
+}
+
 TParametryInstytucji ParametrySkali(int grup)
 {
     constexpr int kSalPrzy400 = 250;

@@ -51,6 +51,10 @@ struct TParametryInstytucji {
     bool NieOdbieraj = false;
 };
 
+// The largest institution the programs take: 400 groups, 600 teachers, 999
+// subjects and 250 rooms, in a week of `dni` days of `godzin` periods.
+TParametryInstytucji ParametryPelne(std::uint64_t ziarno, int dni, int godzin);
+
 // Replaces the model's contents with a generated institution.
 void GenerujInstytucje(TModel& m, const TParametryInstytucji& p);
 

@@ -48,13 +48,7 @@ bool Parametry(const char* nazwa, TParametryInstytucji& p)
         p.UdzialNazwanychSal = 0.15;
         p.NieZmieniaj = false;
     } else if (std::strcmp(nazwa, "XL") == 0) {
-        p.Ziarno = 9104;
-        p.Grup = 400;
-        p.Dni = 6;
-        p.Godzin = 14;
-        p.Nauczycieli = 600;
-        p.Przedmiotow = 999;
-        p.Sal = 250;
+        p = ParametryPelne(9104, 6, 14);
     } else {
         return false;
     }
