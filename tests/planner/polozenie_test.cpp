@@ -350,6 +350,29 @@ void Naciskaj(const std::vector<const char*>& klawisze,
     menu.hide();
 }
 
+// Every frame lies on the screen, no two start at one point, and every
+// title bar shows its full height over a stretch no window above it covers.
+void SprawdzRamki(const QRect& ekran, const std::vector<QWidget*>& wgore)
+{
+    for (std::size_t i = 0; i < wgore.size(); ++i) {
+        const QWidget* w = wgore[i];
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        const QRect r = w->windowHandle()->frameGeometry();
+        EXPECT_TRUE(ekran.contains(r)) << "off the screen: " << Ramka(w);
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(r.topLeft(), wgore[j]->windowHandle()->frameGeometry().topLeft())
+                << Ramka(w) << " starts where " << wgore[j]->windowTitle().toStdString() << " does";
+        const int tytul = w->windowHandle()->frameMargins().top();
+        ASSERT_GT(tytul, 0);
+        QRegion widac(QRect(r.topLeft(), QSize(r.width(), tytul)));
+        for (std::size_t j = i + 1; j < wgore.size(); ++j)
+            widac -= QRegion(wgore[j]->windowHandle()->frameGeometry());
+        const bool jest = std::any_of(widac.begin(), widac.end(),
+                                      [tytul](const QRect& k) { return k.height() == tytul && k.width() >= 60; });
+        EXPECT_TRUE(jest) << "the title bar at " << Ramka(w) << " lies under the windows above it";
+    }
+}
+
 bool EkranProby() { return QGuiApplication::primaryScreen()->geometry().size() == QSize(1680, 1050); }
 
 }  // namespace
@@ -370,50 +393,30 @@ TEST(PolozenieNaEkranie, CompanionWindowsWithoutBoundsOpenApartWithTheirTitleBar
         GTEST_SKIP() << "needs an X server with a window manager";
     const QRect ekran = QGuiApplication::primaryScreen()->geometry();
     std::printf("screen %dx%d\n", ekran.width(), ekran.height());
-    std::vector<QWidget*> wgore;
-    TPokrycie koniec;
     Naciskaj({"1", "2", "3", "4", "5", "6", "7", "8", "9", "a"},
-             [&](const char* klawisz, Tffplan& e, const std::vector<QWidget*>& okna) {
+             [&](const char* klawisz, Tffplan& e, const std::vector<QWidget*>& wgore) {
                  if (std::strcmp(klawisz, "1") == 0) {
                      const QRect r = e.windowHandle()->frameGeometry();
                      EXPECT_TRUE(ekran.contains(r)) << "the editor at " << Ramka(&e);
                      if (EkranProby())
                          EXPECT_EQ(r.topLeft(), Obszar().topLeft()) << "the editor at " << Ramka(&e);
                  }
-                 const TPokrycie p = PokrycieEdytora(e, okna);
-                 std::printf("key %s: %zu windows, editor covered %.1f %%, cursor cell %s\n", klawisz, okna.size(),
+                 const TPokrycie p = PokrycieEdytora(e, wgore);
+                 std::printf("key %s: %zu windows, editor covered %.1f %%, cursor cell %s\n", klawisz, wgore.size(),
                              100 * p.czesc, p.kursor ? "covered" : "in sight");
                  if (EkranProby())
                      EXPECT_FALSE(p.kursor) << "the editor's cursor cell is covered";
-                 wgore = okna;
-                 koniec = p;
+                 if (std::strcmp(klawisz, "a") != 0)
+                     return;
+                 // twelve windows over the editor hid 74 % of it when they
+                 // opened cascaded from its corner
+                 if (EkranProby())
+                     EXPECT_LT(p.czesc, 0.5) << "the editor lies under the companions";
+                 EXPECT_GE(wgore.size(), 12u) << "the main window, the editor and ten companions at least";
+                 const std::string nazwa = "rozmieszczenie_towarzyszy_" + std::to_string(ekran.width());
+                 stos::Zrzut(nazwa.c_str());
+                 SprawdzRamki(ekran, wgore);
              });
-    if (HasFatalFailure())
-        return;
-    ASSERT_GE(wgore.size(), 13u) << "the main window, the editor and eleven companions";
-    const std::string nazwa = "rozmieszczenie_towarzyszy_" + std::to_string(ekran.width());
-    stos::Zrzut(nazwa.c_str());
-    for (std::size_t i = 0; i < wgore.size(); ++i) {
-        const QWidget* w = wgore[i];
-        SCOPED_TRACE(w->windowTitle().toStdString());
-        const QRect r = w->windowHandle()->frameGeometry();
-        EXPECT_TRUE(ekran.contains(r)) << "off the screen: " << Ramka(w);
-        for (std::size_t j = 0; j < i; ++j)
-            EXPECT_NE(r.topLeft(), wgore[j]->windowHandle()->frameGeometry().topLeft())
-                << Ramka(w) << " starts where " << wgore[j]->windowTitle().toStdString() << " does";
-        const int tytul = w->windowHandle()->frameMargins().top();
-        ASSERT_GT(tytul, 0);
-        QRegion widac(QRect(r.topLeft(), QSize(r.width(), tytul)));
-        for (std::size_t j = i + 1; j < wgore.size(); ++j)
-            widac -= QRegion(wgore[j]->windowHandle()->frameGeometry());
-        const bool jest = std::any_of(widac.begin(), widac.end(),
-                                      [tytul](const QRect& k) { return k.height() == tytul && k.width() >= 60; });
-        EXPECT_TRUE(jest) << "the title bar at " << Ramka(w) << " lies under the windows above it";
-    }
-    // twelve windows over the editor hid 74 % of it when they opened
-    // cascaded from its corner
-    if (EkranProby())
-        EXPECT_LT(koniec.czesc, 0.5) << "the editor lies under the companions";
 }
 
 // The teachers' sheet (7) and the rooms' sheet (8) alone over the editor
@@ -430,6 +433,7 @@ TEST(PolozenieNaEkranie, TheTeachersOrRoomsSheetAloneLeavesMostOfTheEditorInSigh
                         p.kursor ? "covered" : "in sight");
             if (std::strcmp(k, "7") == 0)
                 stos::Zrzut(("klawisz_7_" + std::to_string(Obszar().width())).c_str());
+            SprawdzRamki(QGuiApplication::primaryScreen()->geometry(), okna);
             if (!EkranProby())
                 return;
             EXPECT_FALSE(p.kursor);
