@@ -224,7 +224,5 @@ TEST(MiejsceNowego, ThePlannersCompanionsLeaveTheEditorAndItsCursorInSight)
     };
     EXPECT_LT(otworz({towarzysze[7]}), 0.25) << "the teachers' sheet alone";
     EXPECT_LT(otworz({towarzysze[8]}), 0.25) << "the rooms' sheet alone";
-    const double wszystkie = otworz(towarzysze);
-    EXPECT_LT(wszystkie, 1.0 / 3) << "all of them";
-    RecordProperty("editor_covered_percent", static_cast<int>(wszystkie * 100));
+    EXPECT_LT(otworz(towarzysze), 1.0 / 3) << "all of them";
 }
