@@ -85,7 +85,8 @@ int WolnychDeskryptorow()
 // open when it starts, less a reserve: at most half of them stay open from
 // Dodaj to the commit (a file beyond that takes its temporary name at once
 // and is closed), and the rest are for the waits, which open the closed
-// files again. A low limit makes the batch slower, never a file fail.
+// files again. Under a low limit the batch waits for fewer files at a time
+// instead of failing those it cannot open.
 TZapisPlikow::TZapisPlikow() : deskryptorow_(std::max(1, WolnychDeskryptorow() - kZapas))
 {
     najwiecejOtwartych_ = std::min(deskryptorow_ / 2, 4096);
