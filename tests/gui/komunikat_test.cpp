@@ -33,9 +33,8 @@ struct TWidok {
     QString Tekst;
     QString Szczegoly;
     QMessageBox::Icon Ikona = QMessageBox::NoIcon;
-    bool Miesci = false;              // the frame within the screen's free area
+    bool Miesci = false;              // the frame and the buttons within the screen's free area
     bool MiesciZeSzczegolami = true;  // the same with the details open
-    bool PrzyciskiNaEkranie = false;
 };
 
 bool NaEkranie(QMessageBox& box)
@@ -63,7 +62,6 @@ TWidok Pokaz(const QString& tekst)
         widok->Szczegoly = box->detailedText();
         widok->Ikona = box->icon();
         widok->Miesci = NaEkranie(*box);
-        widok->PrzyciskiNaEkranie = widok->Miesci;
         for (QAbstractButton* b : box->buttons())
             if (box->buttonRole(b) == QMessageBox::ActionRole) {
                 b->click();  // "Show Details..."
