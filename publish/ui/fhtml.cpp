@@ -1,6 +1,7 @@
 #include "publish/ui/fhtml.h"
 
 #include "gui/fpomoc.h"
+#include "gui/komunikat.h"
 #include "gui/przynaleznosc.h"
 #include "publish/ui/polaeksportu.h"
 
@@ -8,7 +9,6 @@
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -104,7 +104,7 @@ bool Tffhtml::Button3Click()
     const TWynikZapisu w = Publikacja::ZapiszStrone(*siatka_, ustawienia_, plik);
     OstatniBlad = w.Komunikat;
     if (!w)
-        QMessageBox::warning(this, windowTitle(), w.Komunikat);
+        Ostrzezenie(this, windowTitle(), w.Komunikat);
     return w.Udany;
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/poledaty.h"
 #include "gui/fpomoc.h"
+#include "gui/komunikat.h"
 #include "gui/przynaleznosc.h"
 #include "model/blad.h"
 #include "model/cp1250.h"
@@ -15,7 +16,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -187,7 +187,7 @@ bool Tfficalendar::Button1Click()
     OstatniBlad = w.Komunikat;
     if (!w) {
         if (!w.Komunikat.isEmpty())
-            QMessageBox::information(this, windowTitle(), w.Komunikat);
+            PokazKomunikat(this, QMessageBox::Information, windowTitle(), w.Komunikat);
         EOrsamError komunikat(kKomunikatKalendarzy);
         return false;
     }

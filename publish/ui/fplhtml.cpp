@@ -1,6 +1,7 @@
 #include "publish/ui/fplhtml.h"
 
 #include "gui/fpomoc.h"
+#include "gui/komunikat.h"
 #include "gui/przynaleznosc.h"
 #include "publish/ui/fhtml.h"
 #include "publish/ui/polaeksportu.h"
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -157,7 +157,7 @@ bool Tffplhtml::Button1Click()
     const TWynikZapisu w = publikacja.Publikuj(st, pisarz_.Ustawienia(), plik);
     OstatniBlad = w.Komunikat;
     if (!w)
-        QMessageBox::warning(this, windowTitle(), w.Komunikat);
+        Ostrzezenie(this, windowTitle(), w.Komunikat);
     opublikowano_ = opublikowano_ || w.Udany;
     return w.Udany;
 }
