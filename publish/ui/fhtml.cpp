@@ -75,6 +75,9 @@ void Tffhtml::ZKontrolek()
 {
     StronaZPol(ustawienia_);
     TabeleZPol(ustawienia_);
+    // the settings are the page's, not a block's: its texts with CR LF
+    StronaDoEksportu(ustawienia_);
+    TabeleDoEksportu(ustawienia_);
 }
 
 Publikacja::TUstawieniaHtml& Tffhtml::Ustawienia() { return ustawienia_; }

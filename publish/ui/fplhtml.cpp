@@ -151,8 +151,11 @@ bool Tffplhtml::Button1Click()
     const QString plik = ZapiszJako(this, windowTitle(), QStringLiteral("Pliki HTML (*.html)"), QStringLiteral("html"));
     if (plik.isEmpty())
         return false;
+    // the pages carry the texts as the fields show them, with CR LF (and
+    // the date in place of the form's text before the tables)
     TStanPlHtml st = stan_;
-    st.Przed = TekstPola(Memo2);
+    StronaDoEksportu(st);
+    TabeleDoEksportu(st);
     Publikacja::TPublikacjaHtml publikacja(zrodlo_, rodzaj_);
     const TWynikZapisu w = publikacja.Publikuj(st, pisarz_.Ustawienia(), plik);
     OstatniBlad = w.Komunikat;
