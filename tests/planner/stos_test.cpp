@@ -137,7 +137,7 @@ TEST(Stos, TheAutomatAndTheFinishingToolStayUnderTheDialogs)
     ASSERT_TRUE(p.okna->Silnik->Konc->isVisible());
     for (QWidget* w : Wierzchnie(nullptr))
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w) && Wypisane(w)) << w->objectName().toStdString();
-    QTest::qWait(300);
+    EXPECT_TRUE(CzekajNaOprawienie(Wierzchnie(nullptr)));
     Sprawdz(&edytor, {
                          {"Wsad", [&] { p.okna->Wsad->Pokaz(edytor); }},
                          {"Kontrola", [&] { p.okna->Menu->Akcja(TPolecenieMenu::Kontrola)->trigger(); }, nullptr,
@@ -221,7 +221,7 @@ TEST(Stos, TheRoomListOpensBesideTheVariantList)
         const TStos s = Stos(w, &e);
         EXPECT_TRUE(s.Nad.isEmpty()) << "the variant list lies under " << s.Nad.join(", ").toStdString();
         // the room list's frame, once the window manager has framed it
-        QTest::qWait(200);
+        EXPECT_TRUE(CzekajNaOprawienie({w, fflistac}));
         EXPECT_FALSE(w->frameGeometry().intersects(fflistac->frameGeometry()))
             << "the room list covers the variant list";
         Zrzut("stos_warianty_sale");
