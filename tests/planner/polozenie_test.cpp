@@ -233,7 +233,7 @@ TEST(PolozenieNaEkranie, AWindowPlacedPastTheScreensCornerIsMovedOntoItWhenShown
         const QRect r = pomoc.windowHandle()->frameGeometry();
         return r.right() == a.right() && r.bottom() == a.bottom();
     };
-    while (!naEkranie() && t.elapsed() < 8000)
+    while (!naEkranie() && t.elapsed() < kCzekajNaRamke)
         QTest::qWait(20);
     EXPECT_TRUE(naEkranie()) << "shown at " << Ramka(&pomoc);
     EXPECT_EQ(pomoc.size(), rozmiar);
@@ -299,13 +299,13 @@ TEST(PolozenieNaEkranie, CompanionWindowsWithoutBoundsOpenApartWithTheirTitleBar
         QElapsedTimer a;
         a.start();
         while (stos::Okna(stos::WlasnoscEkranu("_NET_ACTIVE_WINDOW")) != std::vector<WId>{e.winId()} &&
-               a.elapsed() < 5000)
+               a.elapsed() < kCzekajNaRamke)
             QTest::qWait(20);
         const std::size_t przed = OknaNaEkranie().size();
         Xdotool({QStringLiteral("key"), QString::fromLatin1(klawisz)});
         QElapsedTimer t;
         t.start();
-        while (OknaNaEkranie().size() == przed && t.elapsed() < 5000)
+        while (OknaNaEkranie().size() == przed && t.elapsed() < kCzekajNaRamke)
             QTest::qWait(20);
         EXPECT_GT(OknaNaEkranie().size(), przed) << "no window opened";
     }
