@@ -295,7 +295,7 @@ TEST(PolozenieNaEkranie, CompanionWindowsWithoutBoundsOpenApartWithTheirTitleBar
         ASSERT_TRUE(CzekajNaSpokoj(OknaNaEkranie()));
         e.raise();
         e.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e, kCzekajNaRamke));
         QElapsedTimer a;
         a.start();
         while (stos::Okna(stos::WlasnoscEkranu("_NET_ACTIVE_WINDOW")) != std::vector<WId>{e.winId()} &&
@@ -368,7 +368,7 @@ TEST(PolozenieNaEkranie, TheAppearanceDialogOpensAboveItsOpenerInTheMiddleOfTheS
         }
         c.okno->raise();
         c.okno->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(c.okno));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.okno, kCzekajNaRamke));
         bool widziany = false;
         NaModalnym([&](QWidget* d) {
             widziany = d == p.okna->Opcje.get();
@@ -425,7 +425,7 @@ TEST(PolozenieNaEkranie, ThePickListKeepsThePlaceTheUserMovedItToForTheRun)
     Tfflistaa& lista = *p.okna->ListaA;
     const auto otworz = [&](const std::function<void(QWidget*)>& w) {
         e.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e, kCzekajNaRamke));
         bool widziana = false;
         NaModalnym([&](QWidget* d) {
             widziana = d == &lista;

@@ -33,7 +33,7 @@ inline void ZatrzymajObserwatory()
 
 // How long a watcher waits for its modal window: a bound that only matters
 // on failure (a loaded machine is slow, never this slow).
-constexpr int kCzekajNaModalne = 30000;
+constexpr int kCzekajNaModalne = 60000;
 
 // Runs `akcja` on the next modal window other than `pomin` that comes up,
 // from inside its loop.

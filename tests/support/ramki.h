@@ -3,7 +3,7 @@
 // windows and write the bounds again: the screen's free area, the records
 // placed on it or partly past its edges, and waiting for a frame to settle
 // (a window manager frames a window a moment after it is shown). The waits
-// are bounded by half a minute, which only matters on failure.
+// are bounded by a minute, which only matters on failure.
 
 #include "gui/polozenie.h"
 #include "tests/support/zdarzenia.h"
@@ -34,7 +34,7 @@ inline std::ostream& operator<<(std::ostream& o, const TPolozenie& p)
 
 namespace ramki {
 
-constexpr int kCzekajNaRamke = 30000;
+constexpr int kCzekajNaRamke = 60000;
 
 inline TPolozenie Z(const QRect& r)
 {

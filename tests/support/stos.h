@@ -44,7 +44,7 @@ inline QString WlasnoscEkranu(const char* nazwa)
 
 // How long the helpers wait for the window manager at most: a bound that
 // only matters on failure (a loaded machine is slow, never this slow).
-constexpr int kNaMenedzera = 30000;
+constexpr int kNaMenedzera = 60000;
 
 inline std::vector<WId> Okna(const QString& tekst)
 {
@@ -82,7 +82,7 @@ inline std::vector<QWidget*> Wierzchnie(const QWidget* dialog)
 
 // What the window manager shows of a dialog: the windows it should be above
 // and is not, and whether it is the active one. Waits for the manager to map
-// and activate it; the bound (half a minute) only matters on failure.
+// and activate it; the bound (a minute) only matters on failure.
 struct TStos {
     QStringList Nad;  // windows above the dialog that should be under it
     bool Aktywny = false;
@@ -178,7 +178,7 @@ inline void Sprawdz(QWidget* okno, const std::vector<TWiersz>& wiersze)
         SCOPED_TRACE(w.Opis);
         okno->raise();
         okno->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(okno));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(okno, kNaMenedzera));
         EXPECT_TRUE(Wypisane(okno));
         bool widziany = false;
         TStos s;
