@@ -157,6 +157,7 @@ public:
     int Tytul() const { return std::max(0, Marginesy().top()); }
 
     bool Umieszczone() const { return umieszczone_; }
+    bool Czeka() const { return zegar_.isActive(); }
 
     // A stored record: the frame is the record, moved onto the screen.
     void UstawCel(const QRect& ramka)
@@ -404,6 +405,12 @@ TPolozenie PolozenieOkna(const QWidget* okno)
     if (const TStraznikRamki* s = TStraznikRamki::Znajdz(*okno))
         return Polozenie(s->DoZapisu());
     return Polozenie(okno->frameGeometry());
+}
+
+bool RamkaUstalona(const QWidget* okno)
+{
+    const TStraznikRamki* s = TStraznikRamki::Znajdz(*okno);
+    return !s || !s->Czeka();
 }
 
 void ZbierzPolozenie(const QWidget* okno, TPolozenie& p)

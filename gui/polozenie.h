@@ -39,6 +39,10 @@ TPolozenie ObszarEkranu(const TPolozenie& ramka);
 // The window's frame rectangle in screen pixels: the record applied to it
 // while the window manager has not framed the window yet.
 TPolozenie PolozenieOkna(const QWidget* okno);
+// The window's frame is where it belongs: false while the window waits for
+// its frame to be set (a moment after it is shown or placed, until the
+// window manager has framed it and the frame has settled).
+bool RamkaUstalona(const QWidget* okno);
 // Writes the window's frame into a stored record once the window has been
 // shown (or hidden on purpose): the record of a window never shown in the
 // run stays as it is, as read or as its default.

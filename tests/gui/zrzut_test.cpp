@@ -8,6 +8,7 @@
 #include "gui/fopcje.h"
 #include "gui/forsam.h"
 #include "tests/support/modalne.h"
+#include "tests/support/zdarzenia.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ namespace {
 void Zapisz(QWidget& w, const char* nazwa)
 {
     w.show();
-    QTest::qWait(300);
+    zdarzenia::Narysowane(&w);
     const QString folder = QStringLiteral(TABULON_ZRZUTY);
     QDir().mkpath(folder);
     EXPECT_TRUE(w.grab().toImage().save(folder + QLatin1Char('/') + QString::fromLatin1(nazwa)));

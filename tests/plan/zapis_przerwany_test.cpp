@@ -12,6 +12,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -49,6 +50,9 @@ pid_t Przepisz(const QByteArray& zrodlo, const QByteArray& cel)
     return p;
 }
 
+// How often a killer looks whether the save ended on its own meanwhile.
+constexpr std::chrono::microseconds kKrok{200};
+
 bool TymczasowyZapisu(const QByteArray& n) { return n.startsWith(".tabulon-") && n.endsWith(".tmp"); }
 
 }  // namespace
@@ -79,16 +83,25 @@ TEST(KilledSave, TheTargetIsTheOldPlanOrTheNewOneAndNothingElseIsLeft)
     const unsigned ziarno = std::random_device{}();
     std::mt19937 los(ziarno);
     std::uniform_int_distribution<long long> opoznienie(0, trwanie.count() * 11 / 10);
-    int starych = 0, nowych = 0;
+    int starych = 0, nowych = 0, zabitych = 0;
     std::set<QByteArray> pozostawione;
-    for (int i = 0; i < 50; ++i) {
+    // One save killed `ile` after its start, unless it ended before.
+    const auto zabij = [&](std::chrono::microseconds ile) {
         ZapiszPlikBezpiecznie(QString::fromUtf8(cel), stary);
-        const auto ile = std::chrono::microseconds(opoznienie(los));
+        const auto koniec = std::chrono::steady_clock::now() + ile;
         const pid_t p = Przepisz(zrodlo, cel);
         ASSERT_GT(p, 0);
-        std::this_thread::sleep_for(ile);
-        ::kill(p, SIGKILL);
-        ASSERT_EQ(::waitpid(p, &stan, 0), p);
+        pid_t skonczyl = 0;
+        for (auto teraz = std::chrono::steady_clock::now(); skonczyl == 0 && teraz < koniec;
+             teraz = std::chrono::steady_clock::now()) {
+            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(koniec - teraz, kKrok));
+            skonczyl = ::waitpid(p, &stan, WNOHANG);
+        }
+        if (skonczyl == 0) {
+            ::kill(p, SIGKILL);
+            ASSERT_EQ(::waitpid(p, &stan, 0), p);
+        }
+        ++zabitych;
 
         const std::string teraz = WczytajPlik(QString::fromUtf8(cel));
         EXPECT_TRUE(teraz == stary || teraz == nowy)
@@ -103,10 +116,20 @@ TEST(KilledSave, TheTargetIsTheOldPlanOrTheNewOneAndNothingElseIsLeft)
             EXPECT_TRUE(TymczasowyZapisu(n)) << n.constData() << " left (seed " << ziarno << ")";
             pozostawione.insert(n);
         }
-    }
-    std::printf("50 killed saves of a %zu-byte plan (a whole run %lld us, seed %u): %d old, %d new, "
+    };
+    for (int i = 0; i < 50 && !HasFatalFailure(); ++i)
+        zabij(std::chrono::microseconds(opoznienie(los)));
+    // A loaded machine stretches (or, while the whole run was timed, shrank)
+    // the runs: kills later, up to none before the end, or sooner, down to
+    // one at the start, until both outcomes have been seen, each checked
+    // as above.
+    for (int k = 1; k <= 10 && nowych == 0 && !HasFatalFailure(); ++k)
+        zabij(std::chrono::microseconds(trwanie.count() << k));
+    for (int k = 1; k <= 10 && starych == 0 && !HasFatalFailure(); ++k)
+        zabij(std::chrono::microseconds(k == 10 ? 0 : trwanie.count() >> k));
+    std::printf("%d killed saves of a %zu-byte plan (a whole run %lld us, seed %u): %d old, %d new, "
                 "%d temporary files left to the next save\n",
-                nowy.size(), static_cast<long long>(trwanie.count()), ziarno, starych, nowych,
+                zabitych, nowy.size(), static_cast<long long>(trwanie.count()), ziarno, starych, nowych,
                 static_cast<int>(pozostawione.size()));
     // a file written under a temporary name (7 of 50 such kills) would show here
     EXPECT_LE(pozostawione.size(), 1u) << "seed " << ziarno;

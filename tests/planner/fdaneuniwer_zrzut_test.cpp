@@ -5,6 +5,7 @@
 
 #include "tests/planner/fdaneuniwer_pomoc.h"
 #include "tests/support/modalne.h"
+#include "tests/support/zdarzenia.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -17,7 +18,7 @@ void ZapiszObraz(QWidget* w, const QString& nazwa)
 {
     const QString folder = QStringLiteral(TABULON_ZRZUTY);
     QDir().mkpath(folder);
-    QTest::qWait(300);
+    zdarzenia::Narysowane(w->window());
     const QImage obraz = w->grab().toImage();
     ASSERT_FALSE(obraz.isNull()) << nazwa.toStdString();
     QSet<QRgb> kolory;

@@ -24,6 +24,7 @@
 #include "tests/planner/pomocnicze.h"
 #include "tests/support/stos.h"
 #include "tests/support/uzytkownik_x.h"
+#include "tests/support/zdarzenia.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -335,8 +336,10 @@ TEST(KlawiszeUzytkownika, EscInTheGridOfAWindowBesideTheEditor)
         if (c.zamyka) {
             EXPECT_TRUE(QTest::qWaitFor([okno] { return !okno->isVisible(); }, kCzekaj));
         } else {
+            // the key has come and all it started is done: the window stays
             EXPECT_TRUE(uzytkownik::MenedzerNadazyl(kCzekaj));
-            QTest::qWait(300);
+            EXPECT_TRUE(uzytkownik::Doszlo(okno->winId(), kCzekaj));
+            zdarzenia::Dokoncz();
             EXPECT_TRUE(okno->isVisible());
         }
         okno->close();

@@ -38,6 +38,7 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -339,6 +340,14 @@ void SprawdzLiczniki(TSesja& s, const char* gdzie)
 
 enum class TScenariusz { Przyklad, Nowy, ZmianaTygodnia };
 
+// The processor's time the test has used so far, in milliseconds.
+double CzasProcesora()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 class TMalpa {
 public:
     // Modal windows are answered from construction on.
@@ -347,13 +356,14 @@ public:
         QObject::connect(p_.menu, &Tffmenu::Zamkniety, [this] { PoZamknieciu(); });
     }
 
-    // Sends up to `zdarzen` random events, for at most `ms` milliseconds.
+    // Sends up to `zdarzen` random events, for at most `ms` milliseconds of
+    // the processor's time: a busy machine slows the run, the work it does
+    // stays the same.
     int Uruchom(TScenariusz sc, int zdarzen, int ms)
     {
-        QElapsedTimer zegar;
-        zegar.start();
+        const double start = CzasProcesora();
         int i = 0;
-        for (; i < zdarzen && zegar.elapsed() < ms; ++i) {
+        for (; i < zdarzen && CzasProcesora() - start < ms; ++i) {
             Zdarzenie(sc);
             QCoreApplication::processEvents();
             // the engine follows every change, not only by the end
@@ -363,15 +373,17 @@ public:
                     break;
             }
         }
-        // whatever is still up goes before the checks
-        for (int k = 0; k < 200 && (QApplication::activeModalWidget() || QApplication::activePopupWidget()); ++k)
-            QTest::qWait(5);
+        Procesor = CzasProcesora() - start;
+        // whatever is still up is answered before the checks
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }, 30000));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         return i;
     }
 
     int Odpowiedzi() const { return odp_->Odpowiedzi; }
     int Zamkniec = 0;
+    double Procesor = 0;  // ms of the processor's time the run took
     int Wyjatki() const { return odp_->Wyjatki; }
     QString Okna() const
     {
@@ -665,10 +677,12 @@ TEST_P(Malpa, RandomUseNeitherCrashesNorHangsAndKeepsThePlanWhole)
         return;
     const int wyslanych = malpa.Uruchom(pr.sc, 2500, 7000);
     EXPECT_GT(wyslanych, 50);
-    std::fprintf(stderr, "events %d, closings %d, answers %d (%s), placed %d of %d hours, %d groups\n", wyslanych,
-                 malpa.Zamkniec, malpa.Odpowiedzi(), qPrintable(malpa.Okna()),
-                 p.sesja.Plan.SumaGodzin() - p.sesja.Plan.PozostaleGodziny(), p.sesja.Plan.SumaGodzin(),
-                 p.sesja.Model.Oddzialy.Ile());
+    std::fprintf(
+        stderr,
+        "events %d in %.0f ms of processor time, closings %d, answers %d (%s), placed %d of %d hours, %d groups\n",
+        wyslanych, malpa.Procesor, malpa.Zamkniec, malpa.Odpowiedzi(), qPrintable(malpa.Okna()),
+        p.sesja.Plan.SumaGodzin() - p.sesja.Plan.PozostaleGodziny(), p.sesja.Plan.SumaGodzin(),
+        p.sesja.Model.Oddzialy.Ile());
 
     // no exception reached the event loop (it would end the program)
     EXPECT_EQ(malpa.Wyjatki(), 0);

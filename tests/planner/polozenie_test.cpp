@@ -237,7 +237,7 @@ TEST(PolozenieNaEkranie, AWindowPlacedPastTheScreensCornerIsMovedOntoItWhenShown
         const QRect r = pomoc.windowHandle()->frameGeometry();
         return r.right() == a.right() && r.bottom() == a.bottom();
     };
-    while (!naEkranie() && t.elapsed() < 8000)
+    while (!naEkranie() && t.elapsed() < kCzekajNaRamke)
         QTest::qWait(20);
     EXPECT_TRUE(naEkranie()) << "shown at " << Ramka(&pomoc);
     EXPECT_EQ(pomoc.size(), rozmiar);
@@ -328,17 +328,17 @@ void Naciskaj(const std::vector<const char*>& klawisze,
         ASSERT_TRUE(CzekajNaSpokoj(OknaNaEkranie()));
         e.raise();
         e.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e, kCzekajNaRamke));
         QElapsedTimer a;
         a.start();
         while (stos::Okna(stos::WlasnoscEkranu("_NET_ACTIVE_WINDOW")) != std::vector<WId>{e.winId()} &&
-               a.elapsed() < 5000)
+               a.elapsed() < kCzekajNaRamke)
             QTest::qWait(20);
         const std::size_t przed = OknaNaEkranie().size();
         Xdotool({QStringLiteral("key"), QString::fromLatin1(klawisz)});
         QElapsedTimer t;
         t.start();
-        while (OknaNaEkranie().size() == przed && t.elapsed() < 5000)
+        while (OknaNaEkranie().size() == przed && t.elapsed() < kCzekajNaRamke)
             QTest::qWait(20);
         EXPECT_GT(OknaNaEkranie().size(), przed) << "no window opened";
         const std::vector<QWidget*> okna = OknaNaEkranie();
@@ -468,7 +468,7 @@ TEST(PolozenieNaEkranie, TheAppearanceDialogOpensAboveItsOpenerInTheMiddleOfTheS
         }
         c.okno->raise();
         c.okno->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(c.okno));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.okno, kCzekajNaRamke));
         bool widziany = false;
         NaModalnym([&](QWidget* d) {
             widziany = d == p.okna->Opcje.get();
@@ -525,7 +525,7 @@ TEST(PolozenieNaEkranie, ThePickListKeepsThePlaceTheUserMovedItToForTheRun)
     Tfflistaa& lista = *p.okna->ListaA;
     const auto otworz = [&](const std::function<void(QWidget*)>& w) {
         e.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e, kCzekajNaRamke));
         bool widziana = false;
         NaModalnym([&](QWidget* d) {
             widziana = d == &lista;

@@ -13,6 +13,7 @@
 #include "planner/pllosa.h"
 #include "planner/ufplan.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/support/zdarzenia.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -23,7 +24,7 @@ namespace {
 
 void Zapisz(QWidget* w, const QString& nazwa)
 {
-    QTest::qWait(50);
+    zdarzenia::Narysowane(w->window());
     const QString folder = QStringLiteral(TABULON_ZRZUTY);
     QDir().mkpath(folder);
     EXPECT_TRUE(w->grab().toImage().save(folder + QLatin1Char('/') + nazwa)) << nazwa.toStdString();

@@ -136,8 +136,8 @@ TEST(Stos, TheAutomatAndTheFinishingToolStayUnderTheDialogs)
     p.T().Lupa->Pokaz(0, 0);
     ASSERT_TRUE(p.okna->Silnik->Konc->isVisible());
     for (QWidget* w : Wierzchnie(nullptr))
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w) && Wypisane(w)) << w->objectName().toStdString();
-    QTest::qWait(300);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, kNaMenedzera) && Wypisane(w)) << w->objectName().toStdString();
+    EXPECT_TRUE(CzekajNaOprawienie(Wierzchnie(nullptr)));
     Sprawdz(&edytor, {
                          {"Wsad", [&] { p.okna->Wsad->Pokaz(edytor); }},
                          {"Kontrola", [&] { p.okna->Menu->Akcja(TPolecenieMenu::Kontrola)->trigger(); }, nullptr,
@@ -183,7 +183,7 @@ TEST(Stos, HelpFromAModalDialogIsAboveItAndBesideIt)
             },
             &automat);
         automat.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&automat));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&automat, kNaMenedzera));
         automat.PokazWsad();
         automat.reject();
     });
@@ -203,7 +203,7 @@ TEST(Stos, TheRoomListOpensBesideTheVariantList)
     e.setGeometry(40, 40, 1250, 900);
     e.UstawAuto(false);
     e.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e, kNaMenedzera));
     sesja.Model.Opcje.PrzelacznikiPlanowania[2] = 1;  // rooms after the subject: the room list too
     int g = 0, y = -1;
     for (g = 0; g < sesja.Model.Oddzialy.Ile() && y < 0; ++g)
@@ -221,7 +221,7 @@ TEST(Stos, TheRoomListOpensBesideTheVariantList)
         const TStos s = Stos(w, &e);
         EXPECT_TRUE(s.Nad.isEmpty()) << "the variant list lies under " << s.Nad.join(", ").toStdString();
         // the room list's frame, once the window manager has framed it
-        QTest::qWait(200);
+        EXPECT_TRUE(CzekajNaOprawienie({w, fflistac}));
         EXPECT_FALSE(w->frameGeometry().intersects(fflistac->frameGeometry()))
             << "the room list covers the variant list";
         Zrzut("stos_warianty_sale");

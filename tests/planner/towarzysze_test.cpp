@@ -26,6 +26,7 @@
 #include "tests/planner/pomocnicze.h"
 #include "tests/support/arkusze.h"
 #include "tests/support/modele.h"
+#include "tests/support/zdarzenia.h"
 #include "tests/tools/zrzut.h"
 
 #include <QAction>
@@ -549,7 +550,7 @@ TEST(Zrzut, TheCompanionWindowsOnTheSamplePlan)
     TOknaTowarzyszace& t = p.T();
     const QString folder = QStringLiteral(TABULON_ZRZUTY);
     QDir().mkpath(folder);
-    QTest::qWait(500);
+    zdarzenia::Dokoncz();
     const std::pair<QWidget*, const char*> okna[] = {
         {t.WolneSale.get(), "wolnesale"},
         {t.DyspOddz.get(), "mikroplan-grupy"},
@@ -560,22 +561,23 @@ TEST(Zrzut, TheCompanionWindowsOnTheSamplePlan)
         {t.PlanSal.get(), "plan-sal"},
     };
     for (const auto& [w, nazwa] : okna) {
+        zdarzenia::Narysowane(w);
         const QImage obraz = w->grab().toImage();
         ASSERT_FALSE(obraz.isNull()) << nazwa;
         EXPECT_TRUE(obraz.save(folder + QStringLiteral("/") + QString::fromLatin1(nazwa) + QStringLiteral(".png")));
     }
     NaModalnym([&](QWidget* w) {
-        QTest::qWait(300);
+        zdarzenia::Narysowane(w);
         EXPECT_TRUE(w->grab().toImage().save(folder + QStringLiteral("/zaawansowanie.png")));
         w->close();
     });
     t.PokazZaawansowanie(BezOkna());
     p.E().Akcja(QStringLiteral("InfoPanel1"))->trigger();
     p.E().MyszRuszona(g + 1, q + 1);
-    QTest::qWait(300);
+    zdarzenia::Narysowane(t.InfoPanel.get());
     EXPECT_TRUE(t.InfoPanel->grab().toImage().save(folder + QStringLiteral("/info.png")));
     NaModalnym([&](QWidget* w) {
-        QTest::qWait(300);
+        zdarzenia::Narysowane(w);
         EXPECT_TRUE(w->grab().toImage().save(folder + QStringLiteral("/retusz.png")));
         w->close();
     });

@@ -13,6 +13,7 @@
 #include "tests/planner/pomocnicze.h"
 #include "tests/support/instytucja.h"
 #include "tests/support/malowanie.h"
+#include "tests/support/zdarzenia.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -215,8 +216,9 @@ TEST(Tffplan, AutoBoxAppliesAndRestoresTheOptions)
     EXPECT_EQ(e.plan->Panel1->palette().color(QPalette::Window), QColor(0xC6, 0xDF, 0xC6));
 
     // A trial ticks the box and unticks it within one command: the options
-    // go and come back, and no button of the panel is repainted.
-    QTest::qWait(20);
+    // go and come back, and no button of the panel is repainted (the
+    // repaints after showing and after the colour just set are done first).
+    zdarzenia::Ustalone(e.plan.get());
     struct TMalowania : QObject {
         std::vector<QObject*> pomalowane;
         bool eventFilter(QObject* o, QEvent* z) override
@@ -234,7 +236,7 @@ TEST(Tffplan, AutoBoxAppliesAndRestoresTheOptions)
     EXPECT_EQ(o.PrzelacznikiPlanowania[TOpcje::kLaczTylkoDzielone], 1);
     e.plan->UstawAuto(false);
     EXPECT_EQ(o.PrzelacznikiPlanowania[TOpcje::kLaczTylkoDzielone], 0);
-    QTest::qWait(20);
+    zdarzenia::Dokoncz();
     EXPECT_TRUE(malowania.pomalowane.empty()) << malowania.pomalowane.front()->objectName().toStdString();
     EXPECT_EQ(e.plan->Panel1->palette().color(QPalette::Window), QColor(0xC6, 0xDF, 0xC6));
     e.plan->UstawAuto(true);

@@ -23,6 +23,7 @@
 #include "publish/ui/fwolsale.h"
 #include "publish/ui/fzaawans.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/support/zdarzenia.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -301,12 +302,12 @@ TEST(Uslugi, TheGuideShowsAtTheFirstActivationAndOnInfo)
     Tffmenu& menu = *p.okna->Menu;
     menu.show();
     QApplication::setActiveWindow(&menu);
-    QTest::qWait(20);
+    zdarzenia::Dokoncz();
     EXPECT_EQ(p.przewodnikow, 1);
     // activations later in the run show nothing
     QApplication::setActiveWindow(nullptr);
     QApplication::setActiveWindow(&menu);
-    QTest::qWait(20);
+    zdarzenia::Dokoncz();
     EXPECT_EQ(p.przewodnikow, 1);
     menu.Akcja(TPolecenieMenu::Info)->trigger();
     EXPECT_EQ(p.przewodnikow, 2);

@@ -12,6 +12,7 @@
 #include "planner/oknaplanisty.h"
 #include "planner/ufplan.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/support/zdarzenia.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,7 +28,7 @@ void Obraz(QWidget* w, const QString& nazwa)
 {
     const QString folder = QStringLiteral(TABULON_ZRZUTY);
     QDir().mkpath(folder);
-    QTest::qWait(300);
+    zdarzenia::Narysowane(w->window());
     const QImage obraz = w->grab().toImage();
     ASSERT_FALSE(obraz.isNull()) << nazwa.toStdString();
     ASSERT_TRUE(obraz.save(folder + QLatin1Char('/') + nazwa + QStringLiteral(".png")));

@@ -21,6 +21,7 @@
 #include "planner/ufplan.h"
 #include "tests/planner/pomocnicze.h"
 #include "tests/support/danecsv.h"
+#include "tests/support/zdarzenia.h"
 
 #include <QAction>
 #include <QDate>
@@ -73,11 +74,19 @@ TEST(Zrzut, ThePlannerOnTheSamplePlan)
     EXPECT_TRUE(ZarejestrowaneBledy().empty());
     ASSERT_GT(sesja.Model.Prog.SumaZajetych(sesja.Model, false), 0);
     edytor.setGeometry(menu.frameGeometry().right() + 10, 0, 1250, 950);
-    QTest::qWait(800);
+    zdarzenia::Narysowane(&menu);
+    zdarzenia::Narysowane(&edytor);
 
     const QString folder = QStringLiteral(TABULON_ZRZUTY);
     QDir().mkpath(folder);
-    const QImage ekran = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    // the screen as the server has drawn it (the drawing is its own work)
+    QImage ekran;
+    QTest::qWaitFor(
+        [&ekran] {
+            ekran = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            return IleKolorow(ekran) > 20;
+        },
+        30000);
     const QImage okno = edytor.grab().toImage();
     ASSERT_FALSE(ekran.isNull());
     ASSERT_TRUE(ekran.save(folder + QStringLiteral("/planista.png")));
@@ -96,7 +105,7 @@ void Zapisz(QWidget* w, const QString& nazwa)
 {
     const QString folder = QStringLiteral(TABULON_ZRZUTY);
     QDir().mkpath(folder);
-    QTest::qWait(300);
+    zdarzenia::Narysowane(w->window());
     const QImage obraz = w->grab().toImage();
     ASSERT_FALSE(obraz.isNull()) << nazwa.toStdString();
     EXPECT_GT(IleKolorow(obraz), 3) << nazwa.toStdString();

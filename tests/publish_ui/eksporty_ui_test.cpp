@@ -49,7 +49,7 @@ void NaModalnym(std::function<void(QWidget*)> akcja)
             t->stop();
             t->deleteLater();
             akcja(w);
-        } else if (zegar->elapsed() > 5000) {
+        } else if (zegar->elapsed() > 30000) {  // only matters on failure
             t->stop();
             t->deleteLater();
             ADD_FAILURE() << "no modal window came up";

@@ -5,6 +5,7 @@
 #include "publish/ui/fwolsale.h"
 #include "publish/ui/fzaawans.h"
 #include "tests/publish_ui/okna.h"
+#include "tests/support/zdarzenia.h"
 
 #include <QAction>
 #include <QLabel>
@@ -156,7 +157,7 @@ TEST(WolneSaleOkno, APlanWithoutRoomsOrAnEmptyWeekHasNoFreeRoom)
         EXPECT_EQ(TekstOczka(*w.CellEdi1, 0, 0), QString());
         EXPECT_EQ(w.Label1->palette().color(QPalette::WindowText), QColor(Qt::red));
         w.CellEdi1->OdswiezAll();
-        QTest::qWait(1);
+        zdarzenia::Dokoncz();
     }
 }
 

@@ -3,18 +3,23 @@
 // until the test asks.
 
 #include "controls/celledi.h"
+#include "tests/support/zdarzenia.h"
 
 #include <QEvent>
 #include <QObject>
 #include <QPaintEvent>
 #include <QRegion>
-#include <QTest>
 
 #include <utility>
 
 struct Malowanie : QObject {
     QRegion obszar;
-    explicit Malowanie(Celledi::TCellEdi& g) { g.viewport()->installEventFilter(this); }
+    // Gathers from once the grid's window has settled on the screen.
+    explicit Malowanie(Celledi::TCellEdi& g)
+    {
+        zdarzenia::Ustalone(g.window());
+        g.viewport()->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::Paint)
@@ -24,7 +29,7 @@ struct Malowanie : QObject {
     // What was repainted since the last call, once the pending updates ran.
     QRegion Zbierz()
     {
-        QTest::qWait(20);
+        zdarzenia::Dokoncz();
         return std::exchange(obszar, {});
     }
 };

@@ -31,9 +31,13 @@ inline void ZatrzymajObserwatory()
     Obserwatory().clear();
 }
 
+// How long a watcher waits for its modal window: a bound that only matters
+// on failure (a loaded machine is slow, never this slow).
+constexpr int kCzekajNaModalne = 60000;
+
 // Runs `akcja` on the next modal window other than `pomin` that comes up,
 // from inside its loop.
-inline void NaModalnym(std::function<void(QWidget*)> akcja, QWidget* pomin, int ms = 5000)
+inline void NaModalnym(std::function<void(QWidget*)> akcja, QWidget* pomin, int ms = kCzekajNaModalne)
 {
     auto* t = new QTimer;
     Obserwatory().push_back(t);
@@ -57,7 +61,7 @@ inline void NaModalnym(std::function<void(QWidget*)> akcja, QWidget* pomin, int 
 }
 
 // Runs `akcja` on the next modal window that comes up, from inside its loop.
-inline void NaModalnym(std::function<void(QWidget*)> akcja, int ms = 5000)
+inline void NaModalnym(std::function<void(QWidget*)> akcja, int ms = kCzekajNaModalne)
 {
     NaModalnym(std::move(akcja), nullptr, ms);
 }

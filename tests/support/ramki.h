@@ -2,13 +2,18 @@
 // Windows' frames on the screen, for the tests that read bounds, show the
 // windows and write the bounds again: the screen's free area, the records
 // placed on it or partly past its edges, and waiting for a frame to settle
-// (a window manager frames a window a moment after it is shown).
+// (a window manager frames a window a moment after it is shown). The waits
+// are bounded by a minute, which only matters on failure.
 
 #include "gui/polozenie.h"
+#include "tests/support/zdarzenia.h"
+#ifdef TABULON_UZYTKOWNIK_X
+#include "tests/support/uzytkownik_x.h"
+#endif
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRect>
@@ -28,6 +33,8 @@ inline std::ostream& operator<<(std::ostream& o, const TPolozenie& p)
 }
 
 namespace ramki {
+
+constexpr int kCzekajNaRamke = 60000;
 
 inline TPolozenie Z(const QRect& r)
 {
@@ -85,14 +92,12 @@ inline TPolozenie Przesuniety(const TPolozenie& p)
 // Waits until the window is framed (by the window manager, or by the
 // offscreen platform's stand-in frame), its frame is `oczekiwana` and the
 // window reports it as its bounds (or reports `zapisywana`, the record it
-// was read with, where the frame was fitted to the screen); false after
-// some seconds (a loaded machine is slow).
+// was read with, where the frame was fitted to the screen); false when it
+// is not within the bound.
 inline bool CzekajNaRamke(const QWidget* w, const TPolozenie& oczekiwana,
                           const std::optional<TPolozenie>& zapisywana = std::nullopt)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 8000) {
+    for (const QDeadlineTimer koniec(kCzekajNaRamke); !koniec.hasExpired();) {
         const QWindow* o = w->windowHandle();
         const QMargins m = o ? o->frameMargins() : QMargins();
         const bool oprawione =
@@ -104,32 +109,46 @@ inline bool CzekajNaRamke(const QWidget* w, const TPolozenie& oczekiwana,
     return false;
 }
 
-// Waits until every window is framed and its frame has stood still for a
-// moment (a window manager places, frames and moves a window in steps);
-// false after some seconds.
+// Waits until every window is framed and its frame has settled: the window
+// manager places, frames and moves a window in steps, and the program sets
+// the frame where it belongs once framed. Where the test can ask the
+// manager, settled is the same frames before and after a round trip through
+// the manager (it has handled all that came before) once the program has
+// set them; elsewhere the frames standing still for a few reads. False when
+// they do not settle within the bound.
 inline bool CzekajNaSpokoj(const std::vector<QWidget*>& okna)
 {
     const auto ramki = [&okna] {
         std::vector<TPolozenie> r;
         for (const QWidget* w : okna) {
             const QWindow* o = w->windowHandle();
-            if (!o || !o->isExposed() || o->frameMargins().isNull())
+            if (!o || !o->isExposed() || o->frameMargins().isNull() || !RamkaUstalona(w))
                 return std::vector<TPolozenie>{};
             r.push_back(Ramka(w));
         }
         return r;
     };
-    QElapsedTimer t;
-    t.start();
     std::vector<TPolozenie> przed;
     int stoi = 0;
-    while (t.elapsed() < 10000) {
+    for (const QDeadlineTimer koniec(kCzekajNaRamke); !koniec.hasExpired();) {
+#ifdef TABULON_UZYTKOWNIK_X
+        const bool nadazyl = uzytkownik::MenedzerNadazyl(kCzekajNaRamke);
+        QGuiApplication::sync();
+        zdarzenia::Dokoncz();
+        const int trzeba = nadazyl ? 1 : 8;
+#else
         QTest::qWait(50);
+        const int trzeba = 8;
+#endif
         const std::vector<TPolozenie> teraz = ramki();
         stoi = !teraz.empty() && teraz == przed ? stoi + 1 : 0;
-        if (stoi >= 8)
+        if (stoi >= trzeba)
             return true;
         przed = teraz;
+#ifdef TABULON_UZYTKOWNIK_X
+        if (teraz.empty() || !nadazyl)
+            QTest::qWait(20);
+#endif
     }
     return false;
 }

@@ -5,11 +5,13 @@
 // window's properties as xprop prints them: the stacking order of the
 // windows it manages and the active one.
 
+#include "gui/polozenie.h"
 #include "tests/support/modalne.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
@@ -22,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -38,6 +41,10 @@ inline QString WlasnoscEkranu(const char* nazwa)
         return {};
     return QString::fromLatin1(p.readAllStandardOutput());
 }
+
+// How long the helpers wait for the window manager at most: a bound that
+// only matters on failure (a loaded machine is slow, never this slow).
+constexpr int kNaMenedzera = 60000;
 
 inline std::vector<WId> Okna(const QString& tekst)
 {
@@ -75,7 +82,7 @@ inline std::vector<QWidget*> Wierzchnie(const QWidget* dialog)
 
 // What the window manager shows of a dialog: the windows it should be above
 // and is not, and whether it is the active one. Waits for the manager to map
-// and activate it, at most some seconds (a loaded machine is slow).
+// and activate it; the bound (a minute) only matters on failure.
 struct TStos {
     QStringList Nad;  // windows above the dialog that should be under it
     bool Aktywny = false;
@@ -85,7 +92,7 @@ struct TStos {
 inline TStos Stos(QWidget* dialog, QWidget* otwierajacy)
 {
     TStos s;
-    for (int proba = 0; proba < 160; ++proba) {
+    for (const QDeadlineTimer koniec(kNaMenedzera); !koniec.hasExpired();) {
         QTest::qWait(50);
         const std::vector<WId> stos = Okna(WlasnoscEkranu("_NET_CLIENT_LIST_STACKING"));
         const std::vector<WId> aktywne = Okna(WlasnoscEkranu("_NET_ACTIVE_WINDOW"));
@@ -113,13 +120,27 @@ inline TStos Stos(QWidget* dialog, QWidget* otwierajacy)
 // (a window just shown is mapped and stacked a moment later).
 inline bool Wypisane(const QWidget* okno)
 {
-    for (int proba = 0; proba < 160; ++proba) {
+    for (const QDeadlineTimer koniec(kNaMenedzera); !koniec.hasExpired();) {
         const std::vector<WId> stos = Okna(WlasnoscEkranu("_NET_CLIENT_LIST_STACKING"));
         if (std::find(stos.begin(), stos.end(), okno->winId()) != stos.end())
             return true;
         QTest::qWait(50);
     }
     return false;
+}
+
+// The window manager has framed the shown window `okno` and the program has
+// set its frame where it belongs (gui/polozenie.h).
+inline bool Oprawione(const QWidget* okno)
+{
+    const QWindow* w = okno->windowHandle();
+    return okno->isVisible() && w && w->isExposed() && !w->frameMargins().isNull() && RamkaUstalona(okno);
+}
+inline bool CzekajNaOprawienie(const std::vector<QWidget*>& okna)
+{
+    return QTest::qWaitFor(
+        [&okna] { return std::all_of(okna.begin(), okna.end(), [](const QWidget* w) { return Oprawione(w); }); },
+        kNaMenedzera);
 }
 
 inline void Zamknij(QWidget* dialog)
@@ -157,7 +178,7 @@ inline void Sprawdz(QWidget* okno, const std::vector<TWiersz>& wiersze)
         SCOPED_TRACE(w.Opis);
         okno->raise();
         okno->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(okno));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(okno, kNaMenedzera));
         EXPECT_TRUE(Wypisane(okno));
         bool widziany = false;
         TStos s;

@@ -33,4 +33,11 @@ unsigned long AktywneOkno();
 // False when it did not within the time.
 bool MenedzerNadazyl(int ms);
 
+// Waits, at most `ms`, until the program has received and handled every key
+// and click the test sent before the call (a test that checks that a key did
+// nothing checks once it has come): a message the test sends then to the
+// program's window `okno` comes in behind them. False when it did not
+// within the time.
+bool Doszlo(unsigned long okno, int ms);
+
 }  // namespace uzytkownik

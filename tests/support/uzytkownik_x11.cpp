@@ -1,8 +1,15 @@
 #include "tests/support/uzytkownik_x.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
+#include <cstdint>
 #include <ctime>
+
+#include <xcb/xcb.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -34,6 +41,32 @@ void Nacisnij(Display* d, const char* nazwa, bool wdol)
     if (kod != 0)
         XTestFakeKeyEvent(d, kod, wdol ? True : False, CurrentTime);
 }
+
+void Drzemka(long ns)
+{
+    timespec t{0, ns};
+    nanosleep(&t, nullptr);
+}
+
+// The program's side of Doszlo(): the test's message, seen among the events
+// of the program's connection.
+struct TZnacznik : QAbstractNativeEventFilter {
+    std::uint32_t typ = 0, numer = 0;
+    bool doszedl = false;
+    bool nativeEventFilter(const QByteArray& rodzaj, void* zdarzenie, qintptr*) override
+    {
+        if (rodzaj != "xcb_generic_event_t")
+            return false;
+        const auto* z = static_cast<const xcb_generic_event_t*>(zdarzenie);
+        if ((z->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* k = static_cast<const xcb_client_message_event_t*>(zdarzenie);
+        if (k->type != typ)
+            return false;
+        doszedl = doszedl || k->data.data32[0] == numer;
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -120,10 +153,39 @@ bool MenedzerNadazyl(int ms)
             return true;
         // the test's own process answers no events meanwhile: a short nap
         // is enough, the manager is another process
-        timespec t{0, 5'000'000};
-        nanosleep(&t, nullptr);
+        Drzemka(5'000'000);
     }
     return false;
+}
+
+bool Doszlo(unsigned long okno, int ms)
+{
+    Display* d = Serwer();
+    if (!d || !okno)
+        return false;
+    static std::uint32_t numer = 0;
+    TZnacznik znacznik;
+    znacznik.typ = static_cast<std::uint32_t>(XInternAtom(d, "_TABULON_TEST_ZNACZNIK", False));
+    znacznik.numer = ++numer;
+    QCoreApplication::eventDispatcher()->installNativeEventFilter(&znacznik);
+    // the server sends the message to the program after the events of the
+    // keys and clicks it has already faked; the program reads them in turn
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = static_cast<Window>(okno);
+    e.xclient.message_type = znacznik.typ;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(znacznik.numer);
+    XSendEvent(d, static_cast<Window>(okno), False, NoEventMask, &e);
+    XSync(d, False);
+    const QDeadlineTimer koniec(ms);
+    QCoreApplication::processEvents();
+    while (!znacznik.doszedl && !koniec.hasExpired()) {
+        Drzemka(1'000'000);
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::eventDispatcher()->removeNativeEventFilter(&znacznik);
+    return znacznik.doszedl;
 }
 
 }  // namespace uzytkownik

@@ -4,6 +4,7 @@
 #include "controls/celledi.h"
 #include "publish/ui/farkusz.h"
 #include "publish/ui/fdyspuniwer.h"
+#include "tests/support/zdarzenia.h"
 #include "tests/viewer/stanowisko.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ TEST(ZrzutPrzegladarki, TheViewerOnTheSamplePlanShowsItsGroupColumns)
     ASSERT_TRUE(ZarejestrowaneBledy().empty());
     ASSERT_GT(s.M().Oddzialy.Ile(), 1);
     ASSERT_EQ(menu.CellEdi1->Ilx(), s.M().Oddzialy.Ile());
-    QTest::qWait(800);
+    zdarzenia::Narysowane(&menu);
 
     const QString folder = QStringLiteral(TABULON_ZRZUTY);
     QDir().mkpath(folder);
@@ -61,7 +62,7 @@ TEST(ZrzutPrzegladarki, TheViewerOnTheSamplePlanShowsItsGroupColumns)
     for (const auto& [polecenie, okno, plik] : towarzysze) {
         menu.Przycisk(polecenie)->click();
         ASSERT_TRUE(okno->isVisible());
-        QTest::qWait(300);
+        zdarzenia::Narysowane(okno);
         EXPECT_TRUE(okno->grab().toImage().save(folder + QLatin1Char('/') + QLatin1String(plik)));
         menu.Przycisk(polecenie)->click();
     }
