@@ -185,8 +185,9 @@ BENCHMARK(PrzewijajPlan)->Arg(400)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(KlawiszZTowarzyszami)->Iterations(500)->Unit(benchmark::kMillisecond);
 
 // With TABULON_ZRZUTY=folder: no benchmark; after 60 keys every window of
-// the planner as the screen shows it (its backing store), one PNG each, and
-// the windows' captions in tytuly.txt, to compare two builds.
+// the planner as the screen shows it (its backing store), one PNG each, the
+// windows' captions in tytuly.txt and the plan as the planner saves it with
+// those windows open (plan.pln), to compare two builds.
 static int Zrzuty(const QString& folder)
 {
     planista = std::make_unique<TPlanistaXL>();
@@ -204,6 +205,8 @@ static int Zrzuty(const QString& folder)
             w->screen()
                 ->grabWindow(w->winId())
                 .save(folder + QLatin1Char('/') + w->objectName() + QStringLiteral(".png"));
+    if (!planista->okna->Pllosa->ZapiszPlan(folder + QStringLiteral("/plan.pln"), false))
+        return 1;
     planista.reset();
     return 0;
 }
