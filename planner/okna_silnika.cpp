@@ -33,14 +33,6 @@ std::optional<std::filesystem::path> FolderCofania(const TSesja& s)
 
 }  // namespace
 
-// The finishing tool as the editor's companion window of kind 6.
-struct TOknaSilnika::TDogrywkaPomocnicza : IOknoPomocnicze {
-    explicit TDogrywkaPomocnicza(Tffkonc& k) : konc(k) {}
-    void Pokaz(const TKursorPomocniczych& k) override { konc.PokazDlaGrupy(k.Grupa, k.Moment); }
-    void Zamknij() override { konc.Zamknij(); }
-    Tffkonc& konc;
-};
-
 TOknaSilnika::TOknaSilnika(TOknaPlanisty& okna) : Okna(okna)
 {
     TSesja& sesja = okna.Sesja;
@@ -51,8 +43,7 @@ TOknaSilnika::TOknaSilnika(TOknaPlanisty& okna) : Okna(okna)
     Opcje = std::make_unique<Tffplopcjenew>(sesja);
 
     // the finishing tool follows the editor's cursor while button 6 is down
-    dogrywka_ = std::make_unique<TDogrywkaPomocnicza>(*Konc);
-    edytor.UstawOknoPomocnicze(kRodzajDogrywki, dogrywka_.get());
+    edytor.UstawOknoPomocnicze(kRodzajDogrywki, Konc.get());
     Konc->PoZamknieciu = [&edytor] { edytor.PoZamknieciuDogrywki(); };
 
     Automat->PokazWsad = [this, &okna] { return okna.Wsad->Pokaz(*Automat); };
@@ -98,5 +89,4 @@ TOknaSilnika::~TOknaSilnika()
     Najlepsze.reset();
     Automat.reset();
     Konc.reset();
-    dogrywka_.reset();
 }

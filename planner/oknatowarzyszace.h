@@ -11,9 +11,9 @@
 #include "gui/oknapomocnicze.h"
 #include "publish/ui/towarzysze.h"
 
+#include <array>
 #include <memory>
 #include <utility>
-#include <vector>
 
 class TOknaPlanisty;
 class Tffretusz;
@@ -59,8 +59,8 @@ public:
     std::unique_ptr<Tffzaawans> Zaawans;
 
 private:
+    // The editor's companions among these windows, by kind.
+    std::array<std::pair<TRodzajPomocniczego, IOknoPomocnicze*>, 7> Pomocnicze() const;
+
     TOknaPlanisty& okna_;
-    std::vector<std::pair<TRodzajPomocniczego, std::unique_ptr<IOknoPomocnicze>>> pomocnicze_;
-    // The editor closes its companions: their buttons stay down.
-    bool zamykaEdytor_ = false;
 };

@@ -98,10 +98,9 @@ public:
     // ---- what other windows supply ----
     // The companion window of a kind (null withdraws it).
     void UstawOknoPomocnicze(TRodzajPomocniczego rodzaj, IOknoPomocnicze* okno);
-    // A companion window of kind `wywolujacy` (a TRodzajPomocniczego number,
-    // -1 for none) moves the cursor to data cell (x, y); the refresh that
-    // follows leaves that window alone.
-    void UstawKursorZPomocniczego(int wywolujacy, int x, int y);
+    // A companion window moves the cursor to a group at a shown slot; the
+    // refresh that follows leaves that window alone.
+    void UstawKursorZPomocniczego(const TSkokPomocniczego& s);
     // The companion's window closed: its button goes up; true when it was
     // down. The menu item follows at the next refresh, or here with `menu`.
     bool ZwolnijPomocnicze(TRodzajPomocniczego rodzaj, bool menu = false);

@@ -51,10 +51,10 @@ void Tffplan::UstawOknoPomocnicze(TRodzajPomocniczego rodzaj, IOknoPomocnicze* o
     UstawDostepnosc();
 }
 
-void Tffplan::UstawKursorZPomocniczego(int wywolujacy, int x, int y)
+void Tffplan::UstawKursorZPomocniczego(const TSkokPomocniczego& s)
 {
-    oknoWywolujace_ = wywolujacy;
-    CellEdi1->UstawKursor(x, y);
+    oknoWywolujace_ = NumerPomocniczego(s.Wywolujacy);
+    CellEdi1->UstawKursor(s.Grupa + 1, sesja_.Model.Dni.NaWzgledny(s.Moment) + 1);
     // a cursor that did not move brings no refresh to reset the field
     oknoWywolujace_ = -1;
 }

@@ -317,7 +317,7 @@ TEST(KlawiszeUzytkownika, EscInTheGridOfAWindowBesideTheEditor)
          true},
         {"cell's entries",
          [&]() -> QWidget* {
-             p.okna->Towarzysze->Lupa->Pokaz(0, 0);
+             p.okna->Towarzysze->Lupa->Pokaz({0, 0, 0, 0});
              return p.okna->Towarzysze->Lupa.get();
          },
          false},

@@ -124,14 +124,17 @@ std::vector<TOknoZPodgladem> OknaZPodgladem()
                  siatka([](TPrzyklad& p) { return p.P().Podsumowanie.get(); })});
     auto dysp = [&](const char* n, auto wez) {
         w.push_back({n, [wez](TPrzyklad& p) -> QWidget* { return wez(p); },
-                     [wez](TPrzyklad& p) { wez(p)->Pokaz(0, 0); }, false, siatka(wez)});
+                     [wez](TPrzyklad& p) {
+                         wez(p)->Pokaz({0, 0, 0, 0});
+                     },
+                     false, siatka(wez)});
     };
     dysp("DyspOddz", [](TPrzyklad& p) { return p.T().DyspOddz.get(); });
     dysp("DyspNaucz", [](TPrzyklad& p) { return p.T().DyspNaucz.get(); });
     dysp("DyspSala", [](TPrzyklad& p) { return p.T().DyspSala.get(); });
     dysp("PlanNaucz", [](TPrzyklad& p) { return p.T().PlanNaucz.get(); });
     w.push_back({"WolneSale", [](TPrzyklad& p) -> QWidget* { return p.T().WolneSale.get(); },
-                 [](TPrzyklad& p) { p.T().WolneSale->Pokaz(0); }, false,
+                 [](TPrzyklad& p) { p.T().WolneSale->Pokaz({.Moment = 0}); }, false,
                  siatka([](TPrzyklad& p) { return p.T().WolneSale.get(); })});
     w.push_back({"Zaawans", [](TPrzyklad& p) -> QWidget* { return p.T().Zaawans.get(); },
                  [](TPrzyklad& p) { p.T().Zaawans->Pokaz(p.E()); }, true,
@@ -311,7 +314,7 @@ TEST(PodgladKlawiszyOkien, KeysTheWindowLeavesReachTheGridAndTheRoomsSheetKeepsI
 
     // the rooms' sheet: Esc and R are its grid's while the grid has the focus
     Tffplansal& s = *p.T().PlanSal;
-    s.Pokaz(0, 0);
+    s.Pokaz({0, 0, 0, 0});
     s.CellEdi1->setFocus();
     QTest::keyClick(s.CellEdi1, Qt::Key_Escape);
     EXPECT_TRUE(s.isVisible());
@@ -340,7 +343,7 @@ TEST(PodgladKlawiszyOkien, TheEngineAndCompanionWindowsKeysActOnTheirControls)
     auto samo = [](auto wez) { return [wez](TPrzyklad& p) -> QWidget* { return wez(p); }; };
     const auto otworzKonc = [](TPrzyklad& p) { p.S().Konc->PokazDlaGrupy(0, 0); };
     const auto otworzMprzydz = [](TPrzyklad& p) { p.P().MprzydzNaucz->Pokaz(0, true, 1000, 1000); };
-    const auto otworzLupe = [](TPrzyklad& p) { p.T().Lupa->Pokaz(0, 0); };
+    const auto otworzLupe = [](TPrzyklad& p) { p.T().Lupa->Pokaz({0, 0, 0, 0}); };
     const TPrzypadek przypadki[] = {
         {"Konc: Esc on the grid", konc, otworzKonc, siatka(konc), Qt::Key_Escape, true},
         {"Konc: Esc on the window", konc, otworzKonc, samo(konc), Qt::Key_Escape, true},

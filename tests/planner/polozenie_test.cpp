@@ -363,7 +363,7 @@ TEST(PolozenieNaEkranie, TheAppearanceDialogOpensAboveItsOpenerInTheMiddleOfTheS
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.opis);
         if (c.okno == &arkusz) {
-            arkusz.Pokaz(0, 0);
+            arkusz.Pokaz({0, 0, 0, 0});
             arkusz.setGeometry(900, 500, 600, 400);
         }
         c.okno->raise();

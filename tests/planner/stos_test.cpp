@@ -63,7 +63,7 @@ TEST(Stos, TheSheetsAndAvailabilityWindowsOpenTheirDialogsAboveThemselves)
 
     // the teachers' sheet, "Zawsze na wierzchu" as it starts (ticked)
     Tffplannaucz& arkusz = *t.PlanNaucz;
-    arkusz.Pokaz(0, 0);
+    arkusz.Pokaz({0, 0, 0, 0});
     ASSERT_TRUE(arkusz.CheckBox2->isChecked());
     ASSERT_TRUE(arkusz.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     Sprawdz(&arkusz, {
@@ -81,7 +81,7 @@ TEST(Stos, TheSheetsAndAvailabilityWindowsOpenTheirDialogsAboveThemselves)
 
     // the group availability window
     Tffdyspoddz& dysp = *t.DyspOddz;
-    dysp.Pokaz(0, 0);
+    dysp.Pokaz({0, 0, 0, 0});
     ASSERT_TRUE(dysp.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     Sprawdz(&dysp, {
                        {"HTML", [&] { Przycisk(&dysp, "SpeedButton4")->click(); }},
@@ -97,7 +97,7 @@ TEST(Stos, TheSheetsAndAvailabilityWindowsOpenTheirDialogsAboveThemselves)
 
     // the cell's entries
     Tfflupa& lupa = *t.Lupa;
-    lupa.Pokaz(0, 0);
+    lupa.Pokaz({0, 0, 0, 0});
     ASSERT_TRUE(lupa.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     Sprawdz(&lupa, {{"Drukuj", [&] { Przycisk(&lupa, "SpeedButton4")->click(); }}});
     lupa.close();
@@ -133,7 +133,7 @@ TEST(Stos, TheAutomatAndTheFinishingToolStayUnderTheDialogs)
     // editor: the batch and the data check opened there come above them
     p.okna->Edytor->activateWindow();
     p.okna->Silnik->Konc->PokazDlaGrupy(0, 0);
-    p.T().Lupa->Pokaz(0, 0);
+    p.T().Lupa->Pokaz({0, 0, 0, 0});
     ASSERT_TRUE(p.okna->Silnik->Konc->isVisible());
     for (QWidget* w : Wierzchnie(nullptr))
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w) && Wypisane(w)) << w->objectName().toStdString();

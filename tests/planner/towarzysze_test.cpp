@@ -290,8 +290,8 @@ TEST(Towarzysze, TheSheetsCompareNamesAndLabelsWithTheTablesGridColours)
     ASSERT_TRUE(p.okna->Pllosa->CzytajPlan(plik, 2, false));
     ASSERT_EQ(p.sesja.Okna.Dni.Uklad.OczkoKolor, kDzien0);
     p.okna->Menu->MenuPlanClick();
-    p.T().PlanNaucz->Pokaz(0, 0);
-    p.T().PlanSal->Pokaz(0, 0);
+    p.T().PlanNaucz->Pokaz({0, 0, 0, 0});
+    p.T().PlanSal->Pokaz({0, 0, 0, 0});
 
     SprawdzKoloryNaglowkow(*p.T().PlanNaucz, *p.T().PlanSal, p.M());
 }
@@ -345,7 +345,7 @@ TEST(Towarzysze, AnEmptyWeekAndAJumpBeyondTheShownRangeNeitherCrashNorMoveTheEdi
     TDni& dni = p.M().Dni;
     const int kurx = p.E().CellEdi1->Kurx(), kury = p.E().CellEdi1->Kury();
     if (dni.WidoczneDni > 1) {
-        d.Pokaz(g, 0);
+        d.Pokaz({.Grupa = g, .Moment = 0});
         d.CellEdi1->UstawKursor(1, 0);
         dni.PierwszyWidocznyDzien = dni.OstatniWidocznyDzien = 0;
         dni.Przelicz();
@@ -357,13 +357,13 @@ TEST(Towarzysze, AnEmptyWeekAndAJumpBeyondTheShownRangeNeitherCrashNorMoveTheEdi
     p.M().Prog.Zmieniony = false;
     p.okna->Menu->Nowy1Click();
     ASSERT_EQ(p.M().Sale.Ile(), 0);
-    p.T().WolneSale->Pokaz(0);
+    p.T().WolneSale->Pokaz({.Moment = 0});
     EXPECT_TRUE(p.T().WolneSale->windowTitle().endsWith(QStringLiteral(", wolnych: 0")));
-    p.T().DyspSala->Pokaz(0, 0);
+    p.T().DyspSala->Pokaz({0, 0, 0, 0});
     EXPECT_EQ(p.T().DyspSala->windowTitle(), QStringLiteral("Bez sali"));
-    p.T().PlanNaucz->Pokaz(0, 0);
-    p.T().PlanSal->Pokaz(0, 0);
-    p.T().Lupa->Pokaz(0, 0);
+    p.T().PlanNaucz->Pokaz({0, 0, 0, 0});
+    p.T().PlanSal->Pokaz({0, 0, 0, 0});
+    p.T().Lupa->Pokaz({0, 0, 0, 0});
     p.T().DyspOddz->Skocz(0, 0);
     p.T().PlanNaucz->Skocz(1, 1);
     for (QWidget* w : std::initializer_list<QWidget*>{p.T().WolneSale.get(), p.T().DyspSala.get(),
@@ -650,8 +650,10 @@ TEST(Towarzysze, EachStepOfTheEditorRefreshesEveryOpenCompanionOnce)
         {"redo", {g, q}, [&] { Krok(QStringLiteral("Przywroc1")); }},
         {"a micro-plan moves the cursor",
          {g, wolne},
-         [&] { p.T().Tow.Skok(g + 1, q + 1, kTowDyspOddz); },
-         kTowDyspOddz},
+         [&] {
+             p.T().Tow.Skok({TRodzajPomocniczego::MikroplanGrupy, g, p.M().Dni.NaBezwzgledny(q)});
+         },
+         NumerPomocniczego(TRodzajPomocniczego::MikroplanGrupy)},
     };
     for (const TKrok& k : kroki) {
         SCOPED_TRACE(k.opis);

@@ -214,7 +214,7 @@ TEST(Uslugi, TheVariantListComesOverTheWindowWhoseCommandAsksForTheChoice)
     ASSERT_LT(y, m.Dni.WidoczneMomenty);
     const int moment = m.Dni.NaBezwzgledny(y);
     edytor.UstawAuto(true);
-    lupa.Pokaz(moment, 0);
+    lupa.Pokaz({.Grupa = 0, .Moment = moment});
     ASSERT_TRUE(lupa.isVisible());
     lupa.CellEdi1->UstawKursor(0, 0);
     lupa.Skasuj();
