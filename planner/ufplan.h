@@ -182,6 +182,8 @@ private:
     void KolorPaneluPozniej();
     void UstawRozmiary();
     void ZamknijPomocnicze();
+    // The finishing tool's button disables the "Auto" box while it is down.
+    void ZablokujAuto(bool tak);
     TKoloryTabel KoloryTabel() const;
     void Zoom(bool wiekszy);
     void PoCofaniu(bool wczytano);
