@@ -50,7 +50,8 @@ QString ZlamaniaLinii(QString t)
 }  // namespace
 
 Tffplan::Tffplan(TSesja& sesja, QWidget* parent)
-    : QMainWindow(parent), TOknoSiatki(sesja, *this, kOknoPlan), jedyne_(ffplan, this)
+    : QMainWindow(parent), TOknoSiatki(sesja, *this, kOknoPlan), jedyne_(ffplan, this),
+      obserwacja_(sesja, [this](const TZakresZmiany& z) { PoZmianiePlanu(z); })
 {
     setObjectName(QStringLiteral("ffplan"));
     setWindowTitle(QStringLiteral("Plan"));
@@ -58,12 +59,10 @@ Tffplan::Tffplan(TSesja& sesja, QWidget* parent)
     Zbuduj();
     sesja_.Edytor = this;
     sesja_.Plan.Kontrolki = this;
-    obserwator_ = sesja_.Obserwuj([this](const TZakresZmiany& z) { PoZmianiePlanu(z); });
 }
 
 Tffplan::~Tffplan()
 {
-    sesja_.PrzestanObserwowac(obserwator_);
     if (sesja_.Plan.Kontrolki == this)
         sesja_.Plan.Kontrolki = nullptr;
     if (sesja_.Edytor == this)

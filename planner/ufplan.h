@@ -203,13 +203,15 @@ private:
     TStanPlanu stan_;
     int fixedCols_ = 2;
     int fixedRows_ = 2;
-    int obserwator_ = 0;
     int oknoWywolujace_ = -1;
     bool autoZablokowane_ = false;
     bool wstrzymane_ = false;
     bool zalegle_ = false;
     bool kolorPozniej_ = false;  // the box is set by the engine
     bool kolorZalegly_ = false;  // the panel's colour awaits the box's
+    // The session's notices, for the editor's lifetime (declared last: it
+    // goes first).
+    TObserwacja obserwacja_;
 };
 
 extern Tffplan* ffplan;
