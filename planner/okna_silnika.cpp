@@ -15,8 +15,6 @@
 #include "planner/pllosa.h"
 #include "planner/ufplan.h"
 
-#include <QCheckBox>
-
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -54,7 +52,11 @@ TOknaSilnika::TOknaSilnika(TOknaPlanisty& okna) : Okna(okna)
     });
 
     Najlepsze->UstawKursorEdytora = [&edytor](const TKursorNajlepszego& k) {
-        edytor.CellEdi1->UstawKursor(k.Kolumna, k.ZWierszem ? k.Wiersz : edytor.CellEdi1->Kury());
+        TKursorPlanu kursor = edytor.KursorPlanu();
+        kursor.Kolumna = k.Kolumna;
+        if (k.ZWierszem)
+            kursor.Wiersz = k.Wiersz;
+        edytor.UstawKursorPlanu(kursor);
     };
     edytor.UstawOkno(TPolecenieEdytora::Najlepsze, [this, &edytor] {
         Najlepsze->Pokaz(edytor);
@@ -70,7 +72,7 @@ TOknaSilnika::TOknaSilnika(TOknaPlanisty& okna) : Okna(okna)
         const auto folder = FolderCofania(sesja);
         return folder ? QString::fromStdString(folder->string()) : QString();
     };
-    QObject::connect(edytor.CheckBox1, &QCheckBox::toggled, Opcje.get(),
+    QObject::connect(&edytor, &Tffplan::ZmienionoAuto, Opcje.get(),
                      [this](bool zaznaczone) { zaznaczone ? Opcje->WlaczAuto() : Opcje->WylaczAuto(); });
     edytor.UstawOkno(TPolecenieEdytora::Opcje, [this, &edytor] { return Opcje->Pokaz(edytor, -1); });
     okna.Menu->UstawOkno(TPolecenieMenu::Opcje, [this, &okna] { return Opcje->Pokaz(*okna.Menu, 0); });

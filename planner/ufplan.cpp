@@ -263,6 +263,7 @@ void Tffplan::Zbuduj()
             sesja_.Model.Opcje.WlaczAuto();
         else
             sesja_.Model.Opcje.WylaczAuto();
+        emit ZmienionoAuto(zaznaczone);
     });
 
     uklad->addWidget(Panel1);
@@ -561,6 +562,8 @@ void Tffplan::Przebuduj()
 }
 
 bool Tffplan::Widoczny() const { return isVisible(); }
+
+Celledi::TCellEdiModel& Tffplan::SiatkaDoEksportu() { return *CellEdi1; }
 
 TKursorPlanu Tffplan::KursorPlanu() const { return {CellEdi1->Kurx(), CellEdi1->Kury()}; }
 

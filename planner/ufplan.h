@@ -150,11 +150,13 @@ public:
     // The action of that object name (tests find items by name).
     QAction* Akcja(const QString& nazwa) const;
 
-    QFrame* Panel1;
-    QCheckBox* CheckBox1;
-    QMenu* PopupMenu1;
-    QMenu* Kolory1;
-    std::array<QToolButton*, kOkienPomocniczych> Pomocnicze{};
+    // The grid's cells as shown, which the exports of the groups' plans read
+    // (the spreadsheet hand-off and the groups' calendars).
+    Celledi::TCellEdiModel& SiatkaDoEksportu();
+
+signals:
+    // The "Auto" box was ticked or unticked, by the user or the engine.
+    void ZmienionoAuto(bool zaznaczone);
 
 protected:
     bool KlawiszOkna(QKeyEvent& k) override;
@@ -190,6 +192,14 @@ private:
     // The session's notice of a change of the plan.
     void PoZmianiePlanu(const TZakresZmiany& z);
     void JednymOdswiezeniem(const std::function<void()>& f);
+
+    // The widgets are the editor's own; tests find them by their names.
+    using TOknoSiatki::CellEdi1;
+    QFrame* Panel1;
+    QCheckBox* CheckBox1;
+    QMenu* PopupMenu1;
+    QMenu* Kolory1;
+    std::array<QToolButton*, kOkienPomocniczych> Pomocnicze{};
 
     TJedyneOkno<Tffplan> jedyne_;
     TWidokPlanu widok_;

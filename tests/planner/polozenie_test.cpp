@@ -42,6 +42,7 @@
 #include "publish/ui/flupa.h"
 #include "publish/ui/fwolsale.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/planner/widzety_edytora.h"
 #include "tests/support/ramki.h"
 #include "tests/support/stos.h"
 
@@ -251,7 +252,7 @@ void NaZajetymOczku(TSesja& sesja, Tffplan& e)
     for (int k = 0; k < m.Dni.WidoczneMomenty; ++k)
         for (int g = 0; g < m.Oddzialy.Ile(); ++g)
             if (m.Oddzialy[g].Przedmioty.IleWpisow(m.Dni.NaBezwzgledny(k)) > 0) {
-                e.CellEdi1->UstawKursor(g + 1, k + 1);
+                SiatkaEdytora(e)->UstawKursor(g + 1, k + 1);
                 return;
             }
     ADD_FAILURE() << "no cell holds an entry";

@@ -26,6 +26,7 @@
 #include "publish/ui/fretusz.h"
 #include "publish/wspolne.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/planner/widzety_edytora.h"
 #include "tests/support/stos.h"
 
 #include <QAction>
@@ -212,8 +213,8 @@ TEST(Stos, TheRoomListOpensBesideTheVariantList)
                 y = k;
     --g;
     ASSERT_GE(y, 0);
-    e.CellEdi1->UstawKursor(g + 1, y + 1);
-    e.CellEdi1->UstawSelection({g + 2, y + 2, g + 2, y + 2});
+    SiatkaEdytora(e)->UstawKursor(g + 1, y + 1);
+    SiatkaEdytora(e)->UstawSelection({g + 2, y + 2, g + 2, y + 2});
     bool widziane = false;
     NaModalnym([&](QWidget* w) {
         ASSERT_TRUE(fflistac && fflistac->isVisible());

@@ -24,6 +24,7 @@
 #include "publish/ui/fwolsale.h"
 #include "publish/ui/fzaawans.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/planner/widzety_edytora.h"
 #include "tests/support/arkusze.h"
 #include "tests/support/modele.h"
 #include "tests/tools/zrzut.h"
@@ -83,7 +84,7 @@ struct TPlanista {
     TOknaTowarzyszace& T() { return *okna->Towarzysze; }
     TModel& M() { return sesja.Model; }
     // The editor's cursor on group g at shown slot q, as the user moves it.
-    void Kursor(int g, int q) { E().CellEdi1->UstawKursor(g + 1, q + 1); }
+    void Kursor(int g, int q) { SiatkaEdytora(E())->UstawKursor(g + 1, q + 1); }
     // A body cell of the sample with at least one entry: group, shown slot.
     std::pair<int, int> ZajeteOczko()
     {
@@ -122,7 +123,7 @@ TEST(Towarzysze, KeysOpenAndCloseTheirWindowsWhichFollowTheCursor)
         {Qt::Key_8, t.PlanSal.get()},
     };
     for (const auto& k : klawisze) {
-        QTest::keyClick(p.E().CellEdi1, k.klawisz);
+        QTest::keyClick(SiatkaEdytora(p.E()), k.klawisz);
         EXPECT_TRUE(k.okno->isVisible()) << k.okno->objectName().toStdString();
     }
     EXPECT_EQ(t.WolneSale->Sale().Moment(), s);
@@ -151,7 +152,7 @@ TEST(Towarzysze, KeysOpenAndCloseTheirWindowsWhichFollowTheCursor)
 
     // the editor's Esc closes them all and keeps their buttons down: they
     // come back with the editor
-    QTest::keyClick(p.E().CellEdi1, Qt::Key_Escape);
+    QTest::keyClick(SiatkaEdytora(p.E()), Qt::Key_Escape);
     for (const auto& k : klawisze)
         EXPECT_FALSE(k.okno->isVisible()) << k.okno->objectName().toStdString();
     p.okna->Menu->MenuPlanClick();
@@ -160,13 +161,13 @@ TEST(Towarzysze, KeysOpenAndCloseTheirWindowsWhichFollowTheCursor)
 
     // the same keys close them again; a window closed by itself lets its button up
     for (const auto& k : klawisze) {
-        QTest::keyClick(p.E().CellEdi1, k.klawisz);
+        QTest::keyClick(SiatkaEdytora(p.E()), k.klawisz);
         EXPECT_FALSE(k.okno->isVisible()) << k.okno->objectName().toStdString();
     }
-    QTest::keyClick(p.E().CellEdi1, Qt::Key_3);
+    QTest::keyClick(SiatkaEdytora(p.E()), Qt::Key_3);
     ASSERT_TRUE(t.DyspNaucz->isVisible());
     t.DyspNaucz->close();
-    EXPECT_FALSE(p.E().Pomocnicze[2]->isChecked());
+    EXPECT_FALSE(PrzyciskPomocniczego(p.E(), 2)->isChecked());
 }
 
 // A companion window closed by itself lets its button up; an assignment view
@@ -191,7 +192,7 @@ TEST(Towarzysze, ACompanionClosedByItselfLetsItsButtonUp)
     };
     for (const Przypadek& c : przypadki) {
         SCOPED_TRACE(c.menu);
-        QTest::keyClick(p.E().CellEdi1, c.klawisz);
+        QTest::keyClick(SiatkaEdytora(p.E()), c.klawisz);
         ASSERT_TRUE(c.okno->isVisible());
         QAction* menu = p.E().Akcja(QString::fromLatin1(c.menu));
         auto* przycisk = p.E().findChild<QToolButton*>(QString::fromLatin1(c.przycisk));
@@ -201,7 +202,7 @@ TEST(Towarzysze, ACompanionClosedByItselfLetsItsButtonUp)
         EXPECT_FALSE(przycisk->isChecked());
         EXPECT_EQ(menu->isChecked(), !c.menuOdRazu);
         // the next refresh follows the button and does not open the window again
-        QTest::keyClick(p.E().CellEdi1, Qt::Key_Down);
+        QTest::keyClick(SiatkaEdytora(p.E()), Qt::Key_Down);
         EXPECT_FALSE(menu->isChecked());
         EXPECT_FALSE(c.okno->isVisible());
     }
@@ -246,7 +247,7 @@ TEST(Towarzysze, EachSheetOpenedFirstShowsTheEditorsTeacherOrRoomAndSlotBeyondIt
     for (const Przypadek& c : przypadki) {
         SCOPED_TRACE(c.arkusz->objectName().toStdString());
         ASSERT_TRUE(c.arkusz->StanOczekuje());
-        QTest::keyClick(p.E().CellEdi1, c.klawisz);
+        QTest::keyClick(SiatkaEdytora(p.E()), c.klawisz);
         ASSERT_TRUE(c.arkusz->isVisible());
         EXPECT_FALSE(c.arkusz->StanOczekuje());
         const Celledi::TCellEdi& siatka = *c.arkusz->CellEdi1;
@@ -302,7 +303,7 @@ TEST(Towarzysze, AClickInAMicroPlanMovesTheEditorAndTheMicroPlanDoesNotJumpBack)
     p.OtworzPrzyklad();
     const auto [g, q] = p.ZajeteOczko();
     p.Kursor(g, q);
-    QTest::keyClick(p.E().CellEdi1, Qt::Key_3);
+    QTest::keyClick(SiatkaEdytora(p.E()), Qt::Key_3);
     Tffdyspnaucz& d = *p.T().DyspNaucz;
     const int t = d.Encja();
     ASSERT_LT(t, p.M().Nauczyciele.Ile());
@@ -319,8 +320,8 @@ TEST(Towarzysze, AClickInAMicroPlanMovesTheEditorAndTheMicroPlanDoesNotJumpBack)
     const int x = p.M().Dni.PozycjaDnia(dzien, true);
     d.CellEdi1->UstawKursor(x, godzina);
     QTest::keyClick(d.CellEdi1, Qt::Key_Return);
-    EXPECT_EQ(p.E().CellEdi1->Kurx(), tabela.Wpis(cel, 0) + 1);
-    EXPECT_EQ(p.E().CellEdi1->Kury(), p.M().Dni.NaWzgledny(cel) + 1);
+    EXPECT_EQ(SiatkaEdytora(p.E())->Kurx(), tabela.Wpis(cel, 0) + 1);
+    EXPECT_EQ(SiatkaEdytora(p.E())->Kury(), p.M().Dni.NaWzgledny(cel) + 1);
     EXPECT_EQ(d.Encja(), t);
     EXPECT_EQ(p.E().OknoWywolujace(), -1);
 
@@ -338,20 +339,20 @@ TEST(Towarzysze, AnEmptyWeekAndAJumpBeyondTheShownRangeNeitherCrashNorMoveTheEdi
     const auto [g, q] = p.ZajeteOczko();
     p.Kursor(g, q);
     for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_4, Qt::Key_7, Qt::Key_8})
-        QTest::keyClick(p.E().CellEdi1, k);
+        QTest::keyClick(SiatkaEdytora(p.E()), k);
     // the shown range narrowed to the first day: a group's slot on a later
     // day is shown by the micro-plan but the editor does not go there
     Tffdyspoddz& d = *p.T().DyspOddz;
     TDni& dni = p.M().Dni;
-    const int kurx = p.E().CellEdi1->Kurx(), kury = p.E().CellEdi1->Kury();
+    const int kurx = SiatkaEdytora(p.E())->Kurx(), kury = SiatkaEdytora(p.E())->Kury();
     if (dni.WidoczneDni > 1) {
         d.Pokaz({.Grupa = g, .Moment = 0});
         d.CellEdi1->UstawKursor(1, 0);
         dni.PierwszyWidocznyDzien = dni.OstatniWidocznyDzien = 0;
         dni.Przelicz();
         d.Skocz(1, 0);
-        EXPECT_EQ(p.E().CellEdi1->Kurx(), kurx);
-        EXPECT_EQ(p.E().CellEdi1->Kury(), kury);
+        EXPECT_EQ(SiatkaEdytora(p.E())->Kurx(), kurx);
+        EXPECT_EQ(SiatkaEdytora(p.E())->Kury(), kury);
     }
     // every window over a plan without rooms and an empty week
     p.M().Prog.Zmieniony = false;
@@ -434,7 +435,7 @@ TEST(Towarzysze, EveryBlockRoundTripsAndAnOlderFileLeavesTheWindowsAsTheyWere)
         const auto [g, q] = p.ZajeteOczko();
         p.Kursor(g, q);
         for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_7, Qt::Key_8})
-            QTest::keyClick(p.E().CellEdi1, k);
+            QTest::keyClick(SiatkaEdytora(p.E()), k);
         TOknaTowarzyszace& t = p.T();
         t.PlanNaucz->CheckBox1->click();
         t.PlanSal->CheckBox1->click();
@@ -512,7 +513,7 @@ TEST(Towarzysze, TheTeachersSheetOfTheSamplePrintsEveryTeachersSurname)
         GTEST_SKIP() << "poppler-utils are not installed";
     TPlanista p;
     p.OtworzPrzyklad();
-    QTest::keyClick(p.E().CellEdi1, Qt::Key_7);
+    QTest::keyClick(SiatkaEdytora(p.E()), Qt::Key_7);
     Tffplannaucz& arkusz = *p.T().PlanNaucz;
     ASSERT_TRUE(arkusz.isVisible());
     Tffdruk& d = *p.okna->Druk;
@@ -545,7 +546,7 @@ TEST(Zrzut, TheCompanionWindowsOnTheSamplePlan)
     const auto [g, q] = p.ZajeteOczko();
     p.Kursor(g, q);
     for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_7, Qt::Key_8})
-        QTest::keyClick(p.E().CellEdi1, k);
+        QTest::keyClick(SiatkaEdytora(p.E()), k);
     TOknaTowarzyszace& t = p.T();
     const QString folder = QStringLiteral(TABULON_ZRZUTY);
     QDir().mkpath(folder);
@@ -608,7 +609,7 @@ TEST(Towarzysze, EachStepOfTheEditorRefreshesEveryOpenCompanionOnce)
     std::array<TLicznikPokazan, kOkienPomocniczych> liczniki;
     for (int r = 1; r <= kOkienPomocniczych; ++r) {
         e.UstawOknoPomocnicze(static_cast<TRodzajPomocniczego>(r), &liczniki[static_cast<std::size_t>(r - 1)]);
-        e.Pomocnicze[static_cast<std::size_t>(r - 1)]->setChecked(true);
+        PrzyciskPomocniczego(e, static_cast<std::size_t>(r - 1))->setChecked(true);
     }
     // named plainly: clang 14 cannot capture a structured binding in a lambda
     const std::pair<int, int> oczko = p.ZajeteOczko();
@@ -618,7 +619,7 @@ TEST(Towarzysze, EachStepOfTheEditorRefreshesEveryOpenCompanionOnce)
         if (p.M().Oddzialy[g].Przedmioty.IleWpisow(p.M().Dni.NaBezwzgledny(y)) == 0)
             wolne = y;
     ASSERT_GE(wolne, 0);
-    Celledi::TCellEdi& siatka = *e.CellEdi1;
+    Celledi::TCellEdi& siatka = *SiatkaEdytora(e);
     // an undo or redo that brings a snapshot back
     auto Krok = [&](const QString& akcja) {
         const int przed = p.sesja.Cofanie.Pozycja();

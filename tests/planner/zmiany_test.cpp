@@ -31,6 +31,7 @@
 #include "publish/ui/fretusz.h"
 #include "tests/planner/fdaneuniwer_pomoc.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/planner/widzety_edytora.h"
 #include "tests/support/danecsv.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ struct TPlanistaZmian {
         Okna.reset();
     }
     Tffplan& E() { return *Okna->Edytor; }
-    TCellEdi& G() { return *E().CellEdi1; }
+    TCellEdi& G() { return *SiatkaEdytora(E()); }
     TModel& M() { return Sesja.Model; }
     // The cursor and the selection on the body cell of group g, shown slot y.
     void Kursor(int g, int y)
