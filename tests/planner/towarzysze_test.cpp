@@ -42,6 +42,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <array>
+#include <optional>
+#include <utility>
+
 namespace {
 
 QString Uruchom(const QString& program, const QStringList& argumenty)
@@ -667,4 +671,109 @@ TEST(Towarzysze, EachStepOfTheEditorRefreshesEveryOpenCompanionOnce)
     }
     for (int r = 1; r <= kOkienPomocniczych; ++r)
         e.UstawOknoPomocnicze(static_cast<TRodzajPomocniczego>(r), nullptr);
+}
+
+namespace {
+
+// A companion window that keeps the cursor it was last shown for.
+struct TOstatniKursor : IOknoPomocnicze {
+    std::optional<TKursorPomocniczych> Kursor;
+    void Pokaz(const TKursorPomocniczych& k) override { Kursor = k; }
+    void Zamknij() override {}
+};
+
+bool Rowne(const TKursorPomocniczych& a, const TKursorPomocniczych& b)
+{
+    return a.Grupa == b.Grupa && a.Moment == b.Moment && a.Nauczyciel == b.Nauczyciel && a.Sala == b.Sala;
+}
+
+}  // namespace
+
+// Each kind by its own rule: every open companion is shown for the cursor
+// cell, but the sheets show the week's start for a cell without a teacher
+// (room); the micro-plans, the finishing tool and the sheets are left alone
+// after a move of the cursor of their own, the others not; the finishing
+// tool's button keeps the "Auto" box disabled while it is down.
+TEST(Towarzysze, EachKindIsShownByItsOwnRule)
+{
+    using R = TRodzajPomocniczego;
+    TPlanista p;
+    p.OtworzPrzyklad();
+    Tffplan& e = p.E();
+    std::array<TOstatniKursor, kOkienPomocniczych> okna;
+    for (int r = 1; r <= kOkienPomocniczych; ++r) {
+        e.UstawOknoPomocnicze(static_cast<R>(r), &okna[static_cast<std::size_t>(r - 1)]);
+        PrzyciskPomocniczego(e, static_cast<std::size_t>(r - 1))->setChecked(true);
+    }
+    const std::pair<int, int> oczko = p.ZajeteOczko();
+    const int g = oczko.first, q = oczko.second;
+    int wolne = -1;
+    for (int y = 0; y < p.M().Dni.WidoczneMomenty && wolne < 0; ++y)
+        if (p.M().Oddzialy[g].Przedmioty.IleWpisow(p.M().Dni.NaBezwzgledny(y)) == 0)
+            wolne = y;
+    ASSERT_GE(wolne, 0);
+    auto okno = [&](R r) -> TOstatniKursor& { return okna[static_cast<std::size_t>(NumerPomocniczego(r) - 1)]; };
+    // the sheets: with the cell's teacher (room), or at the week's start
+    auto sprawdz = [&](int y) -> std::pair<int, int> {
+        for (auto& o : okna)
+            o.Kursor.reset();
+        p.Kursor(g, y);
+        const int t = e.NauczycielKursora(), sala = e.SalaKursora();
+        const TKursorPomocniczych k{.Grupa = g, .Moment = p.M().Dni.NaBezwzgledny(y), .Nauczyciel = t, .Sala = sala};
+        const TKursorPomocniczych poczatek{.Grupa = g, .Moment = 0, .Nauczyciel = 0, .Sala = 0};
+        for (int r = 1; r <= kOkienPomocniczych; ++r) {
+            SCOPED_TRACE(r);
+            TKursorPomocniczych oczekiwany = k;
+            if (r == NumerPomocniczego(R::PlanNauczycieli) && !(t >= 0 && t < p.M().Nauczyciele.Ile()))
+                oczekiwany = poczatek;
+            if (r == NumerPomocniczego(R::PlanSal) && sala == kBrakIndeksu)
+                oczekiwany = poczatek;
+            const auto& pokazany = okna[static_cast<std::size_t>(r - 1)].Kursor;
+            EXPECT_TRUE(pokazany && Rowne(*pokazany, oczekiwany));
+        }
+        return std::pair{t, sala};
+    };
+    {
+        SCOPED_TRACE("a busy cell: the teacher's sheet at the cell");
+        const int t = sprawdz(q).first;
+        EXPECT_TRUE(t >= 0 && t < p.M().Nauczyciele.Ile());
+    }
+    {
+        SCOPED_TRACE("an empty cell: both sheets at the week's start");
+        EXPECT_EQ(sprawdz(wolne), std::make_pair(int{kBrakIndeksu}, int{kBrakIndeksu}));
+    }
+    EXPECT_FALSE(AutoEdytora(e)->isEnabled());
+
+    // a companion's own move of the cursor
+    const std::pair<R, bool> pomijane[] = {
+        {R::WolneSale, false},
+        {R::MikroplanGrupy, true},
+        {R::MikroplanNauczyciela, true},
+        {R::MikroplanSali, true},
+        {R::Oczko, false},
+        {R::Dogrywka, true},
+        {R::PlanNauczycieli, true},
+        {R::PlanSal, true},
+        {R::PrzydzialGrupy, false},
+        {R::PrzydzialNauczyciela, false},
+    };
+    bool naWolnym = true;  // the cursor stands on the empty cell
+    for (const auto& [r, pominiety] : pomijane) {
+        SCOPED_TRACE(NumerPomocniczego(r));
+        for (auto& o : okna)
+            o.Kursor.reset();
+        // each jump goes to the other cell, so the cursor moves
+        naWolnym = !naWolnym;
+        e.UstawKursorZPomocniczego({r, g, p.M().Dni.NaBezwzgledny(naWolnym ? wolne : q)});
+        EXPECT_EQ(okno(r).Kursor.has_value(), !pominiety);
+        EXPECT_TRUE(okno(r == R::WolneSale ? R::Oczko : R::WolneSale).Kursor.has_value());
+        EXPECT_EQ(e.OknoWywolujace(), -1);
+    }
+
+    // the finishing tool's button up: the box comes back
+    PrzyciskPomocniczego(e, IndeksPomocniczego(R::Dogrywka))->setChecked(false);
+    e.OdswiezOknaPomocnicze();
+    EXPECT_TRUE(AutoEdytora(e)->isEnabled());
+    for (int r = 1; r <= kOkienPomocniczych; ++r)
+        e.UstawOknoPomocnicze(static_cast<R>(r), nullptr);
 }
