@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <optional>
 
-class TModel;
+struct TModel;
 
 // How the editor's refresh shows a kind whose button is down (a kind whose
 // button is up is closed).
