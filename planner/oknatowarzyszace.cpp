@@ -191,16 +191,16 @@ void TOknaTowarzyszace::PokazDyspozycje(int rodzaj, int encja)
     }
 }
 
-std::array<std::pair<TRodzajPomocniczego, IOknoPomocnicze*>, 7> TOknaTowarzyszace::Pomocnicze() const
+std::vector<std::pair<TRodzajPomocniczego, IOknoPomocnicze*>> TOknaTowarzyszace::Pomocnicze() const
 {
     using R = TRodzajPomocniczego;
-    return {{{R::WolneSale, WolneSale.get()},
-             {R::MikroplanGrupy, DyspOddz.get()},
-             {R::MikroplanNauczyciela, DyspNaucz.get()},
-             {R::MikroplanSali, DyspSala.get()},
-             {R::Oczko, Lupa.get()},
-             {R::PlanNauczycieli, PlanNaucz.get()},
-             {R::PlanSal, PlanSal.get()}}};
+    return {{R::WolneSale, WolneSale.get()},
+            {R::MikroplanGrupy, DyspOddz.get()},
+            {R::MikroplanNauczyciela, DyspNaucz.get()},
+            {R::MikroplanSali, DyspSala.get()},
+            {R::Oczko, Lupa.get()},
+            {R::PlanNauczycieli, PlanNaucz.get()},
+            {R::PlanSal, PlanSal.get()}};
 }
 
 void TOknaTowarzyszace::PokazZaawansowanie(const QWidget& otwierajacy) { Zaawans->Pokaz(otwierajacy); }

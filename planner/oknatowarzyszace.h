@@ -11,9 +11,9 @@
 #include "gui/oknapomocnicze.h"
 #include "publish/ui/towarzysze.h"
 
-#include <array>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class TOknaPlanisty;
 class Tffretusz;
@@ -60,7 +60,7 @@ public:
 
 private:
     // The editor's companions among these windows, by kind.
-    std::array<std::pair<TRodzajPomocniczego, IOknoPomocnicze*>, 7> Pomocnicze() const;
+    std::vector<std::pair<TRodzajPomocniczego, IOknoPomocnicze*>> Pomocnicze() const;
 
     TOknaPlanisty& okna_;
 };
