@@ -5,6 +5,8 @@
 #include "gui/plikzapisu.h"
 #include "gui/przynaleznosc.h"
 #include "model/blad.h"
+#include "model/parametry.h"
+#include "model/pliki.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -118,9 +119,9 @@ Tffdruk::Tffdruk(QPrinter& drukarka, QWidget* parent) : QDialog(parent), drukark
     PlikPdf = [this](const QString& tytul) {
         // a title such as "1a/2b" names a file, not a folder
         const QString nazwa = QString(tytul).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf");
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        // where the plan file's dialog starts: Documents, else the home folder
         return PlikDoZapisu(this, QStringLiteral("Wydruk do pliku PDF"), QStringLiteral("Pliki PDF (*.pdf)"),
-                            QStringLiteral("pdf"), folder + QLatin1Char('/') + nazwa);
+                            QStringLiteral("pdf"), PlikWFolderze(FolderDokumentowUzytkownika(), nazwa));
     };
     Zbuduj();
 }

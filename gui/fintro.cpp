@@ -4,6 +4,7 @@
 #include "controls/rysowanie.h"
 #include "gui/fpomoc.h"
 #include "gui/kontakt.h"
+#include "gui/otwieranie.h"
 #include "gui/polozenie.h"
 #include "gui/przynaleznosc.h"
 #include "model/pliki.h"
@@ -11,7 +12,6 @@
 #include "model/strumien.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -21,7 +21,6 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -113,7 +112,7 @@ Tffintro::Tffintro(QWidget* parent) : QDialog(parent)
     Tekst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Tekst->setOpenLinks(false);
 
-    OtworzAdres = [](const QString& a) { QDesktopServices::openUrl(QUrl(a)); };
+    OtworzAdres = [this](const QString& a) { OtworzStrone(this, a); };
     PokazModalnie = [this] { ::PokazModalnie(*this, *otwierajacy_); };
     Przycisk1->OnClick = [this](TPrzycisk*) {
         if (OtworzAdres)

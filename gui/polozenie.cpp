@@ -1,5 +1,6 @@
 #include "gui/polozenie.h"
 
+#include "controls/celledi.h"
 #include "gui/rozmieszczenie.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -485,6 +488,20 @@ int TytulOkna(const QWidget& w)
 
 bool NaWierzchu(const QWidget& w) { return w.windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
+// The cell under the cursor of the window's grid, on the screen, as far as
+// the grid shows it; none for a window without a grid.
+std::optional<QRect> KursorOkna(const QWidget& w)
+{
+    const auto* siatka = w.findChild<const Celledi::TCellEdi*>(QStringLiteral("CellEdi1"));
+    if (!siatka || !siatka->isVisible())
+        return std::nullopt;
+    const QWidget* widok = siatka->viewport();
+    const QRect oczko = siatka->CellRectQ(siatka->Col(), siatka->Row()).intersected(widok->rect());
+    if (oczko.isEmpty())
+        return std::nullopt;
+    return QRect(widok->mapToGlobal(oczko.topLeft()), oczko.size());
+}
+
 }  // namespace
 
 void UmiescNowe(QWidget* okno)
@@ -494,30 +511,49 @@ void UmiescNowe(QWidget* okno)
     TStraznikRamki& s = TStraznikRamki::Dla(*okno);
     if (s.Umieszczone())
         return;
-    // the program's windows on screen; the one to open beside is the largest
-    // of those that do not stay on top (the editor, the viewer's window)
-    std::vector<TOknoNaEkranie> inne;
-    std::optional<QRect> obok;
+    // the program's windows on screen, bottom to top as far as is known:
+    // those that stay on top above the others, the active one above those
+    // of its kind, the windows placed here in the order they were placed
+    auto& umieszczone = Umieszczone();
+    std::erase_if(umieszczone, [](const QPointer<QWidget>& w) { return !w; });
+    const QWidget* aktywne = QApplication::activeWindow();
+    std::vector<std::pair<std::tuple<bool, bool, std::ptrdiff_t>, QWidget*>> widoczne;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         const Qt::WindowType typ = w->windowType();
         if (w == okno || !w->isVisible() || typ == Qt::Popup || typ == Qt::ToolTip || typ == Qt::SplashScreen ||
             typ == Qt::Desktop || w->testAttribute(Qt::WA_DontShowOnScreen))
             continue;
-        const QRect r = RamkaNaEkranie(*w);
-        inne.push_back(TOknoNaEkranie{r, TytulOkna(*w), NaWierzchu(*w)});
-        const auto pole = [](const QRect& p) { return static_cast<std::int64_t>(p.width()) * p.height(); };
-        if (!NaWierzchu(*w) && (!obok || pole(r) > pole(*obok)))
-            obok = r;
+        const auto it = std::find(umieszczone.begin(), umieszczone.end(), QPointer<QWidget>(w));
+        widoczne.push_back(
+            {{NaWierzchu(*w), w == aktywne, it == umieszczone.end() ? -1 : it - umieszczone.begin()}, w});
     }
-    std::optional<QRect> ostatnie;
-    auto& umieszczone = Umieszczone();
-    std::erase_if(umieszczone, [](const QPointer<QWidget>& w) { return !w; });
-    for (auto it = umieszczone.rbegin(); it != umieszczone.rend() && !ostatnie; ++it)
-        if ((*it)->isVisible() && *it != okno)
-            ostatnie = RamkaNaEkranie(**it);
-    const QRect obszar = Prostokat(ObszarEkranu(Polozenie(obok ? *obok : okno->frameGeometry())));
-    const TNoweOkno nowe{okno->size().grownBy(s.Marginesy()), s.Marginesy().top(), NaWierzchu(*okno)};
-    s.Umiesc(MiejsceNowego(nowe, obszar, inne, obok.value_or(QRect(obszar.topLeft(), QSize(1, 1))), ostatnie));
+    std::stable_sort(widoczne.begin(), widoczne.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // the window the new one opens beside: the active one, else the largest
+    // of those that do not stay on top (the editor, the viewer's window)
+    const auto pole = [](const QRect& p) { return static_cast<std::int64_t>(p.width()) * p.height(); };
+    TEkranOkien ekran;
+    const QWidget* praca = nullptr;
+    for (const auto& [klucz, w] : widoczne) {
+        const QRect r = RamkaNaEkranie(*w);
+        ekran.Okna.push_back(TOknoNaEkranie{r, TytulOkna(*w), NaWierzchu(*w)});
+        if (!NaWierzchu(*w) && (w == aktywne || !praca || (praca != aktywne && pole(r) > pole(*ekran.Praca)))) {
+            praca = w;
+            ekran.Praca = r;
+        }
+    }
+    if (praca)
+        ekran.Kursor = KursorOkna(*praca);
+    const QSize rozmiar = okno->size().grownBy(s.Marginesy());
+    // a window that does not stay on top and is no smaller than the one it
+    // opens from is a work window of its own
+    const bool roboczy = !NaWierzchu(*okno) && (!ekran.Praca || pole(QRect(QPoint(), rozmiar)) >= pole(*ekran.Praca));
+    ekran.Obszar = Prostokat(ObszarEkranu(Polozenie(ekran.Praca ? *ekran.Praca : okno->frameGeometry())));
+    if (roboczy) {
+        ekran.Praca.reset();
+        ekran.Kursor.reset();
+    }
+    const TNoweOkno nowe{rozmiar, s.Marginesy().top(), NaWierzchu(*okno), roboczy};
+    s.Umiesc(MiejsceNowego(nowe, ekran));
     std::erase(umieszczone, QPointer<QWidget>(okno));
     umieszczone.push_back(okno);
 }

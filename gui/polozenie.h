@@ -71,7 +71,9 @@ enum class TSrodkowane { Ramka, Wnetrze };
 // primary screen when null); nothing without a screen.
 void NaSrodekEkranu(QWidget* okno, TSrodkowane co, const QScreen* ekran = nullptr);
 // A window that never had a place (no bounds were stored for it) and is not
-// modal opens where it covers none of the program's windows, nearest the
-// largest one that does not stay on top, else cascaded from the last window
-// placed so (gui/rozmieszczenie.h); called as it shows, once in its life.
+// modal gets one as it shows, once in its life (gui/rozmieszczenie.h): a
+// work window at the top left of the screen's free area, any other beside
+// the window it opens from (the active one, else the largest that does not
+// stay on top), off that window's grid cursor and as little over it as the
+// screen allows.
 void UmiescNowe(QWidget* okno);

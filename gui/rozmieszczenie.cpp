@@ -1,17 +1,29 @@
 #include "gui/rozmieszczenie.h"
 
+#include <QRegion>
+
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <tuple>
 
 namespace {
 
-// The least step of a cascade: a title bar thinner than this is no title bar.
+// The least step between two windows' corners: a title bar thinner than
+// this is no title bar.
 constexpr int kNajmniejszyKrok = 20;
-// The cascade tries this many places before it lets title bars be covered.
-constexpr int kMiejscKaskady = 400;
+// A title bar is in sight while a stretch of it this wide (the whole bar of
+// a narrower window) shows at its full height: room for the title and a
+// place to take the window by.
+constexpr int kWidacTytulu = 80;
 
-QRect PasekTytulu(const QRect& ramka, int tytul) { return QRect(ramka.topLeft(), QSize(ramka.width(), tytul)); }
+using TPole = std::int64_t;
+
+TPole Pole(const QRect& r) { return r.isEmpty() ? 0 : static_cast<TPole>(r.width()) * r.height(); }
+
+QRect PasekTytulu(const QRect& ramka, int tytul)
+{
+    return QRect(ramka.topLeft(), QSize(ramka.width(), std::max(1, tytul)));
+}
 
 // The gap between two rectangles, 0 where they touch or overlap.
 int Odstep(const QRect& a, const QRect& b)
@@ -21,81 +33,139 @@ int Odstep(const QRect& a, const QRect& b)
     return dx + dy;
 }
 
-// The nearest place to `obok` where the frame covers no window at all.
-std::optional<QRect> WolneMiejsce(const QSize& s, const QRect& obszar, const std::vector<TOknoNaEkranie>& inne,
-                                  const QRect& obok)
+// The part `widac` of a title bar shows enough of it.
+bool TytulWidac(const QRegion& widac, const QRect& pasek)
 {
-    std::vector<int> xs{obszar.left(), obszar.right() + 1 - s.width()};
-    std::vector<int> ys{obszar.top(), obszar.bottom() + 1 - s.height()};
-    for (const TOknoNaEkranie& o : inne) {
-        const QRect& r = o.Ramka;
-        xs.insert(xs.end(), {r.left(), r.right() + 1, r.left() - s.width(), r.right() + 1 - s.width()});
-        ys.insert(ys.end(), {r.top(), r.bottom() + 1, r.top() - s.height(), r.bottom() + 1 - s.height()});
-    }
-    std::optional<QRect> najlepsze;
-    std::tuple<int, int, int> klucz;
-    for (int y : ys)
-        for (int x : xs) {
-            const QRect c(QPoint(x, y), s);
-            if (!obszar.contains(c))
-                continue;
-            if (std::any_of(inne.begin(), inne.end(), [&c](const TOknoNaEkranie& o) { return o.Ramka.intersects(c); }))
-                continue;
-            const std::tuple<int, int, int> k{Odstep(c, obok), y, x};
-            if (!najlepsze || k < klucz) {
-                najlepsze = c;
-                klucz = k;
-            }
-        }
-    return najlepsze;
+    const int szerokosc = std::min(kWidacTytulu, pasek.width());
+    return std::any_of(widac.begin(), widac.end(),
+                       [&](const QRect& k) { return k.height() >= pasek.height() && k.width() >= szerokosc; });
 }
 
-// `p` folded into [od, od + miejsca): a cascade that runs off the area's
-// edge comes back at its other side.
-int Zloz(int p, int od, int miejsca)
+// A window below the new one: its title bar, what of it the windows above
+// it leave, and whether that was enough before the new one came.
+struct TPonizej {
+    QRect pasek;
+    QRegion widac;
+    bool widacBylo = false;
+};
+
+// The places worth trying along one axis: the area's edges, the edges of
+// every window and beside them, just under a title bar and a step in, and
+// beside the cursor cell; all moved into the area.
+std::vector<int> Miejsca(int od, int dokad, int dlugosc, const std::vector<int>& poczatki,
+                         const std::vector<int>& konce, const std::vector<int>& wciecia)
 {
-    miejsca = std::max(1, miejsca);
-    return od + ((p - od) % miejsca + miejsca) % miejsca;
+    std::vector<int> p{od, dokad - dlugosc};
+    for (int a : poczatki)
+        p.insert(p.end(), {a, a - dlugosc});
+    for (int k : konce)
+        p.insert(p.end(), {k, k - dlugosc});
+    p.insert(p.end(), wciecia.begin(), wciecia.end());
+    for (int& v : p)
+        v = std::clamp(v, od, std::max(od, dokad - dlugosc));
+    std::sort(p.begin(), p.end());
+    p.erase(std::unique(p.begin(), p.end()), p.end());
+    return p;
 }
 
 }  // namespace
 
-QRect MiejsceNowego(const TNoweOkno& nowe, const QRect& obszar, const std::vector<TOknoNaEkranie>& inne,
-                    const QRect& obok, const std::optional<QRect>& ostatnie)
+QRect MiejsceNowego(const TNoweOkno& nowe, const TEkranOkien& ekran)
 {
+    const QRect& obszar = ekran.Obszar;
     const QSize s = nowe.Rozmiar.boundedTo(obszar.size()).expandedTo(QSize(1, 1));
-    if (const auto wolne = WolneMiejsce(s, obszar, inne, obok))
-        return *wolne;
+    const std::vector<TOknoNaEkranie>& okna = ekran.Okna;
 
     int krok = std::max(kNajmniejszyKrok, nowe.Tytul);
-    for (const TOknoNaEkranie& o : inne)
+    for (const TOknoNaEkranie& o : okna)
         krok = std::max(krok, o.Tytul);
-    // no other window starts this close: each keeps its own top left corner
-    const auto wlasnyRog = [&](const QRect& c) {
-        return std::none_of(inne.begin(), inne.end(), [&](const TOknoNaEkranie& o) {
+
+    // the windows the new one goes above, with what shows of their title
+    // bars now, and the frames of those that stay above it
+    std::vector<TPonizej> ponizej;
+    std::vector<QRect> powyzej;
+    for (std::size_t i = 0; i < okna.size(); ++i) {
+        const TOknoNaEkranie& o = okna[i];
+        if (o.NaWierzchu && !nowe.NaWierzchu) {
+            powyzej.push_back(o.Ramka);
+            continue;
+        }
+        TPonizej p;
+        p.pasek = PasekTytulu(o.Ramka, o.Tytul);
+        p.widac = QRegion(p.pasek);
+        for (std::size_t j = i + 1; j < okna.size(); ++j)
+            p.widac -= QRegion(okna[j].Ramka);
+        p.widacBylo = TytulWidac(p.widac, p.pasek);
+        ponizej.push_back(std::move(p));
+    }
+
+    std::vector<int> lewe, prawe, wcieciaX, gorne, dolne, wcieciaY;
+    for (const TOknoNaEkranie& o : okna) {
+        const QRect& r = o.Ramka;
+        lewe.push_back(r.left());
+        prawe.push_back(r.right() + 1);
+        wcieciaX.insert(wcieciaX.end(), {r.left() + krok, r.right() + 1 - s.width() - krok});
+        gorne.push_back(r.top());
+        dolne.push_back(r.bottom() + 1);
+        wcieciaY.insert(wcieciaY.end(), {r.top() + std::max(1, o.Tytul), r.top() + krok});
+    }
+    if (ekran.Kursor) {
+        lewe.push_back(ekran.Kursor->left());
+        prawe.push_back(ekran.Kursor->right() + 1);
+        gorne.push_back(ekran.Kursor->top());
+        dolne.push_back(ekran.Kursor->bottom() + 1);
+    }
+    const std::vector<int> xs = Miejsca(obszar.left(), obszar.right() + 1, s.width(), lewe, prawe, wcieciaX);
+    const std::vector<int> ys = Miejsca(obszar.top(), obszar.bottom() + 1, s.height(), gorne, dolne, wcieciaY);
+
+    // what a place costs, least first: the cursor cell covered, title bars
+    // hidden, a corner shared; then for a work window anything covered at
+    // all and the way from the area's top left, for another window the
+    // work window's area covered, the others' area and the way from the
+    // work window
+    using TKoszt = std::tuple<bool, int, bool, TPole, TPole, TPole, int, int>;
+    const QRect obok = ekran.Praca.value_or(QRect(obszar.topLeft(), QSize(1, 1)));
+    const auto koszt = [&](const QRect& c) {
+        int ukryte = 0;
+        for (const TPonizej& p : ponizej)
+            if (p.widacBylo && c.intersects(p.pasek) && !TytulWidac(p.widac - QRegion(c), p.pasek))
+                ++ukryte;
+        QRegion wlasny(PasekTytulu(c, nowe.Tytul));
+        for (const QRect& r : powyzej)
+            wlasny -= QRegion(r);
+        if (!TytulWidac(wlasny, PasekTytulu(c, nowe.Tytul)))
+            ++ukryte;
+        const bool rog = std::any_of(okna.begin(), okna.end(), [&](const TOknoNaEkranie& o) {
             return std::abs(o.Ramka.left() - c.left()) < krok && std::abs(o.Ramka.top() - c.top()) < krok;
         });
+        TPole praca = 0, inne = 0;
+        bool pracaPoliczona = false;
+        for (const TOknoNaEkranie& o : okna) {
+            const TPole w = Pole(o.Ramka.intersected(c));
+            if (ekran.Praca && !pracaPoliczona && o.Ramka == *ekran.Praca) {
+                praca = w;
+                pracaPoliczona = true;
+            } else {
+                inne += w;
+            }
+        }
+        const bool kursor = ekran.Kursor && c.intersects(*ekran.Kursor);
+        if (nowe.Roboczy) {
+            const TPole droga = c.left() - obszar.left() + c.top() - obszar.top();
+            return TKoszt{kursor, ukryte, rog, praca + inne > 0 ? 1 : 0, droga, praca + inne, c.top(), c.left()};
+        }
+        return TKoszt{kursor, ukryte, rog, praca, inne, Odstep(c, obok), c.top(), c.left()};
     };
-    // the title bars stay in sight: its own under no window above it, and
-    // no title bar of a window below it under it
-    const auto tytulyWidac = [&](const QRect& c) {
-        const QRect wlasny = PasekTytulu(c, std::max(1, nowe.Tytul));
-        return std::none_of(inne.begin(), inne.end(), [&](const TOknoNaEkranie& o) {
-            const bool nad = o.NaWierzchu && !nowe.NaWierzchu;
-            return nad ? o.Ramka.intersects(wlasny) : c.intersects(PasekTytulu(o.Ramka, std::max(1, o.Tytul)));
-        });
-    };
-    const QPoint od = (ostatnie ? *ostatnie : obok).topLeft();
-    const int miejscX = obszar.width() - s.width() + 1, miejscY = obszar.height() - s.height() + 1;
-    const auto miejsce = [&](int k) {
-        const QPoint p = od + QPoint(k * krok, k * krok);
-        return QRect(QPoint(Zloz(p.x(), obszar.left(), miejscX), Zloz(p.y(), obszar.top(), miejscY)), s);
-    };
-    for (int k = 1; k <= kMiejscKaskady; ++k)
-        if (const QRect c = miejsce(k); wlasnyRog(c) && tytulyWidac(c))
-            return c;
-    for (int k = 1; k <= kMiejscKaskady; ++k)
-        if (const QRect c = miejsce(k); wlasnyRog(c))
-            return c;
-    return miejsce(1);
+
+    QRect najlepsze(QPoint(xs.front(), ys.front()), s);
+    TKoszt najmniej = koszt(najlepsze);
+    for (int y : ys)
+        for (int x : xs) {
+            const QRect c(QPoint(x, y), s);
+            if (const TKoszt k = koszt(c); k < najmniej) {
+                najmniej = k;
+                najlepsze = c;
+            }
+        }
+    return najlepsze;
 }

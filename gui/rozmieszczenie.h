@@ -1,10 +1,14 @@
 #pragma once
 // Where a window with no place of its own (a plan that stores no bounds for
-// it) opens: on a free part of the screen, nearest the window it opens
-// beside, else cascaded from the last window placed so: no two windows
-// start at one point, its title bar lies under no window above it, and it
-// covers the title bar of no window below it. Only rectangles here; the
-// windows themselves are gui/polozenie.h's.
+// it) opens. A work window (the plan editor, a data window opened from the
+// main window) opens at the top left of the screen's free area, leaving the
+// rest to the windows that open beside it. Any other window opens beside
+// the work window it serves: where it covers no window when a place fits it
+// whole, else where it covers least of the work window and never its cursor
+// cell, then least of the others. Either way every title bar stays in sight
+// (the new window's and those of the windows it lies above) and no two
+// windows start at one point, as far as the screen allows. Only rectangles
+// here; the windows themselves are gui/polozenie.h's.
 
 #include <QRect>
 #include <QSize>
@@ -20,16 +24,23 @@ struct TOknoNaEkranie {
 };
 
 // What is to be placed: its frame's size, its title bar, whether it stays
-// on top.
+// on top, and whether it is a work window others open beside.
 struct TNoweOkno {
     QSize Rozmiar;
     int Tytul = 0;
     bool NaWierzchu = false;
+    bool Roboczy = false;
 };
 
-// The frame for `nowe` inside the free area `obszar`, among the windows
-// `inne` on screen; `obok` is the window to open beside, `ostatnie` the
-// frame of the last window placed so (the cascade starts there, else at
-// `obok`). A window larger than the area is cut to it.
-QRect MiejsceNowego(const TNoweOkno& nowe, const QRect& obszar, const std::vector<TOknoNaEkranie>& inne,
-                    const QRect& obok, const std::optional<QRect>& ostatnie);
+// The screen as the new window finds it.
+struct TEkranOkien {
+    QRect Obszar;                      // the screen's free area (no panels)
+    std::vector<TOknoNaEkranie> Okna;  // the program's windows on it, bottom to top
+    std::optional<QRect> Praca;        // the work window the new one opens beside
+    std::optional<QRect> Kursor;       // that window's cursor cell, on the screen
+};
+
+// The frame for `nowe`. A window larger than the free area is cut to it.
+// The new window goes on top of the windows of its kind: above every
+// window when it stays on top, else above those that do not.
+QRect MiejsceNowego(const TNoweOkno& nowe, const TEkranOkien& ekran);

@@ -54,12 +54,8 @@ void TParametryUruchomieniowe::UstawFoldery(const QString& program, const QStrin
     FolderTymczasowy = tymczasowy.isEmpty() ? FolderProgramu : ZUkosnikiem(tymczasowy);
 }
 
-void TParametryUruchomieniowe::Ustal(const QStringList& argumenty)
+QString FolderDokumentowUzytkownika()
 {
-    const QString roboczy = Bezstratnie(QDir::currentPath(), BajtyNazwy(FolderRoboczy()));
-    const QString program = QCoreApplication::instance()
-                                ? Bezstratnie(QCoreApplication::applicationDirPath(), FolderProgramuBajty())
-                                : roboczy;
     const QString qtDom = QDir::homePath();
     const QString dom = Bezstratnie(qtDom, qgetenv("HOME"));
     // Many Linux homes have no Documents folder; the settings file then lives
@@ -70,8 +66,17 @@ void TParametryUruchomieniowe::Ustal(const QStringList& argumenty)
         dokumenty = dom + dokumenty.mid(qtDom.size());
     if (dokumenty.isEmpty() || !JestFolderem(dokumenty))
         dokumenty = dom;
+    return dokumenty;
+}
+
+void TParametryUruchomieniowe::Ustal(const QStringList& argumenty)
+{
+    const QString roboczy = Bezstratnie(QDir::currentPath(), BajtyNazwy(FolderRoboczy()));
+    const QString program = QCoreApplication::instance()
+                                ? Bezstratnie(QCoreApplication::applicationDirPath(), FolderProgramuBajty())
+                                : roboczy;
     const QByteArray tmp = qgetenv("TMPDIR");
-    UstawFoldery(program, dokumenty, Bezstratnie(QDir::tempPath(), tmp));
+    UstawFoldery(program, FolderDokumentowUzytkownika(), Bezstratnie(QDir::tempPath(), tmp));
     CzytajLinieKomend(argumenty, ZUkosnikiem(roboczy));
 }
 

@@ -33,5 +33,11 @@ struct TParametryUruchomieniowe {
     void CzytajLinieKomend(const QStringList& argumenty, const QString& folderWzgledny);
 };
 
+// The user's Documents folder as the system names it, or the home folder
+// where there is none (many Linux homes have none); without the final '/'.
+// The folder the files of the user start in: the settings file, the file
+// dialogs.
+QString FolderDokumentowUzytkownika();
+
 // The plan file named on the command line when there was one, else `nazwa`.
 QString PlikStartowy(const TParametryUruchomieniowe& p, const QString& nazwa);

@@ -6,6 +6,7 @@
 #include "engine/plan.h"
 #include "gui/fpomoc.h"
 #include "gui/kontakt.h"
+#include "gui/otwieranie.h"
 #include "gui/przynaleznosc.h"
 #include "gui/sesja.h"
 #include "gui/uslugi.h"
@@ -14,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 Tffplopcjenew* ffplopcjenew = nullptr;
@@ -258,7 +257,7 @@ QWidget* Tffplopcjenew::StronaMonitory()
                        s));
     Przycisk1 = Przycisk("Przycisk1", QStringLiteral("Więcej w internecie"), s);
     Przycisk1->setMinimumWidth(200);
-    Przycisk1->OnClick = [](TPrzycisk*) { QDesktopServices::openUrl(QUrl(WpisKontaktu(0).Adres)); };
+    Przycisk1->OnClick = [this](TPrzycisk*) { OtworzStrone(this, WpisKontaktu(0).Adres); };
     u->addWidget(Przycisk1, 0, Qt::AlignLeft);
     u->addStretch(1);
     return s;

@@ -3,7 +3,9 @@
 #include "model/pliki.h"
 
 #include <array>
+#include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -12,11 +14,59 @@ namespace {
 // to matter beside the plan itself.
 constexpr std::size_t kRozmiarBufora = 1 << 20;
 
-// The file layer's reason in the user's words; the system's own explanation
-// (after ": ") follows as it is.
+// The system's explanations the file layer's calls can give (open, stat,
+// access, write, fsync, close, link, rename on a local or a network file
+// system), in the user's words.
+QString WyjasnienieSystemu(const std::string& tekst)
+{
+    static constexpr std::array<std::pair<int, const char*>, 34> kBledy{{
+        {ENOSPC, "brak miejsca na dysku"},
+        {EDQUOT, "przekroczony przydział miejsca na dysku"},
+        {EACCES, "brak uprawnień"},
+        {EPERM, "operacja niedozwolona"},
+        {EROFS, "system plików tylko do odczytu"},
+        {EIO, "błąd wejścia/wyjścia"},
+        {ENOENT, "nie ma takiego pliku ani folderu"},
+        {ENOTDIR, "część ścieżki nie jest folderem"},
+        {EISDIR, "to jest folder"},
+        {ENAMETOOLONG, "za długa nazwa pliku"},
+        {ELOOP, "zbyt wiele poziomów dowiązań symbolicznych"},
+        {EEXIST, "plik już istnieje"},
+        {ENOTEMPTY, "folder nie jest pusty"},
+        {EMFILE, "za dużo otwartych plików"},
+        {ENFILE, "za dużo otwartych plików w systemie"},
+        {ENOMEM, "brak pamięci"},
+        {EFBIG, "plik jest za duży"},
+        {EOVERFLOW, "wartość za duża"},
+        {EXDEV, "plik na innym urządzeniu"},
+        {EMLINK, "za dużo dowiązań"},
+        {EBUSY, "urządzenie lub zasób jest zajęty"},
+        {ETXTBSY, "plik jest w użyciu"},
+        {EAGAIN, "zasób chwilowo niedostępny"},
+        {EINTR, "przerwane wywołanie systemowe"},
+        {EINVAL, "nieprawidłowy argument"},
+        {EBADF, "nieprawidłowy deskryptor pliku"},
+        {EFAULT, "nieprawidłowy adres"},
+        {EPIPE, "przerwany potok"},
+        {ENXIO, "nie ma takiego urządzenia ani adresu"},
+        {ENODEV, "nie ma takiego urządzenia"},
+        {EOPNOTSUPP, "operacja nie jest obsługiwana"},
+        {ESTALE, "nieaktualne odwołanie do pliku sieciowego"},
+        {ETIMEDOUT, "przekroczony czas oczekiwania"},
+        {ENOLCK, "brak wolnych blokad"},
+    }};
+    for (const auto& [kod, pl] : kBledy)
+        if (tekst == std::strerror(kod))
+            return QString::fromUtf8(pl);
+    // one the table lacks: the system's own words, named as such
+    return QStringLiteral("błąd systemu (%1)").arg(QString::fromLocal8Bit(tekst));
+}
+
+// The file layer's reason in the user's words, and the system's explanation
+// (after ": ") likewise.
 QString Powod(const EStrumien& e)
 {
-    static constexpr std::array<std::pair<const char*, const char*>, 7> kPowody{{
+    static constexpr std::array<std::pair<const char*, const char*>, 10> kPowody{{
         {"no file name", "nie podano nazwy pliku"},
         {"not a regular file", "to nie jest zwykły plik"},
         {"file is not writable", "plik jest tylko do odczytu"},
@@ -24,14 +74,39 @@ QString Powod(const EStrumien& e)
         {"cannot replace file", "nie można zastąpić pliku"},
         {"write failed", "błąd zapisu"},
         {"too many symbolic links", "zbyt wiele dowiązań symbolicznych"},
+        {"file not open", "plik nie został otwarty"},
+        {"cannot open file", "nie można otworzyć pliku"},
+        {"cannot read file", "błąd odczytu"},
     }};
+    constexpr std::string_view kWiekszy = "file larger than ";
+    constexpr std::string_view kBajtow = " bytes";
     const std::string tekst = e.what();
+    QString powod;
+    std::size_t reszta = std::string::npos;
     for (const auto& [en, pl] : kPowody) {
         const std::size_t n = std::strlen(en);
-        if (tekst.compare(0, n, en) == 0)
-            return QString::fromUtf8(pl) + QString::fromLocal8Bit(tekst.substr(n));
+        if (tekst.compare(0, n, en) == 0 && (tekst.size() == n || tekst[n] == ':')) {
+            powod = QString::fromUtf8(pl);
+            reszta = n;
+            break;
+        }
     }
-    return QString::fromLocal8Bit(tekst);
+    if (reszta == std::string::npos && tekst.starts_with(kWiekszy)) {
+        // "file larger than 123 bytes"
+        const std::size_t cyfry = tekst.find_first_not_of("0123456789", kWiekszy.size());
+        if (cyfry != std::string::npos && cyfry > kWiekszy.size() &&
+            tekst.compare(cyfry, kBajtow.size(), kBajtow) == 0) {
+            powod = QStringLiteral("plik jest większy niż %1 B")
+                        .arg(QString::fromLatin1(tekst.substr(kWiekszy.size(), cyfry - kWiekszy.size())));
+            reszta = cyfry + kBajtow.size();
+        }
+    }
+    if (reszta == std::string::npos)
+        return QString::fromLocal8Bit(tekst);
+    constexpr std::string_view kOdstep = ": ";
+    if (tekst.compare(reszta, kOdstep.size(), kOdstep) == 0)
+        powod += QStringLiteral(": ") + WyjasnienieSystemu(tekst.substr(reszta + kOdstep.size()));
+    return powod;
 }
 
 }  // namespace

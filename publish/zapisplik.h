@@ -29,7 +29,8 @@ struct TWynikZapisu {
 
 // "Nie udało się zapisać pliku „…”: reason" (the reason ends without a dot).
 QString KomunikatZapisu(const QString& nazwa, const QString& powod);
-// The same for a failure of the file layer (pliki.h), its reason in Polish.
+// The same for a failure of the file layer (pliki.h): its reason and the
+// system's explanation after it in Polish.
 QString KomunikatZapisu(const QString& nazwa, const EStrumien& e);
 
 // Where an exporter writes its text.

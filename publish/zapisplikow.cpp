@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <semaphore>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -44,24 +47,52 @@ void NaRaz(std::size_t ile, const std::function<void(std::size_t)>& f)
     praca();
 }
 
-// How many files of a batch stay open until it is committed: half of what
-// the process may open, leaving the rest to everything else. A file beyond
-// that takes its temporary name at once.
-int NajwiecejOtwartych()
+// Descriptors a batch leaves to everything else: a file being written
+// before it is closed, the sweep of its folder, the folder's marker of
+// closed files, the folder opened for its flush, the lock a file keeps over
+// its rename, and whatever the rest of the program opens meanwhile.
+constexpr int kZapas = 8;
+
+// How many descriptors the process may still open: its limit less those it
+// holds now (a descriptor above the limit takes no place below it).
+int WolnychDeskryptorow()
 {
     rlimit r{};
-    if (::getrlimit(RLIMIT_NOFILE, &r) != 0 || r.rlim_cur == RLIM_INFINITY)
-        return 512;
-    return static_cast<int>(std::min<rlim_t>(r.rlim_cur / 2, 4096));
+    if (::getrlimit(RLIMIT_NOFILE, &r) != 0)
+        return 1024;
+    // past this the count is never the bound of a batch
+    constexpr rlim_t kDosc = 1 << 16;
+    const int limit = static_cast<int>(r.rlim_cur == RLIM_INFINITY ? kDosc : std::min(r.rlim_cur, kDosc));
+    int otwartych = 0;
+    if (DIR* d = ::opendir("/proc/self/fd")) {
+        const int wlasny = ::dirfd(d);
+        while (const dirent* e = ::readdir(d)) {
+            char* koniec = nullptr;
+            const long fd = std::strtol(e->d_name, &koniec, 10);
+            otwartych += e->d_name[0] != '.' && *koniec == '\0' && fd != wlasny && fd < limit;
+        }
+        ::closedir(d);
+    } else {
+        for (int fd = 0; fd < limit; ++fd)
+            otwartych += ::fcntl(fd, F_GETFD) != -1;
+    }
+    return limit - otwartych;
 }
 
 }  // namespace
 
-TZapisPlikow::TZapisPlikow() : najwiecejOtwartych_(NajwiecejOtwartych()) {}
+// The descriptors of a batch are counted from what the process may still
+// open when it starts, less a reserve: at most half of them stay open from
+// Dodaj to the commit (a file beyond that takes its temporary name at once
+// and is closed), and the rest are for the waits, which open the closed
+// files again. Under a low limit the batch waits for fewer files at a time
+// instead of failing those it cannot open.
+TZapisPlikow::TZapisPlikow() : deskryptorow_(std::max(1, WolnychDeskryptorow() - kZapas))
+{
+    najwiecejOtwartych_ = std::min(deskryptorow_ / 2, 4096);
+}
 
 TZapisPlikow::~TZapisPlikow() { Porzuc(); }
-
-int TZapisPlikow::Oczekujacych() const { return static_cast<int>(pliki_.size()); }
 
 void TZapisPlikow::Porzuc()
 {
@@ -93,16 +124,24 @@ QStringList TZapisPlikow::Zatwierdz()
     // waits run side by side: the disk takes the batch at once and its cache
     // is flushed for many files together, not once per file in turn. Only
     // the batch's own files are waited for, never what other programs have
-    // left unwritten.
+    // left unwritten. A closed file is opened again for its wait only while
+    // the batch has a descriptor to spare; its wait holds one until done.
     for (TPlik& p : pliki_)
         p.Zapis->RozpocznijZapis();
     std::vector<QString> nieudane(pliki_.size());
+    std::counting_semaphore<> wolne(std::max(1, deskryptorow_ - otwartych_));
     NaRaz(pliki_.size(), [&](std::size_t i) {
+        TZapisBezpieczny& z = *pliki_[i].Zapis;
+        const bool zamkniety = !z.Otwarty();
+        if (zamkniety)
+            wolne.acquire();
         try {
-            pliki_[i].Zapis->Synchronizuj();
+            z.Synchronizuj();
         } catch (const EStrumien& e) {
             nieudane[i] = KomunikatZapisu(pliki_[i].Cel, e);
         }
+        if (zamkniety)
+            wolne.release();
     });
     std::map<QByteArray, int> katalogi;
     for (std::size_t i = 0; i < pliki_.size(); ++i) {

@@ -10,6 +10,11 @@
 // seconds for a few hundred pages), and only for its own files: what other
 // programs have written and not yet flushed is none of its wait.
 //
+// The batch holds no more descriptors at once than the process may still
+// open when it starts, less a few left to the rest of the program: under a
+// low limit of open files it keeps fewer files open and waits for fewer at
+// a time, and still writes every one.
+//
 // A batch abandoned before Zatwierdz (a failure the caller stops at, an
 // exception) changes no target and leaves no temporary file.
 
@@ -42,11 +47,10 @@ public:
     // Drops every file written and not yet in place.
     void Porzuc();
 
-    int Oczekujacych() const;
-
 private:
     struct TPlik;
     std::vector<TPlik> pliki_;
+    int deskryptorow_ = 1;  // what the batch may hold open at once
     int otwartych_ = 0;
     int najwiecejOtwartych_ = 0;
 };

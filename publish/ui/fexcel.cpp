@@ -1,6 +1,8 @@
 #include "publish/ui/fexcel.h"
 
 #include "gui/fpomoc.h"
+#include "gui/komunikat.h"
+#include "gui/otwieranie.h"
 #include "gui/przynaleznosc.h"
 #include "gui/sesja.h"
 #include "model/blad.h"
@@ -10,13 +12,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QUrl>
@@ -54,7 +54,9 @@ Tffexcel::Tffexcel(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_(ses
     setObjectName(QStringLiteral("ffexcel"));
     setWindowTitle(U("Eksport planu do Excela"));
     UstawKontekstPomocy(this, kKontekstPomocy);
-    OtworzPlik = [](const QString& plik) { return QDesktopServices::openUrl(AdresPliku(plik)); };
+    OtworzPlik = [this](const QString& plik, std::function<void()> gdyNie) {
+        OtworzProgramemSystemu(AdresPliku(plik), this, std::move(gdyNie));
+    };
     Zbuduj();
     UstawUstawienia(UstawieniaExcela(sesja_.Okna.Excel));
 }
@@ -224,15 +226,22 @@ QString Tffexcel::PlikSkoroszytu() const
 bool Tffexcel::OtworzExcela()
 {
     const QString plik = PlikSkoroszytu();
-    QString blad;
-    if (!JestPlikiem(plik))
-        blad = U("Nie znaleziono skoroszytu „%1”. Skoroszyt z makrem powinien leżeć w folderze programu.").arg(plik);
-    else if (!OtworzPlik || !OtworzPlik(plik))
-        blad = U("Nie udało się otworzyć skoroszytu „%1”: nie ma programu, który otwiera arkusze kalkulacyjne "
-                 "(np. LibreOffice Calc).")
-                   .arg(plik);
-    if (blad.isEmpty())
-        return true;
-    QMessageBox::warning(this, windowTitle(), blad);
-    return false;
+    if (!JestPlikiem(plik)) {
+        Ostrzezenie(
+            this, windowTitle(),
+            U("Nie znaleziono skoroszytu „%1”. Skoroszyt z makrem powinien leżeć w folderze programu.").arg(plik));
+        return false;
+    }
+    const auto nieOtwarto = [this, plik] {
+        Ostrzezenie(this, windowTitle(),
+                    U("Nie udało się otworzyć skoroszytu „%1”: nie ma programu, który otwiera arkusze kalkulacyjne "
+                      "(np. LibreOffice Calc).")
+                        .arg(plik));
+    };
+    if (!OtworzPlik) {
+        nieOtwarto();
+        return false;
+    }
+    OtworzPlik(plik, nieOtwarto);
+    return true;
 }

@@ -47,8 +47,8 @@ public:
     // "Kopiuj do Schowka": the description of the chosen source, under the
     // hourglass, onto the clipboard; returns it.
     QString KopiujDoSchowka();
-    // "Otwórz Excela": false, after a message, when the workbook is missing
-    // or no program opens it.
+    // "Otwórz Excela": false, after a message, when the workbook is missing;
+    // else true, and a message comes later when no program opens it.
     bool OtworzExcela();
     // The workbook's full name: the program folder's "PlanDoExcela.xls".
     QString PlikSkoroszytu() const;
@@ -64,8 +64,9 @@ public:
     std::function<Celledi::TCellEdiModel*(int zrodlo)> SiatkaZrodla;
     // The plan editor's "&Co widać?"; its defaults without one.
     std::function<TWidokPlanu()> Widok;
-    // How a file is opened with the desktop's program for it.
-    std::function<bool(const QString& plik)> OtworzPlik;
+    // How a file is opened with the desktop's program for it; `gdyNie` runs
+    // when none opens it (gui/otwieranie.h).
+    std::function<void(const QString& plik, std::function<void()> gdyNie)> OtworzPlik;
 
     TGrupaWyboru* RadioGroup2;  // "Plany dla"
     TGrupaWyboru* RadioGroup1;  // "Styl planu"

@@ -1,6 +1,7 @@
 #include "publish/ui/fhtml.h"
 
 #include "gui/fpomoc.h"
+#include "gui/komunikat.h"
 #include "gui/przynaleznosc.h"
 #include "publish/ui/polaeksportu.h"
 
@@ -8,7 +9,6 @@
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -75,6 +75,9 @@ void Tffhtml::ZKontrolek()
 {
     StronaZPol(ustawienia_);
     TabeleZPol(ustawienia_);
+    // the settings are the page's, not a block's: its texts with CR LF
+    StronaDoEksportu(ustawienia_);
+    TabeleDoEksportu(ustawienia_);
 }
 
 Publikacja::TUstawieniaHtml& Tffhtml::Ustawienia() { return ustawienia_; }
@@ -104,7 +107,7 @@ bool Tffhtml::Button3Click()
     const TWynikZapisu w = Publikacja::ZapiszStrone(*siatka_, ustawienia_, plik);
     OstatniBlad = w.Komunikat;
     if (!w)
-        QMessageBox::warning(this, windowTitle(), w.Komunikat);
+        Ostrzezenie(this, windowTitle(), w.Komunikat);
     return w.Udany;
 }
 

@@ -2,9 +2,9 @@
 
 #include "controls/poledaty.h"
 #include "gui/fpomoc.h"
+#include "gui/komunikat.h"
 #include "gui/przynaleznosc.h"
 #include "model/blad.h"
-#include "model/cp1250.h"
 #include "model/dni.h"
 #include "model/model.h"
 #include "publish/kalendarz.h"
@@ -15,7 +15,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -107,7 +106,7 @@ void Tfficalendar::NaKontrolki()
     domyslna_ = Publikacja::DataWyboru(m_.Dni.DataPoczatkowa, QDate::currentDate());
     DateTimePicker1->setDate(Publikacja::DataWyboru(s.PierwszyDzien, domyslna_));
     DateTimePicker2->setDate(Publikacja::DataWyboru(s.OstatniDzien, domyslna_));
-    Edit2->setText(Cp1250NaQString(s.Przedrostek));
+    UstawTekstBloku(Edit2, s.Przedrostek);
 }
 
 void Tfficalendar::ZKontrolek()
@@ -123,7 +122,7 @@ void Tfficalendar::ZKontrolek()
     };
     s.PierwszyDzien = data(DateTimePicker1, stan_.PierwszyDzien);
     s.OstatniDzien = data(DateTimePicker2, stan_.OstatniDzien);
-    s.Przedrostek = TekstPola(Edit2->text());
+    s.Przedrostek = TekstBloku(Edit2);
     if (s == stan_)
         return;
     stan_ = s;
@@ -178,8 +177,11 @@ bool Tfficalendar::Button1Click()
                                     QStringLiteral("Pliki html (*.html)"), QStringLiteral("html"));
     if (plik.isEmpty())
         return false;
-    // the dates as the pickers show them
+    // the texts as the fields show them, with CR LF; the dates as the
+    // pickers show them
     TStanICalendar st = stan_;
+    StronaDoEksportu(st);
+    st.Przedrostek = TekstPola(Edit2->text());
     st.PierwszyDzien = DniOdEpoki(DateTimePicker1->date());
     st.OstatniDzien = DniOdEpoki(DateTimePicker2->date());
     Publikacja::TEksportIcal eksport(m_, *siatka_, st);
@@ -187,7 +189,7 @@ bool Tfficalendar::Button1Click()
     OstatniBlad = w.Komunikat;
     if (!w) {
         if (!w.Komunikat.isEmpty())
-            QMessageBox::information(this, windowTitle(), w.Komunikat);
+            PokazKomunikat(this, QMessageBox::Information, windowTitle(), w.Komunikat);
         EOrsamError komunikat(kKomunikatKalendarzy);
         return false;
     }

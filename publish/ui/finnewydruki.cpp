@@ -3,6 +3,8 @@
 #include "cells/oczkoplanu.h"
 #include "controls/rysowanie.h"
 #include "gui/fpomoc.h"
+#include "gui/komunikat.h"
+#include "gui/otwieranie.h"
 #include "gui/przynaleznosc.h"
 #include "gui/sesja.h"
 #include "model/blad.h"
@@ -10,13 +12,11 @@
 #include "publish/ui/wyboreksportu.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QUrl>
@@ -43,7 +43,9 @@ Tffinnewydruki::Tffinnewydruki(TSesja& sesja, QWidget* parent)
     setObjectName(QStringLiteral("ffinnewydruki"));
     setWindowTitle(U("Eksport planów do Worda"));
     UstawKontekstPomocy(this, kKontekstPomocy);
-    OtworzPlik = [](const QString& plik) { return QDesktopServices::openUrl(AdresPliku(plik)); };
+    OtworzPlik = [this](const QString& plik, std::function<void()> gdyNie) {
+        OtworzProgramemSystemu(AdresPliku(plik), this, std::move(gdyNie));
+    };
     Zbuduj();
     UstawUstawienia({});
 }
@@ -203,20 +205,25 @@ TWynikZapisu Tffinnewydruki::Generuj()
         wynik = ZapiszRtf(d, PlikRtf());
     }
     if (!wynik)
-        QMessageBox::warning(this, windowTitle(), wynik.Komunikat);
+        Ostrzezenie(this, windowTitle(), wynik.Komunikat);
     return wynik;
 }
 
 bool Tffinnewydruki::Edycja()
 {
     const QString plik = PlikRtf();
-    QString blad;
-    if (!JestPlikiem(plik))
-        blad = U("Pliku „%1” jeszcze nie ma: najpierw naciśnij „Generuj”.").arg(plik);
-    else if (!OtworzPlik || !OtworzPlik(plik))
-        blad = U("Nie udało się otworzyć pliku „%1”: nie ma programu, który otwiera dokumenty RTF.").arg(plik);
-    if (blad.isEmpty())
-        return true;
-    QMessageBox::warning(this, windowTitle(), blad);
-    return false;
+    if (!JestPlikiem(plik)) {
+        Ostrzezenie(this, windowTitle(), U("Pliku „%1” jeszcze nie ma: najpierw naciśnij „Generuj”.").arg(plik));
+        return false;
+    }
+    const auto nieOtwarto = [this, plik] {
+        Ostrzezenie(this, windowTitle(),
+                    U("Nie udało się otworzyć pliku „%1”: nie ma programu, który otwiera dokumenty RTF.").arg(plik));
+    };
+    if (!OtworzPlik) {
+        nieOtwarto();
+        return false;
+    }
+    OtworzPlik(plik, nieOtwarto);
+    return true;
 }

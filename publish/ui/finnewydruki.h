@@ -48,8 +48,9 @@ public:
     std::function<TWidokPlanu()> Widok;
     // The plan's file name, empty while it has none.
     std::function<QString()> PlikPlanu;
-    // How a file is opened with the desktop's program for it.
-    std::function<bool(const QString& plik)> OtworzPlik;
+    // How a file is opened with the desktop's program for it; `gdyNie` runs
+    // when none opens it (gui/otwieranie.h).
+    std::function<void(const QString& plik, std::function<void()> gdyNie)> OtworzPlik;
 
     TGrupaWyboru* RadioGroup1;                // "Plany dla"
     QCheckBox* CheckBox1;                     // "Pomijaj, gdy nie ma zajęć"

@@ -1,6 +1,5 @@
 #include "publish/ui/formularzweb.h"
 
-#include "model/cp1250.h"
 #include "publish/publikacjahtml.h"
 #include "publish/stronahtml.h"
 #include "publish/ui/polaeksportu.h"
@@ -62,8 +61,8 @@ QFormLayout* TPolaStrony::UlozStrone(QWidget* okno, TWierszKolorow kolory, QWidg
 void TPolaStrony::NaPola(const std::string& tytul, const std::string& wstep, TColor kolor, TColor czcionka, int rozmiar,
                          int kodowanie) const
 {
-    Edit1->setText(Cp1250NaQString(tytul));
-    Memo1->setPlainText(TekstDoPola(wstep));
+    UstawTekstBloku(Edit1, tytul);
+    UstawTekstBloku(Memo1, wstep);
     Shape1->UstawKolor(kolor);
     Shape2->UstawKolor(czcionka);
     Edit3->setValue(rozmiar);
@@ -73,12 +72,18 @@ void TPolaStrony::NaPola(const std::string& tytul, const std::string& wstep, TCo
 void TPolaStrony::ZPol(std::string& tytul, std::string& wstep, TColor& kolor, TColor& czcionka, std::int32_t& rozmiar,
                        std::int32_t& kodowanie) const
 {
-    tytul = TekstPola(Edit1->text());
-    wstep = TekstPola(Memo1);
+    tytul = TekstBloku(Edit1);
+    wstep = TekstBloku(Memo1);
     kolor = Shape1->Kolor();
     czcionka = Shape2->Kolor();
     rozmiar = Edit3->value();
     kodowanie = RadioGroup1->Wybor();
+}
+
+void TPolaStrony::TekstyDoEksportu(std::string& tytul, std::string& wstep) const
+{
+    tytul = TekstPola(Edit1->text());
+    wstep = TekstPola(Memo1);
 }
 
 void TPolaMenu::ZbudujMenu(QWidget* okno)
@@ -135,19 +140,25 @@ QFormLayout* TPolaTabel::UlozTabele(QFormLayout* f) const
 
 void TPolaTabel::NaPola(const std::string& przed, bool krata, bool staly, int margines, const std::string& po) const
 {
-    Memo2->setPlainText(TekstDoPola(przed));
+    UstawTekstBloku(Memo2, przed);
     CheckBox1->setChecked(krata);
     CheckBox3->setChecked(staly);
     Edit2->setValue(margines);
-    Memo3->setPlainText(TekstDoPola(po));
+    UstawTekstBloku(Memo3, po);
 }
 
 void TPolaTabel::ZPol(std::string& przed, bool& krata, bool& staly, std::int32_t& margines, std::string& po) const
 {
-    przed = TekstPola(Memo2);
+    przed = TekstBloku(Memo2);
     krata = CheckBox1->isChecked();
     staly = CheckBox3->isChecked();
     margines = Edit2->value();
+    po = TekstBloku(Memo3);
+}
+
+void TPolaTabel::TekstyDoEksportu(std::string& przed, std::string& po) const
+{
+    przed = TekstPola(Memo2);
     po = TekstPola(Memo3);
 }
 

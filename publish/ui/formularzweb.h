@@ -7,6 +7,10 @@
 // builds each part's controls first and lays the parts out after, in its own
 // order, and moves its settings to and from the controls through the parts.
 //
+// The texts go to the fields as a window's block keeps them and come back
+// the same way (polaeksportu.h: UstawTekstBloku, TekstBloku); an export
+// takes them from the fields with CR LF (StronaDoEksportu, TabeleDoEksportu).
+//
 // The transfers take any settings record with the fields of the part under
 // the names the records share (Tytul, Wstep, KolorStrony, KolorCzcionki,
 // RozmiarCzcionki, Kodowanie; Przed, Krata, StalyRozmiar, Margines, Po).
@@ -62,8 +66,16 @@ protected:
     {
         ZPol(s.Tytul, s.Wstep, s.KolorStrony, s.KolorCzcionki, s.RozmiarCzcionki, s.Kodowanie);
     }
+    // The texts as an export writes them: each line break CR LF, whatever
+    // line breaks the block keeps (StronaZPol).
+    template <class S>
+    void StronaDoEksportu(S& s) const
+    {
+        TekstyDoEksportu(s.Tytul, s.Wstep);
+    }
 
 private:
+    void TekstyDoEksportu(std::string& tytul, std::string& wstep) const;
     void NaPola(const std::string& tytul, const std::string& wstep, TColor kolor, TColor czcionka, int rozmiar,
                 int kodowanie) const;
     void ZPol(std::string& tytul, std::string& wstep, TColor& kolor, TColor& czcionka, std::int32_t& rozmiar,
@@ -109,8 +121,14 @@ protected:
     {
         ZPol(s.Przed, s.Krata, s.StalyRozmiar, s.Margines, s.Po);
     }
+    template <class S>
+    void TabeleDoEksportu(S& s) const
+    {
+        TekstyDoEksportu(s.Przed, s.Po);
+    }
 
 private:
+    void TekstyDoEksportu(std::string& przed, std::string& po) const;
     void NaPola(const std::string& przed, bool krata, bool staly, int margines, const std::string& po) const;
     void ZPol(std::string& przed, bool& krata, bool& staly, std::int32_t& margines, std::string& po) const;
 };

@@ -1,6 +1,7 @@
 #include "publish/ui/fplhtml.h"
 
 #include "gui/fpomoc.h"
+#include "gui/komunikat.h"
 #include "gui/przynaleznosc.h"
 #include "publish/ui/fhtml.h"
 #include "publish/ui/polaeksportu.h"
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -151,13 +151,16 @@ bool Tffplhtml::Button1Click()
     const QString plik = ZapiszJako(this, windowTitle(), QStringLiteral("Pliki HTML (*.html)"), QStringLiteral("html"));
     if (plik.isEmpty())
         return false;
+    // the pages carry the texts as the fields show them, with CR LF (and
+    // the date in place of the form's text before the tables)
     TStanPlHtml st = stan_;
-    st.Przed = TekstPola(Memo2);
+    StronaDoEksportu(st);
+    TabeleDoEksportu(st);
     Publikacja::TPublikacjaHtml publikacja(zrodlo_, rodzaj_);
     const TWynikZapisu w = publikacja.Publikuj(st, pisarz_.Ustawienia(), plik);
     OstatniBlad = w.Komunikat;
     if (!w)
-        QMessageBox::warning(this, windowTitle(), w.Komunikat);
+        Ostrzezenie(this, windowTitle(), w.Komunikat);
     opublikowano_ = opublikowano_ || w.Udany;
     return w.Udany;
 }

@@ -1,6 +1,7 @@
 #include "publish/ui/fplxml.h"
 
 #include "gui/fpomoc.h"
+#include "gui/komunikat.h"
 #include "gui/plikzapisu.h"
 #include "gui/przynaleznosc.h"
 #include "gui/sesja.h"
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -168,7 +168,7 @@ QString Tffplxml::PlikZDialogu()
 void Tffplxml::PokazWynik(const TWynikZapisu& w)
 {
     if (!w)
-        QMessageBox::warning(this, windowTitle(), w.Komunikat);
+        Ostrzezenie(this, windowTitle(), w.Komunikat);
 }
 
 void Tffplxml::Button1Click()

@@ -92,24 +92,86 @@ std::string TekstPola(const QPlainTextEdit* pole) { return TekstPola(pole->toPla
 
 namespace {
 
-// A line break of a field is CR LF in the text.
-std::size_t BajtowZnaku(QChar z) { return z == QLatin1Char('\n') ? 2 : 1; }
+// What a field of a block's text keeps of the text put in (dynamic
+// properties, so that the limiter and the transfers find them on the field).
+constexpr const char* kSameLf = "tabulonSameLf";           // its line breaks stay LF alone
+constexpr const char* kZapisany = "tabulonTekstBloku";     // the stored bytes
+constexpr const char* kPokazany = "tabulonTekstPokazany";  // the field's text as it went in
 
-// The field's text as long as its Windows-1250 form may be; a line edit
-// takes no text longer (a pasted line break grows by its CR).
+// A line break of the text that is not CR LF: a bare LF or a lone CR.
+bool MaSamotnyKoniecLinii(const std::string& t)
+{
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\n' && (i == 0 || t[i - 1] != '\r'))
+            return true;
+        if (t[i] == '\r' && (i + 1 == t.size() || t[i + 1] != '\n'))
+            return true;
+    }
+    return false;
+}
+
+bool SameLf(const QObject* pole) { return pole->property(kSameLf).toBool(); }
+
+// The field's text in Windows-1250 with its line breaks as the field gives
+// them: as they stand where they are LF alone, else each as CR LF.
+std::string TekstWPostaciPola(const QObject* pole, const QString& tekst)
+{
+    return SameLf(pole) ? QStringNaCp1250(tekst) : TekstPola(tekst);
+}
+
+// How many bytes a character of a memo's text takes in its field's form.
+std::size_t BajtowZnaku(bool sameLf, QChar z) { return !sameLf && z == QLatin1Char('\n') ? 2 : 1; }
+
+void ZapamietajTekst(QObject* pole, const std::string& cp1250)
+{
+    pole->setProperty(kSameLf, MaSamotnyKoniecLinii(cp1250));
+    pole->setProperty(kZapisany, QByteArray(cp1250.data(), static_cast<qsizetype>(cp1250.size())));
+}
+
+std::string TekstBloku(const QObject* pole, const QString& tekst)
+{
+    const QVariant pokazany = pole->property(kPokazany);
+    if (pokazany.isValid() && pokazany.toString() == tekst)
+        return pole->property(kZapisany).toByteArray().toStdString();
+    return TekstWPostaciPola(pole, tekst);
+}
+
+// The field's text as long as its block's form may be; a line edit takes
+// no text longer (a pasted line break grows by its CR, unless the field
+// keeps LF alone).
 class TLimitBajtow : public QValidator {
 public:
-    TLimitBajtow(std::size_t bajtow, QObject* rodzic) : QValidator(rodzic), bajtow_(bajtow) {}
+    TLimitBajtow(std::size_t bajtow, QLineEdit* pole) : QValidator(pole), pole_(pole), bajtow_(bajtow) {}
     State validate(QString& tekst, int&) const override
     {
-        return TekstPola(tekst).size() <= bajtow_ ? Acceptable : Invalid;
+        return TekstWPostaciPola(pole_, tekst).size() <= bajtow_ ? Acceptable : Invalid;
     }
 
 private:
+    const QLineEdit* pole_;
     std::size_t bajtow_;
 };
 
 }  // namespace
+
+void UstawTekstBloku(QPlainTextEdit* pole, const std::string& cp1250)
+{
+    // the form first: the limiter counts the text by it as it goes in
+    ZapamietajTekst(pole, cp1250);
+    pole->setPlainText(TekstDoPola(cp1250));
+    pole->setProperty(kPokazany, pole->toPlainText());
+}
+
+void UstawTekstBloku(QLineEdit* pole, const std::string& cp1250)
+{
+    ZapamietajTekst(pole, cp1250);
+    pole->setText(Cp1250NaQString(cp1250));
+    pole->setProperty(kPokazany, pole->text());
+}
+
+std::string TekstBloku(const QPlainTextEdit* pole) { return TekstBloku(pole, pole->toPlainText()); }
+
+std::string TekstBloku(const QLineEdit* pole) { return TekstBloku(pole, pole->text()); }
 
 void OgraniczTekst(QPlainTextEdit* pole, int bajtow)
 {
@@ -125,7 +187,8 @@ void OgraniczTekst(QPlainTextEdit* pole, int bajtow)
         if (stan->trwa)
             return;
         const QString tekst = pole->toPlainText();
-        const std::size_t bajty = TekstPola(tekst).size();
+        const bool sameLf = SameLf(pole);
+        const std::size_t bajty = TekstWPostaciPola(pole, tekst).size();
         if (bajty <= maks)
             return;
         // what went in too long is cut from its end, so that the text
@@ -135,10 +198,10 @@ void OgraniczTekst(QPlainTextEdit* pole, int bajtow)
             koniec = static_cast<int>(tekst.size());
         int od = koniec;
         for (std::size_t zbedne = bajty - maks, usuniete = 0; od > 0 && usuniete < zbedne;) {
-            usuniete += BajtowZnaku(tekst[--od]);
+            usuniete += BajtowZnaku(sameLf, tekst[--od]);
             // never half of a character beyond the basic plane
             if (od > 0 && tekst[od].isLowSurrogate() && tekst[od - 1].isHighSurrogate())
-                usuniete += BajtowZnaku(tekst[--od]);
+                usuniete += BajtowZnaku(sameLf, tekst[--od]);
         }
         const QString chciany = tekst.left(od) + tekst.mid(koniec);
 

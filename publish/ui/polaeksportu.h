@@ -57,15 +57,29 @@ private:
     QButtonGroup* grupa_;
 };
 
-// Windows-1250 text with CR LF, from a control's text with LF.
+// Windows-1250 text with CR LF, from a control's text with LF (what the
+// exports write).
 std::string TekstPola(const QString& tekst);
 std::string TekstPola(const QPlainTextEdit* pole);
 // The other way.
 QString TekstDoPola(const std::string& cp1250);
 
+// A stored text of a window's block in its field, and back. The field keeps
+// the text's line breaks: one whose text holds a bare LF (or a lone CR), as
+// another program may write it, gives its line breaks as LF alone, the
+// others as CR LF; a field left as it was shown gives back the stored bytes.
+// So a text read never grows by its line breaks, and comes back byte for
+// byte while the user leaves it.
+void UstawTekstBloku(QPlainTextEdit* pole, const std::string& cp1250);
+void UstawTekstBloku(QLineEdit* pole, const std::string& cp1250);
+std::string TekstBloku(const QPlainTextEdit* pole);
+std::string TekstBloku(const QLineEdit* pole);
+
 // Keeps a field's text within `bajtow` bytes of its Windows-1250 form
-// (TekstPola): typing stops at the limit, and of a paste only what fits goes
-// in, cut where it was put (one step for the undo with the paste).
+// (TekstBloku, its line breaks as the field gives them): typing stops at
+// the limit, and of a paste only what fits goes in, cut where it was put
+// (one step for the undo with the paste). A stored text the block could
+// hold, put in by UstawTekstBloku, fits as it is.
 void OgraniczTekst(QPlainTextEdit* pole, int bajtow);
 void OgraniczTekst(QLineEdit* pole, int bajtow);
 

@@ -4,6 +4,7 @@
 
 #include "gui/fdruk.h"
 #include "gui/plikzapisu.h"
+#include "model/parametry.h"
 #include "model/pliki.h"
 #include "tests/publish_ui/dialogi.h"
 
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -82,4 +84,45 @@ TEST(PlikDoZapisu, ThePrintDialogsPdfFileIsAskedTheSameWay)
     EXPECT_EQ(nie->Przyrostek, QStringLiteral("pdf"));
     EXPECT_FALSE(nie->Pytanie.isEmpty());
     EXPECT_EQ(Czytaj(istniejacy), "stary");
+}
+
+// The PDF file's dialog starts where the plan file's dialog starts: in the
+// Documents folder, or in the home folder where there is none (never in the
+// working folder the program was started in).
+TEST(PlikDoZapisu, ThePdfFileStartsInDocumentsOrElseInTheHomeFolder)
+{
+    QTemporaryDir dom;
+    const QByteArray staryDom = qgetenv("HOME"), staryXdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", dom.path().toUtf8());
+    // no user-dirs.dirs: the Documents folder is the home's "Documents"
+    qputenv("XDG_CONFIG_HOME", dom.filePath(QStringLiteral(".config")).toUtf8());
+    QPrinter drukarka;
+    Tffdruk d(drukarka);
+    const auto poczatek = [&] {
+        auto folder = std::make_shared<QString>();
+        NaModalnym([folder](QWidget* w) {
+            auto* f = qobject_cast<QFileDialog*>(w);
+            if (!f) {
+                ADD_FAILURE() << "expected a file dialog, got " << w->metaObject()->className();
+                w->close();
+                return;
+            }
+            *folder = QDir::cleanPath(f->directory().absolutePath()) + QLatin1Char('|') + f->selectedFiles().value(0);
+            f->reject();
+        });
+        EXPECT_TRUE(d.PlikPdf(QStringLiteral("Plan 1a/2b")).isEmpty());
+        return *folder;
+    };
+    // the folder shown | the file proposed
+    const std::string domFolder = QDir::cleanPath(dom.path()).toStdString();
+    EXPECT_EQ(poczatek().toStdString(), domFolder + "|" + domFolder + "/Plan 1a-2b.pdf");
+    ASSERT_TRUE(QDir(dom.path()).mkdir(QStringLiteral("Documents")));
+    EXPECT_EQ(poczatek().toStdString(), domFolder + "/Documents|" + domFolder + "/Documents/Plan 1a-2b.pdf");
+    // the plan file's folder by the same rule
+    EXPECT_EQ(FolderDokumentowUzytkownika().toStdString(), domFolder + "/Documents");
+    qputenv("HOME", staryDom);
+    if (staryXdg.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", staryXdg);
 }

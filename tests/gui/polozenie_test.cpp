@@ -8,8 +8,11 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -69,62 +72,157 @@ TEST(RogNaSrodku, CentresASizeInTheAreaRoundingAsQtDoes)
     }
 }
 
-// Where a window without a place of its own opens among others: a free part
-// of the screen nearest the window it opens beside, else a cascade from the
-// last one placed whose corners differ and whose title bars stay in sight.
+// Where a window without a place of its own opens among others: a work
+// window at the top left of the free area, below no title bar; another
+// window on a free part of the screen nearest the work window when one
+// fits it whole, else where it covers least of the work window and never
+// its cursor cell, then least of the others; every title bar in sight and
+// no two windows starting at one point.
 namespace {
 
-constexpr int kTytul = 22;
+constexpr int kTytul = 20;
 
-bool KtorysWRogu(const std::vector<TOknoNaEkranie>& okna, const QRect& r)
+TOknoNaEkranie Okno(const QRect& r, bool naWierzchu = true) { return TOknoNaEkranie{r, kTytul, naWierzchu}; }
+
+std::int64_t Pole(const QRect& r) { return r.isEmpty() ? 0 : std::int64_t(r.width()) * r.height(); }
+
+// The share of `r` that the frames cover.
+double Pokryte(const QRect& r, const std::vector<QRect>& ramki)
 {
-    for (const TOknoNaEkranie& o : okna)
-        if (std::abs(o.Ramka.left() - r.left()) < kTytul && std::abs(o.Ramka.top() - r.top()) < kTytul)
-            return true;
-    return false;
+    QRegion p;
+    for (const QRect& k : ramki)
+        p += k.intersected(r);
+    std::int64_t suma = 0;
+    for (const QRect& k : p)
+        suma += Pole(k);
+    return double(suma) / double(Pole(r));
+}
+
+// Every title bar shows a stretch 60 pixels wide at its full height past
+// the windows above it (later in `okna`); no two frames start at one
+// point; every frame lies in the area.
+void SprawdzUklad(const QRect& obszar, const std::vector<TOknoNaEkranie>& okna)
+{
+    for (std::size_t i = 0; i < okna.size(); ++i) {
+        const QRect& r = okna[i].Ramka;
+        SCOPED_TRACE(testing::Message() << "window " << i << " at " << r.x() << "," << r.y());
+        EXPECT_TRUE(obszar.contains(r));
+        QRegion widac(QRect(r.topLeft(), QSize(r.width(), okna[i].Tytul)));
+        for (std::size_t j = 0; j < okna.size(); ++j) {
+            const bool nad =
+                j > i ? !(okna[i].NaWierzchu && !okna[j].NaWierzchu) : (okna[j].NaWierzchu && !okna[i].NaWierzchu);
+            if (j != i && nad)
+                widac -= QRegion(okna[j].Ramka);
+            if (j < i)
+                EXPECT_NE(okna[j].Ramka.topLeft(), r.topLeft());
+        }
+        EXPECT_TRUE(std::any_of(widac.begin(), widac.end(), [&](const QRect& k) {
+            return k.height() == okna[i].Tytul && k.width() >= 60;
+        })) << "the title bar is hidden";
+    }
 }
 
 }  // namespace
 
-TEST(MiejsceNowego, TakesTheFreePartBesideTheEditorElseCascadesWithTitleBarsInSight)
+TEST(MiejsceNowego, PlacesAWindowByTheTableOfCases)
+{
+    const QRect ekran(0, 0, 1680, 1050);
+    const QRect edytor(0, 0, 1100, 1000);
+    const QRect pierwsze(1100, 0, 480, 320);
+    // the main window in the middle of a smaller screen
+    const QRect maly(0, 0, 1280, 800), menu(489, 107, 302, 586);
+    struct {
+        const char* opis;
+        TNoweOkno nowe;
+        TEkranOkien ekran;
+        QRect miejsce;
+    } const przypadki[] = {
+        {"the free strip beside the editor",
+         {QSize(480, 320), kTytul, true},
+         {ekran, {Okno(edytor, false)}, edytor, {}},
+         QRect(1100, 0, 480, 320)},
+        {"the strip's next free part, under the first",
+         {QSize(480, 320), kTytul, true},
+         {ekran, {Okno(edytor, false), Okno(pierwsze)}, edytor, {}},
+         QRect(1100, 320, 480, 320)},
+        {"wider than the strip: least of the editor, the first one's title bar in sight",
+         {QSize(700, 400), kTytul, true},
+         {ekran, {Okno(edytor, false), Okno(pierwsze)}, edytor, {}},
+         QRect(980, 650, 700, 400)},
+        {"the same with the editor's cursor there: off the cursor",
+         {QSize(700, 400), kTytul, true},
+         {ekran, {Okno(edytor, false), Okno(pierwsze)}, edytor, QRect(1040, 900, 60, 30)},
+         QRect(980, 320, 700, 400)},
+        {"larger than the screen: cut to it", {QSize(2000, 1200), kTytul, false}, {ekran, {}, {}, {}}, ekran},
+        {"a work window at the top left of the area under a panel",
+         {QSize(902, 626), kTytul, false, true},
+         {QRect(0, 24, 1680, 1026), {}, {}, {}},
+         QRect(0, 24, 902, 626)},
+        {"a work window over the middle of the main window, its title bar in sight",
+         {QSize(902, 626), kTytul, false, true},
+         {ekran, {Okno(QRect(689, 232, 302, 586), false)}, {}, {}},
+         QRect(0, 0, 902, 626)},
+        {"a work window below the main window's title bar when it would hide it",
+         {QSize(902, 626), kTytul, false, true},
+         {maly, {Okno(menu, false)}, {}, {}},
+         QRect(0, 127, 902, 626)},
+        {"a work window beside the main window when a free place fits it",
+         {QSize(902, 626), kTytul, false, true},
+         {ekran, {Okno(QRect(0, 0, 302, 586), false)}, {}, {}},
+         QRect(302, 0, 902, 626)},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(MiejsceNowego(p.nowe, p.ekran), p.miejsce) << p.opis;
+}
+
+// Nine windows of one size on a screen the editor fills: each starts at a
+// point of its own, lies on the screen, and leaves every title bar in sight.
+TEST(MiejsceNowego, WindowsOverAFullScreenEditorKeepTheirTitleBarsInSight)
 {
     const QRect obszar(0, 0, 1680, 1050);
-    const QRect edytor(0, 0, 1100, 1000);
-    const TOknoNaEkranie e{edytor, kTytul, false};
-    // beside the editor: the strip at its right holds a small window
-    EXPECT_EQ(MiejsceNowego({QSize(480, 320), kTytul, true}, obszar, {e}, edytor, std::nullopt),
-              QRect(1100, 0, 480, 320));
-    // the strip's next free part is under the first
-    const TOknoNaEkranie pierwsze{QRect(1100, 0, 480, 320), kTytul, true};
-    EXPECT_EQ(MiejsceNowego({QSize(480, 320), kTytul, true}, obszar, {e, pierwsze}, edytor, pierwsze.Ramka),
-              QRect(1100, 320, 480, 320));
-    // a window wider than the strip: no free part, a cascade from the last
-    // placed one, its title bar below the last one's
-    const QRect c = MiejsceNowego({QSize(700, 400), kTytul, true}, obszar, {e, pierwsze}, edytor, pierwsze.Ramka);
-    EXPECT_TRUE(obszar.contains(c));
-    EXPECT_FALSE(c.intersects(QRect(pierwsze.Ramka.topLeft(), QSize(480, kTytul))));
-    EXPECT_FALSE(c.intersects(QRect(edytor.topLeft(), QSize(edytor.width(), kTytul))));
-
-    // nine windows of one size on a screen the editor fills: each starts at a
-    // point of its own, lies on the screen, and covers no title bar of one
-    // opened before it
-    const QRect caly(0, 0, 1680, 1050);
-    std::vector<TOknoNaEkranie> okna{{caly, kTytul, false}};
-    std::optional<QRect> ostatnie;
+    TEkranOkien ekran{obszar, {Okno(obszar, false)}, obszar, {}};
     for (int i = 0; i < 9; ++i) {
-        SCOPED_TRACE(i);
-        const QRect r = MiejsceNowego({QSize(600, 400), kTytul, i % 3 != 0}, obszar, okna, caly, ostatnie);
-        EXPECT_TRUE(obszar.contains(r));
-        EXPECT_FALSE(KtorysWRogu(okna, r));
-        for (const TOknoNaEkranie& o : okna) {
-            const bool nad = o.NaWierzchu && i % 3 == 0;
-            const QRect pasek = nad ? QRect(r.topLeft(), QSize(r.width(), kTytul))
-                                    : QRect(o.Ramka.topLeft(), QSize(o.Ramka.width(), kTytul));
-            EXPECT_FALSE((nad ? o.Ramka : r).intersects(pasek));
-        }
-        okna.push_back({r, kTytul, i % 3 != 0});
-        ostatnie = r;
+        const bool naWierzchu = i % 3 != 0;
+        const QRect r = MiejsceNowego({QSize(600, 400), kTytul, naWierzchu}, ekran);
+        // on top of the windows of its kind
+        auto gdzie = ekran.Okna.end();
+        if (!naWierzchu)
+            gdzie = std::find_if(ekran.Okna.begin(), ekran.Okna.end(),
+                                 [](const TOknoNaEkranie& o) { return o.NaWierzchu; });
+        ekran.Okna.insert(gdzie, Okno(r, naWierzchu));
     }
-    // larger than the screen: cut to it
-    EXPECT_EQ(MiejsceNowego({QSize(2000, 1200), kTytul, false}, obszar, {}, QRect(), std::nullopt), obszar);
+    SCOPED_TRACE("nine over the editor");
+    SprawdzUklad(obszar, ekran.Okna);
+}
+
+// The planner's windows as they open on a 1680x1050 screen with no bounds
+// stored: the main window in the middle, the editor, then the companion
+// windows of the keys 1 to 9 and A (6 opens two) in their sizes. The
+// editor's cursor cell stays in sight at every step, the teachers' sheet
+// alone covers less than a quarter of the editor, all of them together
+// less than a third; every title bar shows.
+TEST(MiejsceNowego, ThePlannersCompanionsLeaveTheEditorAndItsCursorInSight)
+{
+    const QRect obszar(0, 0, 1680, 1050);
+    const TOknoNaEkranie menu = Okno(QRect(689, 232, 302, 586), false);
+    const QRect edytor = MiejsceNowego({QSize(902, 626), kTytul, false, true}, {obszar, {menu}, {}, {}});
+    ASSERT_EQ(edytor.topLeft(), QPoint(0, 0));
+    const QRect kursor(225, 95, 100, 40);
+    const std::vector<QSize> towarzysze{{356, 276}, {483, 344}, {483, 344}, {483, 344}, {472, 226}, {507, 246},
+                                        {462, 344}, {767, 446}, {693, 446}, {405, 216}, {405, 216}};
+    const auto otworz = [&](const std::vector<QSize>& rozmiary) {
+        TEkranOkien ekran{obszar, {menu, Okno(edytor, false)}, edytor, kursor};
+        std::vector<QRect> nad;
+        for (const QSize& r : rozmiary) {
+            const QRect m = MiejsceNowego({r, kTytul, true}, ekran);
+            EXPECT_FALSE(m.intersects(kursor)) << "the cursor cell covered by the window " << nad.size() + 1;
+            ekran.Okna.push_back(Okno(m));
+            nad.push_back(m);
+        }
+        SprawdzUklad(obszar, ekran.Okna);
+        return Pokryte(edytor, nad);
+    };
+    EXPECT_LT(otworz({towarzysze[7]}), 0.25) << "the teachers' sheet alone";
+    EXPECT_LT(otworz({towarzysze[8]}), 0.25) << "the rooms' sheet alone";
+    EXPECT_LT(otworz(towarzysze), 1.0 / 3) << "all of them";
 }

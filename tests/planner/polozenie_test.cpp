@@ -48,6 +48,10 @@
 
 #include <QRegion>
 
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
 using namespace ramki;
@@ -268,31 +272,60 @@ std::vector<QWidget*> OknaNaEkranie()
     return w;
 }
 
-}  // namespace
-
-// The sample plan as just imported stores no bounds: the editor opens wholly
-// on the screen, and the keys 1 to 9 and A in it (6 opens both finishing
-// windows) open every companion window apart from the others: no two start
-// at one point, every frame lies on the screen, and every title bar shows
-// (its full height over a stretch no window above it covers, in the window
-// manager's stacking order).
-TEST(PolozenieNaEkranie, CompanionWindowsWithoutBoundsOpenApartWithTheirTitleBarsInSight)
+// The windows bottom to top, as the window manager stacks them.
+std::vector<QWidget*> WGore(const std::vector<QWidget*>& okna)
 {
-    if (!stos::NaXcbZMenedzerem())
-        GTEST_SKIP() << "needs an X server with a window manager";
+    std::vector<QWidget*> wgore;
+    for (WId id : stos::Okna(stos::WlasnoscEkranu("_NET_CLIENT_LIST_STACKING")))
+        for (QWidget* w : okna)
+            if (w->winId() == id)
+                wgore.push_back(w);
+    return wgore;
+}
+
+// What the windows above the editor hide of it: the share of its frame, and
+// whether its cursor cell is among it.
+struct TPokrycie {
+    double czesc = 0;
+    bool kursor = false;
+};
+
+TPokrycie PokrycieEdytora(Tffplan& e, const std::vector<QWidget*>& wgore)
+{
+    const QRect ramka = e.windowHandle()->frameGeometry();
+    Celledi::TCellEdi& g = *e.CellEdi1;
+    const QRect w = g.CellRectQ(g.Col(), g.Row());
+    const QRect oczko(g.viewport()->mapToGlobal(w.topLeft()), w.size());
+    QRegion nad;
+    for (auto it = std::find(wgore.begin(), wgore.end(), &e); it != wgore.end(); ++it)
+        if (*it != &e)
+            nad += (*it)->windowHandle()->frameGeometry().intersected(ramka);
+    double pole = 0;
+    for (const QRect& k : nad)
+        pole += double(k.width()) * k.height();
+    return {pole / (double(ramka.width()) * ramka.height()), !oczko.isEmpty() && nad.intersects(oczko)};
+}
+
+// The editor over the sample plan as just imported (no bounds stored),
+// opened from the main window as at the program's start, the cursor on a
+// cell with an entry; then the keys pressed in it one at a time, the editor
+// put in front before each, as a user does. After each key `poKlawiszu`
+// sees the windows settled, bottom to top.
+void Naciskaj(const std::vector<const char*>& klawisze,
+              const std::function<void(const char*, Tffplan&, const std::vector<QWidget*>&)>& poKlawiszu)
+{
     TPlanistaRamek p;
+    QWidget& menu = *p.okna->Menu;
+    menu.show();
+    ASSERT_TRUE(CzekajNaSpokoj({&menu}));
+    menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
     Tffplan& e = p.EdytorPrzykladu();
     ASSERT_TRUE(e.isVisible());
     ASSERT_TRUE(CzekajNaSpokoj({&e}));
-    const QRect ekran = QGuiApplication::primaryScreen()->geometry();
-    ASSERT_EQ(ekran.size(), QSize(1680, 1050));
-    EXPECT_TRUE(ekran.contains(e.windowHandle()->frameGeometry())) << "the editor at " << Ramka(&e);
     NaZajetymOczku(p.sesja, e);
-
-    for (const char* klawisz : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "a"}) {
+    for (const char* klawisz : klawisze) {
         SCOPED_TRACE(klawisz);
-        // the user puts the editor in front (once the window manager has
-        // done with the windows just opened), then presses the key
         ASSERT_TRUE(CzekajNaSpokoj(OknaNaEkranie()));
         e.raise();
         e.activateWindow();
@@ -309,20 +342,19 @@ TEST(PolozenieNaEkranie, CompanionWindowsWithoutBoundsOpenApartWithTheirTitleBar
         while (OknaNaEkranie().size() == przed && t.elapsed() < 5000)
             QTest::qWait(20);
         EXPECT_GT(OknaNaEkranie().size(), przed) << "no window opened";
+        const std::vector<QWidget*> okna = OknaNaEkranie();
+        ASSERT_TRUE(CzekajNaSpokoj(okna));
+        const std::vector<QWidget*> wgore = WGore(okna);
+        ASSERT_EQ(wgore.size(), okna.size()) << "a window is not stacked";
+        poKlawiszu(klawisz, e, wgore);
     }
-    const std::vector<QWidget*> okna = OknaNaEkranie();
-    ASSERT_GE(okna.size(), 12u) << "the editor and eleven companions";
-    ASSERT_TRUE(CzekajNaSpokoj(okna));
-    stos::Zrzut("rozmieszczenie_towarzyszy");
+    menu.hide();
+}
 
-    // bottom to top, as the window manager stacks them
-    const std::vector<WId> stos = stos::Okna(stos::WlasnoscEkranu("_NET_CLIENT_LIST_STACKING"));
-    std::vector<QWidget*> wgore;
-    for (WId id : stos)
-        for (QWidget* w : okna)
-            if (w->winId() == id)
-                wgore.push_back(w);
-    ASSERT_EQ(wgore.size(), okna.size()) << "a window is not stacked";
+// Every frame lies on the screen, no two start at one point, and every
+// title bar shows its full height over a stretch no window above it covers.
+void SprawdzRamki(const QRect& ekran, const std::vector<QWidget*>& wgore)
+{
     for (std::size_t i = 0; i < wgore.size(); ++i) {
         const QWidget* w = wgore[i];
         SCOPED_TRACE(w->windowTitle().toStdString());
@@ -340,6 +372,74 @@ TEST(PolozenieNaEkranie, CompanionWindowsWithoutBoundsOpenApartWithTheirTitleBar
                                       [tytul](const QRect& k) { return k.height() == tytul && k.width() >= 60; });
         EXPECT_TRUE(jest) << "the title bar at " << Ramka(w) << " lies under the windows above it";
     }
+}
+
+bool EkranProby() { return QGuiApplication::primaryScreen()->geometry().size() == QSize(1680, 1050); }
+
+}  // namespace
+
+// The sample plan as just imported stores no bounds: the editor opens wholly
+// on the screen at the top left of it, and the keys 1 to 9 and A in it (6
+// opens both finishing windows) open every companion window apart from the
+// others: no two start at one point, every frame lies on the screen, and
+// every title bar shows (its full height over a stretch no window above it
+// covers, in the window manager's stacking order). The companions keep off
+// the editor's cursor cell and cover as little of it as the screen allows.
+// The share covered after each key is written out; on the 1680x1050 screen
+// the cursor cell shows at every step and the twelve windows leave most of
+// the editor in sight. Under TABULON_EKRAN the same runs on another screen.
+TEST(PolozenieNaEkranie, CompanionWindowsWithoutBoundsOpenApartWithTheirTitleBarsInSight)
+{
+    if (!stos::NaXcbZMenedzerem())
+        GTEST_SKIP() << "needs an X server with a window manager";
+    const QRect ekran = QGuiApplication::primaryScreen()->geometry();
+    std::printf("screen %dx%d\n", ekran.width(), ekran.height());
+    Naciskaj({"1", "2", "3", "4", "5", "6", "7", "8", "9", "a"},
+             [&](const char* klawisz, Tffplan& e, const std::vector<QWidget*>& wgore) {
+                 if (std::strcmp(klawisz, "1") == 0) {
+                     const QRect r = e.windowHandle()->frameGeometry();
+                     EXPECT_TRUE(ekran.contains(r)) << "the editor at " << Ramka(&e);
+                     if (EkranProby())
+                         EXPECT_EQ(r.topLeft(), Obszar().topLeft()) << "the editor at " << Ramka(&e);
+                 }
+                 const TPokrycie p = PokrycieEdytora(e, wgore);
+                 std::printf("key %s: %zu windows, editor covered %.1f %%, cursor cell %s\n", klawisz, wgore.size(),
+                             100 * p.czesc, p.kursor ? "covered" : "in sight");
+                 if (EkranProby())
+                     EXPECT_FALSE(p.kursor) << "the editor's cursor cell is covered";
+                 if (std::strcmp(klawisz, "a") != 0)
+                     return;
+                 // twelve windows over the editor hid 74 % of it when they
+                 // opened cascaded from its corner
+                 if (EkranProby())
+                     EXPECT_LT(p.czesc, 0.5) << "the editor lies under the companions";
+                 EXPECT_GE(wgore.size(), 12u) << "the main window, the editor and ten companions at least";
+                 const std::string nazwa = "rozmieszczenie_towarzyszy_" + std::to_string(ekran.width());
+                 stos::Zrzut(nazwa.c_str());
+                 SprawdzRamki(ekran, wgore);
+             });
+}
+
+// The teachers' sheet (7) and the rooms' sheet (8) alone over the editor
+// just opened: each leaves its cursor cell and at least three quarters of it
+// in sight on the 1680x1050 screen; the share is written out on any screen.
+TEST(PolozenieNaEkranie, TheTeachersOrRoomsSheetAloneLeavesMostOfTheEditorInSight)
+{
+    if (!stos::NaXcbZMenedzerem())
+        GTEST_SKIP() << "needs an X server with a window manager";
+    for (const char* klawisz : {"7", "8"})
+        Naciskaj({klawisz}, [&](const char* k, Tffplan& e, const std::vector<QWidget*>& okna) {
+            const TPokrycie p = PokrycieEdytora(e, okna);
+            std::printf("key %s alone: editor covered %.1f %%, cursor cell %s\n", k, 100 * p.czesc,
+                        p.kursor ? "covered" : "in sight");
+            if (std::strcmp(k, "7") == 0)
+                stos::Zrzut(("klawisz_7_" + std::to_string(Obszar().width())).c_str());
+            SprawdzRamki(QGuiApplication::primaryScreen()->geometry(), okna);
+            if (!EkranProby())
+                return;
+            EXPECT_FALSE(p.kursor);
+            EXPECT_LT(p.czesc, 0.25);
+        });
 }
 
 // The appearance dialog opens above the window that opens it and in the

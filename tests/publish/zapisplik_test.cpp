@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <set>
 
 #include <sys/stat.h>
@@ -78,6 +83,68 @@ TEST(ExportFile, AWriterLeftUnfinishedLeavesNoTrace)
     struct stat st {};
     ASSERT_EQ(::stat(plik.toUtf8().constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// Every reason the file layer gives, and the system's explanation after it,
+// reaches the user in Polish.
+TEST(ExportFile, EveryReasonOfTheFileLayerIsSaidInPolish)
+{
+    const auto e = [](int kod) { return std::string(": ") + std::strerror(kod); };
+    const std::pair<std::string, const char*> przypadki[] = {
+        {"no file name", "nie podano nazwy pliku"},
+        {"not a regular file", "to nie jest zwykły plik"},
+        {"file is not writable" + e(EROFS), "plik jest tylko do odczytu: system plików tylko do odczytu"},
+        {"cannot create file" + e(EACCES), "nie można utworzyć pliku: brak uprawnień"},
+        {"cannot create file" + e(ENOENT), "nie można utworzyć pliku: nie ma takiego pliku ani folderu"},
+        {"cannot replace file" + e(EXDEV), "nie można zastąpić pliku: plik na innym urządzeniu"},
+        {"write failed" + e(ENOSPC), "błąd zapisu: brak miejsca na dysku"},
+        {"write failed" + e(EDQUOT), "błąd zapisu: przekroczony przydział miejsca na dysku"},
+        {"write failed" + e(EIO), "błąd zapisu: błąd wejścia/wyjścia"},
+        {"write failed", "błąd zapisu"},
+        {"too many symbolic links" + e(ELOOP), "zbyt wiele dowiązań symbolicznych: zbyt wiele poziomów dowiązań "
+                                               "symbolicznych"},
+        {"file not open", "plik nie został otwarty"},
+        {"cannot open file" + e(ENOENT), "nie można otworzyć pliku: nie ma takiego pliku ani folderu"},
+        {"cannot read file" + e(EIO), "błąd odczytu: błąd wejścia/wyjścia"},
+        {"file larger than 1048576 bytes", "plik jest większy niż 1048576 B"},
+        // an explanation the table lacks is named as the system's
+        {"write failed" + e(ENOTSOCK), "błąd zapisu: błąd systemu ("},
+    };
+    for (const auto& [powod, polski] : przypadki) {
+        const QString k = KomunikatZapisu(QStringLiteral("/a/b.html"), EStrumien(powod));
+        EXPECT_TRUE(
+            k.startsWith(QStringLiteral("Nie udało się zapisać pliku „/a/b.html”: ") + QString::fromUtf8(polski)))
+            << powod << " -> " << k.toStdString();
+    }
+}
+
+// No reason thrown by the file layer's sources (model/pliki*.cpp) is left
+// untranslated.
+TEST(ExportFile, TheFileLayersSourcesThrowNoReasonLeftInEnglish)
+{
+    const QRegularExpression rzut(QStringLiteral(R"((?:EStrumien|Odmowa)\("([^"]+)\")"));
+    int powodow = 0;
+    const QDir model(QStringLiteral(TABULON_ZRODLA "/model"));
+    const QStringList zrodla = model.entryList({QStringLiteral("pliki*.cpp")}, QDir::Files);
+    ASSERT_FALSE(zrodla.isEmpty());
+    for (const QString& zrodlo : zrodla) {
+        QFile f(model.filePath(zrodlo));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << zrodlo.toStdString();
+        const QString tekst = QString::fromUtf8(f.readAll());
+        for (auto it = rzut.globalMatch(tekst); it.hasNext();) {
+            std::string powod = it.next().captured(1).toStdString();
+            // "file larger than " + the limit + " bytes"
+            if (powod.ends_with(' '))
+                powod += "100 bytes";
+            ++powodow;
+            for (const std::string& caly : {powod, powod + ": " + std::strerror(EIO)}) {
+                const QString k = KomunikatZapisu(QStringLiteral("b.html"), EStrumien(caly));
+                EXPECT_FALSE(k.contains(QString::fromStdString(powod))) << k.toStdString();
+                EXPECT_FALSE(k.contains(QString::fromLatin1(std::strerror(EIO)))) << k.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(powodow, 0);
 }
 
 }  // namespace

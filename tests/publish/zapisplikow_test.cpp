@@ -1,7 +1,9 @@
 // A batch of export files with another program at work in the same folder:
 // a batch larger than it may keep open closes the surplus before it puts
 // them in place, and a program started later that saves into the folder
-// sweeps away what a killed writer left, never what a live one holds.
+// sweeps away what a killed writer left, never what a live one holds. The
+// publications and calendars of the sample under low limits of open files
+// write every page, as they do under a high one.
 #include "model/pliki.h"
 #include "publish/zapisplikow.h"
 #include "tests/publish/eksporty.h"
@@ -11,6 +13,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -19,6 +22,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -212,6 +216,89 @@ TEST(PublicationBatch, AKilledPublicationLeavesEachPageOldOrNewAndTheNextSaveSwe
     std::printf("12 killed publications of %d pages (a whole run %lld us, seed %u): %d pages new, %d old\n", kStron,
                 static_cast<long long>(trwanie.count()), ziarno, nowych, starych);
     OproznijKatalog(folder);
+}
+
+// plntool run with at most `limit` open files (0: the test's own limit) and
+// nothing open but its standard streams, which go nowhere; its exit status,
+// or -1 when it did not finish.
+int NarzedziePrzyLimicie(rlim_t limit, std::vector<QByteArray> argumenty)
+{
+    argumenty.insert(argumenty.begin(), PLNTOOL);
+    std::vector<char*> argv;
+    for (QByteArray& a : argumenty)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t p = ::fork();
+    if (p < 0)
+        return -1;
+    if (p == 0) {
+        const int nic = ::open("/dev/null", O_RDWR);
+        if (nic < 0 || ::dup2(nic, 0) < 0 || ::dup2(nic, 1) < 0 || ::dup2(nic, 2) < 0)
+            ::_exit(126);
+        ::close_range(3, ~0U, 0);
+        rlimit r{};
+        ::getrlimit(RLIMIT_NOFILE, &r);
+        if (limit > 0)
+            r.rlim_cur = limit;
+        if (::setrlimit(RLIMIT_NOFILE, &r) != 0)
+            ::_exit(126);
+        ::execv(PLNTOOL, argv.data());
+        ::_exit(127);
+    }
+    int stan = 0;
+    if (::waitpid(p, &stan, 0) != p || !WIFEXITED(stan))
+        return -1;
+    return WEXITSTATUS(stan);
+}
+
+// A calendar without its time of writing, which differs between runs.
+std::string BezZnacznikaCzasu(std::string t)
+{
+    for (std::size_t i = 0; (i = t.find("DTSTAMP:", i)) != std::string::npos;)
+        t.erase(i, t.find('\n', i) - i);
+    return t;
+}
+
+// Every page of the teachers' and groups' publications and calendars is
+// written under every limit of open files a system may set, and each is the
+// page written under a high limit: the batch keeps no more files open, and
+// opens no more again for its flush, than the process has to spare.
+TEST(PublicationBatch, EveryPageIsWrittenUnderALowLimitOfOpenFiles)
+{
+    struct TEksport {
+        const char* format;
+        const char* rodzaj;
+    };
+    const TEksport eksporty[] = {{"html", "teachers"}, {"html", "groups"}, {"ical", "teachers"}};
+    const rlim_t limity[] = {8, 12, 16, 24, 40, 64};
+    QTemporaryDir katalog;
+    for (const TEksport& e : eksporty) {
+        const QByteArray wzor = katalog.path().toUtf8() + "/wzor-" + e.format + '-' + e.rodzaj;
+        ASSERT_EQ(NarzedziePrzyLimicie(0, {"export", e.format, TABULON_PRZYKLAD, wzor, "--kind", e.rodzaj}), 0);
+        const std::set<QByteArray> strony = WpisyKatalogu(wzor);
+        ASSERT_GT(strony.size(), 10u) << e.format << ' ' << e.rodzaj;
+        for (const rlim_t limit : limity) {
+            const QByteArray folder = katalog.path().toUtf8() + '/' + e.format + '-' + e.rodzaj + '-' +
+                                      QByteArray::number(static_cast<qulonglong>(limit));
+            const QString opis = QStringLiteral("%1 %2 at a limit of %3").arg(e.format, e.rodzaj).arg(limit);
+            EXPECT_EQ(NarzedziePrzyLimicie(limit, {"export", e.format, TABULON_PRZYKLAD, folder, "--kind", e.rodzaj}),
+                      0)
+                << opis.toStdString();
+            const std::set<QByteArray> zapisane = WpisyKatalogu(folder);
+            std::vector<QByteArray> brak;
+            std::set_difference(strony.begin(), strony.end(), zapisane.begin(), zapisane.end(),
+                                std::back_inserter(brak));
+            EXPECT_EQ(zapisane, strony) << opis.toStdString() << ": " << brak.size() << " of " << strony.size()
+                                        << " pages missing";
+            for (const QByteArray& n : zapisane) {
+                if (!strony.count(n))
+                    continue;
+                const std::string a = WczytajPlik(QString::fromUtf8(wzor + '/' + n));
+                const std::string b = WczytajPlik(QString::fromUtf8(folder + '/' + n));
+                EXPECT_EQ(BezZnacznikaCzasu(b), BezZnacznikaCzasu(a)) << opis.toStdString() << ": " << n.constData();
+            }
+        }
+    }
 }
 
 #endif

@@ -2,6 +2,7 @@
 // and write equals what the core builds, their settings go back where the
 // plan keeps them, and every refusal or failure is said once.
 #include "controls/core/celledimodel.h"
+#include "gui/otwieranie.h"
 #include "gui/sesja.h"
 #include "model/cp1250.h"
 #include "publish/arkuszkalk.h"
@@ -179,10 +180,7 @@ TEST(SheetWizard, TheWorkbookOfTheProgramFolderOrAClearMessage)
     Stanowisko s;
     Tffexcel okno(s.sesja);
     QString otwarty;
-    okno.OtworzPlik = [&](const QString& p) {
-        otwarty = p;
-        return true;
-    };
+    okno.OtworzPlik = [&](const QString& p, std::function<void()>) { otwarty = p; };
     const auto brak = ZamknijKomunikat();
     EXPECT_FALSE(okno.OtworzExcela());
     EXPECT_TRUE(brak->contains(U("PlanDoExcela.xls"))) << brak->toStdString();
@@ -193,12 +191,58 @@ TEST(SheetWizard, TheWorkbookOfTheProgramFolderOrAClearMessage)
     f.close();
     okno.Button2->click();
     EXPECT_EQ(otwarty, s.Plik("PlanDoExcela.xls"));
+}
 
-    // no program for it
-    okno.OtworzPlik = [](const QString&) { return false; };
+// A stand-in for the desktop's opener that finds no program for the file
+// (xdg-open ends with 3), once the file `brama` exists; set as the opener
+// until the object goes.
+struct TOtwieraczBezProgramu {
+    QString brama;
+    explicit TOtwieraczBezProgramu(const QString& folder) : brama(folder + QStringLiteral("/brama"))
+    {
+        const QString nazwa = folder + QStringLiteral("/otwieracz");
+        QFile skrypt(nazwa);
+        EXPECT_TRUE(skrypt.open(QIODevice::WriteOnly));
+        skrypt.write(QStringLiteral("#!/bin/sh\nwhile [ ! -e '%1' ]; do sleep 0.02; done\n"
+                                    "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n")
+                         .arg(brama)
+                         .toUtf8());
+        skrypt.close();
+        skrypt.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        UstawProgramOtwierajacy(nazwa);
+    }
+    ~TOtwieraczBezProgramu() { UstawProgramOtwierajacy(QString()); }
+
+    // Lets the opener end and runs the events until `komunikat` came.
+    void Zakoncz(const QString& komunikat) const
+    {
+        QFile(brama).open(QIODevice::WriteOnly);
+        QElapsedTimer t;
+        t.start();
+        while (komunikat.isEmpty() && t.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+// The wizard goes on while the opener runs and says so once it has ended.
+TEST(SheetWizard, NoProgramForTheWorkbookIsSaidOnceTheOpenerHasEnded)
+{
+    Stanowisko s;
+    QFile f(s.Plik("PlanDoExcela.xls"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    TOtwieraczBezProgramu otwieracz(s.folder.path());
+    Tffexcel okno(s.sesja);
     const auto bez = ZamknijKomunikat();
-    EXPECT_FALSE(okno.OtworzExcela());
-    EXPECT_TRUE(bez->contains(U("Nie udało się otworzyć")));
+    EXPECT_TRUE(okno.OtworzExcela());
+    // the opener still runs: nothing is said yet, and the events flow
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(bez->isEmpty());
+    otwieracz.Zakoncz(*bez);
+    EXPECT_EQ(*bez, U("Nie udało się otworzyć skoroszytu „%1”: nie ma programu, który otwiera arkusze kalkulacyjne "
+                      "(np. LibreOffice Calc).")
+                        .arg(s.Plik("PlanDoExcela.xls")));
 }
 
 // ---- the XML dialog ----
@@ -289,10 +333,7 @@ TEST(LoadBars, GeneratesBesideThePlanFileAndShowsTheRuns)
     EXPECT_TRUE(podglad.contains(U("Poniedziałek, 9:00: [G0"))) << podglad.toStdString();
 
     QString otwarty;
-    okno.OtworzPlik = [&](const QString& p) {
-        otwarty = p;
-        return true;
-    };
+    okno.OtworzPlik = [&](const QString& p, std::function<void()>) { otwarty = p; };
     okno.Button3->click();
     EXPECT_EQ(otwarty, plik);
 }
@@ -313,13 +354,29 @@ TEST(LoadBars, AReadOnlyFolderGivesAMessageAndTheTextStays)
     ::chmod(zamkniety.path().toUtf8().constData(), 0700);
 }
 
+TEST(LoadBars, NoProgramForTheDocumentIsSaidOnceTheOpenerHasEnded)
+{
+    Stanowisko s;
+    Tffinnewydruki okno(s.sesja);
+    okno.PlikPlanu = [&] { return s.Plik("plan.pln"); };
+    okno.Button2->click();
+    TOtwieraczBezProgramu otwieracz(s.folder.path());
+    const auto bez = ZamknijKomunikat();
+    EXPECT_TRUE(okno.Edycja());
+    EXPECT_TRUE(bez->isEmpty());
+    otwieracz.Zakoncz(*bez);
+    EXPECT_EQ(
+        *bez,
+        U("Nie udało się otworzyć pliku „%1”: nie ma programu, który otwiera dokumenty RTF.").arg(s.Plik("plany.rtf")));
+}
+
 TEST(LoadBars, EditingBeforeGeneratingSaysWhatToDo)
 {
     Stanowisko s;
     Tffinnewydruki okno(s.sesja);
     okno.PlikPlanu = [&] { return s.Plik("plan.pln"); };
     bool otwarto = false;
-    okno.OtworzPlik = [&](const QString&) { return otwarto = true; };
+    okno.OtworzPlik = [&](const QString&, std::function<void()>) { otwarto = true; };
     const auto komunikat = ZamknijKomunikat();
     EXPECT_FALSE(okno.Edycja());
     EXPECT_TRUE(komunikat->contains(U("Generuj")));

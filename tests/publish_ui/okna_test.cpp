@@ -329,6 +329,113 @@ TEST(PublicationDialogs, TextFieldsTakeNoMoreThanTheBlockKeeps)
     EXPECT_EQ(BajtyPlanu(s.in.m, odczytane.Zbierz()), plik);
 }
 
+// A text the block holds goes back into the block as it was, whatever its
+// line breaks: one with bare LFs (another program wrote it) at the cap is
+// not cut, and what the user types into it stays within the cap, its line
+// breaks LF alone as the text has them; a text with CR LF counts its CR.
+// The exports write the fields' texts with CR LF, as they always did.
+TEST(PublicationDialogs, TheBlocksTextsComeBackAsReadAndTypingStaysWithinTheCap)
+{
+    Stanowisko s;
+    const auto kMaks = static_cast<std::size_t>(kMaksTekstuOkna);
+    const auto tekstZ = [](std::size_t bajtow, const std::string& koniecLinii) {
+        const std::string linia = Utf8NaCp1250("Zażółć gęślą jaźń") + koniecLinii;
+        std::string t;
+        while (t.size() + linia.size() <= bajtow)
+            t += linia;
+        return t + std::string(bajtow - t.size(), 'x');
+    };
+    struct TPrzypadek {
+        const char* Opis;
+        std::string Tekst;
+        std::size_t KoniecLinii;  // bytes a typed line break takes (0: nothing typed)
+    };
+    const TPrzypadek przypadki[] = {
+        {"bare LFs at the cap", tekstZ(kMaks, "\n"), 1},
+        {"CR LF at the cap", tekstZ(kMaks, "\r\n"), 2},
+        {"bare LFs short of the cap", tekstZ(kMaks - 3, "\n"), 1},
+        {"CR LF short of the cap", tekstZ(kMaks - 3, "\r\n"), 2},
+        // mixed breaks, a lone CR, a no-break space: as read, while untouched
+        {"mixed",
+         Utf8NaCp1250("a\r\nb\nc\rd\xC2\xA0"
+                      "e\n"),
+         0},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        TPolaTekstow d(s);
+        TStanOkien st;
+        for (const TTekstOkna& t : TekstyOkien())
+            if (t.Pole)
+                *t.Pole(st) = p.Tekst;
+        d.Zastosuj(st);
+        TStanOkien zapis = d.Zbierz();
+        for (const TTekstOkna& t : TekstyOkien())
+            if (t.Pole)
+                EXPECT_TRUE(*t.Pole(zapis) == p.Tekst) << t.Opis << ": " << t.Pole(zapis)->size() << " bytes";
+
+        if (p.KoniecLinii == 0)
+            continue;
+
+        // typed at the end of each memo: line breaks and letters as far as
+        // the cap lets them in, each break as the text has them
+        const std::string przerwa = p.KoniecLinii == 1 ? "\n" : "\r\n";
+        const std::vector<QWidget*> pola = d.Pola();
+        std::vector<std::string> oczekiwane;
+        for (QWidget* pole : pola) {
+            std::string t = p.Tekst;
+            if (auto* m = qobject_cast<QPlainTextEdit*>(pole)) {
+                QTextCursor c = m->textCursor();
+                c.movePosition(QTextCursor::End);
+                m->setTextCursor(c);
+                const std::pair<Qt::Key, std::string> klawisze[] = {{Qt::Key_Return, przerwa}, {Qt::Key_Y, "y"}};
+                for (int i = 0; i < 3; ++i)
+                    for (const auto& [klawisz, znaki] : klawisze) {
+                        QTest::keyClick(m, klawisz);
+                        if (t.size() + znaki.size() <= kMaks)
+                            t += znaki;
+                    }
+            }
+            oczekiwane.push_back(t);
+        }
+        zapis = d.Zbierz();
+        for (std::size_t i = 0; i < pola.size(); ++i) {
+            const std::string& z = *TekstyOkien()[i].Pole(zapis);
+            EXPECT_LE(z.size(), kMaks) << TekstyOkien()[i].Opis;
+            EXPECT_TRUE(z == oczekiwane[i]) << TekstyOkien()[i].Opis << ": " << z.size() << " bytes, not "
+                                            << oczekiwane[i].size() << "; ends " << z.substr(z.size() - 12);
+        }
+    }
+}
+
+// The publication's pages carry its texts with CR LF, while its block keeps
+// them as read.
+TEST(PublicationDialog, PublishesTheBlocksTextsWithCrLf)
+{
+    Stanowisko s;
+    Tffhtml pisarz;
+    Tffplhtml d(s.zrodlo, pisarz);
+    TStanOkien st;
+    st.PlHtml.Wstep = "pierwsza\ndruga";
+    st.PlHtml.Po = "po\npo";
+    st.Odczytane[kOknoPlHtml] = true;
+    d.ZastosujStanOkna(st);
+    const QString plik = s.Plik("plan.html");
+    NaModalnym([&](QWidget*) {
+        WybierzPlik(plik, &d);
+        EXPECT_TRUE(d.Button1Click()) << d.OstatniBlad.toStdString();
+        d.reject();
+    });
+    EXPECT_TRUE(d.Pokaz(BezOkna(), kPublGrupy));
+    EXPECT_NE(Czytaj(plik).find("pierwsza\r\ndruga<br>\r\n"), std::string::npos);
+    EXPECT_NE(Czytaj(s.Plik("o1.html")).find("po\r\npo"), std::string::npos);
+    EXPECT_EQ(pisarz.Ustawienia().Po, "po\r\npo");
+    TStanOkien zapis;
+    d.ZapiszStanOkna(zapis);
+    EXPECT_EQ(zapis.PlHtml.Wstep, "pierwsza\ndruga");
+    EXPECT_EQ(zapis.PlHtml.Po, "po\npo");
+}
+
 TEST(PublicationDialog, FailuresComeInOneMessageNamingTheFiles)
 {
     Stanowisko s;

@@ -3,8 +3,10 @@
 # manager, which stacks and activates the windows as a desktop would:
 #   openbox.sh PROGRAM [ARGUMENTS...]
 # The program's exit status is the script's; the program finds
-# TABULON_MENEDZER_OKIEN set, so its tests may insist on the manager.
-exec xvfb-run -a -s "-screen 0 1680x1050x24" sh -c '
+# TABULON_MENEDZER_OKIEN set, so its tests may insist on the manager. The
+# screen is 1680x1050 unless TABULON_EKRAN gives another size (1280x800);
+# the server takes the first free number from TABULON_SERWER (99) up.
+exec xvfb-run -a -n "${TABULON_SERWER:-99}" -s "-screen 0 ${TABULON_EKRAN:-1680x1050}x24" sh -c '
 openbox --sm-disable >/dev/null 2>&1 &
 menedzer=$!
 # the manager is ready when it names itself on the root window; on a loaded
