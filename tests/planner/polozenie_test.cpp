@@ -293,7 +293,7 @@ struct TPokrycie {
 TPokrycie PokrycieEdytora(Tffplan& e, const std::vector<QWidget*>& wgore)
 {
     const QRect ramka = e.windowHandle()->frameGeometry();
-    Celledi::TCellEdi& g = *e.CellEdi1;
+    Celledi::TCellEdi& g = *SiatkaEdytora(e);
     const QRect w = g.CellRectQ(g.Col(), g.Row());
     const QRect oczko(g.viewport()->mapToGlobal(w.topLeft()), w.size());
     QRegion nad;
