@@ -73,6 +73,12 @@ struct TStanowiskoDruku {
             Wspolne() = std::make_unique<TStanowiskoDruku>();
         return *Wspolne();
     }
+    // The editor's grid, found by its name as a user's tool would.
+    Celledi::TCellEdi& Siatka() const
+    {
+        return *plan->centralWidget()->findChild<Celledi::TCellEdi*>(QStringLiteral("CellEdi1"),
+                                                                     Qt::FindDirectChildrenOnly);
+    }
 };
 
 void DrukujPlanDoPdf(benchmark::State& state)
@@ -81,7 +87,7 @@ void DrukujPlanDoPdf(benchmark::State& state)
     Tffdruk d(s.drukarka);
     int stron = 0;
     for (auto _ : state) {
-        d.Przygotuj(*s.plan->CellEdi1, QStringLiteral("Orsam"));
+        d.Przygotuj(s.Siatka(), QStringLiteral("Orsam"));
         stron = d.IleStron();
         if (!d.DrukujStrony())
             state.SkipWithError("the print failed");
@@ -94,7 +100,7 @@ void DrukujPlanDoPdf(benchmark::State& state)
 void RysujPlanNaObrazie(benchmark::State& state)
 {
     TStanowiskoDruku& s = TStanowiskoDruku::Jedno();
-    Celledi::TCellEdi& g = *s.plan->CellEdi1;
+    Celledi::TCellEdi& g = s.Siatka();
     // a page of the printer's size and resolution, so that the pages are the same
     QImage kartka(s.drukarka.width(), s.drukarka.height(), QImage::Format_RGB32);
     kartka.setDotsPerMeterX(static_cast<int>(kDpi * kCaliNaMetr + 0.5));

@@ -37,6 +37,12 @@
 
 namespace {
 
+// The editor's grid, found by its name as a user's tool would.
+Celledi::TCellEdi& Siatka(const Tffplan& e)
+{
+    return *e.centralWidget()->findChild<Celledi::TCellEdi*>(QStringLiteral("CellEdi1"), Qt::FindDirectChildrenOnly);
+}
+
 // A generated institution placed by the engine with "Auto".
 void Umiesc(TSesja& sesja, const TParametryInstytucji& p)
 {
@@ -70,7 +76,7 @@ void PrzewijajPlan(benchmark::State& state)
     plan.resize(1920, 1080);
     plan.Pokaz();
     QApplication::processEvents();
-    Celledi::TCellEdi& g = *plan.CellEdi1;
+    Celledi::TCellEdi& g = Siatka(plan);
     QImage obraz(g.viewport()->size(), QImage::Format_RGB32);
     int krok = 0;
     for (auto _ : state) {
@@ -107,7 +113,7 @@ struct TPlanistaXL {
         okna->Menu->MenuPlanClick();
         Tffplan& e = *okna->Edytor;
         e.resize(1280, 900);
-        e.CellEdi1->UstawKursor(1, 1);
+        e.UstawKursorPlanu({1, 1});
         for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7, Qt::Key_8,
                           Qt::Key_9, Qt::Key_A})
             Klawisz(k);
@@ -127,7 +133,7 @@ struct TPlanistaXL {
     }
     void Klawisz(Qt::Key k)
     {
-        QWidget* g = okna->Edytor->CellEdi1;
+        QWidget* g = &Siatka(*okna->Edytor);
         QKeyEvent wdol(QEvent::KeyPress, k, Qt::NoModifier);
         QApplication::sendEvent(g, &wdol);
         QKeyEvent wgore(QEvent::KeyRelease, k, Qt::NoModifier);
@@ -185,8 +191,9 @@ BENCHMARK(PrzewijajPlan)->Arg(400)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(KlawiszZTowarzyszami)->Iterations(500)->Unit(benchmark::kMillisecond);
 
 // With TABULON_ZRZUTY=folder: no benchmark; after 60 keys every window of
-// the planner as the screen shows it (its backing store), one PNG each, and
-// the windows' captions in tytuly.txt, to compare two builds.
+// the planner as the screen shows it (its backing store), one PNG each, the
+// windows' captions in tytuly.txt and the plan as the planner saves it with
+// those windows open (plan.pln), to compare two builds.
 static int Zrzuty(const QString& folder)
 {
     planista = std::make_unique<TPlanistaXL>();
@@ -204,6 +211,8 @@ static int Zrzuty(const QString& folder)
             w->screen()
                 ->grabWindow(w->winId())
                 .save(folder + QLatin1Char('/') + w->objectName() + QStringLiteral(".png"));
+    if (!planista->okna->Pllosa->ZapiszPlan(folder + QStringLiteral("/plan.pln"), false))
+        return 1;
     planista.reset();
     return 0;
 }

@@ -47,12 +47,11 @@ constexpr std::array<int, 7> kPowodyIteratora = {kPowodOkienkoWpisywanejGrupy,
 // A cell holding this many entries takes no further one.
 constexpr int kMaksWpisowOczka = Pojemnosc::kWpisowOczka;
 
-// Windows-1250 texts of the reason codes 0..22 (empty otherwise), of the
-// warning flags (by bit) and of the room option flags.
+// Windows-1250 texts of the reason codes 0..22 (empty otherwise) and of the
+// warning flags (by bit).
 const char* TekstPowodu(int powod);
 const char* TekstFlagi(int flaga);
-const char* TekstFlagiSali(int flaga);
-// The same texts in UTF-8, for windows.
+// The same texts in UTF-8, for windows, and those of the room option flags.
 const char* TekstPowoduUtf8(int powod);
 const char* TekstFlagiUtf8(int flaga);
 const char* TekstFlagiSaliUtf8(int flaga);

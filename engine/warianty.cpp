@@ -98,11 +98,6 @@ const char* TekstFlagi(int flaga)
     const int b = Bit(flaga);
     return b >= 0 && b < 7 ? Cp1250(kFlagiUtf8)[static_cast<std::size_t>(b)].c_str() : "";
 }
-const char* TekstFlagiSali(int flaga)
-{
-    const int b = Bit(flaga);
-    return b >= 0 && b < 2 ? Cp1250(kFlagiSaliUtf8)[static_cast<std::size_t>(b)].c_str() : "";
-}
 
 // ---- batch and receiver ------------------------------------------------------------
 

@@ -1,10 +1,10 @@
 #pragma once
-// A companion window of the plan editor: one of the ten windows that follow
-// the grid cursor while their toggle button is down. The window that
-// implements it registers with the editor (Tffplan::UstawOknoPomocnicze);
-// until then the button and its menu item stay disabled. The viewer's main
-// window hosts five of them by the same kinds (2, 3, 4, 7, 8;
-// Tfvmenu::UstawOknoPomocnicze).
+// A companion window: one of the windows that follow the cursor of the plan
+// editor (ten kinds) or of the viewer's main window (five of them) while
+// their toggle buttons are down. The window implements IOknoPomocnicze and
+// registers by its kind (Tffplan::UstawOknoPomocnicze,
+// Tfvmenu::UstawOknoPomocnicze); until then its button and its menu item stay
+// disabled. The followed window keeps them in a TRejestrPomocniczych.
 //
 // Each kind reads of the cursor cell what it shows:
 //   1 free rooms            slot
@@ -18,30 +18,19 @@
 //   8 rooms' sheet          slot, room (slot 0 and room 0 for an empty cell)
 //   9 group assignment      group
 //  10 teacher assignment    teacher
+//
+// The way back goes in the same terms: a companion moves the followed
+// window's cursor to a group at a slot (TSkokPomocniczego), and its closing
+// lets the button of its kind go up (TTowarzysze::Skok and Zwolnij,
+// publish/ui/towarzysze.h).
 
 #include "model/stale.h"
 
 #include <array>
 #include <cstddef>
 
-// The cursor cell a companion window is shown for.
-struct TKursorPomocniczych {
-    int Grupa = kBrakIndeksu;       // the cursor column's group
-    int Moment = 0;                 // absolute slot
-    int Nauczyciel = kBrakIndeksu;  // teacher of the cell, kBrakIndeksu for none
-    int Sala = kBrakIndeksu;        // room of the cell's first entry, kBrakIndeksu for none
-};
-
-class IOknoPomocnicze {
-public:
-    virtual ~IOknoPomocnicze() = default;
-    virtual void Pokaz(const TKursorPomocniczych& k) = 0;
-    virtual void Zamknij() = 0;
-};
-
-inline constexpr int kOkienPomocniczych = 10;
-
-// The kinds by name; the value is the kind's number above.
+// The kinds by name; the value is the kind's number above (the editor's
+// OknoWywolujace and its companion buttons count them so).
 enum class TRodzajPomocniczego {
     WolneSale = 1,
     MikroplanGrupy = 2,
@@ -55,7 +44,36 @@ enum class TRodzajPomocniczego {
     PrzydzialNauczyciela = 10,
 };
 
+inline constexpr int kOkienPomocniczych = 10;
+
 constexpr int NumerPomocniczego(TRodzajPomocniczego r) { return static_cast<int>(r); }
+
+// The cursor cell a companion window is shown for.
+struct TKursorPomocniczych {
+    int Grupa = kBrakIndeksu;       // the cursor column's group
+    int Moment = 0;                 // absolute slot
+    int Nauczyciel = kBrakIndeksu;  // teacher of the cell, kBrakIndeksu for none
+    int Sala = kBrakIndeksu;        // room of the cell's first entry, kBrakIndeksu for none
+};
+
+// A companion window moves the followed window's cursor: to group `Grupa`
+// at absolute slot `Moment` (a slot the followed window shows), on behalf of
+// `Wywolujacy`, which the refresh that follows leaves alone.
+struct TSkokPomocniczego {
+    TRodzajPomocniczego Wywolujacy;
+    int Grupa;
+    int Moment;
+};
+
+class IOknoPomocnicze {
+public:
+    virtual ~IOknoPomocnicze() = default;
+    // Shows the window for the cursor cell, or repaints it when shown.
+    virtual void Pokaz(const TKursorPomocniczych& k) = 0;
+    // The followed window closes it: its button went up, or the followed
+    // window closes.
+    virtual void Zamknij() = 0;
+};
 
 // The companion windows registered by kind; null for a kind without one.
 class TRejestrPomocniczych {

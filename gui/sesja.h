@@ -37,9 +37,14 @@ public:
     virtual void UstawKursorPlanu(const TKursorPlanu& k) = 0;
 };
 
-// What a change touched, in the plan's own terms. Every view that shows the
-// plan observes the notice and repaints what it shows of the change; the
-// window that made it has shown it on its own grid already.
+// What a change touched, in the plan's own terms. The views that show the
+// whole plan observe the notice (TObserwacja) and repaint what they show of
+// the change: the plan editor and the teachers' and rooms' sheets. The
+// editor's companions that show the cursor cell's part of the plan (the
+// micro-plans, free rooms, the cell's entries, the assignment views) follow
+// through the editor's refresh instead, once per step of the editor
+// (Tffplan::OdswiezOknaPomocnicze; the notice of kind Kursor asks for it).
+// The window that made a change has shown it on its own grid already.
 struct TZakresZmiany {
     enum TRodzaj {
         // Nothing the other views show: the window that made the change has

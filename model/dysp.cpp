@@ -280,17 +280,6 @@ void TDysp::WyczyscWpisy(int moment)
     k.w[0] = k.w[1] = 0;
 }
 
-void TDysp::ZamienWpisy(int moment, int i, int j)
-{
-    if (!W(moment))
-        return;
-    TKomorka& k = poz_[static_cast<std::size_t>(moment)];
-    if (i < 0 || j < 0 || i >= k.ile || j >= k.ile)
-        return;
-    short* d = Dane(k);
-    std::swap(d[i], d[j]);
-}
-
 bool TDysp::Zawiera(int moment, short v) const { return Indeks(moment, v) >= 0; }
 
 int TDysp::Indeks(int moment, short v) const

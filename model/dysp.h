@@ -122,7 +122,6 @@ public:
     int UsunWartosc(int moment, short v);
     void UstawWpisy(int moment, std::span<const short> w);
     void WyczyscWpisy(int moment);
-    void ZamienWpisy(int moment, int i, int j);
     bool Zawiera(int moment, short v) const;
     // Place of the first occurrence of v, -1 when absent.
     int Indeks(int moment, short v) const;

@@ -131,8 +131,6 @@ TOrsamOdczyt::TOrsamOdczyt(std::string dane) : TStrumienOdczytu(std::move(dane))
         k = CzytajInt32();
 }
 
-TOrsamOdczyt TOrsamOdczyt::ZPliku(const QString& nazwaPliku) { return TOrsamOdczyt(WczytajPlik(nazwaPliku)); }
-
 bool TOrsamOdczyt::Sekcja(int n)
 {
     if (n < 0 || n >= kSekcjiKatalogu)

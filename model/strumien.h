@@ -189,8 +189,6 @@ class TOrsamOdczyt : public TStrumienOdczytu {
 public:
     // From the bytes of a whole file; throws EStrumien when the directory is short.
     explicit TOrsamOdczyt(std::string dane);
-    // Reads the whole file; throws EStrumien when it cannot be read.
-    static TOrsamOdczyt ZPliku(const QString& nazwaPliku);
     // Seeks to section n; false when the section is absent. An offset outside
     // the file throws.
     bool Sekcja(int n);

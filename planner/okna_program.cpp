@@ -19,13 +19,6 @@ constexpr TRodzajPomocniczego kTowarzyszNauczyciela = TRodzajPomocniczego::Przyd
 
 }  // namespace
 
-void TOknaProgramu::TTowarzysz::Pokaz(const TKursorPomocniczych& k)
-{
-    okno_.Pokaz(osoba_ == TOsoba::Grupa ? k.Grupa : k.Nauczyciel, true, kBrakIndeksu, kBrakIndeksu);
-}
-
-void TOknaProgramu::TTowarzysz::Zamknij() { okno_.close(); }
-
 TOknaProgramu::TOknaProgramu(TOknaPlanisty& okna) : okna_(okna)
 {
     TSesja& sesja = okna.Sesja;
@@ -63,10 +56,8 @@ TOknaProgramu::TOknaProgramu(TOknaPlanisty& okna) : okna_(okna)
         Podsumowanie->Pokaz(0, true, e.NauczycielKursora());
         return true;
     });
-    towarzyszOddz_ = std::make_unique<TTowarzysz>(*MprzydzOddz, TTowarzysz::TOsoba::Grupa);
-    towarzyszNaucz_ = std::make_unique<TTowarzysz>(*MprzydzNaucz, TTowarzysz::TOsoba::Nauczyciel);
-    e.UstawOknoPomocnicze(kTowarzyszOddzialu, towarzyszOddz_.get());
-    e.UstawOknoPomocnicze(kTowarzyszNauczyciela, towarzyszNaucz_.get());
+    e.UstawOknoPomocnicze(kTowarzyszOddzialu, MprzydzOddz.get());
+    e.UstawOknoPomocnicze(kTowarzyszNauczyciela, MprzydzNaucz.get());
     // a view that closed releases its button and menu item
     MprzydzOddz->PoZamknieciu = [&e] { e.ZwolnijPomocnicze(kTowarzyszOddzialu, true); };
     MprzydzNaucz->PoZamknieciu = [&e] { e.ZwolnijPomocnicze(kTowarzyszNauczyciela, true); };

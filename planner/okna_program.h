@@ -5,8 +5,6 @@
 // and wired to what opens them: the main window's data menu, the plan
 // editor's summary buttons and its companions 9 and 10. Freed in reverse.
 
-#include "gui/oknapomocnicze.h"
-
 #include <functional>
 #include <memory>
 
@@ -38,21 +36,5 @@ public:
     std::unique_ptr<Tffspos> Spos;
 
 private:
-    // An assignment view as a companion of the plan editor.
-    class TTowarzysz : public IOknoPomocnicze {
-    public:
-        // whose view: the cursor cell's group or its teacher
-        enum class TOsoba { Grupa, Nauczyciel };
-        TTowarzysz(Tffmprzydzuniwer& okno, TOsoba osoba) : okno_(okno), osoba_(osoba) {}
-        void Pokaz(const TKursorPomocniczych& k) override;
-        void Zamknij() override;
-
-    private:
-        Tffmprzydzuniwer& okno_;
-        TOsoba osoba_;
-    };
-
     TOknaPlanisty& okna_;
-    std::unique_ptr<TTowarzysz> towarzyszOddz_;
-    std::unique_ptr<TTowarzysz> towarzyszNaucz_;
 };

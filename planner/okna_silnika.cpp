@@ -15,8 +15,6 @@
 #include "planner/pllosa.h"
 #include "planner/ufplan.h"
 
-#include <QCheckBox>
-
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -33,14 +31,6 @@ std::optional<std::filesystem::path> FolderCofania(const TSesja& s)
 
 }  // namespace
 
-// The finishing tool as the editor's companion window of kind 6.
-struct TOknaSilnika::TDogrywkaPomocnicza : IOknoPomocnicze {
-    explicit TDogrywkaPomocnicza(Tffkonc& k) : konc(k) {}
-    void Pokaz(const TKursorPomocniczych& k) override { konc.PokazDlaGrupy(k.Grupa, k.Moment); }
-    void Zamknij() override { konc.Zamknij(); }
-    Tffkonc& konc;
-};
-
 TOknaSilnika::TOknaSilnika(TOknaPlanisty& okna) : Okna(okna)
 {
     TSesja& sesja = okna.Sesja;
@@ -51,8 +41,7 @@ TOknaSilnika::TOknaSilnika(TOknaPlanisty& okna) : Okna(okna)
     Opcje = std::make_unique<Tffplopcjenew>(sesja);
 
     // the finishing tool follows the editor's cursor while button 6 is down
-    dogrywka_ = std::make_unique<TDogrywkaPomocnicza>(*Konc);
-    edytor.UstawOknoPomocnicze(kRodzajDogrywki, dogrywka_.get());
+    edytor.UstawOknoPomocnicze(kRodzajDogrywki, Konc.get());
     Konc->PoZamknieciu = [&edytor] { edytor.PoZamknieciuDogrywki(); };
 
     Automat->PokazWsad = [this, &okna] { return okna.Wsad->Pokaz(*Automat); };
@@ -63,7 +52,11 @@ TOknaSilnika::TOknaSilnika(TOknaPlanisty& okna) : Okna(okna)
     });
 
     Najlepsze->UstawKursorEdytora = [&edytor](const TKursorNajlepszego& k) {
-        edytor.CellEdi1->UstawKursor(k.Kolumna, k.ZWierszem ? k.Wiersz : edytor.CellEdi1->Kury());
+        TKursorPlanu kursor = edytor.KursorPlanu();
+        kursor.Kolumna = k.Kolumna;
+        if (k.ZWierszem)
+            kursor.Wiersz = k.Wiersz;
+        edytor.UstawKursorPlanu(kursor);
     };
     edytor.UstawOkno(TPolecenieEdytora::Najlepsze, [this, &edytor] {
         Najlepsze->Pokaz(edytor);
@@ -79,7 +72,7 @@ TOknaSilnika::TOknaSilnika(TOknaPlanisty& okna) : Okna(okna)
         const auto folder = FolderCofania(sesja);
         return folder ? QString::fromStdString(folder->string()) : QString();
     };
-    QObject::connect(edytor.CheckBox1, &QCheckBox::toggled, Opcje.get(),
+    QObject::connect(&edytor, &Tffplan::ZmienionoAuto, Opcje.get(),
                      [this](bool zaznaczone) { zaznaczone ? Opcje->WlaczAuto() : Opcje->WylaczAuto(); });
     edytor.UstawOkno(TPolecenieEdytora::Opcje, [this, &edytor] { return Opcje->Pokaz(edytor, -1); });
     okna.Menu->UstawOkno(TPolecenieMenu::Opcje, [this, &okna] { return Opcje->Pokaz(*okna.Menu, 0); });
@@ -98,5 +91,4 @@ TOknaSilnika::~TOknaSilnika()
     Najlepsze.reset();
     Automat.reset();
     Konc.reset();
-    dogrywka_.reset();
 }

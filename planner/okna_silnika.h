@@ -25,10 +25,6 @@ struct TOknaSilnika {
     std::unique_ptr<Tffautomat> Automat;
     std::unique_ptr<Tffnajlepsze> Najlepsze;
     std::unique_ptr<Tffplopcjenew> Opcje;
-
-private:
-    struct TDogrywkaPomocnicza;
-    std::unique_ptr<TDogrywkaPomocnicza> dogrywka_;
 };
 
 // Until the record tables bring the add-count dialog: how many runs to add

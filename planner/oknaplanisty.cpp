@@ -154,7 +154,7 @@ void TOknaPlanisty::UtworzEksporty()
     Word->PlikPlanu = [this] { return Pllosa->NazwaZapisu; };
     // the editor's own grid while it is on screen; else the core lays one out
     Excel->SiatkaZrodla = [this](int zrodlo) -> Celledi::TCellEdiModel* {
-        return zrodlo == kExcelGrupy && Edytor->Widoczny() ? Edytor->CellEdi1 : nullptr;
+        return zrodlo == kExcelGrupy && Edytor->Widoczny() ? &Edytor->SiatkaDoEksportu() : nullptr;
     };
     Edytor->UstawOkno(TPolecenieEdytora::Xml, [this] { return Xml->Pokaz(*Edytor); });
     Edytor->UstawOkno(TPolecenieEdytora::Word, [this] { return Word->Pokaz(*Edytor); });
@@ -177,7 +177,8 @@ void TOknaPlanisty::UtworzPublikacje()
     Ical->Zmieniono = [this] { Sesja.PoZmianie(); };
     Edytor->UstawOkno(TPolecenieEdytora::Internet, [this] { return PlHtml->Pokaz(*Edytor, Publikacja::kPublGrupy); });
     Edytor->UstawOkno(TPolecenieEdytora::Ical, [this] {
-        return Ical->Pokaz(*Edytor, QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"), *Edytor->CellEdi1);
+        return Ical->Pokaz(*Edytor, QStringLiteral("Kalendarze oddziałów"), QStringLiteral("o"),
+                           Edytor->SiatkaDoEksportu());
     });
 }
 

@@ -29,38 +29,6 @@
 #include "publish/ui/fwolsale.h"
 #include "publish/ui/fzaawans.h"
 
-#include <functional>
-
-namespace {
-
-// A companion window as the editor sees it: shown for the cursor cell,
-// closed when its button goes up or the editor closes.
-class TPomocnik : public IOknoPomocnicze {
-public:
-    using TPokaz = std::function<void(const TKursorPomocniczych&)>;
-    TPomocnik(QWidget& okno, TPokaz pokaz, bool& zamykaEdytor)
-        : okno_(okno), pokaz_(std::move(pokaz)), zamykaEdytor_(zamykaEdytor)
-    {
-    }
-    void Pokaz(const TKursorPomocniczych& k) override { pokaz_(k); }
-    void Zamknij() override
-    {
-        if (!okno_.isVisible())
-            return;
-        // the button keeps its state: the window comes back with the editor
-        zamykaEdytor_ = true;
-        okno_.close();
-        zamykaEdytor_ = false;
-    }
-
-private:
-    QWidget& okno_;
-    TPokaz pokaz_;
-    bool& zamykaEdytor_;
-};
-
-}  // namespace
-
 TOknaTowarzyszace::TOknaTowarzyszace(TOknaPlanisty& okna) : okna_(okna)
 {
     TSesja& sesja = okna.Sesja;
@@ -69,12 +37,8 @@ TOknaTowarzyszace::TOknaTowarzyszace(TOknaPlanisty& okna) : okna_(okna)
     // ---- what the windows ask of the editor ----
     Tow.Widok = &edytor.Widok();
     Tow.EdytorWidoczny = [&edytor] { return edytor.isVisible(); };
-    Tow.Skok = [&edytor](int x, int y, int wywolujacy) { edytor.UstawKursorZPomocniczego(wywolujacy, x, y); };
-    Tow.Zwolnij = [this, &edytor](int rodzaj) {
-        if (zamykaEdytor_ || rodzaj < 1 || rodzaj > kOkienPomocniczych)
-            return;
-        edytor.ZwolnijPomocnicze(static_cast<TRodzajPomocniczego>(rodzaj));
-    };
+    Tow.Skok = [&edytor](const TSkokPomocniczego& s) { edytor.UstawKursorZPomocniczego(s); };
+    Tow.Zwolnij = [&edytor](TRodzajPomocniczego rodzaj) { edytor.ZwolnijPomocnicze(rodzaj); };
 
     // ---- the windows, in the order of the plan file's blocks ----
     Retusz = std::make_unique<Tffretusz>(sesja);
@@ -97,19 +61,8 @@ TOknaTowarzyszace::TOknaTowarzyszace(TOknaPlanisty& okna) : okna_(okna)
     Zaawans = std::make_unique<Tffzaawans>(sesja, Tow);
 
     // ---- the editor's companion buttons ----
-    using R = TRodzajPomocniczego;
-    using K = TKursorPomocniczych;
-    auto pomocnik = [this, &edytor](R rodzaj, QWidget& okno, TPomocnik::TPokaz pokaz) {
-        auto& p = pomocnicze_.emplace_back(rodzaj, std::make_unique<TPomocnik>(okno, std::move(pokaz), zamykaEdytor_));
-        edytor.UstawOknoPomocnicze(rodzaj, p.second.get());
-    };
-    pomocnik(R::WolneSale, *WolneSale, [this](const K& k) { WolneSale->Pokaz(k.Moment); });
-    pomocnik(R::MikroplanGrupy, *DyspOddz, [this](const K& k) { DyspOddz->Pokaz(k.Grupa, k.Moment); });
-    pomocnik(R::MikroplanNauczyciela, *DyspNaucz, [this](const K& k) { DyspNaucz->Pokaz(k.Nauczyciel, k.Moment); });
-    pomocnik(R::MikroplanSali, *DyspSala, [this](const K& k) { DyspSala->Pokaz(k.Sala, k.Moment); });
-    pomocnik(R::Oczko, *Lupa, [this](const K& k) { Lupa->Pokaz(k.Moment, k.Grupa); });
-    pomocnik(R::PlanNauczycieli, *PlanNaucz, [this](const K& k) { PlanNaucz->Pokaz(k.Moment, k.Nauczyciel); });
-    pomocnik(R::PlanSal, *PlanSal, [this](const K& k) { PlanSal->Pokaz(k.Moment, k.Sala); });
+    for (const auto& [rodzaj, okno] : Pomocnicze())
+        edytor.UstawOknoPomocnicze(rodzaj, okno);
 
     // ---- the editor's commands and its info panel ----
     edytor.UstawEdytorRetuszu([this, &edytor](int g, int s, std::string& tekst, TColor& kolor) {
@@ -132,13 +85,13 @@ TOknaTowarzyszace::TOknaTowarzyszace(TOknaPlanisty& okna) : okna_(okna)
     okna.Wsad->UstawZaawansowanie([this](const QWidget& o) { PokazZaawansowanie(o); });
     okna.ListaB->PoZmianieWariantu = [this](int t, int s) {
         if (DyspNaucz->isVisible())
-            DyspNaucz->Pokaz(t, s);
+            DyspNaucz->Pokaz({.Moment = s, .Nauczyciel = t});
         if (Tow.MprzydzNaucz.Widoczne && Tow.MprzydzNaucz.Widoczne() && Tow.MprzydzNaucz.Pokaz)
             Tow.MprzydzNaucz.Pokaz(t, true);
     };
     okna.ListaC->PoZmianieSali = [this](int r, int s) {
         if (DyspSala->isVisible())
-            DyspSala->Pokaz(r, s);
+            DyspSala->Pokaz({.Moment = s, .Sala = r});
     };
     // the sheets' exports: the spreadsheet hand-off of the sheet's kind
     // (0 teachers, 2 rooms, as the sheets count) and the load bars
@@ -182,7 +135,7 @@ TOknaTowarzyszace::TOknaTowarzyszace(TOknaPlanisty& okna) : okna_(okna)
         };
         k.AktywujDostepnoscGrupy = [this] { DyspDogr->activateWindow(); };
         k.ZamknijDostepnoscGrupy = [this] { DyspDogr->close(); };
-        k.PokazDostepnoscNauczyciela = [this](int t, int s) { DyspNaucz->Pokaz(t, s); };
+        k.PokazDostepnoscNauczyciela = [this](int t, int s) { DyspNaucz->Pokaz({.Moment = s, .Nauczyciel = t}); };
         k.ZamknijDostepnoscNauczyciela = [this] { DyspNaucz->close(); };
     }
 }
@@ -211,7 +164,7 @@ TOknaTowarzyszace::~TOknaTowarzyszace()
     edytor.UstawInfoPanel({});
     edytor.UstawOkno(TPolecenieEdytora::Zaawansowanie, nullptr);
     edytor.UstawEdytorRetuszu(nullptr);
-    for (const auto& p : pomocnicze_)
+    for (const auto& p : Pomocnicze())
         edytor.UstawOknoPomocnicze(p.first, nullptr);
     Tow = {};
     Zaawans.reset();
@@ -231,11 +184,23 @@ void TOknaTowarzyszace::PokazDyspozycje(int rodzaj, int encja)
 {
     constexpr int kPoczatekTygodnia = 0;
     switch (rodzaj) {
-    case Publikacja::kNauczyciel: DyspNaucz->Pokaz(encja, kPoczatekTygodnia); break;
-    case Publikacja::kGrupa: DyspOddz->Pokaz(encja, kPoczatekTygodnia); break;
-    case Publikacja::kSala: DyspSala->Pokaz(encja, kPoczatekTygodnia); break;
+    case Publikacja::kNauczyciel: DyspNaucz->Pokaz({.Moment = kPoczatekTygodnia, .Nauczyciel = encja}); break;
+    case Publikacja::kGrupa: DyspOddz->Pokaz({.Grupa = encja, .Moment = kPoczatekTygodnia}); break;
+    case Publikacja::kSala: DyspSala->Pokaz({.Moment = kPoczatekTygodnia, .Sala = encja}); break;
     default: break;
     }
+}
+
+std::vector<std::pair<TRodzajPomocniczego, IOknoPomocnicze*>> TOknaTowarzyszace::Pomocnicze() const
+{
+    using R = TRodzajPomocniczego;
+    return {{R::WolneSale, WolneSale.get()},
+            {R::MikroplanGrupy, DyspOddz.get()},
+            {R::MikroplanNauczyciela, DyspNaucz.get()},
+            {R::MikroplanSali, DyspSala.get()},
+            {R::Oczko, Lupa.get()},
+            {R::PlanNauczycieli, PlanNaucz.get()},
+            {R::PlanSal, PlanSal.get()}};
 }
 
 void TOknaTowarzyszace::PokazZaawansowanie(const QWidget& otwierajacy) { Zaawans->Pokaz(otwierajacy); }

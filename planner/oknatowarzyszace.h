@@ -59,8 +59,8 @@ public:
     std::unique_ptr<Tffzaawans> Zaawans;
 
 private:
+    // The editor's companions among these windows, by kind.
+    std::vector<std::pair<TRodzajPomocniczego, IOknoPomocnicze*>> Pomocnicze() const;
+
     TOknaPlanisty& okna_;
-    std::vector<std::pair<TRodzajPomocniczego, std::unique_ptr<IOknoPomocnicze>>> pomocnicze_;
-    // The editor closes its companions: their buttons stay down.
-    bool zamykaEdytor_ = false;
 };

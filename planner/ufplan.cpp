@@ -50,7 +50,8 @@ QString ZlamaniaLinii(QString t)
 }  // namespace
 
 Tffplan::Tffplan(TSesja& sesja, QWidget* parent)
-    : QMainWindow(parent), TOknoSiatki(sesja, *this, kOknoPlan), jedyne_(ffplan, this)
+    : QMainWindow(parent), TOknoSiatki(sesja, *this, kOknoPlan), jedyne_(ffplan, this),
+      obserwacja_(sesja, [this](const TZakresZmiany& z) { PoZmianiePlanu(z); })
 {
     setObjectName(QStringLiteral("ffplan"));
     setWindowTitle(QStringLiteral("Plan"));
@@ -58,12 +59,10 @@ Tffplan::Tffplan(TSesja& sesja, QWidget* parent)
     Zbuduj();
     sesja_.Edytor = this;
     sesja_.Plan.Kontrolki = this;
-    obserwator_ = sesja_.Obserwuj([this](const TZakresZmiany& z) { PoZmianiePlanu(z); });
 }
 
 Tffplan::~Tffplan()
 {
-    sesja_.PrzestanObserwowac(obserwator_);
     if (sesja_.Plan.Kontrolki == this)
         sesja_.Plan.Kontrolki = nullptr;
     if (sesja_.Edytor == this)
@@ -264,6 +263,7 @@ void Tffplan::Zbuduj()
             sesja_.Model.Opcje.WlaczAuto();
         else
             sesja_.Model.Opcje.WylaczAuto();
+        emit ZmienionoAuto(zaznaczone);
     });
 
     uklad->addWidget(Panel1);
@@ -562,6 +562,8 @@ void Tffplan::Przebuduj()
 }
 
 bool Tffplan::Widoczny() const { return isVisible(); }
+
+Celledi::TCellEdiModel& Tffplan::SiatkaDoEksportu() { return *CellEdi1; }
 
 TKursorPlanu Tffplan::KursorPlanu() const { return {CellEdi1->Kurx(), CellEdi1->Kury()}; }
 

@@ -98,10 +98,9 @@ public:
     // ---- what other windows supply ----
     // The companion window of a kind (null withdraws it).
     void UstawOknoPomocnicze(TRodzajPomocniczego rodzaj, IOknoPomocnicze* okno);
-    // A companion window of kind `wywolujacy` (a TRodzajPomocniczego number,
-    // -1 for none) moves the cursor to data cell (x, y); the refresh that
-    // follows leaves that window alone.
-    void UstawKursorZPomocniczego(int wywolujacy, int x, int y);
+    // A companion window moves the cursor to a group at a shown slot; the
+    // refresh that follows leaves that window alone.
+    void UstawKursorZPomocniczego(const TSkokPomocniczego& s);
     // The companion's window closed: its button goes up; true when it was
     // down. The menu item follows at the next refresh, or here with `menu`.
     bool ZwolnijPomocnicze(TRodzajPomocniczego rodzaj, bool menu = false);
@@ -151,11 +150,13 @@ public:
     // The action of that object name (tests find items by name).
     QAction* Akcja(const QString& nazwa) const;
 
-    QFrame* Panel1;
-    QCheckBox* CheckBox1;
-    QMenu* PopupMenu1;
-    QMenu* Kolory1;
-    std::array<QToolButton*, kOkienPomocniczych> Pomocnicze{};
+    // The grid's cells as shown, which the exports of the groups' plans read
+    // (the spreadsheet hand-off and the groups' calendars).
+    Celledi::TCellEdiModel& SiatkaDoEksportu();
+
+signals:
+    // The "Auto" box was ticked or unticked, by the user or the engine.
+    void ZmienionoAuto(bool zaznaczone);
 
 protected:
     bool KlawiszOkna(QKeyEvent& k) override;
@@ -183,12 +184,22 @@ private:
     void KolorPaneluPozniej();
     void UstawRozmiary();
     void ZamknijPomocnicze();
+    // The finishing tool's button disables the "Auto" box while it is down.
+    void ZablokujAuto(bool tak);
     TKoloryTabel KoloryTabel() const;
     void Zoom(bool wiekszy);
     void PoCofaniu(bool wczytano);
     // The session's notice of a change of the plan.
     void PoZmianiePlanu(const TZakresZmiany& z);
     void JednymOdswiezeniem(const std::function<void()>& f);
+
+    // The widgets are the editor's own; tests find them by their names.
+    using TOknoSiatki::CellEdi1;
+    QFrame* Panel1;
+    QCheckBox* CheckBox1;
+    QMenu* PopupMenu1;
+    QMenu* Kolory1;
+    std::array<QToolButton*, kOkienPomocniczych> Pomocnicze{};
 
     TJedyneOkno<Tffplan> jedyne_;
     TWidokPlanu widok_;
@@ -202,13 +213,15 @@ private:
     TStanPlanu stan_;
     int fixedCols_ = 2;
     int fixedRows_ = 2;
-    int obserwator_ = 0;
     int oknoWywolujace_ = -1;
     bool autoZablokowane_ = false;
     bool wstrzymane_ = false;
     bool zalegle_ = false;
     bool kolorPozniej_ = false;  // the box is set by the engine
     bool kolorZalegly_ = false;  // the panel's colour awaits the box's
+    // The session's notices, for the editor's lifetime (declared last: it
+    // goes first).
+    TObserwacja obserwacja_;
 };
 
 extern Tffplan* ffplan;

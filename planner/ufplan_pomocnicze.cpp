@@ -14,27 +14,64 @@
 #include <QToolButton>
 
 using R = TRodzajPomocniczego;
+using K = TKursorPomocniczych;
+
+namespace {
+
+// A sheet without the cell's teacher (room) shows the week's start.
+K Poczatek(const K& k) { return {.Grupa = k.Grupa, .Moment = 0, .Nauczyciel = 0, .Sala = 0}; }
+K KursorPlanuNauczycieli(const TModel& m, const K& k)
+{
+    return k.Nauczyciel >= 0 && k.Nauczyciel < m.Nauczyciele.Ile() ? k : Poczatek(k);
+}
+K KursorPlanuSal(const TModel&, const K& k) { return k.Sala != kBrakIndeksu ? k : Poczatek(k); }
+
+// Every time: shown for the cursor cell, even after its own move of the cursor.
+constexpr TRegulaPomocniczego kZawsze{};
+// Not after its own move of the cursor.
+constexpr TRegulaPomocniczego kProczWlasnegoSkoku{.pominWywolujace = true};
+
+}  // namespace
 
 const TOpisPomocniczego kPomocnicze[kOkienPomocniczych] = {
     {R::WolneSale, Qt::Key_1, "SmallButton1", "Info o wolnych salach   - 1", "WolneSale",
-     "1. Informacja o wolnych salach", "1"},
+     "1. Informacja o wolnych salach", "1", kZawsze},
     {R::MikroplanGrupy, Qt::Key_2, "SmallButton2", "Mikroplan bieżącej grupy studenckiej   - 2", "MikroplanOddz",
-     "2. Mikroplan grupy studenckiej", "2"},
+     "2. Mikroplan grupy studenckiej", "2", kProczWlasnegoSkoku},
     {R::MikroplanNauczyciela, Qt::Key_3, "SmallButton3", "Mikroplan bieżącego nauczyciela   - 3", "MikroplanNaucz",
-     "3. Mikroplan nauczyciela", "3"},
+     "3. Mikroplan nauczyciela", "3", kProczWlasnegoSkoku},
     {R::MikroplanSali, Qt::Key_4, "SpeedButton16", "Mikroplan bieżącej sali   - 4", "MikroplanSal", "4. Mikroplan sali",
-     "4"},
+     "4", kProczWlasnegoSkoku},
     {R::Oczko, Qt::Key_5, "SmallButton4", "Szczegóły w bieżącym oczku   - 5", "SzczegWOczku", "5. Szczegóły w oczku",
-     "5"},
-    {R::Dogrywka, Qt::Key_6, "SmallButton5", "Dogrywka   - 6", "Dogrywka",
-     "6. Dogrywka - gdzie wpisać brakujący przedmiot?", "6"},
-    {R::PlanNauczycieli, Qt::Key_7, "SmallButton6", "Plan nauczycielski   - 7", "PlanNaucz",
-     "7. Płachta planu dla nauczycieli", "7"},
-    {R::PlanSal, Qt::Key_8, "SmallButton7", "Plan dla sal   - 8", "PlanSal", "8. Płachta planu dla sal", "8"},
+     "5", kZawsze},
+    {R::Dogrywka,
+     Qt::Key_6,
+     "SmallButton5",
+     "Dogrywka   - 6",
+     "Dogrywka",
+     "6. Dogrywka - gdzie wpisać brakujący przedmiot?",
+     "6",
+     {.pominWywolujace = true, .blokujeAuto = true}},
+    {R::PlanNauczycieli,
+     Qt::Key_7,
+     "SmallButton6",
+     "Plan nauczycielski   - 7",
+     "PlanNaucz",
+     "7. Płachta planu dla nauczycieli",
+     "7",
+     {.pominWywolujace = true, .kursor = KursorPlanuNauczycieli}},
+    {R::PlanSal,
+     Qt::Key_8,
+     "SmallButton7",
+     "Plan dla sal   - 8",
+     "PlanSal",
+     "8. Płachta planu dla sal",
+     "8",
+     {.pominWywolujace = true, .kursor = KursorPlanuSal}},
     {R::PrzydzialGrupy, Qt::Key_9, "SpeedButton1", "Mikroprzydział bieżącej grupy - 9", "MprzydzOddz",
-     "9. Mikroprzydział grupy studenckiej", "9"},
+     "9. Mikroprzydział grupy studenckiej", "9", kZawsze},
     {R::PrzydzialNauczyciela, Qt::Key_A, "SpeedButton11", "Mikroprzydział bieżącego nauczyciela - A", "MprzydzNaucz",
-     "A. Mikroprzydział nauczyciela", "A"},
+     "A. Mikroprzydział nauczyciela", "A", kZawsze},
 };
 
 std::optional<R> PomocniczeKlawisza(int klawisz)
@@ -51,10 +88,10 @@ void Tffplan::UstawOknoPomocnicze(TRodzajPomocniczego rodzaj, IOknoPomocnicze* o
     UstawDostepnosc();
 }
 
-void Tffplan::UstawKursorZPomocniczego(int wywolujacy, int x, int y)
+void Tffplan::UstawKursorZPomocniczego(const TSkokPomocniczego& s)
 {
-    oknoWywolujace_ = wywolujacy;
-    CellEdi1->UstawKursor(x, y);
+    oknoWywolujace_ = NumerPomocniczego(s.Wywolujacy);
+    CellEdi1->UstawKursor(s.Grupa + 1, sesja_.Model.Dni.NaWzgledny(s.Moment) + 1);
     // a cursor that did not move brings no refresh to reset the field
     oknoWywolujace_ = -1;
 }
@@ -76,10 +113,15 @@ void Tffplan::PoZamknieciuDogrywki()
         return;
     OdswiezOknaPomocnicze();
     // the refresh leaves a cursor on a header alone: the box comes back all the same
-    if (autoZablokowane_) {
-        CheckBox1->setEnabled(true);
-        autoZablokowane_ = false;
-    }
+    ZablokujAuto(false);
+}
+
+void Tffplan::ZablokujAuto(bool tak)
+{
+    if (tak == autoZablokowane_)
+        return;
+    CheckBox1->setEnabled(!tak);
+    autoZablokowane_ = tak;
 }
 
 void Tffplan::ZamknijPomocnicze()
@@ -131,78 +173,26 @@ void Tffplan::OdswiezOknaPomocnicze()
         zalegle_ = true;
         return;
     }
-    auto wcisniety = [this](R r) { return Pomocnicze[IndeksPomocniczego(r)]->isChecked(); };
-    auto wywolujace = [this](R r) { return oknoWywolujace_ == NumerPomocniczego(r); };
-    auto zamknij = [this](R r) {
-        if (okna_[r])
-            okna_[r]->Zamknij();
-    };
-    auto pokaz = [this](R r, const TKursorPomocniczych& k) {
-        if (okna_[r])
-            okna_[r]->Pokaz(k);
-    };
-
     const TOknaNaEkranie przed;
     const TModel& m = sesja_.Model;
     const int kurx = CellEdi1->Kurx(), kury = CellEdi1->Kury();
     const int s = m.Dni.NaBezwzgledny(kury - 1);
     if (kurx >= 1 && kury >= 1 && MomentWidoczny(m, s)) {
-        const int g = kurx - 1;
-        const int t = NauczycielKursora();
-        const int r = SalaKursora();
-        const TKursorPomocniczych k{.Grupa = g, .Moment = s, .Nauczyciel = t, .Sala = r};
-        // a sheet without the cell's teacher (room) shows the week's start
-        const TKursorPomocniczych poczatek{.Grupa = g, .Moment = 0, .Nauczyciel = 0, .Sala = 0};
-        if (wcisniety(R::WolneSale))
-            pokaz(R::WolneSale, k);
-        else
-            zamknij(R::WolneSale);
-        if (!wcisniety(R::MikroplanGrupy))
-            zamknij(R::MikroplanGrupy);
-        else if (!wywolujace(R::MikroplanGrupy))
-            pokaz(R::MikroplanGrupy, k);
-        if (!wcisniety(R::MikroplanNauczyciela))
-            zamknij(R::MikroplanNauczyciela);
-        else if (!wywolujace(R::MikroplanNauczyciela))
-            pokaz(R::MikroplanNauczyciela, k);
-        if (!wcisniety(R::MikroplanSali))
-            zamknij(R::MikroplanSali);
-        else if (!wywolujace(R::MikroplanSali))
-            pokaz(R::MikroplanSali, k);
-        if (wcisniety(R::Oczko))
-            pokaz(R::Oczko, k);
-        else
-            zamknij(R::Oczko);
-        if (!wcisniety(R::Dogrywka)) {
-            if (autoZablokowane_) {
-                CheckBox1->setEnabled(true);
-                autoZablokowane_ = false;
-            }
-            zamknij(R::Dogrywka);
-        } else {
-            if (!autoZablokowane_) {
-                CheckBox1->setEnabled(false);
-                autoZablokowane_ = true;
-            }
-            if (!wywolujace(R::Dogrywka))
-                pokaz(R::Dogrywka, k);
+        const TKursorPomocniczych k{
+            .Grupa = kurx - 1, .Moment = s, .Nauczyciel = NauczycielKursora(), .Sala = SalaKursora()};
+        // each kind by its rule, in the order of the buttons
+        for (const auto& o : kPomocnicze) {
+            const bool wcisniety = Pomocnicze[IndeksPomocniczego(o.rodzaj)]->isChecked();
+            if (o.regula.blokujeAuto)
+                ZablokujAuto(wcisniety);
+            IOknoPomocnicze* okno = okna_[o.rodzaj];
+            if (!okno)
+                continue;
+            if (!wcisniety)
+                okno->Zamknij();
+            else if (!o.regula.pominWywolujace || oknoWywolujace_ != NumerPomocniczego(o.rodzaj))
+                okno->Pokaz(o.regula.kursor ? o.regula.kursor(m, k) : k);
         }
-        if (!wcisniety(R::PlanNauczycieli))
-            zamknij(R::PlanNauczycieli);
-        else if (!wywolujace(R::PlanNauczycieli))
-            pokaz(R::PlanNauczycieli, t >= 0 && t < m.Nauczyciele.Ile() ? k : poczatek);
-        if (!wcisniety(R::PlanSal))
-            zamknij(R::PlanSal);
-        else if (!wywolujace(R::PlanSal))
-            pokaz(R::PlanSal, r != kBrakIndeksu ? k : poczatek);
-        if (wcisniety(R::PrzydzialGrupy))
-            pokaz(R::PrzydzialGrupy, k);
-        else
-            zamknij(R::PrzydzialGrupy);
-        if (wcisniety(R::PrzydzialNauczyciela))
-            pokaz(R::PrzydzialNauczyciela, k);
-        else
-            zamknij(R::PrzydzialNauczyciela);
     }
     oknoWywolujace_ = -1;
     for (int i = 0; i < kOkienPomocniczych; ++i)

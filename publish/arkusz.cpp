@@ -466,7 +466,7 @@ bool TArkusz::Skok(int x, int y, TSkok& skok) const
     const int g = Dysp(e)->Wpis(s, 0);
     if (!JestGrupa(m_, g))
         return false;
-    skok = {g + 1, y, RodzajWywolania()};
+    skok = {g, s};
     return true;
 }
 

@@ -44,12 +44,11 @@ struct TKoloryArkusza {
     TColor OczkoEncji = 0xFFD0D0;  // the teachers' (rooms') table grid
 };
 
-// Where the plan editor's cursor goes when a cell is clicked (the editor's
-// data coordinates), and who asks (the editor's OknoWywolujace).
+// Where the plan editor's cursor goes when a cell is clicked: a group at an
+// absolute slot the editor shows.
 struct TSkok {
-    int Kolumna = 0;
-    int Wiersz = 0;
-    int Wywolujacy = -1;
+    int Grupa = kBrakIndeksu;
+    int Moment = 0;
 };
 
 class TArkusz : public TZrodloZeZnacznikami {
@@ -59,11 +58,10 @@ public:
     TArkusz(TModel& m, const TPlan& p, TRodzaj rodzaj);
 
     TRodzaj Rodzaj() const { return rodzaj_; }
-    // Kind of the retouch editor (0 teacher, 3 room), of the publishing
-    // dialogs (0 teachers, 2 rooms) and of the editor's caller field (7, 8).
+    // Kind of the retouch editor (0 teacher, 3 room) and of the publishing
+    // dialogs (0 teachers, 2 rooms).
     int RodzajRetuszu() const { return rodzaj_ == TRodzaj::Sale ? kSala : kNauczyciel; }
     int RodzajPublikacji() const { return rodzaj_ == TRodzaj::Sale ? 2 : 0; }
-    int RodzajWywolania() const { return rodzaj_ == TRodzaj::Sale ? 8 : 7; }
 
     // ---- settings, read whenever a cell is built ----
     bool Ukryj = false;                  // "Ukryj niepracujących" / "Ukryj puste sale"

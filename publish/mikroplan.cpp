@@ -42,16 +42,6 @@ int TMikroplan::RodzajRetuszu() const
     }
 }
 
-int TMikroplan::RodzajWywolania() const
-{
-    switch (rodzaj_) {
-    case TRodzaj::Nauczyciel: return 3;
-    case TRodzaj::Grupa: return 2;
-    case TRodzaj::Sala: return 4;
-    default: return 6;
-    }
-}
-
 const TWidokPlanu& TMikroplan::W() const { return Widok ? *Widok : kWidokDomyslny; }
 
 int TMikroplan::Ile() const
@@ -388,7 +378,7 @@ bool TMikroplan::Skok(int x, int y, bool edytorWidoczny, TSkok& skok) const
     // A slot outside the editor's rows leaves the editor where it is.
     if (q < 0 || q >= m_.Dni.WidoczneMomenty)
         return false;
-    skok = {g + 1, q + 1, RodzajWywolania()};
+    skok = {g, s};
     return true;
 }
 

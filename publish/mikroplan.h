@@ -32,10 +32,8 @@ public:
     TMikroplan(TModel& m, const TPlan& p, TRodzaj rodzaj);
 
     TRodzaj Rodzaj() const { return rodzaj_; }
-    // Kind of the retouch editor (0, 1, 3; -1: no retouches here) and of the
-    // plan editor's caller field (3, 2, 4, 6).
+    // Kind of the retouch editor (0, 1, 3; -1: no retouches here).
     int RodzajRetuszu() const;
-    int RodzajWywolania() const;
 
     // ---- settings ----
     const TWidokPlanu* Widok = nullptr;  // the editor's "&Co widać?"; null = its defaults

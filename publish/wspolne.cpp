@@ -6,16 +6,6 @@
 
 namespace Publikacja {
 
-int IleZasobow(const TModel& m, int rodzaj)
-{
-    switch (rodzaj) {
-    case kNauczyciel: return m.Nauczyciele.Ile();
-    case kGrupa: return m.Oddzialy.Ile();
-    case kSala: return m.Sale.Ile();
-    default: return 0;
-    }
-}
-
 std::string TekstDoSchowka(const TTekstOczka& a)
 {
     QString t;

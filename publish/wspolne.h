@@ -36,8 +36,6 @@ using ::JestGrupa;
 using ::JestNauczyciel;
 using ::JestPrzedmiot;
 using ::JestSala;
-// Number of resources of a kind (0 teachers, 1 groups, 3 rooms).
-int IleZasobow(const TModel& m, int rodzaj);
 
 inline QString Tekst(const std::string& cp1250) { return Cp1250NaQString(cp1250); }
 // Sub-cell texts joined by CR LF, in the 8-bit code page: what a cell copies.

@@ -17,28 +17,6 @@
 #include "viewer/vlosa.h"
 #include "viewer/vmenu.h"
 
-namespace {
-
-// A companion window as the main window sees it: shown for the cursor cell,
-// closed when its button goes up.
-class TPomocnik : public IOknoPomocnicze {
-public:
-    using TPokaz = std::function<void(const TKursorPomocniczych&)>;
-    TPomocnik(QWidget& okno, TPokaz pokaz) : okno_(okno), pokaz_(std::move(pokaz)) {}
-    void Pokaz(const TKursorPomocniczych& k) override { pokaz_(k); }
-    void Zamknij() override
-    {
-        if (okno_.isVisible())
-            okno_.close();
-    }
-
-private:
-    QWidget& okno_;
-    TPokaz pokaz_;
-};
-
-}  // namespace
-
 TOknaPrzegladarki::TOknaPrzegladarki(TSesja& sesja) : Sesja(sesja)
 {
     UstawKursorKlepsydry(&Klepsydra);
@@ -70,8 +48,8 @@ void TOknaPrzegladarki::UtworzTowarzyszy()
     Tow.Widok = &menu.Widok();
     Tow.OczkoGrupy = [&menu](TTekstOczka& a, int g, int s) { menu.tekst_oczka(a, g, s); };
     Tow.EdytorWidoczny = [&menu] { return menu.isVisible(); };
-    Tow.Skok = [&menu](int x, int y, int) { menu.UstawKursor(x, y); };
-    Tow.Zwolnij = [&menu](int rodzaj) { menu.OknoZamkniete(rodzaj); };
+    Tow.Skok = [&menu](const TSkokPomocniczego& s) { menu.UstawKursorZPomocniczego(s); };
+    Tow.Zwolnij = [&menu](TRodzajPomocniczego rodzaj) { menu.OknoZamkniete(rodzaj); };
 
     DyspSala = std::make_unique<Tffdyspsala>(Sesja, Tow);
     Tow.DyspSala = DyspSala.get();
@@ -84,19 +62,19 @@ void TOknaPrzegladarki::UtworzTowarzyszy()
     PlanSal = std::make_unique<Tffplansal>(Sesja, Tow);
     Tow.PlanSal = PlanSal.get();
 
-    using K = TKursorPomocniczych;
-    // in the order of the buttons (kRodzajePrzyciskow)
-    const std::array<std::pair<QWidget*, TPomocnik::TPokaz>, kPrzyciskowTowarzyszacych> okna{{
-        {DyspNaucz.get(), [this](const K& k) { DyspNaucz->Pokaz(k.Nauczyciel, k.Moment); }},
-        {DyspOddz.get(), [this](const K& k) { DyspOddz->Pokaz(k.Grupa, k.Moment); }},
-        {DyspSala.get(), [this](const K& k) { DyspSala->Pokaz(k.Sala, k.Moment); }},
-        {PlanNaucz.get(), [this](const K& k) { PlanNaucz->Pokaz(k.Moment, k.Nauczyciel); }},
-        {PlanSal.get(), [this](const K& k) { PlanSal->Pokaz(k.Moment, k.Sala); }},
-    }};
-    for (std::size_t i = 0; i < okna.size(); ++i) {
-        pomocnicze_[i] = std::make_unique<TPomocnik>(*okna[i].first, okna[i].second);
-        menu.UstawOknoPomocnicze(kRodzajePrzyciskow[i], pomocnicze_[i].get());
-    }
+    for (const auto& [rodzaj, okno] : Pomocnicze())
+        menu.UstawOknoPomocnicze(rodzaj, okno);
+}
+
+std::array<std::pair<TRodzajPomocniczego, IOknoPomocnicze*>, kPrzyciskowTowarzyszacych>
+TOknaPrzegladarki::Pomocnicze() const
+{
+    using R = TRodzajPomocniczego;
+    return {{{R::MikroplanNauczyciela, DyspNaucz.get()},
+             {R::MikroplanGrupy, DyspOddz.get()},
+             {R::MikroplanSali, DyspSala.get()},
+             {R::PlanNauczycieli, PlanNaucz.get()},
+             {R::PlanSal, PlanSal.get()}}};
 }
 
 // "Publikuj w Internecie": every student group's plan as web pages. The
@@ -118,8 +96,8 @@ void TOknaPrzegladarki::UtworzPublikacje()
 void TOknaPrzegladarki::UsunTowarzyszy()
 {
     Menu->UstawPublikacje(nullptr);
-    for (std::size_t i = 0; i < pomocnicze_.size(); ++i)
-        Menu->UstawOknoPomocnicze(kRodzajePrzyciskow[i], nullptr);
+    for (const auto& p : Pomocnicze())
+        Menu->UstawOknoPomocnicze(p.first, nullptr);
     Tow = {};
     PlHtml.reset();
     Html.reset();
@@ -129,8 +107,6 @@ void TOknaPrzegladarki::UsunTowarzyszy()
     DyspNaucz.reset();
     DyspOddz.reset();
     DyspSala.reset();
-    for (auto& p : pomocnicze_)
-        p.reset();
 }
 
 TOknaPrzegladarki::~TOknaPrzegladarki()

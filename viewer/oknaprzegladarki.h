@@ -15,6 +15,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 class TSesja;
 class Tffdruk;
@@ -70,5 +71,6 @@ private:
     void UtworzPublikacje();
     void UsunTowarzyszy();
 
-    std::array<std::unique_ptr<IOknoPomocnicze>, kPrzyciskowTowarzyszacych> pomocnicze_;
+    // The companion windows by kind.
+    std::array<std::pair<TRodzajPomocniczego, IOknoPomocnicze*>, kPrzyciskowTowarzyszacych> Pomocnicze() const;
 };

@@ -196,7 +196,7 @@ void Tfvmenu::ZbudujPolecenia()
     p.Dostepnosc(P::Orsam, [this] { return static_cast<bool>(orsam_); });
     for (std::size_t i = 0; i < kTowarzyszace.size(); ++i) {
         p.Obsluga(kTowarzyszace[i], [this] { synchronizuj_okna(); });
-        p.Dostepnosc(kTowarzyszace[i], [this, i] { return okna_[i] != nullptr; });
+        p.Dostepnosc(kTowarzyszace[i], [this, i] { return okna_[kRodzajePrzyciskow[i]] != nullptr; });
     }
     p.Obsluga(P::Drukuj, [this] { SpeedButton2Click(); });
     p.Obsluga(P::Publikuj, [this] { SpeedButton8Click(); });
@@ -308,6 +308,11 @@ bool Tfvmenu::tekst_oczka(TTekstOczka& a, int g, int s)
 
 void Tfvmenu::UstawKursor(int g, int y) { CellEdi1->UstawKursor(g, y); }
 
+void Tfvmenu::UstawKursorZPomocniczego(const TSkokPomocniczego& s)
+{
+    UstawKursor(s.Grupa, sesja_.Model.Dni.NaWzgledny(s.Moment));
+}
+
 // ---- companion windows -------------------------------------------------------------
 
 QToolButton* Tfvmenu::PrzyciskTowarzyszacy(int i) const
@@ -319,17 +324,17 @@ void Tfvmenu::UstawOknoPomocnicze(TRodzajPomocniczego rodzaj, IOknoPomocnicze* o
 {
     for (int i = 0; i < kPrzyciskowTowarzyszacych; ++i)
         if (kRodzajePrzyciskow[static_cast<std::size_t>(i)] == rodzaj) {
-            okna_[static_cast<std::size_t>(i)] = okno;
+            okna_.Ustaw(rodzaj, okno);
             if (!okno)
                 PrzyciskTowarzyszacy(i)->setChecked(false);
         }
     OdswiezDostepnosc();
 }
 
-void Tfvmenu::OknoZamkniete(int rodzaj)
+void Tfvmenu::OknoZamkniete(TRodzajPomocniczego rodzaj)
 {
     for (int i = 0; i < kPrzyciskowTowarzyszacych; ++i)
-        if (NumerPomocniczego(kRodzajePrzyciskow[static_cast<std::size_t>(i)]) == rodzaj)
+        if (kRodzajePrzyciskow[static_cast<std::size_t>(i)] == rodzaj)
             PrzyciskTowarzyszacy(i)->setChecked(false);
 }
 
@@ -355,7 +360,7 @@ void Tfvmenu::synchronizuj_okna()
     // each window reads of the cell what it shows
     const TKursorPomocniczych kursor{.Grupa = k.Grupa, .Moment = k.Moment, .Nauczyciel = k.Nauczyciel, .Sala = k.Sala};
     for (int i = 0; i < kPrzyciskowTowarzyszacych; ++i) {
-        IOknoPomocnicze* okno = okna_[static_cast<std::size_t>(i)];
+        IOknoPomocnicze* okno = okna_[kRodzajePrzyciskow[static_cast<std::size_t>(i)]];
         if (!okno)
             continue;
         if (PrzyciskTowarzyszacy(i)->isChecked())

@@ -87,12 +87,14 @@ public:
     // Moves the grid cursor to group g and shown slot y; the companion
     // windows follow it (synchronizuj_okna).
     void UstawKursor(int g, int y);
+    // A companion window moves the cursor to a group at a shown slot.
+    void UstawKursorZPomocniczego(const TSkokPomocniczego& s);
     // A companion window of kind 2, 3, 4, 7 or 8 (null withdraws it); until
     // one is there its button stays disabled.
     void UstawOknoPomocnicze(TRodzajPomocniczego rodzaj, IOknoPomocnicze* okno);
     // The companion window of that kind closed by itself: its button goes
     // up, so the next cursor move does not open it again.
-    void OknoZamkniete(int rodzaj);
+    void OknoZamkniete(TRodzajPomocniczego rodzaj);
     // The HTML publication of the student groups (kind 1), supplied by the
     // publication dialog; until then "Publikuj w Internecie" stays disabled.
     void UstawPublikacje(std::function<void()> publikuj);
@@ -149,7 +151,7 @@ private:
     std::unique_ptr<TPolecenia<TPolecenieVmenu>> polecenia_;
     QActionGroup* grupaKolorow_ = nullptr;
     QLabel* status_ = nullptr;
-    std::array<IOknoPomocnicze*, kPrzyciskowTowarzyszacych> okna_{};
+    TRejestrPomocniczych okna_;
     std::function<void()> publikuj_;
     std::function<void()> orsam_;
     bool pokazane_ = false;

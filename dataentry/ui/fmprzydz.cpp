@@ -110,6 +110,11 @@ void Tffmprzydzuniwer::UstawWiersze()
     CellEdi1->UstawIly(std::max(1, static_cast<int>(lista_.Wiersze.size())));
 }
 
+void Tffmprzydzuniwer::Pokaz(const TKursorPomocniczych& k)
+{
+    Pokaz(lista_.Rodzaj == TMikroprzydzial::kOddzialu ? k.Grupa : k.Nauczyciel, true, kBrakIndeksu, kBrakIndeksu);
+}
+
 void Tffmprzydzuniwer::Pokaz(int osoba, bool zespolowo, int klucz1, int klucz2)
 {
     CellEdi1->UstawIlx(kKolumnPrzydzialu);

@@ -7,6 +7,7 @@
 // window and the finishing tool open them for a chosen person.
 
 #include "dataentry/mprzydz.h"
+#include "gui/oknapomocnicze.h"
 #include "gui/oknosiatki.h"
 
 #include <QWidget>
@@ -17,7 +18,7 @@ class QCheckBox;
 class QToolButton;
 class TAPanel;
 
-class Tffmprzydzuniwer : public QWidget, public TOknoSiatki {
+class Tffmprzydzuniwer : public QWidget, public TOknoSiatki, public IOknoPomocnicze {
     Q_OBJECT
 public:
     Tffmprzydzuniwer(TSesja& sesja, TBlokOkna blok, TMikroprzydzial::TRodzaj rodzaj, const QString& nazwa,
@@ -37,6 +38,11 @@ public:
     // klucz2), or on row 0 when either is none. Without rows the window is
     // neither shown nor repainted (its caption and rows are replaced).
     void Pokaz(int osoba, bool zespolowo, int klucz1, int klucz2);
+    // As the plan editor's companion: the cursor cell's teacher (group),
+    // teams once, the cursor on row 0. Closing it lets its button go up
+    // (PoZamknieciu).
+    void Pokaz(const TKursorPomocniczych& k) override;
+    void Zamknij() override { close(); }
     // Empties the rows, builds them for the person, sorts them, sets the
     // caption; returns the row count.
     virtual int ZbudujWiersze();

@@ -6,6 +6,7 @@
 // (kind 6): it follows the editor's cursor while its button is down.
 
 #include "engine/najlepsze.h"
+#include "gui/oknapomocnicze.h"
 #include "gui/oknosiatki.h"
 #include "gui/sesja.h"
 
@@ -15,7 +16,7 @@
 
 class QLabel;
 
-class Tffkonc : public QDialog, public TOknoSiatki {
+class Tffkonc : public QDialog, public TOknoSiatki, public IOknoPomocnicze {
     Q_OBJECT
 public:
     explicit Tffkonc(TSesja& sesja, QWidget* parent = nullptr);
@@ -35,8 +36,11 @@ public:
     // to the group availability window.
     void SprawdzSloty();
 
-    // The editor closes it with its button 6 up (or closing itself).
-    void Zamknij();
+    // As the plan editor's companion 6: the cursor cell's group and slot
+    // (PokazDlaGrupy); the editor closes it with its button 6 up (or
+    // closing itself).
+    void Pokaz(const TKursorPomocniczych& k) override { PokazDlaGrupy(k.Grupa, k.Moment); }
+    void Zamknij() override;
 
     // ---- what the rest of the program supplies ----
     // The group availability window with the marks (one byte per slot of

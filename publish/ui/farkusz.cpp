@@ -174,8 +174,15 @@ void TOknoArkusza::UstawDostepnosc()
             b->setVisible(!tow_.TylkoDoOdczytu);
 }
 
-void TOknoArkusza::Pokaz(int moment, int encja)
+TRodzajPomocniczego TOknoArkusza::Rodzaj() const
 {
+    return Nauczyciele() ? TRodzajPomocniczego::PlanNauczycieli : TRodzajPomocniczego::PlanSal;
+}
+
+void TOknoArkusza::Pokaz(const TKursorPomocniczych& k)
+{
+    const int moment = k.Moment;
+    const int encja = Nauczyciele() ? k.Nauczyciel : k.Sala;
     ark_.Widok = tow_.Widok;
     ark_.Ukryj = CheckBox1->isChecked();
     ark_.Pokaz(*CellEdi1, moment, encja);
@@ -239,7 +246,7 @@ void TOknoArkusza::Skocz(int x, int y)
 {
     Publikacja::TSkok s;
     if (tow_.Skok && ark_.Skok(x, y, s))
-        tow_.Skok(s.Kolumna, s.Wiersz, s.Wywolujacy);
+        tow_.Skok({Rodzaj(), s.Grupa, s.Moment});
 }
 
 bool TOknoArkusza::Klawisz(int klawisz)
@@ -266,10 +273,11 @@ void TOknoArkusza::keyPressEvent(QKeyEvent* e)
 
 void TOknoArkusza::closeEvent(QCloseEvent* e)
 {
-    if (tow_.Zwolnij)
-        tow_.Zwolnij(Nauczyciele() ? kTowPlanNaucz : kTowPlanSal);
+    ZwolnijTowarzysza(tow_, Rodzaj());
     QDialog::closeEvent(e);
 }
+
+void TOknoArkusza::Zamknij() { ZamknijTowarzysza(*this, tow_); }
 
 void TOknoArkusza::showEvent(QShowEvent* e)
 {

@@ -22,7 +22,7 @@ class QCheckBox;
 class QFrame;
 class QToolButton;
 
-class TOknoArkusza : public QDialog, public TOknoSiatki {
+class TOknoArkusza : public QDialog, public TOknoSiatki, public IOknoPomocnicze {
     Q_OBJECT
 public:
     ~TOknoArkusza() override;
@@ -33,9 +33,13 @@ public:
                  Celledi::TShiftState Shift) override;
     void OnLeftTopAkcja(Celledi::TCellEdiModel* Sender, int Button, Celledi::TShiftState Shift) override;
 
-    // Lays the sheet out, puts the cursor on the entity's column and the
-    // slot's row where shown, and shows or repaints it.
-    void Pokaz(int moment, int encja);
+    // Lays the sheet out, puts the cursor on the column of the cell's
+    // teacher (room) and the slot's row where shown, and shows or repaints
+    // it.
+    void Pokaz(const TKursorPomocniczych& k) override;
+    void Zamknij() override;
+    // The companion kind of this sheet.
+    TRodzajPomocniczego Rodzaj() const;
 
     // ---- commands ----
     void ZakazWpisu();    // "Zakaz wpisu", Z

@@ -29,19 +29,25 @@ constexpr int kWysokosc = 285;
 constexpr int kWysokoscPanelu = 33;
 constexpr int kMarginesKwadratu = 14;  // room for the panel's folding square
 
+using R = TRodzajPomocniczego;
+
 struct TOpisOkna {
     TBlokOkna blok;
     const char* podpis;
-    int towarzysz;  // the editor's companion kind, 0 for none
+    R rodzaj;                         // the kind it moves the editor's cursor as
+    bool przycisk;                    // the editor has a button for this window
+    int TKursorPomocniczych::*encja;  // what it shows of the cursor cell
 };
 
 TOpisOkna Opis(TMikroplan::TRodzaj r)
 {
+    using K = TKursorPomocniczych;
     switch (r) {
-    case TMikroplan::TRodzaj::Nauczyciel: return {kOknoDyspNaucz, "Mikroplan nauczyciela", kTowDyspNaucz};
-    case TMikroplan::TRodzaj::Grupa: return {kOknoDyspOddz, "Mikroplan oddziału", kTowDyspOddz};
-    case TMikroplan::TRodzaj::Sala: return {kOknoDyspSala, "Mikroplan sali", kTowDyspSala};
-    default: return {kOknoDyspDogr, "Gdzie można wpisać brakujący przedmiot?", 0};
+    case TMikroplan::TRodzaj::Nauczyciel:
+        return {kOknoDyspNaucz, "Mikroplan nauczyciela", R::MikroplanNauczyciela, true, &K::Nauczyciel};
+    case TMikroplan::TRodzaj::Grupa: return {kOknoDyspOddz, "Mikroplan oddziału", R::MikroplanGrupy, true, &K::Grupa};
+    case TMikroplan::TRodzaj::Sala: return {kOknoDyspSala, "Mikroplan sali", R::MikroplanSali, true, &K::Sala};
+    default: return {kOknoDyspDogr, "Gdzie można wpisać brakujący przedmiot?", R::Dogrywka, false, &K::Grupa};
     }
 }
 
@@ -151,14 +157,14 @@ void Tffdyspuniwer::UstawPodpis()
     SpeedButton2->setEnabled(zwiazany);
 }
 
-void Tffdyspuniwer::Pokaz(int encja, int moment, bool pokaz)
+TRodzajPomocniczego Tffdyspuniwer::Rodzaj() const { return Opis(mp_.Rodzaj()).rodzaj; }
+
+void Tffdyspuniwer::Pokaz(const TKursorPomocniczych& k)
 {
     mp_.Zablokuj = CheckBox2 && CheckBox2->isChecked();
     mp_.OczkoGrupy = tow_.OczkoGrupy;
-    mp_.Pokaz(*CellEdi1, encja, moment);
-    PoPowiazaniu(moment);
-    if (!pokaz)
-        return;
+    mp_.Pokaz(*CellEdi1, k.*Opis(mp_.Rodzaj()).encja, k.Moment);
+    PoPowiazaniu(k.Moment);
     if (isVisible())
         CellEdi1->OdswiezAll();
     else
@@ -220,7 +226,7 @@ void Tffdyspuniwer::Skocz(int x, int y)
 {
     Publikacja::TSkok s;
     if (tow_.Skok && mp_.Skok(x, y, tow_.EdytorPokazany(), s))
-        tow_.Skok(s.Kolumna, s.Wiersz, s.Wywolujacy);
+        tow_.Skok({Rodzaj(), s.Grupa, s.Moment});
 }
 
 bool Tffdyspuniwer::KlawiszOkna(QKeyEvent& k)
@@ -239,11 +245,13 @@ bool Tffdyspuniwer::KlawiszOkna(QKeyEvent& k)
 
 void Tffdyspuniwer::closeEvent(QCloseEvent* e)
 {
-    const int rodzaj = Opis(mp_.Rodzaj()).towarzysz;
-    if (rodzaj != 0 && tow_.Zwolnij)
-        tow_.Zwolnij(rodzaj);
+    const TOpisOkna o = Opis(mp_.Rodzaj());
+    if (o.przycisk)
+        ZwolnijTowarzysza(tow_, o.rodzaj);
     QDialog::closeEvent(e);
 }
+
+void Tffdyspuniwer::Zamknij() { ZamknijTowarzysza(*this, tow_); }
 
 void Tffdyspuniwer::showEvent(QShowEvent* e)
 {

@@ -23,7 +23,7 @@ class QCheckBox;
 class TAPanel;
 class QToolButton;
 
-class Tffdyspuniwer : public QDialog, public TOknoSiatki {
+class Tffdyspuniwer : public QDialog, public TOknoSiatki, public IOknoPomocnicze {
     Q_OBJECT
 public:
     ~Tffdyspuniwer() override;
@@ -32,11 +32,15 @@ public:
     void OnAkcja(Celledi::TCellEdiModel* Sender, int x, int y, std::uint16_t& Key, int Button,
                  Celledi::TShiftState Shift) override;
 
-    // Binds the resource as "Zablokuj tą treść" allows, lays the grid out for
-    // the slot (10000: no cursor move) and, with `pokaz`, repaints it when
-    // shown or shows it. Without `pokaz` nothing shows: the grid is filled
-    // for whoever reads it.
-    void Pokaz(int encja, int moment, bool pokaz = true);
+    // Binds the cursor cell's resource of this window's kind (its teacher,
+    // group or room) as "Zablokuj tą treść" allows, lays the grid out for the
+    // cell's slot (10000: no cursor move) and repaints it when shown or
+    // shows it.
+    void Pokaz(const TKursorPomocniczych& k) override;
+    void Zamknij() override;
+    // The companion kind of this window (the finishing tool's for the
+    // places it found).
+    TRodzajPomocniczego Rodzaj() const;
 
     // ---- commands ----
     void ZakazWpisu();  // "Zakaz wpisu", Z
@@ -125,6 +129,7 @@ public:
     // The group (none for an index that names no group), the slot, and the
     // finishing tool's mark of every slot (1 and 2: a place found), copied.
     void Pokaz(int grupa, int moment, std::span<const std::uint8_t> znaki);
+    using Tffdyspuniwer::Pokaz;
 
 private:
     TJedyneOkno<Tffdyspdogr> jedyne_;

@@ -101,9 +101,9 @@ void Tfflupa::OnZmianaKomorki(TCellEdiModel*, int, int staryY)
 
 Tfflupa::~Tfflupa() = default;
 
-void Tfflupa::Pokaz(int moment, int grupa)
+void Tfflupa::Pokaz(const TKursorPomocniczych& k)
 {
-    w_.Pokaz(*CellEdi1, moment, grupa);
+    w_.Pokaz(*CellEdi1, k.Moment, k.Grupa);
     setWindowTitle(w_.Podpis());
     if (isVisible())
         CellEdi1->OdswiezAll();
@@ -172,12 +172,13 @@ void Tfflupa::Steruj()
     if (!w_.WpisWiersza(CellEdi1->Kury(), przedmiot, sala, nauczyciel))
         return;
     const int s = w_.Moment();
+    const TKursorPomocniczych k{.Grupa = w_.Grupa(), .Moment = s, .Nauczyciel = nauczyciel, .Sala = sala};
     if (tow_.DyspOddz && tow_.DyspOddz->isVisible())
-        tow_.DyspOddz->Pokaz(w_.Grupa(), s);
+        tow_.DyspOddz->Pokaz(k);
     if (tow_.DyspNaucz && tow_.DyspNaucz->isVisible())
-        tow_.DyspNaucz->Pokaz(nauczyciel, s);
+        tow_.DyspNaucz->Pokaz(k);
     if (tow_.DyspSala && tow_.DyspSala->isVisible() && sala < sesja_.Model.Sale.Ile())
-        tow_.DyspSala->Pokaz(sala, s);
+        tow_.DyspSala->Pokaz(k);
 }
 
 bool Tfflupa::KlawiszOkna(QKeyEvent& k)
@@ -189,10 +190,11 @@ bool Tfflupa::KlawiszOkna(QKeyEvent& k)
     return true;
 }
 
+void Tfflupa::Zamknij() { ZamknijTowarzysza(*this, tow_); }
+
 void Tfflupa::closeEvent(QCloseEvent* e)
 {
-    if (tow_.Zwolnij)
-        tow_.Zwolnij(kTowLupa);
+    ZwolnijTowarzysza(tow_, TRodzajPomocniczego::Oczko);
     QDialog::closeEvent(e);
 }
 

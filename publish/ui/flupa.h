@@ -16,7 +16,7 @@ class QLabel;
 class QToolButton;
 class TAPanel;
 
-class Tfflupa : public QDialog, public TOknoSiatki {
+class Tfflupa : public QDialog, public TOknoSiatki, public IOknoPomocnicze {
     Q_OBJECT
 public:
     Tfflupa(TSesja& sesja, TTowarzysze& tow, QWidget* parent = nullptr);
@@ -28,8 +28,9 @@ public:
                  Celledi::TShiftState Shift) override;
     void OnZmianaKomorki(Celledi::TCellEdiModel* Sender, int oldx, int oldy) override;
 
-    // The cell of group `grupa` at the absolute slot.
-    void Pokaz(int moment, int grupa);
+    // The cursor cell: its group at its absolute slot.
+    void Pokaz(const TKursorPomocniczych& k) override;
+    void Zamknij() override;
     void Odswiez();
 
     // ---- commands ----

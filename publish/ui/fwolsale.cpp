@@ -78,9 +78,9 @@ void Tffwolnesale::OnZmianaKomorki(TCellEdiModel*, int, int staryY)
 
 Tffwolnesale::~Tffwolnesale() = default;
 
-void Tffwolnesale::Pokaz(int moment)
+void Tffwolnesale::Pokaz(const TKursorPomocniczych& k)
 {
-    ws_.Pokaz(*CellEdi1, moment);
+    ws_.Pokaz(*CellEdi1, k.Moment);
     setWindowTitle(ws_.Podpis());
     QPalette p = Label1->palette();
     p.setColor(QPalette::WindowText, NaQColor(ws_.KolorPanelu()));
@@ -97,12 +97,13 @@ void Tffwolnesale::Steruj()
     if (!w)
         return;
     const int s = ws_.Moment();
+    const TKursorPomocniczych k{.Grupa = w->Grupa, .Moment = s, .Nauczyciel = w->Nauczyciel, .Sala = w->Sala};
     if (tow_.DyspSala && tow_.DyspSala->isVisible() && w->Sala < sesja_.Model.Sale.Ile())
-        tow_.DyspSala->Pokaz(w->Sala, s);
+        tow_.DyspSala->Pokaz(k);
     if (tow_.DyspOddz && tow_.DyspOddz->isVisible())
-        tow_.DyspOddz->Pokaz(w->Grupa, s);
+        tow_.DyspOddz->Pokaz(k);
     if (tow_.DyspNaucz && tow_.DyspNaucz->isVisible())
-        tow_.DyspNaucz->Pokaz(w->Nauczyciel, s);
+        tow_.DyspNaucz->Pokaz(k);
 }
 
 bool Tffwolnesale::KlawiszOkna(QKeyEvent& k)
@@ -114,10 +115,11 @@ bool Tffwolnesale::KlawiszOkna(QKeyEvent& k)
     return true;
 }
 
+void Tffwolnesale::Zamknij() { ZamknijTowarzysza(*this, tow_); }
+
 void Tffwolnesale::closeEvent(QCloseEvent* e)
 {
-    if (tow_.Zwolnij)
-        tow_.Zwolnij(kTowWolneSale);
+    ZwolnijTowarzysza(tow_, TRodzajPomocniczego::WolneSale);
     QDialog::closeEvent(e);
 }
 

@@ -13,7 +13,7 @@
 class QFrame;
 class QLabel;
 
-class Tffwolnesale : public QDialog, public TOknoSiatki {
+class Tffwolnesale : public QDialog, public TOknoSiatki, public IOknoPomocnicze {
     Q_OBJECT
 public:
     Tffwolnesale(TSesja& sesja, TTowarzysze& tow, QWidget* parent = nullptr);
@@ -22,8 +22,10 @@ public:
     // The grid's events (zrodlosiatki.h).
     void OnZmianaKomorki(Celledi::TCellEdiModel* Sender, int oldx, int oldy) override;
 
-    // Fills the rows for the slot, sorts them and shows or repaints.
-    void Pokaz(int moment);
+    // Fills the rows for the cursor cell's slot, sorts them and shows or
+    // repaints.
+    void Pokaz(const TKursorPomocniczych& k) override;
+    void Zamknij() override;
 
     const Publikacja::TWolneSale& Sale() const { return ws_; }
 

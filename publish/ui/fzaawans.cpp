@@ -224,7 +224,9 @@ void Tffzaawans::Klik(bool lewa, int y, int przycisk)
         Tffdyspuniwer* okno = lewa ? static_cast<Tffdyspuniwer*>(tow_.DyspNaucz) : tow_.DyspOddz;
         if (!okno)
             return;
-        okno->Pokaz(p, 0, true);
+        // the person's week from its start
+        okno->Pokaz(lewa ? TKursorPomocniczych{.Moment = 0, .Nauczyciel = p}
+                         : TKursorPomocniczych{.Grupa = p, .Moment = 0});
         Otwarte[lewa ? kMikroplanNaucz : kMikroplanOddz] = true;
     } else if (przycisk == 2) {
         const TOknoObce& okno = lewa ? tow_.MprzydzNaucz : tow_.MprzydzOddz;

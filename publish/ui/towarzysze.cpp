@@ -3,6 +3,21 @@
 #include <QToolButton>
 #include <QWidget>
 
+void ZamknijTowarzysza(QWidget& okno, TTowarzysze& tow)
+{
+    if (!okno.isVisible())
+        return;
+    tow.Zamykane = true;
+    okno.close();
+    tow.Zamykane = false;
+}
+
+void ZwolnijTowarzysza(TTowarzysze& tow, TRodzajPomocniczego rodzaj)
+{
+    if (!tow.Zamykane && tow.Zwolnij)
+        tow.Zwolnij(rodzaj);
+}
+
 QString ZlamaniaLinii(QString t)
 {
     for (int i = 0; i < t.size(); ++i)

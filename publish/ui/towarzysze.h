@@ -9,6 +9,7 @@
 // built; the pointer stays valid for the editor's lifetime.
 
 #include "cells/oczkoplanu.h"
+#include "gui/oknapomocnicze.h"
 #include "model/tekstoczka.h"
 
 #include <QString>
@@ -31,21 +32,6 @@ class Tffdyspoddz;
 class Tffdyspsala;
 class Tffwolnesale;
 
-// Kinds of the plan editor's companion windows, as its OknoWywolujace and
-// its companion buttons count them.
-enum TRodzajTowarzysza : int {
-    kTowWolneSale = 1,
-    kTowDyspOddz = 2,
-    kTowDyspNaucz = 3,
-    kTowDyspSala = 4,
-    kTowLupa = 5,
-    kTowDogrywka = 6,
-    kTowPlanNaucz = 7,
-    kTowPlanSal = 8,
-    kTowMprzydzOddz = 9,
-    kTowMprzydzNaucz = 10,
-};
-
 // A window that another part of the program supplies (the assignment views).
 struct TOknoObce {
     std::function<void(int osoba, bool zespolowo)> Pokaz;
@@ -62,11 +48,14 @@ struct TTowarzysze {
     // editor's builder.
     std::function<void(TTekstOczka& a, int grupa, int moment)> OczkoGrupy;
     std::function<bool()> EdytorWidoczny;
-    // Moves the editor's cursor to data cell (x, y) on behalf of companion
-    // `wywolujacy`, which the refresh that follows leaves alone.
-    std::function<void(int x, int y, int wywolujacy)> Skok;
-    // Lets the companion button of a kind go up (its window closed).
-    std::function<void(int rodzaj)> Zwolnij;
+    // Moves the editor's cursor to a group at a slot on behalf of a
+    // companion, which the refresh that follows leaves alone.
+    std::function<void(const TSkokPomocniczego& skok)> Skok;
+    // Lets the companion button of a kind go up (its window closed by the
+    // user; see ZamknijTowarzysza).
+    std::function<void(TRodzajPomocniczego rodzaj)> Zwolnij;
+    // The followed window is closing a companion (ZamknijTowarzysza).
+    bool Zamykane = false;
 
     // ---- the windows of this group, once created ----
     Tffretusz* Retusz = nullptr;
@@ -91,6 +80,13 @@ struct TTowarzysze {
 
     bool EdytorPokazany() const { return EdytorWidoczny && EdytorWidoczny(); }
 };
+
+// The followed window closes companion `okno` (IOknoPomocnicze::Zamknij):
+// its button keeps its state, so the window comes back with the editor.
+void ZamknijTowarzysza(QWidget& okno, TTowarzysze& tow);
+// A companion of kind `rodzaj` closes: unless the followed window closes it,
+// its button goes up.
+void ZwolnijTowarzysza(TTowarzysze& tow, TRodzajPomocniczego rodzaj);
 
 // A lone carriage return breaks the line as CR LF does (cell texts of the
 // model use both).

@@ -11,6 +11,7 @@
 #include "planner/pllosa.h"
 #include "planner/ufplan.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/planner/widzety_edytora.h"
 #include "tests/support/danecsv.h"
 #include "tests/tools/zrzut.h"
 
@@ -58,9 +59,9 @@ TEST(PlanBezOkien, TheToolsSampleAndThePlannersOwnAgreeInEveryWindowBlock)
         ASSERT_TRUE(e.isVisible());
         e.UstawAuto(true);
         const Celledi::TGridRect wszystko{2, 2, sesja.Model.Oddzialy.Ile() + 1, sesja.Model.Dni.WidoczneMomenty + 1};
-        e.CellEdi1->UstawSelection(wszystko);
+        SiatkaEdytora(e)->UstawSelection(wszystko);
         e.WpiszWZaznaczenie();
-        e.CellEdi1->UstawSelection(wszystko);
+        SiatkaEdytora(e)->UstawSelection(wszystko);
         e.ZmienSale();
         ASSERT_GT(sesja.Model.Prog.SumaZajetych(sesja.Model, false), 0);
         ASSERT_TRUE(okna.Pllosa->ZapiszPlan(f + QStringLiteral("planista.pln"), false));

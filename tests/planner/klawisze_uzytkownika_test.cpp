@@ -22,6 +22,7 @@
 #include "planner/ufplan_pomocnicze.h"
 #include "publish/ui/flupa.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/planner/widzety_edytora.h"
 #include "tests/support/stos.h"
 #include "tests/support/uzytkownik_x.h"
 #include "tests/support/zdarzenia.h"
@@ -50,8 +51,8 @@ struct TPlanista : TPlanistaPrzykladu {
         okna->Menu->show();
         EXPECT_TRUE(Wypisane(okna->Menu.get()));
         Tffplan& e = E();
-        for (QToolButton* b : e.Pomocnicze)
-            b->setChecked(false);
+        for (std::size_t i = 0; i < kOkienPomocniczych; ++i)
+            PrzyciskPomocniczego(e, i)->setChecked(false);
         e.OdswiezOknaPomocnicze();
         EXPECT_TRUE(Wypisane(&e));
         e.raise();
@@ -119,8 +120,8 @@ QPoint KomorkaZWyborem(TSesja& s, Tffplan& e)
         for (int g = 0; g < m.Oddzialy.Ile(); ++g) {
             const int moment = m.Dni.NaBezwzgledny(k);
             if (m.Oddzialy[g].Przedmioty.IleWpisow(moment) != 0) {
-                e.CellEdi1->UstawKursor(g + 1, k + 1);
-                e.CellEdi1->UstawSelection({g + 2, k + 2, g + 2, k + 2});
+                SiatkaEdytora(e)->UstawKursor(g + 1, k + 1);
+                SiatkaEdytora(e)->UstawSelection({g + 2, k + 2, g + 2, k + 2});
                 e.UsunWpisy();
             }
             if (m.Oddzialy[g].Przedmioty.IleWpisow(moment) == 0 && wybor(g, moment))
@@ -140,7 +141,7 @@ TEST(KlawiszeUzytkownika, TheCompanionKeysLeaveTheEditorActive)
         GTEST_SKIP() << "needs an X server with a window manager and XTest";
     TPlanista p;
     Tffplan& e = p.E();
-    e.CellEdi1->UstawKursor(1, 1);
+    SiatkaEdytora(e)->UstawKursor(1, 1);
     const std::vector<std::pair<const char*, TRodzajPomocniczego>> klawisze{
         {"1", TRodzajPomocniczego::WolneSale},
         {"2", TRodzajPomocniczego::MikroplanGrupy},
@@ -149,7 +150,7 @@ TEST(KlawiszeUzytkownika, TheCompanionKeysLeaveTheEditorActive)
     };
     for (const auto& [klawisz, rodzaj] : klawisze) {
         SCOPED_TRACE(klawisz);
-        QToolButton* b = e.Pomocnicze[IndeksPomocniczego(rodzaj)];
+        QToolButton* b = PrzyciskPomocniczego(e, IndeksPomocniczego(rodzaj));
         const std::vector<QWidget*> przed = Widoczne();
         uzytkownik::Klawisz(klawisz);
         EXPECT_TRUE(QTest::qWaitFor([b] { return b->isChecked(); }, kCzekaj)) << "the key did not reach the editor";
@@ -173,7 +174,7 @@ TEST(KlawiszeUzytkownika, TheCompanionKeysLeaveTheEditorActive)
     }
     EXPECT_EQ(Widoczne().size(), 2u + klawisze.size());  // the main window, the editor, the four
     EXPECT_TRUE(TPlanista::Aktywne(&e)) << "active: " << NazwaAktywnego();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return e.CellEdi1->hasFocus(); }, kCzekaj));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SiatkaEdytora(e)->hasFocus(); }, kCzekaj));
     Zrzut("reczne_cztery_towarzysze");
 }
 
@@ -205,8 +206,8 @@ TEST(KlawiszeUzytkownika, TheEditorIsActiveAfterTheVariantListCloses)
                                                 : z == Zamkniecie::DrugiKlik ? "second click"
                                                                              : "Esc")
                                             << ", try " << proba + 1);
-            e.CellEdi1->UstawKursor(komorka.x(), komorka.y());
-            e.CellEdi1->UstawSelection({komorka.x() + 1, komorka.y() + 1, komorka.x() + 1, komorka.y() + 1});
+            SiatkaEdytora(e)->UstawKursor(komorka.x(), komorka.y());
+            SiatkaEdytora(e)->UstawSelection({komorka.x() + 1, komorka.y() + 1, komorka.x() + 1, komorka.y() + 1});
             ASSERT_TRUE(TPlanista::Aktywne(&e)) << "active: " << NazwaAktywnego();
             bool zamknieta = false;
             int wybrana = -1;
@@ -248,17 +249,17 @@ TEST(KlawiszeUzytkownika, TheEditorIsActiveAfterTheVariantListCloses)
             EXPECT_EQ(wpisow(), z == Zamkniecie::Esc ? 0 : 1);
             EXPECT_TRUE(TPlanista::Aktywne(&e)) << "active: " << NazwaAktywnego();
             if (krok == 0) {
-                e.CellEdi1->viewport()->repaint();
+                SiatkaEdytora(e)->viewport()->repaint();
                 Zrzut("reczne_po_enter");
             }
-            const int y = e.CellEdi1->Kury();
+            const int y = SiatkaEdytora(e)->Kury();
             uzytkownik::Klawisz("Down");
-            EXPECT_TRUE(QTest::qWaitFor([&] { return e.CellEdi1->Kury() == y + 1; }, kCzekaj))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return SiatkaEdytora(e)->Kury() == y + 1; }, kCzekaj))
                 << "the arrow key missed the editor; active: " << NazwaAktywnego();
             if (wpisow() > 0) {
                 // the lesson goes again, by the editor's own Delete
-                e.CellEdi1->UstawKursor(komorka.x(), komorka.y());
-                e.CellEdi1->UstawSelection({komorka.x() + 1, komorka.y() + 1, komorka.x() + 1, komorka.y() + 1});
+                SiatkaEdytora(e)->UstawKursor(komorka.x(), komorka.y());
+                SiatkaEdytora(e)->UstawSelection({komorka.x() + 1, komorka.y() + 1, komorka.x() + 1, komorka.y() + 1});
                 uzytkownik::Klawisz("Delete");
                 EXPECT_TRUE(QTest::qWaitFor([&] { return wpisow() == 0; }, kCzekaj));
             }
@@ -276,13 +277,13 @@ TEST(KlawiszeUzytkownika, AltThenEscLeavesTheMenusAndNotTheEditor)
     TPlanista p;
     Tffplan& e = p.E();
     QMenuBar* pasek = e.menuBar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return e.CellEdi1->hasFocus(); }, kCzekaj));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SiatkaEdytora(e)->hasFocus(); }, kCzekaj));
     uzytkownik::Klawisz("Alt_L");
     ASSERT_TRUE(QTest::qWaitFor([&] { return pasek->hasFocus(); }, kCzekaj)) << "Alt did not reach the menu bar";
     uzytkownik::Klawisz("Escape");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pasek->hasFocus() || !e.isVisible(); }, kCzekaj));
     EXPECT_TRUE(e.isVisible()) << "Esc after Alt closed the editor";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return e.CellEdi1->hasFocus(); }, kCzekaj));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SiatkaEdytora(e)->hasFocus(); }, kCzekaj));
     EXPECT_TRUE(TPlanista::Aktywne(&e)) << "active: " << NazwaAktywnego();
 
     uzytkownik::Klawisz("Escape");
@@ -318,7 +319,7 @@ TEST(KlawiszeUzytkownika, EscInTheGridOfAWindowBesideTheEditor)
          true},
         {"cell's entries",
          [&]() -> QWidget* {
-             p.okna->Towarzysze->Lupa->Pokaz(0, 0);
+             p.okna->Towarzysze->Lupa->Pokaz({0, 0, 0, 0});
              return p.okna->Towarzysze->Lupa.get();
          },
          false},

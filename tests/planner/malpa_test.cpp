@@ -23,6 +23,7 @@
 #include "planner/pllosa.h"
 #include "planner/ufplan.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/planner/widzety_edytora.h"
 #include "tests/support/danecsv.h"
 
 #include <QAction>
@@ -428,7 +429,7 @@ private:
                 return QStringLiteral("mouse");
             });
         else if (r < 860)
-            QTest::mouseClick(e.CheckBox1, Qt::LeftButton);
+            QTest::mouseClick(AutoEdytora(e), Qt::LeftButton);
         else if (r < 930)
             Pilnuj([&] { return AkcjaEdytora(e); });
         else if (r < 985)
@@ -508,7 +509,7 @@ private:
             mod = Los(2) ? Qt::AltModifier : (Qt::AltModifier | Qt::ShiftModifier);  // undo, redo
         QWidget* cel = QApplication::focusWidget();
         if (!cel || cel->window() != &e || Los(4) == 0)
-            cel = e.CellEdi1;
+            cel = SiatkaEdytora(e);
         QTest::keyClick(cel, k, mod);
         if (k == Qt::Key_Backspace && (mod & Qt::AltModifier))
             return QStringLiteral("undo or redo");
@@ -531,7 +532,7 @@ private:
 
     void Mysz(Tffplan& e)
     {
-        TCellEdi& g = *e.CellEdi1;
+        TCellEdi& g = *SiatkaEdytora(e);
         QWidget* v = g.viewport();
         const QPoint a = Punkt(g);
         const Qt::KeyboardModifiers mod = Los(4) == 0   ? Qt::ShiftModifier
@@ -557,7 +558,7 @@ private:
             QTest::mouseClick(v, Qt::RightButton, mod, a);
             // the context menu of a right click
             if (Los(2) == 0)
-                e.PopupMenu1->popup(v->mapToGlobal(a));
+                MenuEdytora(e)->popup(v->mapToGlobal(a));
             break;
         }
         }
@@ -565,7 +566,7 @@ private:
 
     void Przewin(Tffplan& e)
     {
-        TCellEdi& g = *e.CellEdi1;
+        TCellEdi& g = *SiatkaEdytora(e);
         QScrollBar* s = Los(2) ? g.horizontalScrollBar() : g.verticalScrollBar();
         s->setValue(s->minimum() + Los(std::max(1, s->maximum() - s->minimum() + 1)));
     }
@@ -573,7 +574,7 @@ private:
     void Przycisk(Tffplan& e)
     {
         QList<QToolButton*> przyciski;
-        for (QToolButton* b : e.Panel1->findChildren<QToolButton*>())
+        for (QToolButton* b : PanelEdytora(e)->findChildren<QToolButton*>())
             if (b->isEnabled())
                 przyciski << b;
         if (!przyciski.isEmpty())
@@ -737,7 +738,7 @@ TEST(ImportCsv, UnderTheOpenEditorTheEngineFollowsTheDataAndARefusalChangesNothi
             ASSERT_TRUE(p.edytor->isVisible());
         else
             p.edytor->Pokaz();  // the editor over a plan without groups
-        p.edytor->CellEdi1->UstawKursor(p.edytor->CellEdi1->Ilx() - 1, p.edytor->CellEdi1->Ily() - 1);
+        SiatkaEdytora(*p.edytor)->UstawKursor(SiatkaEdytora(*p.edytor)->Ilx() - 1, SiatkaEdytora(*p.edytor)->Ily() - 1);
         const auto przed = HashPlanu(p.sesja.Model);
         const int dni = p.sesja.Model.Dni.IleDni();
         p.csv->Folder = pr.folder;
@@ -771,7 +772,7 @@ TEST(Zoom, LargeCellsKeepTheGridUsableAndThePlanReadable)
     ASSERT_TRUE(p.pllosa.CzytajPlan(PlikPrzykladu(), 2, false));
     p.menu->Akcja(QStringLiteral("MenuPlan"))->trigger();
     ASSERT_TRUE(p.edytor->isVisible());
-    TCellEdi& g = *p.edytor->CellEdi1;
+    TCellEdi& g = *SiatkaEdytora(*p.edytor);
     for (int i = 0; i < 400; ++i)
         p.edytor->Akcja(QStringLiteral("Powieksz1"))->trigger();
     for (int i = 0; i < g.Ilx(); ++i) {
@@ -817,7 +818,7 @@ TEST(Cofanie, UndoAndRedoAfterASaveLeaveThePlanModified)
     ASSERT_TRUE(p.sesja.Cofanie.Wlaczony());
     p.menu->Akcja(QStringLiteral("MenuPlan"))->trigger();
     ASSERT_TRUE(p.edytor->isVisible());
-    TCellEdi& g = *p.edytor->CellEdi1;
+    TCellEdi& g = *SiatkaEdytora(*p.edytor);
     const auto wczytany = HashPlanu(p.sesja.Model);
 
     // a delete over the whole grid, then a save

@@ -37,6 +37,7 @@
 #include "publish/ui/fwolsale.h"
 #include "publish/ui/fzaawans.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/planner/widzety_edytora.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -124,14 +125,17 @@ std::vector<TOknoZPodgladem> OknaZPodgladem()
                  siatka([](TPrzyklad& p) { return p.P().Podsumowanie.get(); })});
     auto dysp = [&](const char* n, auto wez) {
         w.push_back({n, [wez](TPrzyklad& p) -> QWidget* { return wez(p); },
-                     [wez](TPrzyklad& p) { wez(p)->Pokaz(0, 0); }, false, siatka(wez)});
+                     [wez](TPrzyklad& p) {
+                         wez(p)->Pokaz({0, 0, 0, 0});
+                     },
+                     false, siatka(wez)});
     };
     dysp("DyspOddz", [](TPrzyklad& p) { return p.T().DyspOddz.get(); });
     dysp("DyspNaucz", [](TPrzyklad& p) { return p.T().DyspNaucz.get(); });
     dysp("DyspSala", [](TPrzyklad& p) { return p.T().DyspSala.get(); });
     dysp("PlanNaucz", [](TPrzyklad& p) { return p.T().PlanNaucz.get(); });
     w.push_back({"WolneSale", [](TPrzyklad& p) -> QWidget* { return p.T().WolneSale.get(); },
-                 [](TPrzyklad& p) { p.T().WolneSale->Pokaz(0); }, false,
+                 [](TPrzyklad& p) { p.T().WolneSale->Pokaz({.Moment = 0}); }, false,
                  siatka([](TPrzyklad& p) { return p.T().WolneSale.get(); })});
     w.push_back({"Zaawans", [](TPrzyklad& p) -> QWidget* { return p.T().Zaawans.get(); },
                  [](TPrzyklad& p) { p.T().Zaawans->Pokaz(p.E()); }, true,
@@ -150,17 +154,18 @@ std::vector<TOknoZPodgladem> OknaZPodgladem()
     w.push_back({"Dodaj", [](TPrzyklad& p) -> QWidget* { return p.U().Dodaj.get(); },
                  [](TPrzyklad& p) { p.U().Dodaj->IleDodac(*p.U().Naucz, 0, 10, 1); }, true,
                  [](TPrzyklad& p) -> QWidget* { return p.U().Dodaj->Edit1; }});
-    w.push_back(
-        {"Html", [](TPrzyklad& p) -> QWidget* { return p.okna->Html.get(); },
-         [](TPrzyklad& p) { p.okna->Html->Pokaz(p.E(), *p.E().CellEdi1, QStringLiteral("Plan"), QString(), false); },
-         true, [](TPrzyklad& p) -> QWidget* { return p.okna->Html->Memo1; }});
+    w.push_back({"Html", [](TPrzyklad& p) -> QWidget* { return p.okna->Html.get(); },
+                 [](TPrzyklad& p) {
+                     p.okna->Html->Pokaz(p.E(), *SiatkaEdytora(p.E()), QStringLiteral("Plan"), QString(), false);
+                 },
+                 true, [](TPrzyklad& p) -> QWidget* { return p.okna->Html->Memo1; }});
     w.push_back({"Intro", [](TPrzyklad& p) -> QWidget* { return p.okna->Intro.get(); },
                  [](TPrzyklad& p) { p.okna->Intro->show(); }, false,
                  [](TPrzyklad& p) -> QWidget* { return p.okna->Intro->Tekst; }});
     // the plan editor last: closing it closes its companions
     w.push_back({"Edytor", [](TPrzyklad& p) -> QWidget* { return &p.E(); },
                  [](TPrzyklad& p) { p.okna->Menu->MenuPlanClick(); }, false,
-                 [](TPrzyklad& p) -> QWidget* { return p.E().CheckBox1; }});
+                 [](TPrzyklad& p) -> QWidget* { return AutoEdytora(p.E()); }});
     return w;
 }
 
@@ -264,10 +269,10 @@ TEST(PodgladKlawiszyOkien, TheWindowsOtherKeysActWithTheGridFocused)
         EXPECT_FALSE(p.S().Opcje->Pokaz(*p.okna->Menu, 0));
     }
     // the plan editor's companion keys with its "Auto" box focused
-    p.E().CheckBox1->setFocus();
-    QTest::keyClick(p.E().CheckBox1, Qt::Key_1);
+    AutoEdytora(p.E())->setFocus();
+    QTest::keyClick(AutoEdytora(p.E()), Qt::Key_1);
     EXPECT_TRUE(p.T().WolneSale->isVisible());
-    QTest::keyClick(p.E().CheckBox1, Qt::Key_1);
+    QTest::keyClick(AutoEdytora(p.E()), Qt::Key_1);
     EXPECT_FALSE(p.T().WolneSale->isVisible());
 
     // R with the grid focused opens the retouch editor: the teachers' sheet
@@ -304,14 +309,14 @@ TEST(PodgladKlawiszyOkien, KeysTheWindowLeavesReachTheGridAndTheRoomsSheetKeepsI
     EXPECT_NE(p.sesja.Model.Nauczyciele[1].Nazwisko, przed);
     EXPECT_TRUE(n.isVisible());
     // the arrows of the plan editor's grid move its cursor
-    p.E().CellEdi1->setFocus();
-    const int y = p.E().CellEdi1->Kury();
-    QTest::keyClick(p.E().CellEdi1, Qt::Key_Down);
-    EXPECT_EQ(p.E().CellEdi1->Kury(), y + 1);
+    SiatkaEdytora(p.E())->setFocus();
+    const int y = SiatkaEdytora(p.E())->Kury();
+    QTest::keyClick(SiatkaEdytora(p.E()), Qt::Key_Down);
+    EXPECT_EQ(SiatkaEdytora(p.E())->Kury(), y + 1);
 
     // the rooms' sheet: Esc and R are its grid's while the grid has the focus
     Tffplansal& s = *p.T().PlanSal;
-    s.Pokaz(0, 0);
+    s.Pokaz({0, 0, 0, 0});
     s.CellEdi1->setFocus();
     QTest::keyClick(s.CellEdi1, Qt::Key_Escape);
     EXPECT_TRUE(s.isVisible());
@@ -340,7 +345,7 @@ TEST(PodgladKlawiszyOkien, TheEngineAndCompanionWindowsKeysActOnTheirControls)
     auto samo = [](auto wez) { return [wez](TPrzyklad& p) -> QWidget* { return wez(p); }; };
     const auto otworzKonc = [](TPrzyklad& p) { p.S().Konc->PokazDlaGrupy(0, 0); };
     const auto otworzMprzydz = [](TPrzyklad& p) { p.P().MprzydzNaucz->Pokaz(0, true, 1000, 1000); };
-    const auto otworzLupe = [](TPrzyklad& p) { p.T().Lupa->Pokaz(0, 0); };
+    const auto otworzLupe = [](TPrzyklad& p) { p.T().Lupa->Pokaz({0, 0, 0, 0}); };
     const TPrzypadek przypadki[] = {
         {"Konc: Esc on the grid", konc, otworzKonc, siatka(konc), Qt::Key_Escape, true},
         {"Konc: Esc on the window", konc, otworzKonc, samo(konc), Qt::Key_Escape, true},

@@ -6,6 +6,7 @@
 #include "planner/oknaplanisty.h"
 #include "planner/ufplan.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/planner/widzety_edytora.h"
 
 #include <gtest/gtest.h>
 
@@ -190,7 +191,7 @@ TEST(TablicaPolecen, EditorItemsButtonsAndContextMenuAreCommandsWithTheirCaption
         QAction* a = e.Akcja(QString::fromLatin1(nazwa));
         ASSERT_NE(a, nullptr) << nazwa;
         EXPECT_EQ(a->text(), QString::fromUtf8(tekst));
-        EXPECT_TRUE(e.PopupMenu1->actions().contains(a));
+        EXPECT_TRUE(MenuEdytora(e)->actions().contains(a));
     }
 
     // items outside the table: the view settings and the companion toggles

@@ -42,6 +42,7 @@
 #include "publish/ui/flupa.h"
 #include "publish/ui/fwolsale.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/planner/widzety_edytora.h"
 #include "tests/support/ramki.h"
 #include "tests/support/stos.h"
 
@@ -255,7 +256,7 @@ void NaZajetymOczku(TSesja& sesja, Tffplan& e)
     for (int k = 0; k < m.Dni.WidoczneMomenty; ++k)
         for (int g = 0; g < m.Oddzialy.Ile(); ++g)
             if (m.Oddzialy[g].Przedmioty.IleWpisow(m.Dni.NaBezwzgledny(k)) > 0) {
-                e.CellEdi1->UstawKursor(g + 1, k + 1);
+                SiatkaEdytora(e)->UstawKursor(g + 1, k + 1);
                 return;
             }
     ADD_FAILURE() << "no cell holds an entry";
@@ -292,7 +293,7 @@ struct TPokrycie {
 TPokrycie PokrycieEdytora(Tffplan& e, const std::vector<QWidget*>& wgore)
 {
     const QRect ramka = e.windowHandle()->frameGeometry();
-    Celledi::TCellEdi& g = *e.CellEdi1;
+    Celledi::TCellEdi& g = *SiatkaEdytora(e);
     const QRect w = g.CellRectQ(g.Col(), g.Row());
     const QRect oczko(g.viewport()->mapToGlobal(w.topLeft()), w.size());
     QRegion nad;
@@ -463,7 +464,7 @@ TEST(PolozenieNaEkranie, TheAppearanceDialogOpensAboveItsOpenerInTheMiddleOfTheS
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.opis);
         if (c.okno == &arkusz) {
-            arkusz.Pokaz(0, 0);
+            arkusz.Pokaz({0, 0, 0, 0});
             arkusz.setGeometry(900, 500, 600, 400);
         }
         c.okno->raise();

@@ -16,6 +16,7 @@
 #include "planner/oknaplanisty.h"
 #include "planner/ufplan.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/planner/widzety_edytora.h"
 #include "tests/support/instytucja.h"
 
 #include <QAction>
@@ -125,14 +126,14 @@ TEST(OknoAutomatu, RunsFromTheCursorRowWithAutoAndGivesEverythingBack)
         bool autoWOknie = false;
         NaModalnym([&](QWidget* w) {
             EXPECT_EQ(w, &a);
-            autoWOknie = u.E().CheckBox1->isChecked();
+            autoWOknie = AutoEdytora(u.E())->isChecked();
             a.CellEdi1->UstawKursor(0, 2);
             a.SpeedButton3->click();
             a.close();
         });
         u.E().Akcja(QStringLiteral("Automat1"))->trigger();
         EXPECT_TRUE(autoWOknie);
-        EXPECT_EQ(u.E().CheckBox1->isChecked(), autoWl);
+        EXPECT_EQ(AutoEdytora(u.E())->isChecked(), autoWl);
         EXPECT_EQ(u.M().Opcje.PrzelacznikiPlanowania, opcje.PrzelacznikiPlanowania);
         EXPECT_EQ(u.M().Opcje.KopiaZapamietana, opcje.KopiaZapamietana);
         EXPECT_EQ(a.CellEdi1->Kury(), 4);
@@ -209,7 +210,7 @@ TEST(OknoNajlepszych, EscLeavesTheEditorsCursorAndZamknijMovesIt)
         Uczelnia u(autoWl);
         const TOpcje opcje = u.M().Opcje;
         Tffnajlepsze& n = *u.S().Najlepsze;
-        TCellEdi& e = *u.E().CellEdi1;
+        TCellEdi& e = *SiatkaEdytora(u.E());
         auto zaznacz = [&] {
             e.UstawKursor(1, 1);
             e.UstawSelection({2, 2, 4, 7});  // every group, every slot
@@ -220,7 +221,7 @@ TEST(OknoNajlepszych, EscLeavesTheEditorsCursorAndZamknijMovesIt)
         NaModalnym([&](QWidget* w) {
             EXPECT_EQ(w, &n);
             podpis = n.P_gorny->text();
-            autoWOknie = u.E().CheckBox1->isChecked();
+            autoWOknie = AutoEdytora(u.E())->isChecked();
             n.CellEdi1->UstawKursor(0, 2);
             QTest::keyClick(n.CellEdi1, Qt::Key_Escape);
         });
@@ -232,7 +233,7 @@ TEST(OknoNajlepszych, EscLeavesTheEditorsCursorAndZamknijMovesIt)
         EXPECT_EQ(e.Kurx(), 1);
         EXPECT_EQ(e.Kury(), 1);
         // the box and the options as before
-        EXPECT_EQ(u.E().CheckBox1->isChecked(), autoWl);
+        EXPECT_EQ(AutoEdytora(u.E())->isChecked(), autoWl);
         EXPECT_EQ(u.M().Opcje.PrzelacznikiPlanowania, opcje.PrzelacznikiPlanowania);
 
         zaznacz();
@@ -256,8 +257,8 @@ TEST(OknoNajlepszych, AnAreaWithNothingToPlaceShowsNoVariantAndDots)
     u.Sesja.Plan.WpiszWsad(kPozycjaPoOstatnim);
     u.E().UstawAuto(false);
     Tffnajlepsze& n = *u.S().Najlepsze;
-    u.E().CellEdi1->UstawKursor(2, 1);
-    u.E().CellEdi1->UstawSelection({3, 2, 3, 7});
+    SiatkaEdytora(u.E())->UstawKursor(2, 1);
+    SiatkaEdytora(u.E())->UstawSelection({3, 2, 3, 7});
     QString podpis, kropki;
     NaModalnym([&](QWidget*) {
         podpis = n.P_gorny->text();
@@ -267,7 +268,7 @@ TEST(OknoNajlepszych, AnAreaWithNothingToPlaceShowsNoVariantAndDots)
     u.E().Akcja(QStringLiteral("Najlepsze1"))->trigger();
     EXPECT_EQ(podpis, QStringLiteral("0 wariantów "));
     EXPECT_EQ(kropki, QStringLiteral("....."));
-    EXPECT_EQ(u.E().CellEdi1->Kurx(), 2);
+    EXPECT_EQ(SiatkaEdytora(u.E())->Kurx(), 2);
 }
 
 // ---- the finishing tool ----
@@ -280,11 +281,11 @@ TEST(OknoDogrywki, FollowsTheEditorAndLeavesAutoUnticked)
         Tffkonc& k = *u.S().Konc;
         std::vector<TUCharWektor> znaki;
         k.PokazDostepnoscGrupy = [&](int, int, const TUCharWektor& z) { znaki.push_back(z); };
-        u.E().CellEdi1->UstawKursor(1, 1);  // group 0, slot 0
-        u.E().Pomocnicze[5]->click();
+        SiatkaEdytora(u.E())->UstawKursor(1, 1);  // group 0, slot 0
+        PrzyciskPomocniczego(u.E(), 5)->click();
         ASSERT_TRUE(k.isVisible());
-        EXPECT_FALSE(u.E().CheckBox1->isEnabled());
-        EXPECT_FALSE(u.E().CheckBox1->isChecked());
+        EXPECT_FALSE(AutoEdytora(u.E())->isEnabled());
+        EXPECT_FALSE(AutoEdytora(u.E())->isChecked());
         EXPECT_EQ(k.Panel1->text(), QStringLiteral("G0 "));
         EXPECT_EQ(TekstOczka(*k.CellEdi1, 0, 0), QStringLiteral("S0"));
         EXPECT_EQ(TekstOczka(*k.CellEdi1, 2, 0), QStringLiteral("2"));
@@ -296,7 +297,7 @@ TEST(OknoDogrywki, FollowsTheEditorAndLeavesAutoUnticked)
         u.Sesja.Plan.Kontrolki->UstawAuto(true);
         u.Sesja.Plan.WpiszWsad(kPozycjaPoOstatnim);
         u.Sesja.Plan.Kontrolki->UstawAuto(false);
-        u.E().CellEdi1->UstawKursor(2, 2);
+        SiatkaEdytora(u.E())->UstawKursor(2, 2);
         EXPECT_EQ(k.CellEdi1->Ily(), 1);
         EXPECT_EQ(TekstOczka(*k.CellEdi1, 0, 0), QStringLiteral("....."));
         EXPECT_EQ(znaki.back().Elementy(), std::vector<unsigned char>(6, kDogrywkaBrak));
@@ -304,10 +305,10 @@ TEST(OknoDogrywki, FollowsTheEditorAndLeavesAutoUnticked)
         // Esc closes it: the button comes up and the box is free again
         QTest::keyClick(k.CellEdi1, Qt::Key_Escape);
         EXPECT_FALSE(k.isVisible());
-        EXPECT_FALSE(u.E().Pomocnicze[5]->isChecked());
-        EXPECT_TRUE(u.E().CheckBox1->isEnabled());
+        EXPECT_FALSE(PrzyciskPomocniczego(u.E(), 5)->isChecked());
+        EXPECT_TRUE(AutoEdytora(u.E())->isEnabled());
         EXPECT_FALSE(u.E().AutoZablokowane());
-        EXPECT_FALSE(u.E().CheckBox1->isChecked());
+        EXPECT_FALSE(AutoEdytora(u.E())->isChecked());
     }
 }
 

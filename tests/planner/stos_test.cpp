@@ -26,6 +26,7 @@
 #include "publish/ui/fretusz.h"
 #include "publish/wspolne.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/planner/widzety_edytora.h"
 #include "tests/support/stos.h"
 
 #include <QAction>
@@ -63,7 +64,7 @@ TEST(Stos, TheSheetsAndAvailabilityWindowsOpenTheirDialogsAboveThemselves)
 
     // the teachers' sheet, "Zawsze na wierzchu" as it starts (ticked)
     Tffplannaucz& arkusz = *t.PlanNaucz;
-    arkusz.Pokaz(0, 0);
+    arkusz.Pokaz({0, 0, 0, 0});
     ASSERT_TRUE(arkusz.CheckBox2->isChecked());
     ASSERT_TRUE(arkusz.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     Sprawdz(&arkusz, {
@@ -81,7 +82,7 @@ TEST(Stos, TheSheetsAndAvailabilityWindowsOpenTheirDialogsAboveThemselves)
 
     // the group availability window
     Tffdyspoddz& dysp = *t.DyspOddz;
-    dysp.Pokaz(0, 0);
+    dysp.Pokaz({0, 0, 0, 0});
     ASSERT_TRUE(dysp.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     Sprawdz(&dysp, {
                        {"HTML", [&] { Przycisk(&dysp, "SpeedButton4")->click(); }},
@@ -97,7 +98,7 @@ TEST(Stos, TheSheetsAndAvailabilityWindowsOpenTheirDialogsAboveThemselves)
 
     // the cell's entries
     Tfflupa& lupa = *t.Lupa;
-    lupa.Pokaz(0, 0);
+    lupa.Pokaz({0, 0, 0, 0});
     ASSERT_TRUE(lupa.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     Sprawdz(&lupa, {{"Drukuj", [&] { Przycisk(&lupa, "SpeedButton4")->click(); }}});
     lupa.close();
@@ -133,7 +134,7 @@ TEST(Stos, TheAutomatAndTheFinishingToolStayUnderTheDialogs)
     // editor: the batch and the data check opened there come above them
     p.okna->Edytor->activateWindow();
     p.okna->Silnik->Konc->PokazDlaGrupy(0, 0);
-    p.T().Lupa->Pokaz(0, 0);
+    p.T().Lupa->Pokaz({0, 0, 0, 0});
     ASSERT_TRUE(p.okna->Silnik->Konc->isVisible());
     for (QWidget* w : Wierzchnie(nullptr))
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, kNaMenedzera) && Wypisane(w)) << w->objectName().toStdString();
@@ -212,8 +213,8 @@ TEST(Stos, TheRoomListOpensBesideTheVariantList)
                 y = k;
     --g;
     ASSERT_GE(y, 0);
-    e.CellEdi1->UstawKursor(g + 1, y + 1);
-    e.CellEdi1->UstawSelection({g + 2, y + 2, g + 2, y + 2});
+    SiatkaEdytora(e)->UstawKursor(g + 1, y + 1);
+    SiatkaEdytora(e)->UstawSelection({g + 2, y + 2, g + 2, y + 2});
     bool widziane = false;
     NaModalnym([&](QWidget* w) {
         ASSERT_TRUE(fflistac && fflistac->isVisible());

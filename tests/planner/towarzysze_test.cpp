@@ -24,6 +24,7 @@
 #include "publish/ui/fwolsale.h"
 #include "publish/ui/fzaawans.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/planner/widzety_edytora.h"
 #include "tests/support/arkusze.h"
 #include "tests/support/modele.h"
 #include "tests/support/zdarzenia.h"
@@ -41,6 +42,10 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
+
+#include <array>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -84,7 +89,7 @@ struct TPlanista {
     TOknaTowarzyszace& T() { return *okna->Towarzysze; }
     TModel& M() { return sesja.Model; }
     // The editor's cursor on group g at shown slot q, as the user moves it.
-    void Kursor(int g, int q) { E().CellEdi1->UstawKursor(g + 1, q + 1); }
+    void Kursor(int g, int q) { SiatkaEdytora(E())->UstawKursor(g + 1, q + 1); }
     // A body cell of the sample with at least one entry: group, shown slot.
     std::pair<int, int> ZajeteOczko()
     {
@@ -123,7 +128,7 @@ TEST(Towarzysze, KeysOpenAndCloseTheirWindowsWhichFollowTheCursor)
         {Qt::Key_8, t.PlanSal.get()},
     };
     for (const auto& k : klawisze) {
-        QTest::keyClick(p.E().CellEdi1, k.klawisz);
+        QTest::keyClick(SiatkaEdytora(p.E()), k.klawisz);
         EXPECT_TRUE(k.okno->isVisible()) << k.okno->objectName().toStdString();
     }
     EXPECT_EQ(t.WolneSale->Sale().Moment(), s);
@@ -152,7 +157,7 @@ TEST(Towarzysze, KeysOpenAndCloseTheirWindowsWhichFollowTheCursor)
 
     // the editor's Esc closes them all and keeps their buttons down: they
     // come back with the editor
-    QTest::keyClick(p.E().CellEdi1, Qt::Key_Escape);
+    QTest::keyClick(SiatkaEdytora(p.E()), Qt::Key_Escape);
     for (const auto& k : klawisze)
         EXPECT_FALSE(k.okno->isVisible()) << k.okno->objectName().toStdString();
     p.okna->Menu->MenuPlanClick();
@@ -161,13 +166,13 @@ TEST(Towarzysze, KeysOpenAndCloseTheirWindowsWhichFollowTheCursor)
 
     // the same keys close them again; a window closed by itself lets its button up
     for (const auto& k : klawisze) {
-        QTest::keyClick(p.E().CellEdi1, k.klawisz);
+        QTest::keyClick(SiatkaEdytora(p.E()), k.klawisz);
         EXPECT_FALSE(k.okno->isVisible()) << k.okno->objectName().toStdString();
     }
-    QTest::keyClick(p.E().CellEdi1, Qt::Key_3);
+    QTest::keyClick(SiatkaEdytora(p.E()), Qt::Key_3);
     ASSERT_TRUE(t.DyspNaucz->isVisible());
     t.DyspNaucz->close();
-    EXPECT_FALSE(p.E().Pomocnicze[2]->isChecked());
+    EXPECT_FALSE(PrzyciskPomocniczego(p.E(), 2)->isChecked());
 }
 
 // A companion window closed by itself lets its button up; an assignment view
@@ -192,7 +197,7 @@ TEST(Towarzysze, ACompanionClosedByItselfLetsItsButtonUp)
     };
     for (const Przypadek& c : przypadki) {
         SCOPED_TRACE(c.menu);
-        QTest::keyClick(p.E().CellEdi1, c.klawisz);
+        QTest::keyClick(SiatkaEdytora(p.E()), c.klawisz);
         ASSERT_TRUE(c.okno->isVisible());
         QAction* menu = p.E().Akcja(QString::fromLatin1(c.menu));
         auto* przycisk = p.E().findChild<QToolButton*>(QString::fromLatin1(c.przycisk));
@@ -202,7 +207,7 @@ TEST(Towarzysze, ACompanionClosedByItselfLetsItsButtonUp)
         EXPECT_FALSE(przycisk->isChecked());
         EXPECT_EQ(menu->isChecked(), !c.menuOdRazu);
         // the next refresh follows the button and does not open the window again
-        QTest::keyClick(p.E().CellEdi1, Qt::Key_Down);
+        QTest::keyClick(SiatkaEdytora(p.E()), Qt::Key_Down);
         EXPECT_FALSE(menu->isChecked());
         EXPECT_FALSE(c.okno->isVisible());
     }
@@ -247,7 +252,7 @@ TEST(Towarzysze, EachSheetOpenedFirstShowsTheEditorsTeacherOrRoomAndSlotBeyondIt
     for (const Przypadek& c : przypadki) {
         SCOPED_TRACE(c.arkusz->objectName().toStdString());
         ASSERT_TRUE(c.arkusz->StanOczekuje());
-        QTest::keyClick(p.E().CellEdi1, c.klawisz);
+        QTest::keyClick(SiatkaEdytora(p.E()), c.klawisz);
         ASSERT_TRUE(c.arkusz->isVisible());
         EXPECT_FALSE(c.arkusz->StanOczekuje());
         const Celledi::TCellEdi& siatka = *c.arkusz->CellEdi1;
@@ -291,8 +296,8 @@ TEST(Towarzysze, TheSheetsCompareNamesAndLabelsWithTheTablesGridColours)
     ASSERT_TRUE(p.okna->Pllosa->CzytajPlan(plik, 2, false));
     ASSERT_EQ(p.sesja.Okna.Dni.Uklad.OczkoKolor, kDzien0);
     p.okna->Menu->MenuPlanClick();
-    p.T().PlanNaucz->Pokaz(0, 0);
-    p.T().PlanSal->Pokaz(0, 0);
+    p.T().PlanNaucz->Pokaz({0, 0, 0, 0});
+    p.T().PlanSal->Pokaz({0, 0, 0, 0});
 
     SprawdzKoloryNaglowkow(*p.T().PlanNaucz, *p.T().PlanSal, p.M());
 }
@@ -303,7 +308,7 @@ TEST(Towarzysze, AClickInAMicroPlanMovesTheEditorAndTheMicroPlanDoesNotJumpBack)
     p.OtworzPrzyklad();
     const auto [g, q] = p.ZajeteOczko();
     p.Kursor(g, q);
-    QTest::keyClick(p.E().CellEdi1, Qt::Key_3);
+    QTest::keyClick(SiatkaEdytora(p.E()), Qt::Key_3);
     Tffdyspnaucz& d = *p.T().DyspNaucz;
     const int t = d.Encja();
     ASSERT_LT(t, p.M().Nauczyciele.Ile());
@@ -320,8 +325,8 @@ TEST(Towarzysze, AClickInAMicroPlanMovesTheEditorAndTheMicroPlanDoesNotJumpBack)
     const int x = p.M().Dni.PozycjaDnia(dzien, true);
     d.CellEdi1->UstawKursor(x, godzina);
     QTest::keyClick(d.CellEdi1, Qt::Key_Return);
-    EXPECT_EQ(p.E().CellEdi1->Kurx(), tabela.Wpis(cel, 0) + 1);
-    EXPECT_EQ(p.E().CellEdi1->Kury(), p.M().Dni.NaWzgledny(cel) + 1);
+    EXPECT_EQ(SiatkaEdytora(p.E())->Kurx(), tabela.Wpis(cel, 0) + 1);
+    EXPECT_EQ(SiatkaEdytora(p.E())->Kury(), p.M().Dni.NaWzgledny(cel) + 1);
     EXPECT_EQ(d.Encja(), t);
     EXPECT_EQ(p.E().OknoWywolujace(), -1);
 
@@ -339,32 +344,32 @@ TEST(Towarzysze, AnEmptyWeekAndAJumpBeyondTheShownRangeNeitherCrashNorMoveTheEdi
     const auto [g, q] = p.ZajeteOczko();
     p.Kursor(g, q);
     for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_4, Qt::Key_7, Qt::Key_8})
-        QTest::keyClick(p.E().CellEdi1, k);
+        QTest::keyClick(SiatkaEdytora(p.E()), k);
     // the shown range narrowed to the first day: a group's slot on a later
     // day is shown by the micro-plan but the editor does not go there
     Tffdyspoddz& d = *p.T().DyspOddz;
     TDni& dni = p.M().Dni;
-    const int kurx = p.E().CellEdi1->Kurx(), kury = p.E().CellEdi1->Kury();
+    const int kurx = SiatkaEdytora(p.E())->Kurx(), kury = SiatkaEdytora(p.E())->Kury();
     if (dni.WidoczneDni > 1) {
-        d.Pokaz(g, 0);
+        d.Pokaz({.Grupa = g, .Moment = 0});
         d.CellEdi1->UstawKursor(1, 0);
         dni.PierwszyWidocznyDzien = dni.OstatniWidocznyDzien = 0;
         dni.Przelicz();
         d.Skocz(1, 0);
-        EXPECT_EQ(p.E().CellEdi1->Kurx(), kurx);
-        EXPECT_EQ(p.E().CellEdi1->Kury(), kury);
+        EXPECT_EQ(SiatkaEdytora(p.E())->Kurx(), kurx);
+        EXPECT_EQ(SiatkaEdytora(p.E())->Kury(), kury);
     }
     // every window over a plan without rooms and an empty week
     p.M().Prog.Zmieniony = false;
     p.okna->Menu->Nowy1Click();
     ASSERT_EQ(p.M().Sale.Ile(), 0);
-    p.T().WolneSale->Pokaz(0);
+    p.T().WolneSale->Pokaz({.Moment = 0});
     EXPECT_TRUE(p.T().WolneSale->windowTitle().endsWith(QStringLiteral(", wolnych: 0")));
-    p.T().DyspSala->Pokaz(0, 0);
+    p.T().DyspSala->Pokaz({0, 0, 0, 0});
     EXPECT_EQ(p.T().DyspSala->windowTitle(), QStringLiteral("Bez sali"));
-    p.T().PlanNaucz->Pokaz(0, 0);
-    p.T().PlanSal->Pokaz(0, 0);
-    p.T().Lupa->Pokaz(0, 0);
+    p.T().PlanNaucz->Pokaz({0, 0, 0, 0});
+    p.T().PlanSal->Pokaz({0, 0, 0, 0});
+    p.T().Lupa->Pokaz({0, 0, 0, 0});
     p.T().DyspOddz->Skocz(0, 0);
     p.T().PlanNaucz->Skocz(1, 1);
     for (QWidget* w : std::initializer_list<QWidget*>{p.T().WolneSale.get(), p.T().DyspSala.get(),
@@ -435,7 +440,7 @@ TEST(Towarzysze, EveryBlockRoundTripsAndAnOlderFileLeavesTheWindowsAsTheyWere)
         const auto [g, q] = p.ZajeteOczko();
         p.Kursor(g, q);
         for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_7, Qt::Key_8})
-            QTest::keyClick(p.E().CellEdi1, k);
+            QTest::keyClick(SiatkaEdytora(p.E()), k);
         TOknaTowarzyszace& t = p.T();
         t.PlanNaucz->CheckBox1->click();
         t.PlanSal->CheckBox1->click();
@@ -513,7 +518,7 @@ TEST(Towarzysze, TheTeachersSheetOfTheSamplePrintsEveryTeachersSurname)
         GTEST_SKIP() << "poppler-utils are not installed";
     TPlanista p;
     p.OtworzPrzyklad();
-    QTest::keyClick(p.E().CellEdi1, Qt::Key_7);
+    QTest::keyClick(SiatkaEdytora(p.E()), Qt::Key_7);
     Tffplannaucz& arkusz = *p.T().PlanNaucz;
     ASSERT_TRUE(arkusz.isVisible());
     Tffdruk& d = *p.okna->Druk;
@@ -546,7 +551,7 @@ TEST(Zrzut, TheCompanionWindowsOnTheSamplePlan)
     const auto [g, q] = p.ZajeteOczko();
     p.Kursor(g, q);
     for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_7, Qt::Key_8})
-        QTest::keyClick(p.E().CellEdi1, k);
+        QTest::keyClick(SiatkaEdytora(p.E()), k);
     TOknaTowarzyszace& t = p.T();
     const QString folder = QStringLiteral(TABULON_ZRZUTY);
     QDir().mkpath(folder);
@@ -610,7 +615,7 @@ TEST(Towarzysze, EachStepOfTheEditorRefreshesEveryOpenCompanionOnce)
     std::array<TLicznikPokazan, kOkienPomocniczych> liczniki;
     for (int r = 1; r <= kOkienPomocniczych; ++r) {
         e.UstawOknoPomocnicze(static_cast<TRodzajPomocniczego>(r), &liczniki[static_cast<std::size_t>(r - 1)]);
-        e.Pomocnicze[static_cast<std::size_t>(r - 1)]->setChecked(true);
+        PrzyciskPomocniczego(e, static_cast<std::size_t>(r - 1))->setChecked(true);
     }
     // named plainly: clang 14 cannot capture a structured binding in a lambda
     const std::pair<int, int> oczko = p.ZajeteOczko();
@@ -620,7 +625,7 @@ TEST(Towarzysze, EachStepOfTheEditorRefreshesEveryOpenCompanionOnce)
         if (p.M().Oddzialy[g].Przedmioty.IleWpisow(p.M().Dni.NaBezwzgledny(y)) == 0)
             wolne = y;
     ASSERT_GE(wolne, 0);
-    Celledi::TCellEdi& siatka = *e.CellEdi1;
+    Celledi::TCellEdi& siatka = *SiatkaEdytora(e);
     // an undo or redo that brings a snapshot back
     auto Krok = [&](const QString& akcja) {
         const int przed = p.sesja.Cofanie.Pozycja();
@@ -652,8 +657,10 @@ TEST(Towarzysze, EachStepOfTheEditorRefreshesEveryOpenCompanionOnce)
         {"redo", {g, q}, [&] { Krok(QStringLiteral("Przywroc1")); }},
         {"a micro-plan moves the cursor",
          {g, wolne},
-         [&] { p.T().Tow.Skok(g + 1, q + 1, kTowDyspOddz); },
-         kTowDyspOddz},
+         [&] {
+             p.T().Tow.Skok({TRodzajPomocniczego::MikroplanGrupy, g, p.M().Dni.NaBezwzgledny(q)});
+         },
+         NumerPomocniczego(TRodzajPomocniczego::MikroplanGrupy)},
     };
     for (const TKrok& k : kroki) {
         SCOPED_TRACE(k.opis);
@@ -666,4 +673,109 @@ TEST(Towarzysze, EachStepOfTheEditorRefreshesEveryOpenCompanionOnce)
     }
     for (int r = 1; r <= kOkienPomocniczych; ++r)
         e.UstawOknoPomocnicze(static_cast<TRodzajPomocniczego>(r), nullptr);
+}
+
+namespace {
+
+// A companion window that keeps the cursor it was last shown for.
+struct TOstatniKursor : IOknoPomocnicze {
+    std::optional<TKursorPomocniczych> Kursor;
+    void Pokaz(const TKursorPomocniczych& k) override { Kursor = k; }
+    void Zamknij() override {}
+};
+
+bool Rowne(const TKursorPomocniczych& a, const TKursorPomocniczych& b)
+{
+    return a.Grupa == b.Grupa && a.Moment == b.Moment && a.Nauczyciel == b.Nauczyciel && a.Sala == b.Sala;
+}
+
+}  // namespace
+
+// Each kind by its own rule: every open companion is shown for the cursor
+// cell, but the sheets show the week's start for a cell without a teacher
+// (room); the micro-plans, the finishing tool and the sheets are left alone
+// after a move of the cursor of their own, the others not; the finishing
+// tool's button keeps the "Auto" box disabled while it is down.
+TEST(Towarzysze, EachKindIsShownByItsOwnRule)
+{
+    using R = TRodzajPomocniczego;
+    TPlanista p;
+    p.OtworzPrzyklad();
+    Tffplan& e = p.E();
+    std::array<TOstatniKursor, kOkienPomocniczych> okna;
+    for (int r = 1; r <= kOkienPomocniczych; ++r) {
+        e.UstawOknoPomocnicze(static_cast<R>(r), &okna[static_cast<std::size_t>(r - 1)]);
+        PrzyciskPomocniczego(e, static_cast<std::size_t>(r - 1))->setChecked(true);
+    }
+    const std::pair<int, int> oczko = p.ZajeteOczko();
+    const int g = oczko.first, q = oczko.second;
+    int wolne = -1;
+    for (int y = 0; y < p.M().Dni.WidoczneMomenty && wolne < 0; ++y)
+        if (p.M().Oddzialy[g].Przedmioty.IleWpisow(p.M().Dni.NaBezwzgledny(y)) == 0)
+            wolne = y;
+    ASSERT_GE(wolne, 0);
+    auto okno = [&](R r) -> TOstatniKursor& { return okna[static_cast<std::size_t>(NumerPomocniczego(r) - 1)]; };
+    // the sheets: with the cell's teacher (room), or at the week's start
+    auto sprawdz = [&](int y) -> std::pair<int, int> {
+        for (auto& o : okna)
+            o.Kursor.reset();
+        p.Kursor(g, y);
+        const int t = e.NauczycielKursora(), sala = e.SalaKursora();
+        const TKursorPomocniczych k{.Grupa = g, .Moment = p.M().Dni.NaBezwzgledny(y), .Nauczyciel = t, .Sala = sala};
+        const TKursorPomocniczych poczatek{.Grupa = g, .Moment = 0, .Nauczyciel = 0, .Sala = 0};
+        for (int r = 1; r <= kOkienPomocniczych; ++r) {
+            SCOPED_TRACE(r);
+            TKursorPomocniczych oczekiwany = k;
+            if (r == NumerPomocniczego(R::PlanNauczycieli) && !(t >= 0 && t < p.M().Nauczyciele.Ile()))
+                oczekiwany = poczatek;
+            if (r == NumerPomocniczego(R::PlanSal) && sala == kBrakIndeksu)
+                oczekiwany = poczatek;
+            const auto& pokazany = okna[static_cast<std::size_t>(r - 1)].Kursor;
+            EXPECT_TRUE(pokazany && Rowne(*pokazany, oczekiwany));
+        }
+        return std::pair{t, sala};
+    };
+    {
+        SCOPED_TRACE("a busy cell: the teacher's sheet at the cell");
+        const int t = sprawdz(q).first;
+        EXPECT_TRUE(t >= 0 && t < p.M().Nauczyciele.Ile());
+    }
+    {
+        SCOPED_TRACE("an empty cell: both sheets at the week's start");
+        EXPECT_EQ(sprawdz(wolne), std::make_pair(int{kBrakIndeksu}, int{kBrakIndeksu}));
+    }
+    EXPECT_FALSE(AutoEdytora(e)->isEnabled());
+
+    // a companion's own move of the cursor
+    const std::pair<R, bool> pomijane[] = {
+        {R::WolneSale, false},
+        {R::MikroplanGrupy, true},
+        {R::MikroplanNauczyciela, true},
+        {R::MikroplanSali, true},
+        {R::Oczko, false},
+        {R::Dogrywka, true},
+        {R::PlanNauczycieli, true},
+        {R::PlanSal, true},
+        {R::PrzydzialGrupy, false},
+        {R::PrzydzialNauczyciela, false},
+    };
+    bool naWolnym = true;  // the cursor stands on the empty cell
+    for (const auto& [r, pominiety] : pomijane) {
+        SCOPED_TRACE(NumerPomocniczego(r));
+        for (auto& o : okna)
+            o.Kursor.reset();
+        // each jump goes to the other cell, so the cursor moves
+        naWolnym = !naWolnym;
+        e.UstawKursorZPomocniczego({r, g, p.M().Dni.NaBezwzgledny(naWolnym ? wolne : q)});
+        EXPECT_EQ(okno(r).Kursor.has_value(), !pominiety);
+        EXPECT_TRUE(okno(r == R::WolneSale ? R::Oczko : R::WolneSale).Kursor.has_value());
+        EXPECT_EQ(e.OknoWywolujace(), -1);
+    }
+
+    // the finishing tool's button up: the box comes back
+    PrzyciskPomocniczego(e, IndeksPomocniczego(R::Dogrywka))->setChecked(false);
+    e.OdswiezOknaPomocnicze();
+    EXPECT_TRUE(AutoEdytora(e)->isEnabled());
+    for (int r = 1; r <= kOkienPomocniczych; ++r)
+        e.UstawOknoPomocnicze(static_cast<R>(r), nullptr);
 }

@@ -11,6 +11,7 @@
 #include "planner/pllosa.h"
 #include "planner/ufplan.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/planner/widzety_edytora.h"
 #include "tests/support/instytucja.h"
 #include "tests/support/malowanie.h"
 #include "tests/support/zdarzenia.h"
@@ -68,7 +69,7 @@ struct Edytor {
         listab.reset();
     }
     TModel& m() { return sesja->Model; }
-    TCellEdi& g() { return *plan->CellEdi1; }
+    TCellEdi& g() { return *SiatkaEdytora(*plan); }
     // The cursor on body cell (group, shown slot) and the selection to
     // (group2, slot2).
     void Zaznacz(int grupa, int moment, int grupa2 = -1, int moment2 = -1)
@@ -164,7 +165,7 @@ TEST(Tffplan, ClickOnTheCursorCellAndTheCursorRow)
     EXPECT_EQ(e.g().Selection(), (TGridRect{2, 5, 4, 5}));
     // The context menu carries the commands.
     EXPECT_EQ(e.plan->Akcja("Usunwpisy2")->text(), QString::fromUtf8("Usuń zaznaczone wpisy"));
-    EXPECT_TRUE(e.plan->PopupMenu1->actions().contains(e.plan->Akcja("Usunwpisy2")));
+    EXPECT_TRUE(MenuEdytora(*e.plan)->actions().contains(e.plan->Akcja("Usunwpisy2")));
 }
 
 TEST(Tffplan, UndoAndRedoRestoreBothStatesAndTheHeaderCounts)
@@ -199,13 +200,13 @@ TEST(Tffplan, AutoBoxAppliesAndRestoresTheOptions)
     o.PrzelacznikiPlanowania[TOpcje::kLaczTylkoDzielone] = 0;
     o.Sygnaly[3] = 0;
     EXPECT_EQ(e.sesja->Plan.Kontrolki, e.plan.get());
-    const QColor bez = e.plan->Panel1->palette().color(QPalette::Window);
-    e.plan->CheckBox1->click();
+    const QColor bez = PanelEdytora(*e.plan)->palette().color(QPalette::Window);
+    AutoEdytora(*e.plan)->click();
     EXPECT_TRUE(e.sesja->Plan.AutoZaznaczone());
     EXPECT_EQ(o.PrzelacznikiPlanowania[TOpcje::kLaczTylkoDzielone], 1);
     EXPECT_EQ(o.KopiaZapamietana, 1);
-    EXPECT_NE(e.plan->Panel1->palette().color(QPalette::Window), bez);
-    EXPECT_EQ(e.plan->Panel1->palette().color(QPalette::Window), QColor(0xFC, 0xBE, 0xA9));
+    EXPECT_NE(PanelEdytora(*e.plan)->palette().color(QPalette::Window), bez);
+    EXPECT_EQ(PanelEdytora(*e.plan)->palette().color(QPalette::Window), QColor(0xFC, 0xBE, 0xA9));
     e.plan->UstawAuto(false);
     EXPECT_FALSE(e.sesja->Plan.AutoZaznaczone());
     EXPECT_EQ(o.PrzelacznikiPlanowania[TOpcje::kLaczTylkoDzielone], 0);
@@ -213,7 +214,7 @@ TEST(Tffplan, AutoBoxAppliesAndRestoresTheOptions)
     EXPECT_EQ(o.KopiaZapamietana, 0);
     // the engine's box: the panel follows once the command is done
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(e.plan->Panel1->palette().color(QPalette::Window), QColor(0xC6, 0xDF, 0xC6));
+    EXPECT_EQ(PanelEdytora(*e.plan)->palette().color(QPalette::Window), QColor(0xC6, 0xDF, 0xC6));
 
     // A trial ticks the box and unticks it within one command: the options
     // go and come back, and no button of the panel is repainted (the
@@ -228,7 +229,7 @@ TEST(Tffplan, AutoBoxAppliesAndRestoresTheOptions)
             return false;
         }
     } malowania;
-    const auto przyciski = e.plan->Panel1->findChildren<QToolButton*>();
+    const auto przyciski = PanelEdytora(*e.plan)->findChildren<QToolButton*>();
     ASSERT_FALSE(przyciski.isEmpty());
     for (QToolButton* b : przyciski)
         b->installEventFilter(&malowania);
@@ -238,10 +239,10 @@ TEST(Tffplan, AutoBoxAppliesAndRestoresTheOptions)
     EXPECT_EQ(o.PrzelacznikiPlanowania[TOpcje::kLaczTylkoDzielone], 0);
     zdarzenia::Dokoncz();
     EXPECT_TRUE(malowania.pomalowane.empty()) << malowania.pomalowane.front()->objectName().toStdString();
-    EXPECT_EQ(e.plan->Panel1->palette().color(QPalette::Window), QColor(0xC6, 0xDF, 0xC6));
+    EXPECT_EQ(PanelEdytora(*e.plan)->palette().color(QPalette::Window), QColor(0xC6, 0xDF, 0xC6));
     e.plan->UstawAuto(true);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(e.plan->Panel1->palette().color(QPalette::Window), QColor(0xFC, 0xBE, 0xA9));
+    EXPECT_EQ(PanelEdytora(*e.plan)->palette().color(QPalette::Window), QColor(0xFC, 0xBE, 0xA9));
 }
 
 // Moves the variant list's cursor to the first variant of subject `przedmiot`.
@@ -522,7 +523,7 @@ TEST(Tffplan, CompanionWindowsFollowTheirButtons)
 {
     Edytor e;
     Towarzysz lupa, dogrywka;
-    QToolButton* b5 = e.plan->Pomocnicze[4];
+    QToolButton* b5 = PrzyciskPomocniczego(*e.plan, 4);
     EXPECT_FALSE(b5->isEnabled());
     QTest::keyClick(&e.g(), Qt::Key_5);
     EXPECT_FALSE(b5->isChecked());
@@ -545,11 +546,11 @@ TEST(Tffplan, CompanionWindowsFollowTheirButtons)
 
     // The finishing tool holds the "Auto" box disabled while it is on.
     e.plan->Akcja("Dogrywka")->trigger();
-    EXPECT_TRUE(e.plan->Pomocnicze[5]->isChecked());
-    EXPECT_FALSE(e.plan->CheckBox1->isEnabled());
+    EXPECT_TRUE(PrzyciskPomocniczego(*e.plan, 5)->isChecked());
+    EXPECT_FALSE(AutoEdytora(*e.plan)->isEnabled());
     EXPECT_TRUE(dogrywka.otwarte);
-    e.plan->Pomocnicze[5]->click();
-    EXPECT_TRUE(e.plan->CheckBox1->isEnabled());
+    PrzyciskPomocniczego(*e.plan, 5)->click();
+    EXPECT_TRUE(AutoEdytora(*e.plan)->isEnabled());
     EXPECT_FALSE(dogrywka.otwarte);
 
     // Closing the editor closes its companions.
@@ -578,7 +579,7 @@ TEST(Tffplan, GridKeysAndClicksRunTheirCommandsByOneTable)
     });
     Towarzysz wolne;
     e.plan->UstawOknoPomocnicze(TRodzajPomocniczego::WolneSale, &wolne);
-    e.plan->Pomocnicze[0]->setChecked(true);
+    PrzyciskPomocniczego(*e.plan, 0)->setChecked(true);
     e.Zaznacz(0, 0);
     const int szerokosc = e.g().SzerIo(1);
 
@@ -660,10 +661,10 @@ TEST(Tffplan, MenuShortcutsComeBeforeTheKeysOfTheWindowAndTheGrid)
     e.Zaznacz(0, 0);
     QTest::keyClick(&e.g(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(automat, 1);
-    EXPECT_FALSE(e.plan->Pomocnicze[9]->isChecked());
+    EXPECT_FALSE(PrzyciskPomocniczego(*e.plan, 9)->isChecked());
     QTest::keyClick(&e.g(), Qt::Key_A);
     EXPECT_EQ(automat, 1);
-    EXPECT_TRUE(e.plan->Pomocnicze[9]->isChecked());
+    EXPECT_TRUE(PrzyciskPomocniczego(*e.plan, 9)->isChecked());
     EXPECT_TRUE(przydzial.otwarte);
 
     e.m().Prog.Zmieniony = false;
@@ -724,8 +725,8 @@ TEST(Tffplan, CaptionsAndHints)
 {
     Edytor e;
     EXPECT_EQ(e.plan->windowTitle(), "Plan");
-    EXPECT_EQ(e.plan->CheckBox1->text(), "Auto");
-    EXPECT_EQ(e.plan->CheckBox1->toolTip(), QString::fromUtf8("Pokazywać listę wyboru wariantu?"));
+    EXPECT_EQ(AutoEdytora(*e.plan)->text(), "Auto");
+    EXPECT_EQ(AutoEdytora(*e.plan)->toolTip(), QString::fromUtf8("Pokazywać listę wyboru wariantu?"));
     EXPECT_EQ(e.plan->Akcja("Zmiensale1")->text(), QString::fromUtf8("Zmień sale"));
     EXPECT_EQ(e.plan->Akcja("Zmiensale2")->text(), QString::fromUtf8("Zmień salę"));
     EXPECT_EQ(e.plan->Akcja("Zapisz1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));

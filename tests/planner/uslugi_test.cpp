@@ -23,6 +23,7 @@
 #include "publish/ui/fwolsale.h"
 #include "publish/ui/fzaawans.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/planner/widzety_edytora.h"
 #include "tests/support/zdarzenia.h"
 
 #include <QLabel>
@@ -123,18 +124,18 @@ TEST(Uslugi, ThePlanEditorOfTheSamplePlanPrintsToPdf)
     // in drawing order: a long text clipped by its cell overlaps the next
     const QString tekst = Uruchom(QStandardPaths::findExecutable("pdftotext"), {"-raw", pdf, "-"}).simplified();
     const TModel& m_ = p.sesja.Model;
-    const TOpisStrony pierwsza = e.CellEdi1->OpisStrony(0);
+    const TOpisStrony pierwsza = SiatkaEdytora(e)->OpisStrony(0);
     int grup = 0, lekcji = 0;
     for (int x = 1; x <= pierwsza.kolumna2 - 1 && x <= m_.Oddzialy.Ile(); ++x) {
         TTekstOczka a;
-        e.CellEdi1->OnOczko(e.CellEdi1, x, 0, a);
+        SiatkaEdytora(e)->OnOczko(SiatkaEdytora(e), x, 0, a);
         const QString nazwa = PierwszaLinia(a);
         ASSERT_FALSE(nazwa.isEmpty());
         EXPECT_TRUE(tekst.contains(nazwa)) << nazwa.toStdString();
         ++grup;
         for (int y = 1; y <= m_.Dni.IleGodzinDnia(m_.Dni.DzienZGodzinami(0, false)); ++y) {
             TTekstOczka c;
-            e.CellEdi1->OnOczko(e.CellEdi1, x, y, c);
+            SiatkaEdytora(e)->OnOczko(SiatkaEdytora(e), x, y, c);
             const QString lekcja = PierwszaLinia(c);
             if (lekcja.isEmpty() || lekcja == QStringLiteral("....."))
                 continue;
@@ -155,7 +156,7 @@ TEST(Uslugi, TheEditorsLookTravelsInThePlanFileAndMarksThePlanOnlyWhenChanged)
     Tffopcje& o = *p.okna->Opcje;
 
     NaModalnym([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
-    e.CellEdi1->OnLeftTopAkcja(e.CellEdi1, 1, 0);
+    SiatkaEdytora(e)->OnLeftTopAkcja(SiatkaEdytora(e), 1, 0);
     EXPECT_FALSE(p.sesja.Zmieniony());
 
     NaModalnym([&](QWidget* w) {
@@ -167,10 +168,10 @@ TEST(Uslugi, TheEditorsLookTravelsInThePlanFileAndMarksThePlanOnlyWhenChanged)
         o.UpDown7->setValue(12);
         o.Button4->click();
     });
-    e.CellEdi1->OnLeftTopAkcja(e.CellEdi1, 1, 0);
+    SiatkaEdytora(e)->OnLeftTopAkcja(SiatkaEdytora(e), 1, 0);
     EXPECT_TRUE(p.sesja.Zmieniony());
-    const TUkladSiatki uklad = e.CellEdi1->DajUklad();
-    EXPECT_EQ(e.CellEdi1->DefaultWysIo(), 52);
+    const TUkladSiatki uklad = SiatkaEdytora(e)->DajUklad();
+    EXPECT_EQ(SiatkaEdytora(e)->DefaultWysIo(), 52);
 
     const QString plan = p.Sciezka(QStringLiteral("wyglad.pln"));
     ASSERT_TRUE(p.okna->Pllosa->ZapiszPlan(plan, false));
@@ -215,7 +216,7 @@ TEST(Uslugi, TheVariantListComesOverTheWindowWhoseCommandAsksForTheChoice)
     ASSERT_LT(y, m.Dni.WidoczneMomenty);
     const int moment = m.Dni.NaBezwzgledny(y);
     edytor.UstawAuto(true);
-    lupa.Pokaz(moment, 0);
+    lupa.Pokaz({.Grupa = 0, .Moment = moment});
     ASSERT_TRUE(lupa.isVisible());
     lupa.CellEdi1->UstawKursor(0, 0);
     lupa.Skasuj();
@@ -231,8 +232,8 @@ TEST(Uslugi, TheVariantListComesOverTheWindowWhoseCommandAsksForTheChoice)
         {"the cell's entries: add at the end", &edytor, &lupa, [&] { lupa.DodajNaKoncu(); }},
         {"the editor: insert", &lupa, &edytor,
          [&] {
-             edytor.CellEdi1->UstawKursor(1, y + 1);
-             edytor.CellEdi1->UstawSelection({2, y + 2, 2, y + 2});
+             SiatkaEdytora(edytor)->UstawKursor(1, y + 1);
+             SiatkaEdytora(edytor)->UstawSelection({2, y + 2, 2, y + 2});
              edytor.WpiszWZaznaczenie();
          }},
     };

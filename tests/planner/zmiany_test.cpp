@@ -31,6 +31,7 @@
 #include "publish/ui/fretusz.h"
 #include "tests/planner/fdaneuniwer_pomoc.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/planner/widzety_edytora.h"
 #include "tests/support/danecsv.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ struct TPlanistaZmian {
         Okna.reset();
     }
     Tffplan& E() { return *Okna->Edytor; }
-    TCellEdi& G() { return *E().CellEdi1; }
+    TCellEdi& G() { return *SiatkaEdytora(E()); }
     TModel& M() { return Sesja.Model; }
     // The cursor and the selection on the body cell of group g, shown slot y.
     void Kursor(int g, int y)
@@ -278,21 +279,21 @@ const TZmiana kZmiany[] = {
      [](TPlanistaZmian& p) {
          const int y = p.Moment(0, true);
          Tfflupa& lupa = *p.Okna->Towarzysze->Lupa;
-         lupa.Pokaz(p.M().Dni.NaBezwzgledny(y), 0);
+         lupa.Pokaz({.Grupa = 0, .Moment = p.M().Dni.NaBezwzgledny(y)});
          lupa.DodajPusty();
      }},
     {"cell entries: delete an entry",
      [](TPlanistaZmian& p) {
          const int y = p.Moment(0, true);
          Tfflupa& lupa = *p.Okna->Towarzysze->Lupa;
-         lupa.Pokaz(p.M().Dni.NaBezwzgledny(y), 0);
+         lupa.Pokaz({.Grupa = 0, .Moment = p.M().Dni.NaBezwzgledny(y)});
          lupa.CellEdi1->UstawKursor(0, 0);
          lupa.Skasuj();
      }},
     {"teachers' sheet: ban",
      [](TPlanistaZmian& p) {
          TOknoArkusza& arkusz = *p.Okna->Towarzysze->PlanNaucz;
-         arkusz.Pokaz(0, 0);
+         arkusz.Pokaz({0, 0, 0, 0});
          // the first free slot of the first teacher
          const TDysp& d = p.M().Nauczyciele[0].Dysp;
          int y = 0;
@@ -373,7 +374,7 @@ const TZmiana kZmiany[] = {
     {"group micro-plan: ban",
      [](TPlanistaZmian& p) {
          Tffdyspoddz& w = *p.Okna->Towarzysze->DyspOddz;
-         w.Pokaz(0, 0);
+         w.Pokaz({0, 0, 0, 0});
          ASSERT_TRUE(w.isVisible());
          // the first free slot of the group's week on the grid
          const TDysp& d = p.M().Oddzialy[0].Przedmioty;
@@ -483,7 +484,7 @@ TEST(FlagaZmian, StepsThatWriteNothingKeepAnEarlierEditMarkedWhateverTheSnapshot
 
         Tfflupa& lupa = *p.Okna->Towarzysze->Lupa;
         const int s = p.M().Dni.NaBezwzgledny(y);
-        lupa.Pokaz(s, 0);
+        lupa.Pokaz({.Grupa = 0, .Moment = s});
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
             lupa.SpeedButton1->click();

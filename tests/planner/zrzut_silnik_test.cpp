@@ -12,6 +12,7 @@
 #include "planner/oknaplanisty.h"
 #include "planner/ufplan.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/planner/widzety_edytora.h"
 #include "tests/support/zdarzenia.h"
 
 #include <QAction>
@@ -78,8 +79,8 @@ TEST(Zrzut, TheEngineWindowsOnTheSamplePlan)
     e.Akcja(QStringLiteral("Automat1"))->trigger();
 
     // best variants of the first day's unplaced cells
-    e.CellEdi1->UstawKursor(1, 1);
-    e.CellEdi1->UstawSelection({2, 2, sesja.Model.Oddzialy.Ile() + 1, 9});
+    SiatkaEdytora(e)->UstawKursor(1, 1);
+    SiatkaEdytora(e)->UstawSelection({2, 2, sesja.Model.Oddzialy.Ile() + 1, 9});
     NaModalnym([&](QWidget* w) {
         Obraz(w, QStringLiteral("najlepsze"));
         QTest::keyClick(w, Qt::Key_Escape);
@@ -87,12 +88,12 @@ TEST(Zrzut, TheEngineWindowsOnTheSamplePlan)
     e.Akcja(QStringLiteral("Najlepsze1"))->trigger();
 
     // the finishing tool beside the editor
-    e.CellEdi1->UstawKursor(1, 1);
-    e.Pomocnicze[5]->click();
+    SiatkaEdytora(e)->UstawKursor(1, 1);
+    PrzyciskPomocniczego(e, 5)->click();
     ASSERT_TRUE(okna.Silnik->Konc->isVisible());
     okna.Silnik->Konc->move(e.frameGeometry().left() + 200, 200);
     Obraz(okna.Silnik->Konc.get(), QStringLiteral("dogrywka"));
-    e.Pomocnicze[5]->click();
+    PrzyciskPomocniczego(e, 5)->click();
 
     Tffplopcjenew& o = *okna.Silnik->Opcje;
     for (int strona = 0; strona < 4; ++strona) {

@@ -20,6 +20,7 @@
 #include "planner/oknaplanisty.h"
 #include "planner/ufplan.h"
 #include "tests/planner/pomocnicze.h"
+#include "tests/planner/widzety_edytora.h"
 #include "tests/support/danecsv.h"
 #include "tests/support/zdarzenia.h"
 
@@ -133,8 +134,8 @@ void ZrzutyOkien(TOknaPlanisty& okna, TSesja& sesja, const QString& przedrostek)
                 y = k;
     --g;
     ASSERT_GE(y, 0);
-    e.CellEdi1->UstawKursor(g + 1, y + 1);
-    e.CellEdi1->UstawSelection({g + 2, y + 2, g + 2, y + 2});
+    SiatkaEdytora(e)->UstawKursor(g + 1, y + 1);
+    SiatkaEdytora(e)->UstawSelection({g + 2, y + 2, g + 2, y + 2});
     bool lista = false;
     NaModalnym([&](QWidget* w) {
         lista = true;

@@ -333,9 +333,8 @@ TEST(Arkusz, AClickMovesTheEditorToTheFirstGroupOfTheCell)
     ark.Pokaz(g, 0, 0);
     TSkok s;
     ASSERT_TRUE(ark.Skok(1, 2, s));
-    EXPECT_EQ(s.Kolumna, 1);
-    EXPECT_EQ(s.Wiersz, 2);
-    EXPECT_EQ(s.Wywolujacy, 7);
+    EXPECT_EQ(s.Grupa, 0);
+    EXPECT_EQ(s.Moment, a.m.Dni.NaBezwzgledny(1));
     EXPECT_FALSE(ark.Skok(1, 3, s));   // no lesson
     EXPECT_FALSE(ark.Skok(1, 99, s));  // beyond the shown range
     EXPECT_FALSE(ark.Skok(9, 2, s));   // no teacher there

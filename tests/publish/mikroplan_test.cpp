@@ -223,16 +223,15 @@ TEST(Mikroplan, AJumpMovesTheEditorOnlyToAGroupInItsRows)
     TSkok s;
     EXPECT_FALSE(n.Skok(0, 0, true, s));  // no lesson there
     ASSERT_TRUE(n.Skok(0, 1, true, s));
-    EXPECT_EQ(s.Kolumna, 1);
-    EXPECT_EQ(s.Wiersz, 2);
-    EXPECT_EQ(s.Wywolujacy, 3);
+    EXPECT_EQ(s.Grupa, 0);
+    EXPECT_EQ(s.Moment, t.m.Dni.NaBezwzgledny(1));
     EXPECT_FALSE(n.Skok(0, 1, false, s));  // the editor is closed
 
     TMikroplan o(t.m, t.p, TR::Grupa);
     o.Pokaz(g, 2, 0);
     ASSERT_TRUE(o.Skok(1, 1, true, s));
-    EXPECT_EQ(s.Kolumna, 3);
-    EXPECT_EQ(s.Wiersz, 6);
+    EXPECT_EQ(s.Grupa, 2);
+    EXPECT_EQ(s.Moment, t.m.Dni.NaBezwzgledny(5));
     // Slots outside the shown days are no rows of the editor.
     t.m.Dni.PierwszyWidocznyDzien = 0;
     t.m.Dni.OstatniWidocznyDzien = 0;

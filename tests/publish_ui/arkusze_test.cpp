@@ -67,9 +67,9 @@ TEST(ArkuszOkno, ANoticeRepaintsTheCellsASheetShowsOfTheChangeAndNothingElse)
     Arkusze a;
     Tffplansal sale(a.s, a.tow);
     a.tow.PlanSal = &sale;
-    a.naucz.Pokaz(0, 0);
-    sale.Pokaz(0, 0);
-    a.dyspNaucz.Pokaz(0, 0);
+    a.naucz.Pokaz({0, 0, 0, 0});
+    sale.Pokaz({0, 0, 0, 0});
+    a.dyspNaucz.Pokaz({0, 0, 0, 0});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&a.dyspNaucz));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&a.naucz));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sale));
@@ -123,7 +123,7 @@ TEST(ArkuszOkno, BanToggleFromABannedCursorCellUnbansEveryFreeCellAndSkipsBusyOn
     d.UstawZnacznik(0, 1);
     d.UstawZnacznik(1, 1);  // busy: keeps its mark
     d.UstawZnacznik(3, 1);
-    a.naucz.Pokaz(0, 0);
+    a.naucz.Pokaz({0, 0, 0, 0});
     ASSERT_TRUE(a.naucz.isVisible());
     a.naucz.CellEdi1->UstawKursor(1, 1);
     a.naucz.CellEdi1->UstawSelection(Zaznaczenie(1, 1, 1, 4));
@@ -146,7 +146,7 @@ TEST(ArkuszOkno, BanToggleFromABannedCursorCellUnbansEveryFreeCellAndSkipsBusyOn
 TEST(ArkuszOkno, ARetouchMadeInASheetMarksThePlanModifiedAndIsSavedWithIt)
 {
     Arkusze a;
-    a.naucz.Pokaz(0, 0);
+    a.naucz.Pokaz({0, 0, 0, 0});
     a.naucz.CellEdi1->UstawKursor(2, 1);  // T1 at slot 0
     a.naucz.CellEdi1->UstawSelection(Zaznaczenie(2, 1, 2, 2));
     a.Retusz(QStringLiteral("Zebranie\nrady"));
@@ -192,7 +192,7 @@ TEST(ArkuszOkno, ARetouchMadeInASheetMarksThePlanModifiedAndIsSavedWithIt)
 TEST(ArkuszOkno, HidingIdleTeachersKeepsTheCursorOnItsTeacherAndActionsAddressTheShownOne)
 {
     Arkusze a;
-    a.naucz.Pokaz(1, 1);  // T1 at slot 1
+    a.naucz.Pokaz({.Moment = 1, .Nauczyciel = 1});  // T1 at slot 1
     ASSERT_EQ(a.naucz.CellEdi1->Ilx(), 4);
     ASSERT_EQ(a.naucz.CellEdi1->Kurx(), 2);
     a.m().Nauczyciele[0].Dysp.UstawZnacznik(5, 1);  // a ban does not make T0 work
@@ -214,9 +214,9 @@ TEST(ArkuszOkno, HidingIdleTeachersKeepsTheCursorOnItsTeacherAndActionsAddressTh
     a.naucz.CellEdi1->UstawKursor(1, 2);
     a.naucz.Skocz(1, 2);
     ASSERT_EQ(a.skoki.size(), 1u);
-    EXPECT_EQ(a.skoki[0], std::make_tuple(1, 2, 7));
+    EXPECT_EQ(a.skoki[0], std::make_tuple(TRodzajPomocniczego::PlanNauczycieli, 0, a.m().Dni.NaBezwzgledny(1)));
     a.naucz.close();
-    EXPECT_EQ(a.zwolnione, std::vector<int>{kTowPlanNaucz});
+    EXPECT_EQ(a.zwolnione, std::vector{TRodzajPomocniczego::PlanNauczycieli});
 }
 
 // Opened on a teacher far to the right, the sheet shows that teacher's
@@ -235,7 +235,7 @@ TEST(ArkuszOkno, OpensWithAsManyTeachersBeforeTheCursorsOneAsFit)
         Sesja sesja(Instytucja(3, 4, 3, 40, 3, 2));
         Tffplannaucz naucz(sesja.s, sesja.tow);
         Celledi::TCellEdi& g = *naucz.CellEdi1;
-        naucz.Pokaz(1, p.nauczyciel);
+        naucz.Pokaz({.Moment = 1, .Nauczyciel = p.nauczyciel});
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&naucz));
         const int kolumna = p.nauczyciel + 2;  // grid column: info, slot labels, teachers
         ASSERT_EQ(g.Col(), kolumna);
@@ -264,21 +264,21 @@ TEST(MikroplanOkno, ALockedMicroPlanKeepsItsTeacherAndItsBansShowInTheSheet)
 {
     Arkusze a;
     Tffdyspnaucz& d = a.dyspNaucz;
-    d.Pokaz(0, 1);
+    d.Pokaz({.Moment = 1, .Nauczyciel = 0});
     EXPECT_EQ(d.Encja(), 0);
     EXPECT_TRUE(d.windowTitle().startsWith(QStringLiteral("T0  (")));
     d.CheckBox2->click();
-    d.Pokaz(1, 1);
-    d.Pokaz(kBrakIndeksu, 1);
+    d.Pokaz({.Moment = 1, .Nauczyciel = 1});
+    d.Pokaz({.Moment = 1, .Nauczyciel = kBrakIndeksu});
     EXPECT_EQ(d.Encja(), 0);
     d.CheckBox2->click();
-    d.Pokaz(kBrakIndeksu, 1);
+    d.Pokaz({.Moment = 1, .Nauczyciel = kBrakIndeksu});
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Bez nauczyciela"));
     EXPECT_FALSE(d.SpeedButton1->isEnabled());
 
     // a ban of the micro-plan shows in the open sheet
-    a.naucz.Pokaz(0, 0);
-    d.Pokaz(0, 0);
+    a.naucz.Pokaz({0, 0, 0, 0});
+    d.Pokaz({0, 0, 0, 0});
     d.CellEdi1->UstawKursor(0, 2);  // slot 2: free
     d.SpeedButton1->click();
     EXPECT_EQ(a.m().Nauczyciele[0].Dysp.Znacznik(2), 1);
@@ -291,8 +291,8 @@ TEST(MikroplanOkno, ALockedMicroPlanKeepsItsTeacherAndItsBansShowInTheSheet)
     d.CellEdi1->UstawKursor(0, 3);
     QTest::keyClick(d.CellEdi1, Qt::Key_Return);
     ASSERT_EQ(a.skoki.size(), 1u);
-    EXPECT_EQ(a.skoki[0], std::make_tuple(1, 2, 3));
+    EXPECT_EQ(a.skoki[0], std::make_tuple(TRodzajPomocniczego::MikroplanNauczyciela, 0, a.m().Dni.NaBezwzgledny(1)));
     QTest::keyClick(d.CellEdi1, Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(a.zwolnione, std::vector<int>{kTowDyspNaucz});
+    EXPECT_EQ(a.zwolnione, std::vector{TRodzajPomocniczego::MikroplanNauczyciela});
 }

@@ -23,8 +23,8 @@ struct Sesja {
     TKontrolkiProste kontrolki{nullptr, true};
     TTowarzysze tow;
     // editor calls the windows made, for the tests to read
-    std::vector<std::tuple<int, int, int>> skoki;
-    std::vector<int> zwolnione;
+    std::vector<std::tuple<TRodzajPomocniczego, int, int>> skoki;  // who, group, slot
+    std::vector<TRodzajPomocniczego> zwolnione;
 
     explicit Sesja(Instytucja&& in)
     {
@@ -36,8 +36,8 @@ struct Sesja {
         s.Plan.Kontrolki = &kontrolki;
         s.Model.Prog.Zmieniony = false;
         tow.EdytorWidoczny = [] { return true; };
-        tow.Skok = [this](int x, int y, int kto) { skoki.emplace_back(x, y, kto); };
-        tow.Zwolnij = [this](int r) { zwolnione.push_back(r); };
+        tow.Skok = [this](const TSkokPomocniczego& k) { skoki.emplace_back(k.Wywolujacy, k.Grupa, k.Moment); };
+        tow.Zwolnij = [this](TRodzajPomocniczego r) { zwolnione.push_back(r); };
     }
     ~Sesja()
     {

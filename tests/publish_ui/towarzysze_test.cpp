@@ -64,7 +64,7 @@ TEST(LupaOkno, DeleteRenumbersTheRestADragSwapsAndAnEmptySubCellGoesIn)
 {
     Oczko o;
     Tfflupa l(o.s, o.tow);
-    l.Pokaz(0, 0);
+    l.Pokaz({0, 0, 0, 0});
     ASSERT_TRUE(l.isVisible());
     EXPECT_EQ(Kolumna0(*l.CellEdi1), (std::vector<QString>{"S0", "S1", "S2"}));
 
@@ -91,14 +91,14 @@ TEST(LupaOkno, DeleteRenumbersTheRestADragSwapsAndAnEmptySubCellGoesIn)
     EXPECT_EQ(o.m().Oddzialy[0].FormatOczka(0, retusz).size(), 3u);
 
     l.close();
-    EXPECT_EQ(o.zwolnione, std::vector<int>{kTowLupa});
+    EXPECT_EQ(o.zwolnione, std::vector{TRodzajPomocniczego::Oczko});
 }
 
 TEST(LupaOkno, AnEmptyCellShowsDotsAndTakesAnEmptySubCell)
 {
     Oczko o;
     Tfflupa l(o.s, o.tow);
-    l.Pokaz(1, 1);
+    l.Pokaz({.Grupa = 1, .Moment = 1});
     ASSERT_EQ(l.CellEdi1->Ily(), 1);
     EXPECT_EQ(TekstOczka(*l.CellEdi1, 0, 0), QStringLiteral("....."));
     l.SpeedButton3->click();
@@ -120,29 +120,29 @@ TEST(WolneSaleOkno, CaptionPanelAndSteeringTheOpenMicroPlans)
     o.tow.DyspSala = &sala;
     o.tow.DyspOddz = &oddz;
     Tffwolnesale w(o.s, o.tow);
-    w.Pokaz(0);
+    w.Pokaz({.Moment = 0});
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(", wolnych: 0")));
     EXPECT_EQ(w.CellEdi1->Ily(), 2);
-    w.Pokaz(1);
+    w.Pokaz({.Moment = 1});
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(", wolnych: 2")));
     EXPECT_EQ(w.Label1->palette().color(QPalette::WindowText), QColor(Qt::blue));
 
     // a banned room without entries says "Zakaz" and is not free
     o.m().Sale[1].Dysp.UstawZnacznik(1, 1);
-    w.Pokaz(1);
+    w.Pokaz({.Moment = 1});
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(", wolnych: 1")));
     EXPECT_EQ(TekstOczka(*w.CellEdi1, 1, 1), QStringLiteral("Zakaz"));
 
     // with the room and group micro-plans open, the cursor row steers them
-    w.Pokaz(0);
-    sala.Pokaz(kBrakIndeksu, 0);
-    oddz.Pokaz(1, 0);
+    w.Pokaz({.Moment = 0});
+    sala.Pokaz({.Moment = 0, .Sala = kBrakIndeksu});
+    oddz.Pokaz({.Grupa = 1, .Moment = 0});
     w.CellEdi1->UstawKursor(0, 1);
     w.CellEdi1->UstawKursor(0, 0);
     EXPECT_EQ(sala.Encja(), 0);
     EXPECT_EQ(oddz.Encja(), 0);
     w.close();
-    EXPECT_EQ(o.zwolnione, std::vector<int>{kTowWolneSale});
+    EXPECT_EQ(o.zwolnione, std::vector{TRodzajPomocniczego::WolneSale});
 }
 
 TEST(WolneSaleOkno, APlanWithoutRoomsOrAnEmptyWeekHasNoFreeRoom)
@@ -150,7 +150,7 @@ TEST(WolneSaleOkno, APlanWithoutRoomsOrAnEmptyWeekHasNoFreeRoom)
     for (auto [dni, sal] : {std::pair{1, 0}, std::pair{0, 2}}) {
         Sesja s(Instytucja(dni, 2, 1, 1, 1, sal));
         Tffwolnesale w(s.s, s.tow);
-        w.Pokaz(0);
+        w.Pokaz({.Moment = 0});
         EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(", wolnych: 0"))) << w.windowTitle().toStdString();
         // the grid keeps a row of its own, which shows nothing
         EXPECT_TRUE(w.Sale().Wiersze().empty());
@@ -170,7 +170,7 @@ TEST(ZaawansowanieOkno, ClosingClosesOnlyTheWindowsItOpened)
     o.tow.DyspOddz = &oddz;
     int mprzydzial = -1, zamkniete = 0;
     o.tow.MprzydzNaucz = {[&](int p, bool) { mprzydzial = p; }, [&] { ++zamkniete; }, [] { return true; }};
-    oddz.Pokaz(1, 0);  // open before, not clicked from the window
+    oddz.Pokaz({.Grupa = 1, .Moment = 0});  // open before, not clicked from the window
 
     Tffzaawans z(o.s, o.tow);
     z.show();

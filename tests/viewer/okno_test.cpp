@@ -250,7 +250,7 @@ TEST(OknoPrzegladarki, CompanionButtonsFollowTheCursorAndReleaseWhenTheirWindowC
     // the rooms' sheet closed by its own close box: the button goes up and
     // the next cursor move does not open it again
     const std::size_t pokazow = planSal.Pokazy.size();
-    menu.OknoZamkniete(8);
+    menu.OknoZamkniete(TRodzajPomocniczego::PlanSal);
     EXPECT_FALSE(sale->isChecked());
     menu.UstawKursor(0, pusty);
     EXPECT_EQ(planSal.Pokazy.size(), pokazow);

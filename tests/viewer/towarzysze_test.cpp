@@ -105,6 +105,36 @@ TEST(TowarzyszePrzegladarki, EachButtonOpensItsWindowWhichFollowsTheCursorAndRel
     }
 }
 
+// A click on the cursor cell of a micro-plan or a sheet moves the main
+// window's cursor to the group of the cell's first lesson at its slot: the
+// main window's columns are the groups and its rows the shown slots.
+TEST(TowarzyszePrzegladarki, AJumpFromAMicroPlanOrASheetGoesToTheGroupAndSlotOfTheCell)
+{
+    TPrzegladarkaZPlanem s;
+    ASSERT_GE(s.Zajety, 0);
+    auto& menu = s.Menu();
+    const int moment = s.M().Dni.NaBezwzgledny(s.Zajety);
+    for (TPolecenieVmenu p : {TPolecenieVmenu::OknoNaucz, TPolecenieVmenu::PlanNaucz}) {
+        SCOPED_TRACE(static_cast<int>(p));
+        menu.UstawKursor(0, s.Zajety);
+        const int t = KursorPrzegladarki(s.M(), 0, s.Zajety).Nauczyciel;
+        ASSERT_TRUE(t >= 0 && t < s.M().Nauczyciele.Ile());
+        const int g = s.M().Nauczyciele[t].Dysp.Wpis(moment, 0);
+        menu.Przycisk(p)->click();
+        auto* okno = dynamic_cast<TOknoSiatki*>(OknoRodzaju(*s.Okna, p));
+        ASSERT_NE(okno, nullptr);
+        // the window has put its cursor on the teacher's cell at that slot
+        const int x = okno->CellEdi1->Kurx(), y = okno->CellEdi1->Kury();
+        if (p == TPolecenieVmenu::OknoNaucz)
+            s.Okna->DyspNaucz->Skocz(x, y);
+        else
+            s.Okna->PlanNaucz->Skocz(x, y);
+        EXPECT_EQ(menu.CellEdi1->Kurx(), g);
+        EXPECT_EQ(menu.CellEdi1->Kury(), s.Zajety);
+        menu.Przycisk(p)->click();
+    }
+}
+
 TEST(TowarzyszePrzegladarki, TheGroupsWeekIsDrawnByTheViewersCellBuilder)
 {
     TPrzegladarkaZPlanem s;
