@@ -51,13 +51,7 @@ bool NaEkranie(QMessageBox& box)
 TWidok Pokaz(const QString& tekst)
 {
     auto widok = std::make_shared<TWidok>();
-    NaModalnym([widok](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box) {
-            ADD_FAILURE() << "expected a message box, got " << w->metaObject()->className();
-            w->close();
-            return;
-        }
+    NaModalnymOknie<QMessageBox>([widok](QMessageBox* box) {
         widok->Tekst = box->text();
         widok->Szczegoly = box->detailedText();
         widok->Ikona = box->icon();

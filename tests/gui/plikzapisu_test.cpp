@@ -100,13 +100,7 @@ TEST(PlikDoZapisu, ThePdfFileStartsInDocumentsOrElseInTheHomeFolder)
     Tffdruk d(drukarka);
     const auto poczatek = [&] {
         auto folder = std::make_shared<QString>();
-        NaModalnym([folder](QWidget* w) {
-            auto* f = qobject_cast<QFileDialog*>(w);
-            if (!f) {
-                ADD_FAILURE() << "expected a file dialog, got " << w->metaObject()->className();
-                w->close();
-                return;
-            }
+        NaModalnymOknie<QFileDialog>([folder](QFileDialog* f) {
             *folder = QDir::cleanPath(f->directory().absolutePath()) + QLatin1Char('|') + f->selectedFiles().value(0);
             f->reject();
         });

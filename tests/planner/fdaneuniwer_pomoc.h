@@ -91,13 +91,7 @@ inline void Wpisz(QWidget* w, const QString& tekst)
 // Types `tekst` into the next add-count dialog and accepts it with Enter.
 inline void OdpowiedzDodaj(const QString& tekst)
 {
-    NaModalnym([tekst](QWidget* w) {
-        auto* d = qobject_cast<Tffdodaj*>(w);
-        if (!d) {
-            ADD_FAILURE() << "expected the add dialog, got " << w->metaObject()->className();
-            w->close();
-            return;
-        }
+    NaModalnymOknie<Tffdodaj>([tekst](Tffdodaj* d) {
         d->Edit1->setText(tekst);
         QTest::keyClick(d->Edit1, Qt::Key_Return);
     });
@@ -108,13 +102,7 @@ inline void OdpowiedzDodaj(const QString& tekst)
 inline std::shared_ptr<std::vector<int>> OdpowiedzLista(int id)
 {
     auto oferowane = std::make_shared<std::vector<int>>();
-    NaModalnym([id, oferowane](QWidget* w) {
-        auto* l = qobject_cast<Tfflistaa*>(w);
-        if (!l) {
-            ADD_FAILURE() << "expected the pick list, got " << w->metaObject()->className();
-            w->close();
-            return;
-        }
+    NaModalnymOknie<Tfflistaa>([id, oferowane](Tfflistaa* l) {
         int wiersz = -1;
         for (int i = 0; i < l->Lista().Widocznych(); ++i) {
             oferowane->push_back(l->Lista().IdWiersza(i));

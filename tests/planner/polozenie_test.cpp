@@ -232,15 +232,11 @@ TEST(PolozenieNaEkranie, AWindowPlacedPastTheScreensCornerIsMovedOntoItWhenShown
     const QSize rozmiar = pomoc.size();
     pomoc.move(a.right() - rozmiar.width() / 2, a.bottom() - rozmiar.height() / 2);
     pomoc.show();
-    QElapsedTimer t;
-    t.start();
     const auto naEkranie = [&] {
         const QRect r = pomoc.windowHandle()->frameGeometry();
         return r.right() == a.right() && r.bottom() == a.bottom();
     };
-    while (!naEkranie() && t.elapsed() < kCzekajNaRamke)
-        QTest::qWait(20);
-    EXPECT_TRUE(naEkranie()) << "shown at " << Ramka(&pomoc);
+    EXPECT_TRUE(QTest::qWaitFor(naEkranie, kCzekajNaRamke)) << "shown at " << Ramka(&pomoc);
     EXPECT_EQ(pomoc.size(), rozmiar);
     EXPECT_EQ(PolozenieOkna(&pomoc), Ramka(&pomoc));
     pomoc.close();
@@ -330,18 +326,13 @@ void Naciskaj(const std::vector<const char*>& klawisze,
         e.raise();
         e.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&e, kCzekajNaRamke));
-        QElapsedTimer a;
-        a.start();
-        while (stos::Okna(stos::WlasnoscEkranu("_NET_ACTIVE_WINDOW")) != std::vector<WId>{e.winId()} &&
-               a.elapsed() < kCzekajNaRamke)
-            QTest::qWait(20);
+        QTest::qWaitFor(
+            [&] { return stos::Okna(stos::WlasnoscEkranu("_NET_ACTIVE_WINDOW")) == std::vector<WId>{e.winId()}; },
+            kCzekajNaRamke);
         const std::size_t przed = OknaNaEkranie().size();
         Xdotool({QStringLiteral("key"), QString::fromLatin1(klawisz)});
-        QElapsedTimer t;
-        t.start();
-        while (OknaNaEkranie().size() == przed && t.elapsed() < kCzekajNaRamke)
-            QTest::qWait(20);
-        EXPECT_GT(OknaNaEkranie().size(), przed) << "no window opened";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return OknaNaEkranie().size() > przed; }, kCzekajNaRamke))
+            << "no window opened";
         const std::vector<QWidget*> okna = OknaNaEkranie();
         ASSERT_TRUE(CzekajNaSpokoj(okna));
         const std::vector<QWidget*> wgore = WGore(okna);

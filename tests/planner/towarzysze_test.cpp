@@ -598,6 +598,25 @@ struct TLicznikPokazan : IOknoPomocnicze {
     void Zamknij() override {}
 };
 
+// Registers a window of each kind with the editor and puts its button down.
+template <class TOkno>
+void PodepnijWszystkie(Tffplan& e, std::array<TOkno, kOkienPomocniczych>& okna)
+{
+    for (int r = 1; r <= kOkienPomocniczych; ++r) {
+        e.UstawOknoPomocnicze(static_cast<TRodzajPomocniczego>(r), &okna[static_cast<std::size_t>(r - 1)]);
+        PrzyciskPomocniczego(e, static_cast<std::size_t>(r - 1))->setChecked(true);
+    }
+}
+
+// The first shown slot at which group `g` has nothing placed; -1 for none.
+int WolnyMoment(TPlanista& p, int g)
+{
+    for (int y = 0; y < p.M().Dni.WidoczneMomenty; ++y)
+        if (p.M().Oddzialy[g].Przedmioty.IleWpisow(p.M().Dni.NaBezwzgledny(y)) == 0)
+            return y;
+    return -1;
+}
+
 }  // namespace
 
 // One keystroke, click or undo step of the editor refreshes each open
@@ -613,17 +632,11 @@ TEST(Towarzysze, EachStepOfTheEditorRefreshesEveryOpenCompanionOnce)
     e.UstawAuto(true);
     p.sesja.Cofanie.Inicjuj(1, 5, p.Folder.path().toStdString(), "", "pln", true, p.okna->Pllosa.get());
     std::array<TLicznikPokazan, kOkienPomocniczych> liczniki;
-    for (int r = 1; r <= kOkienPomocniczych; ++r) {
-        e.UstawOknoPomocnicze(static_cast<TRodzajPomocniczego>(r), &liczniki[static_cast<std::size_t>(r - 1)]);
-        PrzyciskPomocniczego(e, static_cast<std::size_t>(r - 1))->setChecked(true);
-    }
+    PodepnijWszystkie(e, liczniki);
     // named plainly: clang 14 cannot capture a structured binding in a lambda
     const std::pair<int, int> oczko = p.ZajeteOczko();
     const int g = oczko.first, q = oczko.second;
-    int wolne = -1;
-    for (int y = 0; y < p.M().Dni.WidoczneMomenty && wolne < 0; ++y)
-        if (p.M().Oddzialy[g].Przedmioty.IleWpisow(p.M().Dni.NaBezwzgledny(y)) == 0)
-            wolne = y;
+    const int wolne = WolnyMoment(p, g);
     ASSERT_GE(wolne, 0);
     Celledi::TCellEdi& siatka = *SiatkaEdytora(e);
     // an undo or redo that brings a snapshot back
@@ -703,16 +716,10 @@ TEST(Towarzysze, EachKindIsShownByItsOwnRule)
     p.OtworzPrzyklad();
     Tffplan& e = p.E();
     std::array<TOstatniKursor, kOkienPomocniczych> okna;
-    for (int r = 1; r <= kOkienPomocniczych; ++r) {
-        e.UstawOknoPomocnicze(static_cast<R>(r), &okna[static_cast<std::size_t>(r - 1)]);
-        PrzyciskPomocniczego(e, static_cast<std::size_t>(r - 1))->setChecked(true);
-    }
+    PodepnijWszystkie(e, okna);
     const std::pair<int, int> oczko = p.ZajeteOczko();
     const int g = oczko.first, q = oczko.second;
-    int wolne = -1;
-    for (int y = 0; y < p.M().Dni.WidoczneMomenty && wolne < 0; ++y)
-        if (p.M().Oddzialy[g].Przedmioty.IleWpisow(p.M().Dni.NaBezwzgledny(y)) == 0)
-            wolne = y;
+    const int wolne = WolnyMoment(p, g);
     ASSERT_GE(wolne, 0);
     auto okno = [&](R r) -> TOstatniKursor& { return okna[static_cast<std::size_t>(NumerPomocniczego(r) - 1)]; };
     // the sheets: with the cell's teacher (room), or at the week's start

@@ -22,14 +22,8 @@
 inline std::shared_ptr<QString> WybierzPlik(const QString& plik, QWidget* nad)
 {
     auto tytul = std::make_shared<QString>();
-    NaModalnym(
-        [plik, tytul](QWidget* w) {
-            auto* d = qobject_cast<QFileDialog*>(w);
-            if (!d) {
-                ADD_FAILURE() << "expected a file dialog, got " << w->metaObject()->className();
-                w->close();
-                return;
-            }
+    NaModalnymOknie<QFileDialog>(
+        [plik, tytul](QFileDialog* d) {
             *tytul = d->windowTitle();
             d->selectFile(plik);
             if (auto* pole = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
@@ -44,14 +38,8 @@ inline std::shared_ptr<QString> WybierzPlik(const QString& plik, QWidget* nad)
 inline std::shared_ptr<QString> ZamknijKomunikat(QWidget* nad)
 {
     auto tekst = std::make_shared<QString>();
-    NaModalnym(
-        [tekst](QWidget* w) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            if (!box) {
-                ADD_FAILURE() << "expected a message box, got " << w->metaObject()->className();
-                w->close();
-                return;
-            }
+    NaModalnymOknie<QMessageBox>(
+        [tekst](QMessageBox* box) {
             *tekst = box->text();
             box->accept();
         },
@@ -72,14 +60,8 @@ inline std::shared_ptr<TGolaNazwa> ZapiszGolaNazwa(const QString& folder, const 
                                                    QMessageBox::StandardButton odpowiedz, QWidget* nad = nullptr)
 {
     auto wynik = std::make_shared<TGolaNazwa>();
-    NaModalnym(
-        [=](QWidget* w) {
-            auto* d = qobject_cast<QFileDialog*>(w);
-            if (!d) {
-                ADD_FAILURE() << "expected a file dialog, got " << w->metaObject()->className();
-                w->close();
-                return;
-            }
+    NaModalnymOknie<QFileDialog>(
+        [=](QFileDialog* d) {
             wynik->Przyrostek = d->defaultSuffix();
             d->setDirectory(folder);
             auto* pole = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

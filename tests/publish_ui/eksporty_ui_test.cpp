@@ -62,13 +62,7 @@ void NaModalnym(std::function<void(QWidget*)> akcja)
 std::shared_ptr<QString> ZamknijKomunikat()
 {
     auto tekst = std::make_shared<QString>();
-    NaModalnym([tekst](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box) {
-            ADD_FAILURE() << "expected a message box, got " << w->metaObject()->className();
-            w->close();
-            return;
-        }
+    NaModalnymOknie<QMessageBox>([tekst](QMessageBox* box) {
         *tekst = box->text();
         box->accept();
     });

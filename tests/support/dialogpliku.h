@@ -16,13 +16,7 @@
 inline std::shared_ptr<QString> OpiszDialogPliku()
 {
     auto opis = std::make_shared<QString>();
-    NaModalnym([opis](QWidget* w) {
-        auto* d = qobject_cast<QFileDialog*>(w);
-        if (!d) {
-            ADD_FAILURE() << "expected a file dialog, got " << w->metaObject()->className();
-            w->close();
-            return;
-        }
+    NaModalnymOknie<QFileDialog>([opis](QFileDialog* d) {
         const auto* pole = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         *opis = QStringList{d->objectName(),
                             d->windowTitle(),

@@ -66,6 +66,25 @@ inline void NaModalnym(std::function<void(QWidget*)> akcja, int ms = kCzekajNaMo
     NaModalnym(std::move(akcja), nullptr, ms);
 }
 
+// Runs `akcja` on the next modal window, which must be a T: any other window
+// is a failure of the test, and is closed.
+template <class T>
+void NaModalnymOknie(std::function<void(T*)> akcja, QWidget* pomin = nullptr, int ms = kCzekajNaModalne)
+{
+    NaModalnym(
+        [akcja = std::move(akcja)](QWidget* w) {
+            auto* okno = qobject_cast<T*>(w);
+            if (!okno) {
+                ADD_FAILURE() << "expected " << T::staticMetaObject.className() << ", got "
+                              << w->metaObject()->className();
+                w->close();
+                return;
+            }
+            akcja(okno);
+        },
+        pomin, ms);
+}
+
 // The opener of a dialog a test shows with no window of the program behind
 // it: a window never shown, so the dialog keeps the parent it has.
 inline const QWidget& BezOkna()

@@ -97,16 +97,15 @@ inline TPolozenie Przesuniety(const TPolozenie& p)
 inline bool CzekajNaRamke(const QWidget* w, const TPolozenie& oczekiwana,
                           const std::optional<TPolozenie>& zapisywana = std::nullopt)
 {
-    for (const QDeadlineTimer koniec(kCzekajNaRamke); !koniec.hasExpired();) {
-        const QWindow* o = w->windowHandle();
-        const QMargins m = o ? o->frameMargins() : QMargins();
-        const bool oprawione =
-            o && o->isExposed() && !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
-        if (oprawione && Ramka(w) == oczekiwana && PolozenieOkna(w) == zapisywana.value_or(oczekiwana))
-            return true;
-        QTest::qWait(20);
-    }
-    return false;
+    return QTest::qWaitFor(
+        [&] {
+            const QWindow* o = w->windowHandle();
+            const QMargins m = o ? o->frameMargins() : QMargins();
+            const bool oprawione = o && o->isExposed() && !m.isNull() && m.left() >= 0 && m.top() >= 0 &&
+                                   m.right() >= 0 && m.bottom() >= 0;
+            return oprawione && Ramka(w) == oczekiwana && PolozenieOkna(w) == zapisywana.value_or(oczekiwana);
+        },
+        kCzekajNaRamke);
 }
 
 // Waits until every window is framed and its frame has settled: the window
@@ -146,8 +145,10 @@ inline bool CzekajNaSpokoj(const std::vector<QWidget*>& okna)
             return true;
         przed = teraz;
 #ifdef TABULON_UZYTKOWNIK_X
-        if (teraz.empty() || !nadazyl)
-            QTest::qWait(20);
+        // not framed yet: wait for the frames before the next round trip
+        if (teraz.empty())
+            QTest::qWaitFor([&] { return !ramki().empty(); },
+                            static_cast<int>(std::max<qint64>(koniec.remainingTime(), 0)));
 #endif
     }
     return false;
