@@ -54,7 +54,7 @@ Tffexcel::Tffexcel(TSesja& sesja, QWidget* parent) : QDialog(parent), sesja_(ses
     setObjectName(QStringLiteral("ffexcel"));
     setWindowTitle(U("Eksport planu do Excela"));
     UstawKontekstPomocy(this, kKontekstPomocy);
-    OtworzPlik = [this](const QString& plik, std::function<void()> gdyNie) {
+    OtworzPlik = [this](const QString& plik, std::function<void(TNieOtwarto)> gdyNie) {
         OtworzProgramemSystemu(AdresPliku(plik), this, std::move(gdyNie));
     };
     Zbuduj();
@@ -232,14 +232,17 @@ bool Tffexcel::OtworzExcela()
             U("Nie znaleziono skoroszytu „%1”. Skoroszyt z makrem powinien leżeć w folderze programu.").arg(plik));
         return false;
     }
-    const auto nieOtwarto = [this, plik] {
-        Ostrzezenie(this, windowTitle(),
-                    U("Nie udało się otworzyć skoroszytu „%1”: nie ma programu, który otwiera arkusze kalkulacyjne "
-                      "(np. LibreOffice Calc).")
-                        .arg(plik));
+    const auto nieOtwarto = [this, plik](TNieOtwarto p) {
+        OstrzezenieOtwierania(
+            this, (p == TNieOtwarto::BrakProgramu
+                       ? U("Nie udało się otworzyć skoroszytu „%1”: nie ma programu, który otwiera arkusze "
+                           "kalkulacyjne (np. LibreOffice Calc).")
+                       : U("Nie udało się otworzyć skoroszytu „%1”: program, który otwiera arkusze kalkulacyjne, "
+                           "zgłosił błąd."))
+                      .arg(plik));
     };
     if (!OtworzPlik) {
-        nieOtwarto();
+        nieOtwarto(TNieOtwarto::BrakProgramu);
         return false;
     }
     OtworzPlik(plik, nieOtwarto);

@@ -12,6 +12,7 @@
 // teachers' sheet with Pokaz(0), the rooms' sheet with Pokaz(2).
 
 #include "gui/oknosiatki.h"
+#include "gui/otwieranie.h"
 #include "publish/arkuszkalk.h"
 
 #include <QDialog>
@@ -65,8 +66,8 @@ public:
     // The plan editor's "&Co widać?"; its defaults without one.
     std::function<TWidokPlanu()> Widok;
     // How a file is opened with the desktop's program for it; `gdyNie` runs
-    // when none opens it (gui/otwieranie.h).
-    std::function<void(const QString& plik, std::function<void()> gdyNie)> OtworzPlik;
+    // when it is not opened, with the reason (gui/otwieranie.h).
+    std::function<void(const QString& plik, std::function<void(TNieOtwarto)> gdyNie)> OtworzPlik;
 
     TGrupaWyboru* RadioGroup2;  // "Plany dla"
     TGrupaWyboru* RadioGroup1;  // "Styl planu"

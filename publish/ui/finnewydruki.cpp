@@ -43,7 +43,7 @@ Tffinnewydruki::Tffinnewydruki(TSesja& sesja, QWidget* parent)
     setObjectName(QStringLiteral("ffinnewydruki"));
     setWindowTitle(U("Eksport planów do Worda"));
     UstawKontekstPomocy(this, kKontekstPomocy);
-    OtworzPlik = [this](const QString& plik, std::function<void()> gdyNie) {
+    OtworzPlik = [this](const QString& plik, std::function<void(TNieOtwarto)> gdyNie) {
         OtworzProgramemSystemu(AdresPliku(plik), this, std::move(gdyNie));
     };
     Zbuduj();
@@ -216,12 +216,15 @@ bool Tffinnewydruki::Edycja()
         Ostrzezenie(this, windowTitle(), U("Pliku „%1” jeszcze nie ma: najpierw naciśnij „Generuj”.").arg(plik));
         return false;
     }
-    const auto nieOtwarto = [this, plik] {
-        Ostrzezenie(this, windowTitle(),
-                    U("Nie udało się otworzyć pliku „%1”: nie ma programu, który otwiera dokumenty RTF.").arg(plik));
+    const auto nieOtwarto = [this, plik](TNieOtwarto p) {
+        OstrzezenieOtwierania(
+            this, (p == TNieOtwarto::BrakProgramu
+                       ? U("Nie udało się otworzyć pliku „%1”: nie ma programu, który otwiera dokumenty RTF.")
+                       : U("Nie udało się otworzyć pliku „%1”: program, który otwiera dokumenty RTF, zgłosił błąd."))
+                      .arg(plik));
     };
     if (!OtworzPlik) {
-        nieOtwarto();
+        nieOtwarto(TNieOtwarto::BrakProgramu);
         return false;
     }
     OtworzPlik(plik, nieOtwarto);

@@ -7,6 +7,7 @@
 // editor's and both sheets' "Plan do Worda" open it.
 
 #include "gui/oknosiatki.h"
+#include "gui/otwieranie.h"
 #include "publish/rtfpaski.h"
 
 #include <QDialog>
@@ -49,8 +50,8 @@ public:
     // The plan's file name, empty while it has none.
     std::function<QString()> PlikPlanu;
     // How a file is opened with the desktop's program for it; `gdyNie` runs
-    // when none opens it (gui/otwieranie.h).
-    std::function<void(const QString& plik, std::function<void()> gdyNie)> OtworzPlik;
+    // when it is not opened, with the reason (gui/otwieranie.h).
+    std::function<void(const QString& plik, std::function<void(TNieOtwarto)> gdyNie)> OtworzPlik;
 
     TGrupaWyboru* RadioGroup1;                // "Plany dla"
     QCheckBox* CheckBox1;                     // "Pomijaj, gdy nie ma zajęć"

@@ -1,6 +1,7 @@
 // Opening files and addresses with the desktop's program: the opener runs
 // on its own while the window goes on, and a failure (no program for the
-// file, an opener that cannot start) reaches the window that asked.
+// file, a program that failed, an opener that cannot start) reaches the
+// window that asked, and is said where the user sees it.
 
 #include "gui/otwieranie.h"
 #include "tests/support/modalne.h"
@@ -8,14 +9,26 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+// Failures print by their meaning.
+void PrintTo(TNieOtwarto n, std::ostream* o)
+{
+    *o << (n == TNieOtwarto::BrakProgramu ? "no program" : "the program failed");
+}
 
 namespace {
 
@@ -62,13 +75,14 @@ bool Czekaj(F warunek, int ms = 20000)
     return warunek();
 }
 
-// Runs the event loop for a while: what an ended opener still has to say.
-void Dobiegnij(const Otwieracz& o)
+// Runs the event loop until every opener started has ended and the window
+// that asked has had its answer: a late, wrong report comes before the test
+// looks.
+void Dobiegnij()
 {
-    EXPECT_TRUE(Czekaj([&] { return QFile::exists(o.Koniec()); }));
-    QElapsedTimer t;
-    t.start();
-    Czekaj([&] { return t.elapsed() > 500; });
+    EXPECT_TRUE(Czekaj([] { return OtwieraniaWToku() == 0; }, kCzekajNaModalne))
+        << "the openers started had not all ended and been answered within " << kCzekajNaModalne / 1000
+        << " s: " << OtwieraniaWToku() << " still running";
 }
 
 QString Czytaj(const QString& nazwa)
@@ -77,38 +91,42 @@ QString Czytaj(const QString& nazwa)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-TEST(Opener, TheWindowGoesOnAndHearsOfAFailureOnlyFromTheExitStatus)
+TEST(Opener, TheWindowGoesOnAndHearsOfAFailureAndItsReasonOnlyFromTheExitStatus)
 {
+    using N = TNieOtwarto;
     struct Przypadek {
         int kod;
-        bool porazka;
+        std::optional<N> porazka;
     };
-    for (const Przypadek p : {Przypadek{0, false}, Przypadek{3, true}, Przypadek{4, true}, Przypadek{2, true}}) {
+    // 3: no program takes the address; any other status: a program took it
+    // and failed (xdg-open says 4, and passes on what the program said)
+    for (const Przypadek p : {Przypadek{0, std::nullopt}, Przypadek{3, N::BrakProgramu}, Przypadek{4, N::BladProgramu},
+                              Przypadek{1, N::BladProgramu}, Przypadek{2, N::BladProgramu}}) {
         Otwieracz o;
         UstawProgramOtwierajacy(o.Skrypt(p.kod, true));
         QObject okno;
-        int porazek = 0;
-        OtworzProgramemSystemu(QUrl(QStringLiteral("https://example.org/plan")), &okno, [&] { ++porazek; });
+        std::vector<N> porazki;
+        OtworzProgramemSystemu(QUrl(QStringLiteral("https://example.org/plan")), &okno,
+                               [&](N n) { porazki.push_back(n); });
         // the call came back while the opener still waits at its gate
         EXPECT_TRUE(Czekaj([&] { return QFile::exists(o.Argument()); }));
-        EXPECT_EQ(porazek, 0);
+        EXPECT_EQ(OtwieraniaWToku(), 1);
         o.Otworz();
-        if (p.porazka)
-            EXPECT_TRUE(Czekaj([&] { return porazek > 0; }));
-        Dobiegnij(o);
-        EXPECT_EQ(porazek, p.porazka ? 1 : 0) << "exit status " << p.kod;
+        Dobiegnij();
+        EXPECT_EQ(porazki, p.porazka ? std::vector<N>{*p.porazka} : std::vector<N>{}) << "exit status " << p.kod;
         EXPECT_EQ(Czytaj(o.Argument()), QStringLiteral("https://example.org/plan"));
     }
 }
 
-TEST(Opener, AnOpenerThatCannotStartIsAFailure)
+TEST(Opener, AnOpenerThatCannotStartMeansNoProgram)
 {
     UstawProgramOtwierajacy(QStringLiteral("/nonexistent/xdg-open"));
     QObject okno;
-    int porazek = 0;
-    OtworzProgramemSystemu(QUrl(QStringLiteral("file:///tmp/plan.xls")), &okno, [&] { ++porazek; });
-    EXPECT_TRUE(Czekaj([&] { return porazek > 0; }));
-    EXPECT_EQ(porazek, 1);
+    std::vector<TNieOtwarto> porazki;
+    OtworzProgramemSystemu(QUrl(QStringLiteral("file:///tmp/plan.xls")), &okno,
+                           [&](TNieOtwarto n) { porazki.push_back(n); });
+    Dobiegnij();
+    EXPECT_EQ(porazki, std::vector<TNieOtwarto>{TNieOtwarto::BrakProgramu});
     UstawProgramOtwierajacy(QString());
     EXPECT_EQ(ProgramOtwierajacy(), QStringLiteral("xdg-open"));
 }
@@ -120,36 +138,91 @@ TEST(Opener, AWindowClosedMeanwhileIsNotCalled)
     int porazek = 0;
     {
         QObject okno;
-        OtworzProgramemSystemu(QUrl(QStringLiteral("https://example.org/")), &okno, [&] { ++porazek; });
+        OtworzProgramemSystemu(QUrl(QStringLiteral("https://example.org/")), &okno, [&](TNieOtwarto) { ++porazek; });
         EXPECT_TRUE(Czekaj([&] { return QFile::exists(o.Argument()); }));
     }
     o.Otworz();
-    Dobiegnij(o);
+    Dobiegnij();
     EXPECT_EQ(porazek, 0);
 }
 
-TEST(Opener, AWebPageNoProgramOpensIsSaidOverTheWindow)
+// The message box that comes up next: its text, title and the window it is over.
+struct Pokazane {
+    QString tekst;
+    QString tytul;
+    QPointer<QWidget> nad;
+    bool bylo = false;
+};
+
+std::shared_ptr<Pokazane> ZapiszOstrzezenie()
 {
-    Otwieracz o;
-    UstawProgramOtwierajacy(o.Skrypt(3));
-    QWidget okno;
-    okno.setWindowTitle(QStringLiteral("Opcje planu"));
-    auto tekst = std::make_shared<QString>();
-    auto tytul = std::make_shared<QString>();
-    NaModalnym([tekst, tytul](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        ASSERT_NE(box, nullptr);
-        *tekst = box->text();
-        *tytul = box->windowTitle();
+    auto o = std::make_shared<Pokazane>();
+    NaModalnymOknie<QMessageBox>([o](QMessageBox* box) {
+        o->tekst = box->text();
+        o->tytul = box->windowTitle();
+        o->nad = box->parentWidget();
+        o->bylo = true;
         box->accept();
     });
-    OtworzStrone(&okno, QStringLiteral("https://example.org/plan"));
-    EXPECT_TRUE(tekst->isEmpty());
-    EXPECT_TRUE(Czekaj([&] { return !tekst->isEmpty(); }));
-    Dobiegnij(o);
-    EXPECT_EQ(*tekst, QStringLiteral("Nie udało się otworzyć strony „https://example.org/plan”: nie ma programu, "
-                                     "który otwiera strony internetowe."));
-    EXPECT_EQ(*tytul, QStringLiteral("Opcje planu"));
+    return o;
+}
+
+TEST(Opener, AWebPageNotOpenedIsSaidOverTheWindowWithItsReason)
+{
+    struct Przypadek {
+        int kod;
+        const char* tekst;
+    };
+    for (const Przypadek p :
+         {Przypadek{3, "Nie udało się otworzyć strony „https://example.org/plan”: nie ma programu, który otwiera "
+                       "strony internetowe."},
+          Przypadek{4, "Nie udało się otworzyć strony „https://example.org/plan”: program, który otwiera strony "
+                       "internetowe, zgłosił błąd."}}) {
+        Otwieracz o;
+        UstawProgramOtwierajacy(o.Skrypt(p.kod, true));
+        QWidget okno;
+        okno.setWindowTitle(QStringLiteral("Opcje planu"));
+        okno.show();
+        const auto ostrzezenie = ZapiszOstrzezenie();
+        OtworzStrone(&okno, QStringLiteral("https://example.org/plan"));
+        EXPECT_TRUE(Czekaj([&] { return QFile::exists(o.Argument()); }));
+        EXPECT_FALSE(ostrzezenie->bylo);
+        o.Otworz();
+        Dobiegnij();
+        EXPECT_EQ(ostrzezenie->tekst.toStdString(), p.tekst) << "exit status " << p.kod;
+        EXPECT_EQ(ostrzezenie->tytul.toStdString(), "Opcje planu");
+        EXPECT_EQ(ostrzezenie->nad.data(), &okno);
+    }
+}
+
+// A failure that comes after the user closed the window that asked (Esc
+// during a slow opener) goes over a window the user sees, under the title of
+// the window that asked; with none of the program's windows on the screen
+// the warning stands on its own, never over the closed window.
+TEST(Opener, AFailureAfterTheWindowWasClosedIsSaidOverAWindowOnTheScreen)
+{
+    for (const bool glowneWidac : {true, false}) {
+        Otwieracz o;
+        UstawProgramOtwierajacy(o.Skrypt(4, true));
+        QMainWindow glowne;
+        glowne.setWindowTitle(QStringLiteral("Tabulon"));
+        if (glowneWidac)
+            glowne.show();
+        QDialog okno(nullptr);
+        okno.setWindowTitle(QStringLiteral("Eksport planu do Excela"));
+        okno.show();
+        const auto ostrzezenie = ZapiszOstrzezenie();
+        OtworzStrone(&okno, QStringLiteral("https://example.org/"));
+        EXPECT_TRUE(Czekaj([&] { return QFile::exists(o.Argument()); }));
+        okno.reject();
+        ASSERT_FALSE(okno.isVisible());
+        o.Otworz();
+        Dobiegnij();
+        EXPECT_TRUE(ostrzezenie->bylo) << "main window shown: " << glowneWidac;
+        EXPECT_EQ(ostrzezenie->tytul, QStringLiteral("Eksport planu do Excela"));
+        EXPECT_EQ(ostrzezenie->nad.data(), glowneWidac ? static_cast<QWidget*>(&glowne) : nullptr)
+            << "main window shown: " << glowneWidac;
+    }
 }
 
 }  // namespace

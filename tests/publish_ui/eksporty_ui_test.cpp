@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -174,7 +175,7 @@ TEST(SheetWizard, TheWorkbookOfTheProgramFolderOrAClearMessage)
     Stanowisko s;
     Tffexcel okno(s.sesja);
     QString otwarty;
-    okno.OtworzPlik = [&](const QString& p, std::function<void()>) { otwarty = p; };
+    okno.OtworzPlik = [&](const QString& p, std::function<void(TNieOtwarto)>) { otwarty = p; };
     const auto brak = ZamknijKomunikat();
     EXPECT_FALSE(okno.OtworzExcela());
     EXPECT_TRUE(brak->contains(U("PlanDoExcela.xls"))) << brak->toStdString();
@@ -187,56 +188,104 @@ TEST(SheetWizard, TheWorkbookOfTheProgramFolderOrAClearMessage)
     EXPECT_EQ(otwarty, s.Plik("PlanDoExcela.xls"));
 }
 
-// A stand-in for the desktop's opener that finds no program for the file
-// (xdg-open ends with 3), once the file `brama` exists; set as the opener
-// until the object goes.
-struct TOtwieraczBezProgramu {
+// A stand-in for the desktop's opener that ends with `kod` (xdg-open: 3,
+// no program for the file; 4, the program failed) once the file `brama`
+// exists; set as the opener until the object goes.
+struct TOtwieraczZKodem {
     QString brama;
-    explicit TOtwieraczBezProgramu(const QString& folder) : brama(folder + QStringLiteral("/brama"))
+    TOtwieraczZKodem(const QString& folder, int kod) : brama(folder + QStringLiteral("/brama"))
     {
         const QString nazwa = folder + QStringLiteral("/otwieracz");
         QFile skrypt(nazwa);
         EXPECT_TRUE(skrypt.open(QIODevice::WriteOnly));
         skrypt.write(QStringLiteral("#!/bin/sh\nwhile [ ! -e '%1' ]; do sleep 0.02; done\n"
-                                    "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n")
+                                    "echo \"xdg-open: opening '$1' ends with %2\" >&2\nexit %2\n")
                          .arg(brama)
+                         .arg(kod)
                          .toUtf8());
         skrypt.close();
         skrypt.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         UstawProgramOtwierajacy(nazwa);
     }
-    ~TOtwieraczBezProgramu() { UstawProgramOtwierajacy(QString()); }
+    ~TOtwieraczZKodem() { UstawProgramOtwierajacy(QString()); }
 
-    // Lets the opener end and runs the events until `komunikat` came.
-    void Zakoncz(const QString& komunikat) const
+    // Lets the opener end and runs the events until the window that asked
+    // has had its outcome (a warning included).
+    void Zakoncz() const
     {
         QFile(brama).open(QIODevice::WriteOnly);
         QElapsedTimer t;
         t.start();
-        while (komunikat.isEmpty() && t.elapsed() < 20000)
+        while (OtwieraniaWToku() > 0 && t.elapsed() < kCzekajNaModalne)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(OtwieraniaWToku(), 0) << "the opener had not ended and been answered within "
+                                        << kCzekajNaModalne / 1000 << " s";
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
+// What the dialogs say of a file the opener did not open: no program for
+// it (3), or the program that took it failed (any other status).
+struct TNieotwarty {
+    int kod;
+    const char* skoroszyt;
+    const char* dokument;
+};
+const TNieotwarty kNieotwarte[] = {
+    {3,
+     "Nie udało się otworzyć skoroszytu „%1”: nie ma programu, który otwiera arkusze kalkulacyjne (np. LibreOffice "
+     "Calc).",
+     "Nie udało się otworzyć pliku „%1”: nie ma programu, który otwiera dokumenty RTF."},
+    {4, "Nie udało się otworzyć skoroszytu „%1”: program, który otwiera arkusze kalkulacyjne, zgłosił błąd.",
+     "Nie udało się otworzyć pliku „%1”: program, który otwiera dokumenty RTF, zgłosił błąd."},
+};
+
 // The wizard goes on while the opener runs and says so once it has ended.
-TEST(SheetWizard, NoProgramForTheWorkbookIsSaidOnceTheOpenerHasEnded)
+TEST(SheetWizard, AWorkbookNotOpenedIsSaidOnceTheOpenerHasEnded)
+{
+    for (const TNieotwarty& p : kNieotwarte) {
+        Stanowisko s;
+        QFile f(s.Plik("PlanDoExcela.xls"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        TOtwieraczZKodem otwieracz(s.folder.path(), p.kod);
+        Tffexcel okno(s.sesja);
+        const auto bez = ZamknijKomunikat();
+        EXPECT_TRUE(okno.OtworzExcela());
+        // the opener still runs: nothing is said yet, and the events flow
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(bez->isEmpty());
+        otwieracz.Zakoncz();
+        EXPECT_EQ(bez->toStdString(), U(p.skoroszyt).arg(s.Plik("PlanDoExcela.xls")).toStdString());
+    }
+}
+
+// The user closed the wizard (Esc) while the opener ran: the warning comes
+// over the window the user sees, not over the closed wizard.
+TEST(SheetWizard, AWorkbookNotOpenedAfterTheWizardWasClosedIsSaidOverTheWindowOnTheScreen)
 {
     Stanowisko s;
     QFile f(s.Plik("PlanDoExcela.xls"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    TOtwieraczBezProgramu otwieracz(s.folder.path());
+    TOtwieraczZKodem otwieracz(s.folder.path(), 4);
+    QWidget glowne;
+    glowne.show();
     Tffexcel okno(s.sesja);
-    const auto bez = ZamknijKomunikat();
+    okno.show();
     EXPECT_TRUE(okno.OtworzExcela());
-    // the opener still runs: nothing is said yet, and the events flow
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(bez->isEmpty());
-    otwieracz.Zakoncz(*bez);
-    EXPECT_EQ(*bez, U("Nie udało się otworzyć skoroszytu „%1”: nie ma programu, który otwiera arkusze kalkulacyjne "
-                      "(np. LibreOffice Calc).")
-                        .arg(s.Plik("PlanDoExcela.xls")));
+    QTest::keyClick(&okno, Qt::Key_Escape);
+    ASSERT_FALSE(okno.isVisible());
+    auto nad = std::make_shared<QPointer<QWidget>>();
+    auto tytul = std::make_shared<QString>();
+    NaModalnymOknie<QMessageBox>([nad, tytul](QMessageBox* box) {
+        *nad = box->parentWidget();
+        *tytul = box->windowTitle();
+        box->accept();
+    });
+    otwieracz.Zakoncz();
+    EXPECT_EQ(nad->data(), &glowne);
+    EXPECT_EQ(tytul->toStdString(), "Eksport planu do Excela");
 }
 
 // ---- the XML dialog ----
@@ -327,7 +376,7 @@ TEST(LoadBars, GeneratesBesideThePlanFileAndShowsTheRuns)
     EXPECT_TRUE(podglad.contains(U("Poniedziałek, 9:00: [G0"))) << podglad.toStdString();
 
     QString otwarty;
-    okno.OtworzPlik = [&](const QString& p, std::function<void()>) { otwarty = p; };
+    okno.OtworzPlik = [&](const QString& p, std::function<void(TNieOtwarto)>) { otwarty = p; };
     okno.Button3->click();
     EXPECT_EQ(otwarty, plik);
 }
@@ -348,20 +397,20 @@ TEST(LoadBars, AReadOnlyFolderGivesAMessageAndTheTextStays)
     ::chmod(zamkniety.path().toUtf8().constData(), 0700);
 }
 
-TEST(LoadBars, NoProgramForTheDocumentIsSaidOnceTheOpenerHasEnded)
+TEST(LoadBars, ADocumentNotOpenedIsSaidOnceTheOpenerHasEnded)
 {
-    Stanowisko s;
-    Tffinnewydruki okno(s.sesja);
-    okno.PlikPlanu = [&] { return s.Plik("plan.pln"); };
-    okno.Button2->click();
-    TOtwieraczBezProgramu otwieracz(s.folder.path());
-    const auto bez = ZamknijKomunikat();
-    EXPECT_TRUE(okno.Edycja());
-    EXPECT_TRUE(bez->isEmpty());
-    otwieracz.Zakoncz(*bez);
-    EXPECT_EQ(
-        *bez,
-        U("Nie udało się otworzyć pliku „%1”: nie ma programu, który otwiera dokumenty RTF.").arg(s.Plik("plany.rtf")));
+    for (const TNieotwarty& p : kNieotwarte) {
+        Stanowisko s;
+        Tffinnewydruki okno(s.sesja);
+        okno.PlikPlanu = [&] { return s.Plik("plan.pln"); };
+        okno.Button2->click();
+        TOtwieraczZKodem otwieracz(s.folder.path(), p.kod);
+        const auto bez = ZamknijKomunikat();
+        EXPECT_TRUE(okno.Edycja());
+        EXPECT_TRUE(bez->isEmpty());
+        otwieracz.Zakoncz();
+        EXPECT_EQ(bez->toStdString(), U(p.dokument).arg(s.Plik("plany.rtf")).toStdString());
+    }
 }
 
 TEST(LoadBars, EditingBeforeGeneratingSaysWhatToDo)
@@ -370,7 +419,7 @@ TEST(LoadBars, EditingBeforeGeneratingSaysWhatToDo)
     Tffinnewydruki okno(s.sesja);
     okno.PlikPlanu = [&] { return s.Plik("plan.pln"); };
     bool otwarto = false;
-    okno.OtworzPlik = [&](const QString&, std::function<void()>) { otwarto = true; };
+    okno.OtworzPlik = [&](const QString&, std::function<void(TNieOtwarto)>) { otwarto = true; };
     const auto komunikat = ZamknijKomunikat();
     EXPECT_FALSE(okno.Edycja());
     EXPECT_TRUE(komunikat->contains(U("Generuj")));
