@@ -33,7 +33,7 @@ void PrintTo(TNieOtwarto n, std::ostream* o)
 namespace {
 
 // A stand-in for xdg-open: writes its argument, waits for the gate file
-// when there is one to wait for, leaves a mark and ends with `kod`.
+// when there is one to wait for and ends with `kod`.
 struct Otwieracz {
     QTemporaryDir folder;
     QString Skrypt(int kod, bool czekaj = false)
@@ -41,10 +41,9 @@ struct Otwieracz {
         const QString nazwa = folder.filePath(QStringLiteral("otworz-%1").arg(kod));
         QFile f(nazwa);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n%2: > '%3'\nexit %4\n")
+        f.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n%2exit %3\n")
                     .arg(Argument(),
-                         czekaj ? QStringLiteral("while [ ! -e '%1' ]; do sleep 0.02; done\n").arg(Brama()) : QString(),
-                         Koniec())
+                         czekaj ? QStringLiteral("while [ ! -e '%1' ]; do sleep 0.02; done\n").arg(Brama()) : QString())
                     .arg(kod)
                     .toUtf8());
         f.close();
@@ -53,7 +52,6 @@ struct Otwieracz {
     }
     QString Argument() const { return folder.filePath(QStringLiteral("argument")); }
     QString Brama() const { return folder.filePath(QStringLiteral("brama")); }
-    QString Koniec() const { return folder.filePath(QStringLiteral("koniec")); }
     void Otworz() const
     {
         QFile f(Brama());
