@@ -14,6 +14,7 @@
 #include "bench/okienka.h"
 #include "controls/celledi.h"
 #include "gui/sesja.h"
+#include "model/blad.h"
 #include "plan/zapis/zapisplanu.h"
 #include "planner/menu.h"
 #include "planner/oknaplanisty.h"
@@ -220,7 +221,12 @@ static bool Zapisz(const QString& folder)
                 return nie(png, "the picture was not saved");
         }
     const QString plan = folder + QStringLiteral("/plan.pln");
-    if (!planista->okna->Pllosa->ZapiszPlan(plan, false))
+    // a failed save is told here: the planner's message window would wait
+    // for a user that a benchmark does not have
+    IUjscieBledow* ujscie = UstawUjscieBledow(nullptr);
+    const bool zapisany = planista->okna->Pllosa->ZapiszPlan(plan, false);
+    UstawUjscieBledow(ujscie);
+    if (!zapisany)
         return nie(plan, "the planner's save failed");
     return true;
 }
