@@ -14,6 +14,7 @@
 #include "bench/okienka.h"
 #include "controls/celledi.h"
 #include "gui/sesja.h"
+#include "model/blad.h"
 #include "plan/zapis/zapisplanu.h"
 #include "planner/menu.h"
 #include "planner/oknaplanisty.h"
@@ -31,8 +32,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -193,28 +197,56 @@ BENCHMARK(KlawiszZTowarzyszami)->Iterations(500)->Unit(benchmark::kMillisecond);
 // With TABULON_ZRZUTY=folder: no benchmark; after 60 keys every window of
 // the planner as the screen shows it (its backing store), one PNG each, the
 // windows' captions in tytuly.txt and the plan as the planner saves it with
-// those windows open (plan.pln), to compare two builds.
-static int Zrzuty(const QString& folder)
+// those windows open (plan.pln), to compare two builds. The folder is made
+// when it is not there, its parents included.
+static bool Zapisz(const QString& folder)
 {
-    planista = std::make_unique<TPlanistaXL>();
-    for (int krok = 0; krok < 60; ++krok)
-        planista->Klawisz(Strzalka(krok));
+    auto nie = [](const QString& plik, const char* powod) {
+        std::fprintf(stderr, "tabulon_bench_editor: cannot write %s: %s\n", qPrintable(plik), powod);
+        return false;
+    };
     // and their captions, one a line
     QFile tytuly(folder + QStringLiteral("/tytuly.txt"));
     if (!tytuly.open(QIODevice::WriteOnly | QIODevice::Text))
-        return 1;
+        return nie(tytuly.fileName(), qPrintable(tytuly.errorString()));
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && !w->objectName().isEmpty())
             tytuly.write((w->objectName() + QLatin1Char('\t') + w->windowTitle() + QLatin1Char('\n')).toUtf8());
+    if (!tytuly.flush())
+        return nie(tytuly.fileName(), qPrintable(tytuly.errorString()));
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !w->objectName().isEmpty())
-            w->screen()
-                ->grabWindow(w->winId())
-                .save(folder + QLatin1Char('/') + w->objectName() + QStringLiteral(".png"));
-    if (!planista->okna->Pllosa->ZapiszPlan(folder + QStringLiteral("/plan.pln"), false))
+        if (w->isVisible() && !w->objectName().isEmpty()) {
+            const QString png = folder + QLatin1Char('/') + w->objectName() + QStringLiteral(".png");
+            if (!w->screen()->grabWindow(w->winId()).save(png))
+                return nie(png, "the picture was not saved");
+        }
+    const QString plan = folder + QStringLiteral("/plan.pln");
+    // a failed save is told here: the planner's message window would wait
+    // for a user that a benchmark does not have
+    IUjscieBledow* ujscie = UstawUjscieBledow(nullptr);
+    const bool zapisany = planista->okna->Pllosa->ZapiszPlan(plan, false);
+    UstawUjscieBledow(ujscie);
+    if (!zapisany)
+        return nie(plan, "the planner's save failed");
+    return true;
+}
+
+static int Zrzuty(const QString& folder)
+{
+    std::error_code blad;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), blad);
+    if (blad) {
+        std::fprintf(stderr, "tabulon_bench_editor: cannot create the folder %s: %s\n", qPrintable(folder),
+                     blad.message().c_str());
         return 1;
+    }
+    planista = std::make_unique<TPlanistaXL>();
+    for (int krok = 0; krok < 60; ++krok)
+        planista->Klawisz(Strzalka(krok));
+    const bool zapisane = Zapisz(folder);
+    // the windows go while the application they belong to is still there
     planista.reset();
-    return 0;
+    return zapisane ? 0 : 1;
 }
 
 int main(int argc, char** argv)

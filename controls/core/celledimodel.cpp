@@ -196,6 +196,13 @@ void TCellEdiModel::zainicjuj_grid_wys(bool od_pierwszej)
     UniewaznijWszystko();
 }
 
+void TCellEdiModel::UstawGridLineWidth(int w)
+{
+    gridLineWidth_ = std::max(0, w);
+    ZmianaGeometrii();
+    UniewaznijWszystko();
+}
+
 void TCellEdiModel::UstawOptions(TGridOptions o)
 {
     options_ = o;

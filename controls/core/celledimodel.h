@@ -189,6 +189,7 @@ public:
     void zainicjuj_grid_wys(bool od_pierwszej);
 
     int GridLineWidth() const { return gridLineWidth_; }
+    void UstawGridLineWidth(int w);
     TGridOptions Options() const { return options_; }
     void UstawOptions(TGridOptions o);
 

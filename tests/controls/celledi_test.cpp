@@ -488,6 +488,40 @@ TEST(CellEdi, RefreshRepaintsOnlyChangedCellsAndTheScreenMatchesAFullPaint)
     }
 }
 
+// The width of the grid's lines, a property the owner may set: each line
+// takes that many pixels after its cell, so the cells after it move, the
+// screen shows the lines that wide without a repaint being asked for, and the
+// horizontal bar pages by the columns that now fit. A negative width is none.
+TEST(CellEdi, GridLineWidthPlacesAndDrawsTheLines)
+{
+    Siatka s(12, 4, QSize(400, 200));
+    Ekran(s.g);
+    const int wezszej = s.g.VisibleColCount();
+    const QColor linia(0xC0, 0xC0, 0xC0);
+    const struct {
+        int ustaw, szerokosc;
+    } przypadki[] = {{40, 40}, {0, 0}, {-3, 0}, {1, 1}};
+    for (const auto& pr : przypadki) {
+        SCOPED_TRACE(pr.ustaw);
+        s.g.UstawGridLineWidth(pr.ustaw);
+        EXPECT_EQ(s.g.GridLineWidth(), pr.szerokosc);
+        // two cells away from the cursor, whose frame lies on its lines
+        const QRect a = s.g.CellRectQ(2, 2), b = s.g.CellRectQ(3, 2);
+        EXPECT_EQ(b.left() - a.right() - 1, pr.szerokosc);
+        const QImage ekran = Ekran(s.g);
+        const int y = a.center().y();
+        for (int x = a.right() + 1; x < b.left(); ++x)
+            EXPECT_EQ(QColor(ekran.pixel(x, y)), linia) << "x " << x;
+        EXPECT_NE(QColor(ekran.pixel(a.right(), y)), linia);
+        EXPECT_NE(QColor(ekran.pixel(b.left(), y)), linia);
+        EXPECT_EQ(ekran, s.g.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(s.g.horizontalScrollBar()->pageStep(), std::max(1, s.g.VisibleColCount()));
+        if (pr.szerokosc == 40) {
+            EXPECT_LT(s.g.VisibleColCount(), wezszej);
+        }
+    }
+}
+
 // Texts of several lines are laid out once and kept; on the screen they stand
 // exactly where the painter's own placement in the rectangle puts them (the
 // printer's path), for each alignment, face, size and a cell too low for them.

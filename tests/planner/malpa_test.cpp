@@ -4,6 +4,14 @@
 // requests, with every modal window answered at random. Afterwards the
 // engine's counters equal a fresh rebuild and the plan saves and reads back
 // to the same timetable.
+//
+// A run sends up to 2500 events within 7 s of the processor's time, so how
+// many it sends depends on the machine. Each run prints its scenario, its
+// seed and the number of events it sent; a run is replayed with exactly that
+// many events, without the time limit, by
+//   TABULON_MALPA_POWTORZ=<scenario>:<seed>:<events> test_planner --gtest_filter='Planista/Malpa.*'
+// (the other scenarios are skipped). TABULON_MALPA_ZIARNO=n adds n to every
+// scenario's seed, for a longer hunt.
 #include "controls/celledi.h"
 #include "dataentry/ui/fcsv.h"
 #include "dataentry/ui/fkontrol.h"
@@ -38,10 +46,13 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <random>
 
@@ -359,16 +370,17 @@ public:
 
     // Sends up to `zdarzen` random events, for at most `ms` milliseconds of
     // the processor's time: a busy machine slows the run, the work it does
-    // stays the same.
-    int Uruchom(TScenariusz sc, int zdarzen, int ms)
+    // stays the same. Returns how many it sent.
+    int Uruchom(TScenariusz sc, int zdarzen, double ms)
     {
         const double start = CzasProcesora();
-        int i = 0;
-        for (; i < zdarzen && CzasProcesora() - start < ms; ++i) {
+        int wyslanych = 0;
+        while (wyslanych < zdarzen && CzasProcesora() - start < ms) {
             Zdarzenie(sc);
+            ++wyslanych;
             QCoreApplication::processEvents();
             // the engine follows every change, not only by the end
-            if (i % 100 == 99) {
+            if (wyslanych % 100 == 0) {
                 SprawdzLiczniki(p_.sesja, "during the run");
                 if (::testing::Test::HasFailure())
                     break;
@@ -379,7 +391,7 @@ public:
         EXPECT_TRUE(QTest::qWaitFor(
             [] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }, 30000));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        return i;
+        return wyslanych;
     }
 
     int Odpowiedzi() const { return odp_->Odpowiedzi; }
@@ -662,28 +674,81 @@ struct TPrzebieg {
     const char* nazwa;
 };
 
+const TPrzebieg kPrzebiegi[] = {
+    {TScenariusz::Przyklad, 20261212u, "Przyklad"},
+    {TScenariusz::Nowy, 7u, "Nowy"},
+    {TScenariusz::ZmianaTygodnia, 4242u, "ZmianaTygodnia"},
+};
+
 void PrintTo(const TPrzebieg& p, std::ostream* os) { *os << p.nazwa << " seed " << p.ziarno; }
+
+// The run to replay, from TABULON_MALPA_POWTORZ=<scenario>:<seed>:<events>.
+struct TPowtorka {
+    QString scenariusz;
+    unsigned ziarno = 0;
+    int zdarzen = 0;
+};
+
+std::optional<TPowtorka> Powtorka()
+{
+    const QString v = qEnvironmentVariable("TABULON_MALPA_POWTORZ");
+    if (v.isEmpty())
+        return std::nullopt;
+    const QStringList czesci = v.split(QLatin1Char(':'));
+    bool ziarnoOk = false, zdarzenOk = false;
+    TPowtorka p;
+    if (czesci.size() == 3) {
+        p.scenariusz = czesci[0];
+        p.ziarno = czesci[1].toUInt(&ziarnoOk);
+        p.zdarzen = czesci[2].toInt(&zdarzenOk);
+    }
+    const bool znany = std::any_of(std::begin(kPrzebiegi), std::end(kPrzebiegi),
+                                   [&](const TPrzebieg& pr) { return p.scenariusz == QLatin1String(pr.nazwa); });
+    if (!znany || !ziarnoOk || !zdarzenOk || p.zdarzen < 0) {
+        ADD_FAILURE() << "TABULON_MALPA_POWTORZ=" << v.toStdString()
+                      << " is not <scenario>:<seed>:<events>, as a run prints it";
+        return std::nullopt;
+    }
+    return p;
+}
 
 class Malpa : public ::testing::TestWithParam<TPrzebieg> {};
 
 TEST_P(Malpa, RandomUseNeitherCrashesNorHangsAndKeepsThePlanWhole)
 {
     const TPrzebieg pr = GetParam();
-    TPlanista p;
     // another seed for a longer hunt: TABULON_MALPA_ZIARNO=n
-    const unsigned ziarno = pr.ziarno + qEnvironmentVariableIntValue("TABULON_MALPA_ZIARNO");
+    unsigned ziarno = pr.ziarno + qEnvironmentVariableIntValue("TABULON_MALPA_ZIARNO");
+    int zdarzen = 2500;
+    double ms = 7000;
+    const std::optional<TPowtorka> powtorka = Powtorka();
+    if (HasFailure())
+        return;
+    if (powtorka) {
+        if (powtorka->scenariusz != QLatin1String(pr.nazwa))
+            GTEST_SKIP() << "the replay is of " << powtorka->scenariusz.toStdString();
+        ziarno = powtorka->ziarno;
+        zdarzen = powtorka->zdarzen;
+        ms = std::numeric_limits<double>::infinity();
+    }
+    // what a crash or a hang leaves to go on
+    std::fprintf(stderr, "Malpa %s: seed %u\n", pr.nazwa, ziarno);
+    TPlanista p;
     TMalpa malpa(p, ziarno);
     Przygotuj(p, pr.sc);
     if (HasFatalFailure())
         return;
-    const int wyslanych = malpa.Uruchom(pr.sc, 2500, 7000);
-    EXPECT_GT(wyslanych, 50);
-    std::fprintf(
-        stderr,
-        "events %d in %.0f ms of processor time, closings %d, answers %d (%s), placed %d of %d hours, %d groups\n",
-        wyslanych, malpa.Procesor, malpa.Zamkniec, malpa.Odpowiedzi(), qPrintable(malpa.Okna()),
-        p.sesja.Plan.SumaGodzin() - p.sesja.Plan.PozostaleGodziny(), p.sesja.Plan.SumaGodzin(),
-        p.sesja.Model.Oddzialy.Ile());
+    const int wyslanych = malpa.Uruchom(pr.sc, zdarzen, ms);
+    std::fprintf(stderr,
+                 "Malpa %s: seed %u, %d events sent (replay: TABULON_MALPA_POWTORZ=%s:%u:%d) in %.0f ms of processor "
+                 "time, closings %d, answers %d (%s), placed %d of %d hours, %d groups\n",
+                 pr.nazwa, ziarno, wyslanych, pr.nazwa, ziarno, wyslanych, malpa.Procesor, malpa.Zamkniec,
+                 malpa.Odpowiedzi(), qPrintable(malpa.Okna()),
+                 p.sesja.Plan.SumaGodzin() - p.sesja.Plan.PozostaleGodziny(), p.sesja.Plan.SumaGodzin(),
+                 p.sesja.Model.Oddzialy.Ile());
+    if (!powtorka) {
+        EXPECT_GT(wyslanych, 50);
+    }
 
     // no exception reached the event loop (it would end the program)
     EXPECT_EQ(malpa.Wyjatki(), 0);
@@ -704,10 +769,7 @@ TEST_P(Malpa, RandomUseNeitherCrashesNorHangsAndKeepsThePlanWhole)
     p.edytor->grab();
 }
 
-INSTANTIATE_TEST_SUITE_P(Planista, Malpa,
-                         ::testing::Values(TPrzebieg{TScenariusz::Przyklad, 20261212u, "Przyklad"},
-                                           TPrzebieg{TScenariusz::Nowy, 7u, "Nowy"},
-                                           TPrzebieg{TScenariusz::ZmianaTygodnia, 4242u, "ZmianaTygodnia"}),
+INSTANTIATE_TEST_SUITE_P(Planista, Malpa, ::testing::ValuesIn(kPrzebiegi),
                          [](const auto& i) { return std::string(i.param.nazwa); });
 
 }  // namespace
