@@ -48,6 +48,9 @@ QSize ObszarOkna(const QWidget& okno)
 void NadajRozmiar(QWidget& okno)
 {
     const TPotrzebyOkna p = PotrzebyOkna(okno);
+    // no size asked for (a bare window): the library's size stands
+    if (!p.Naturalny.isValid())
+        return;
     const TRozmiarOkna r = RozmiarNaObszarze(p, ObszarOkna(okno));
     // only where rows of wrapped text make the library's least too small
     if (p.NajmniejszaDla) {

@@ -116,3 +116,12 @@ TEST(RozmiarOkien, TheExportDialogsOpenWholeAtTheirNaturalSizeWhereTheScreenHold
         okno->hide();
     }
 }
+
+TEST(RozmiarOkien, AWindowThatAsksForNoSizeKeepsTheOneTheLibraryGivesIt)
+{
+    QWidget okno;
+    const QSize przed = okno.size();
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno)) << "the window never came on screen";
+    EXPECT_EQ(okno.size(), przed);
+}
