@@ -45,6 +45,21 @@ QSize ObszarOkna(const QWidget& okno)
     return ekran->availableGeometry().size().shrunkBy(ramka);
 }
 
+// The narrowest width in [od, doSzer] at which `dobra` holds, given that it
+// holds at `doSzer` and, once it holds, at every wider width.
+template <class F>
+int NajwezszaGdzie(int od, int doSzer, F dobra)
+{
+    if (dobra(od))
+        return od;
+    int za = od;  // too narrow
+    while (doSzer - za > 1) {
+        const int s = za + (doSzer - za) / 2;
+        (dobra(s) ? doSzer : za) = s;
+    }
+    return doSzer;
+}
+
 void NadajRozmiar(QWidget& okno)
 {
     const TPotrzebyOkna p = PotrzebyOkna(okno);
@@ -83,25 +98,6 @@ protected:
         return QObject::eventFilter(o, e);
     }
 };
-
-}  // namespace
-
-namespace {
-
-// The narrowest width in [od, doSzer] at which `dobra` holds, given that it
-// holds at `doSzer` and, once it holds, at every wider width.
-template <class F>
-int NajwezszaGdzie(int od, int doSzer, F dobra)
-{
-    if (dobra(od))
-        return od;
-    int za = od;  // too narrow
-    while (doSzer - za > 1) {
-        const int s = za + (doSzer - za) / 2;
-        (dobra(s) ? doSzer : za) = s;
-    }
-    return doSzer;
-}
 
 }  // namespace
 
