@@ -1,4 +1,4 @@
-// The export dialogs and the page setup as they open on the screen the test
+// The export dialogs, the print dialog and the page setup as they open on the screen the test
 // runs on (CTest runs them on a laptop's 1366x768, 1280x800 and 1024x768 as
 // well): at their natural size where the screen's free area holds it with
 // the frame, no narrower than their hint where the screen is wide enough,
@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QTest>
@@ -79,6 +80,7 @@ TEST(RozmiarOkien, TheExportDialogsOpenWholeAtTheirNaturalSizeWhereTheScreenHold
         [&] { return std::make_unique<Tfficalendar>(d.in.m); },
         [&] { return std::make_unique<Tffplxml>(d.sesja); },
         [&] { return std::make_unique<Tffdruk>(d.drukarka); },
+        [&] { return std::make_unique<QPageSetupDialog>(&d.drukarka); },
         [&] { return std::make_unique<Tffopcje>(); },
     };
     const QRect obszar = QGuiApplication::primaryScreen()->availableGeometry();
