@@ -84,6 +84,14 @@ QMargins& OstatnieMarginesy()
     return m;
 }
 
+// The frame a window not framed yet most likely gets: as the last window of
+// its kind had, else as any window had.
+QMargins ZgadnijMarginesy(const QWidget& okno)
+{
+    const QMargins& m = ZnaneMarginesy(okno);
+    return m.isNull() ? OstatnieMarginesy() : m;
+}
+
 QRect NaEkran(const QRect& r) { return Prostokat(NaObszar(Polozenie(r), ObszarEkranu(Polozenie(r)))); }
 
 // What the frame sought keeps when the window manager's frame turns out
@@ -150,8 +158,7 @@ public:
             return *m;
         if (!ramka_.isNull())
             return ramka_;
-        const QMargins& m = ZnaneMarginesy(okno_);
-        return m.isNull() ? OstatnieMarginesy() : m;
+        return ZgadnijMarginesy(okno_);
     }
     // The top of the frame: the title bar.
     int Tytul() const { return std::max(0, Marginesy().top()); }
@@ -398,6 +405,15 @@ TPolozenie ObszarEkranu(const TPolozenie& ramka)
     if (!najlepszy)
         najlepszy = QGuiApplication::primaryScreen();
     return najlepszy ? Polozenie(najlepszy->availableGeometry()) : TPolozenie{};
+}
+
+QMargins MarginesyOkna(const QWidget* okno)
+{
+    if (const TStraznikRamki* s = TStraznikRamki::Znajdz(*okno))
+        return s->Marginesy();
+    if (const auto m = MarginesyTeraz(*okno))
+        return *m;
+    return ZgadnijMarginesy(*okno);
 }
 
 TPolozenie PolozenieOkna(const QWidget* okno)

@@ -18,6 +18,7 @@
 
 #include "model/strumien.h"
 
+class QMargins;
 class QPoint;
 class QRect;
 class QScreen;
@@ -36,6 +37,10 @@ TPolozenie NaObszar(const TPolozenie& ramka, const TPolozenie& obszar);
 // `ramka`; the primary screen's for a frame on no screen.
 TPolozenie ObszarEkranu(const TPolozenie& ramka);
 
+// The title bar and borders around the window's client area: as the window
+// manager put them, or, before it has framed the window, as it most likely
+// will.
+QMargins MarginesyOkna(const QWidget* okno);
 // The window's frame rectangle in screen pixels: the record applied to it
 // while the window manager has not framed the window yet.
 TPolozenie PolozenieOkna(const QWidget* okno);

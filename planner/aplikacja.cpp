@@ -1,6 +1,7 @@
 #include "planner/aplikacja.h"
 
 #include "controls/rysowanie.h"
+#include "gui/rozmiar.h"
 #include "gui/sesja.h"
 #include "model/blad.h"
 #include "model/pliki.h"
@@ -20,6 +21,8 @@ TAplikacja::TAplikacja(int& argc, char** argv) : QApplication(argc, argv)
     argumenty_ = ArgumentyProgramu(argc, argv);
     setApplicationName(QStringLiteral("Rozkład lekcji 2025"));
     Celledi::UstawZastepstwaCzcionek();
+    // windows open whole on small screens
+    PilnujRozmiaruOkien(*this);
     // the library's own dialogs (files, printer) speak Polish like the rest;
     // without the translation files they stay as the library has them
     auto* tlumacz = new QTranslator(this);

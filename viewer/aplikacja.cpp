@@ -2,6 +2,7 @@
 
 #include "controls/rysowanie.h"
 #include "gui/kontakt.h"
+#include "gui/rozmiar.h"
 #include "gui/sesja.h"
 #include "model/blad.h"
 #include "model/pliki.h"
@@ -19,6 +20,8 @@ TAplikacjaPrzegladarki::TAplikacjaPrzegladarki(int& argc, char** argv) : QApplic
     argumenty_ = ArgumentyProgramu(argc, argv);
     setApplicationName(QStringLiteral("Przeglądarka Planów ") + kRokProgramu);
     Celledi::UstawZastepstwaCzcionek();
+    // windows open whole on small screens
+    PilnujRozmiaruOkien(*this);
     auto* tlumacz = new QTranslator(this);
     if (tlumacz->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

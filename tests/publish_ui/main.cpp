@@ -1,5 +1,7 @@
 // GUI tests need an application object; CTest runs them on the offscreen
 // platform. Listing the tests (test discovery at build time) needs none.
+#include "gui/rozmiar.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,8 +16,11 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
             tylkoLista = true;
     std::unique_ptr<QApplication> app;
-    if (!tylkoLista)
+    if (!tylkoLista) {
         app = std::make_unique<QApplication>(argc, argv);
+        // windows are sized as the programs size them
+        PilnujRozmiaruOkien(*app);
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
