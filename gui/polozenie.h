@@ -58,6 +58,10 @@ void UstawPolozenie(QWidget* okno, const TPolozenie& p, const TPolozenie& pulpit
 // Keeps the window's frame on its screen after every showing, whatever
 // placed it there (UstawPolozenie does this for the windows it places).
 void PilnujEkranu(QWidget* okno);
+// Keeps the title bar of a window that Qt and the window manager place (a
+// dialog centred on its opener) on its screen: after every showing, once
+// the window is framed, a frame off the screen's free area is moved onto it.
+void PilnujTytulu(QWidget* okno);
 // Every showing of the window centres its frame on the free area of the
 // screen its opener is on.
 void SrodkiemEkranu(QWidget* okno);

@@ -184,6 +184,9 @@ void Tffzaawans::showEvent(QShowEvent* e)
     CellEdi1->OdswiezAll();
     CellEdi2->OdswiezAll();
     Otwarte = {};
+    // the totals' texts set the window's least width: it takes it now, so
+    // that it is centred with it and not resized while being framed
+    layout()->activate();
     QDialog::showEvent(e);
     CellEdi1->setFocus();
 }
