@@ -385,11 +385,18 @@ public:
         okno_.installEventFilter(this);
     }
 
+    static TStraznikTytulu* Znajdz(const QWidget& okno)
+    {
+        return static_cast<TStraznikTytulu*>(
+            okno.findChild<QObject*>(QString::fromLatin1(kNazwaStraznikaTytulu), Qt::FindDirectChildrenOnly));
+    }
     static void Dla(QWidget& okno)
     {
-        if (!okno.findChild<QObject*>(QString::fromLatin1(kNazwaStraznikaTytulu), Qt::FindDirectChildrenOnly))
+        if (!Znajdz(okno))
             new TStraznikTytulu(okno);
     }
+
+    bool Czeka() const { return zegar_.isActive(); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -502,7 +509,8 @@ TPolozenie PolozenieOkna(const QWidget* okno)
 bool RamkaUstalona(const QWidget* okno)
 {
     const TStraznikRamki* s = TStraznikRamki::Znajdz(*okno);
-    return !s || !s->Czeka();
+    const TStraznikTytulu* t = TStraznikTytulu::Znajdz(*okno);
+    return (!s || !s->Czeka()) && (!t || !t->Czeka());
 }
 
 void ZbierzPolozenie(const QWidget* okno, TPolozenie& p)

@@ -41,7 +41,8 @@ TPolozenie ObszarEkranu(const TPolozenie& ramka);
 TPolozenie PolozenieOkna(const QWidget* okno);
 // The window's frame is where it belongs: false while the window waits for
 // its frame to be set (a moment after it is shown or placed, until the
-// window manager has framed it and the frame has settled).
+// window manager has framed it and the frame has settled), or while its
+// title bar is watched after a showing (PilnujTytulu).
 bool RamkaUstalona(const QWidget* okno);
 // Writes the window's frame into a stored record once the window has been
 // shown (or hidden on purpose): the record of a window never shown in the
