@@ -558,11 +558,12 @@ TEST(PolozenieNaEkranie, ThePickListKeepsThePlaceTheUserMovedItToForTheRun)
 namespace {
 
 // A dialog that grows as it shows: its text is set in its show handler, as
-// "Zaawansowanie pracy" sets its totals, so its layout widens it a moment
-// after it is mapped, while the window manager frames it.
+// "Zaawansowanie pracy" sets its totals, so its layout widens it to about
+// `szerokosc` a moment after it is mapped, while the window manager frames
+// it, and after Qt centred it with its narrower width.
 class TRosnacyDialog : public QDialog {
 public:
-    TRosnacyDialog()
+    explicit TRosnacyDialog(int szerokosc) : szerokosc_(szerokosc)
     {
         auto* uklad = new QVBoxLayout(this);
         napis_ = new QLabel(this);
@@ -573,11 +574,13 @@ public:
 protected:
     void showEvent(QShowEvent* e) override
     {
-        napis_->setText(QString(140, QLatin1Char('m')));
+        const int litera = std::max(1, napis_->fontMetrics().horizontalAdvance(QLatin1Char('m')));
+        napis_->setText(QString(szerokosc_ / litera, QLatin1Char('m')));
         QDialog::showEvent(e);
     }
 
 private:
+    int szerokosc_;
     QLabel* napis_;
 };
 
@@ -600,8 +603,10 @@ QRect RamkaDialogu(const QWidget& e, const std::function<void()>& otworz)
 
 // A dialog resized while the window manager frames it was put with its
 // client area at the screen's corner, the title bar above the screen, in
-// most showings: its frame lies on the screen every time. "Zaawansowanie
-// pracy" opened from the editor lies on it too, centred over the editor.
+// most showings of the planner, and one that grows past the screen's edge
+// after Qt centred it stayed there: its frame lies on the screen every
+// time. "Zaawansowanie pracy" opened from the editor takes its width before
+// it is centred over the editor, and lies on the screen too.
 TEST(PolozenieNaEkranie, ADialogResizedWhileItIsFramedKeepsItsTitleBarOnTheScreen)
 {
     if (!stos::NaXcbZMenedzerem())
@@ -613,7 +618,7 @@ TEST(PolozenieNaEkranie, ADialogResizedWhileItIsFramedKeepsItsTitleBarOnTheScree
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         e.activateWindow();
-        TRosnacyDialog d;
+        TRosnacyDialog d(a.width() * 9 / 10);
         const QRect r = RamkaDialogu(e, [&] { PokazModalnie(d, e); });
         ASSERT_FALSE(r.isEmpty()) << "the dialog did not come up or settle";
         ASSERT_TRUE(a.contains(r)) << "at " << Z(r) << ", the area " << Z(a);
