@@ -94,6 +94,14 @@ QMargins ZgadnijMarginesy(const QWidget& okno)
 
 QRect NaEkran(const QRect& r) { return Prostokat(NaObszar(Polozenie(r), ObszarEkranu(Polozenie(r)))); }
 
+// The windows shown (or placed) under a watcher, in the order they were:
+// the last is on top of the others of its kind, as far as is known.
+void Pokazane(QWidget& okno);
+// Where a window goes whose stored frame had to be moved onto the screen,
+// `dopasowana` being the frame moved there: where it hides no title bar of
+// the windows on the screen, where such a place exists.
+QRect MiejsceDopasowanej(const QWidget& okno, const QRect& dopasowana, int tytul);
+
 // What the frame sought keeps when the window manager's frame turns out
 // other than guessed: a stored record is the frame itself; a place the
 // program chose keeps the window's own size there; a centred window keeps
@@ -166,12 +174,17 @@ public:
     bool Umieszczone() const { return umieszczone_; }
     bool Czeka() const { return zegar_.isActive(); }
 
-    // A stored record: the frame is the record, moved onto the screen.
-    void UstawCel(const QRect& ramka)
+    // A stored record: the frame is the record. One that does not lie on
+    // the screen, or was brought back from past the desktop already
+    // (`przeniesiony`), is moved onto it where it hides no other window's
+    // title bar where it can.
+    void UstawCel(const QRect& ramka, bool przeniesiony)
     {
         zadany_ = ramka;
         przeniesiona_.reset();
-        Szukaj(ramka, TCel::Ramka);
+        const QRect dopasowana = NaEkran(ramka);
+        const bool zostaje = dopasowana == ramka && !przeniesiony;
+        Szukaj(zostaje ? ramka : MiejsceDopasowanej(okno_, dopasowana, Tytul()), TCel::Ramka);
     }
     // A place the program chose for a window without one.
     void Umiesc(const QRect& ramka)
@@ -214,6 +227,7 @@ private:
     // window's own show handler, so a dialog keeps the place given here.
     void Pokazane()
     {
+        ::Pokazane(okno_);
         zastosowany_ = false;
         osiadla_.reset();
         const QSize rozmiar = okno_.size().grownBy(Marginesy());
@@ -353,6 +367,91 @@ private:
     bool zastosowany_ = false;
 };
 
+const char* const kNazwaStraznikaTytulu = "StraznikTytulu";
+// How long a frame must stand still after a showing before it counts as
+// settled, in ticks.
+constexpr int kTyknieciaSpokoju = 20;
+
+// Watches the showings of a window that Qt and the window manager place (a
+// dialog centred on its opener): once the window is framed, a frame that
+// leaves the free area of its screen, its title bar above the top above
+// all, is moved onto it with its size. Such a window may get the place of
+// a moment while the manager frames it: resized then, Qt asks for the
+// client area where the window stood before the manager placed the frame,
+// and the manager puts it there, at the screen's corner with the title bar
+// above the screen. So it is watched until its frame has stood still for a
+// while, or the bound is out. A window whose frame a TStraznikRamki keeps
+// is left to it.
+class TStraznikTytulu : public QObject {
+public:
+    explicit TStraznikTytulu(QWidget& okno) : QObject(&okno), okno_(okno)
+    {
+        setObjectName(QString::fromLatin1(kNazwaStraznikaTytulu));
+        zegar_.setInterval(kTykniecie);
+        QObject::connect(&zegar_, &QTimer::timeout, this, [this] { Tyknij(); });
+        okno_.installEventFilter(this);
+    }
+
+    static TStraznikTytulu* Znajdz(const QWidget& okno)
+    {
+        return static_cast<TStraznikTytulu*>(
+            okno.findChild<QObject*>(QString::fromLatin1(kNazwaStraznikaTytulu), Qt::FindDirectChildrenOnly));
+    }
+    static void Dla(QWidget& okno)
+    {
+        if (!Znajdz(okno))
+            new TStraznikTytulu(okno);
+    }
+
+    bool Czeka() const { return zegar_.isActive(); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == &okno_ && e->type() == QEvent::Show) {
+            tykniec_ = 0;
+            stoi_ = 0;
+            poprzednia_.reset();
+            zegar_.start();
+        } else if (o == &okno_ && e->type() == QEvent::Hide) {
+            zegar_.stop();
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    void Tyknij()
+    {
+        ++tykniec_;
+        if (!okno_.isVisible() || TStraznikRamki::Znajdz(okno_) ||
+            okno_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized) ||
+            tykniec_ >= kTyknieciaRamki + kTyknieciaZgody) {
+            zegar_.stop();
+            return;
+        }
+        const std::optional<QMargins> m = MarginesyTeraz(okno_);
+        if (!m)
+            return;
+        const QRect ramka = okno_.geometry().marginsAdded(*m);
+        const QPoint rog = NaEkran(ramka).topLeft();
+        if (rog != ramka.topLeft()) {
+            okno_.setGeometry(QRect(rog + QPoint(m->left(), m->top()), okno_.size()));
+            stoi_ = 0;
+        } else {
+            stoi_ = ramka == poprzednia_ ? stoi_ + 1 : 0;
+        }
+        poprzednia_ = ramka;
+        if (stoi_ >= kTyknieciaSpokoju)
+            zegar_.stop();
+    }
+
+    QWidget& okno_;
+    QTimer zegar_;
+    int tykniec_ = 0;
+    int stoi_ = 0;
+    std::optional<QRect> poprzednia_;
+};
+
 }  // namespace
 
 TPolozenie PulpitEkranu()
@@ -426,7 +525,8 @@ TPolozenie PolozenieOkna(const QWidget* okno)
 bool RamkaUstalona(const QWidget* okno)
 {
     const TStraznikRamki* s = TStraznikRamki::Znajdz(*okno);
-    return !s || !s->Czeka();
+    const TStraznikTytulu* t = TStraznikTytulu::Znajdz(*okno);
+    return (!s || !s->Czeka()) && (!t || !t->Czeka());
 }
 
 void ZbierzPolozenie(const QWidget* okno, TPolozenie& p)
@@ -452,13 +552,19 @@ void UstawPolozenie(QWidget* okno, const TPolozenie& p, const TPolozenie& pulpit
     const TPolozenie q = NaPulpit(p, pulpit);
     if (!okno || !PolozenieUzyteczne(q))
         return;
-    TStraznikRamki::Dla(*okno).UstawCel(Prostokat(q));
+    TStraznikRamki::Dla(*okno).UstawCel(Prostokat(q), !(q == p));
 }
 
 void PilnujEkranu(QWidget* okno)
 {
     if (okno)
         TStraznikRamki::Dla(*okno);
+}
+
+void PilnujTytulu(QWidget* okno)
+{
+    if (okno)
+        TStraznikTytulu::Dla(*okno);
 }
 
 void SrodkiemEkranu(QWidget* okno)
@@ -486,11 +592,17 @@ void NaSrodekEkranu(QWidget* okno, TSrodkowane co, const QScreen* ekran)
 
 namespace {
 
-// The windows placed where none had a place of their own, the last last.
-std::vector<QPointer<QWidget>>& Umieszczone()
+std::vector<QPointer<QWidget>>& Kolejnosc()
 {
     static std::vector<QPointer<QWidget>> okna;
     return okna;
+}
+
+void Pokazane(QWidget& okno)
+{
+    auto& kolejnosc = Kolejnosc();
+    std::erase_if(kolejnosc, [&okno](const QPointer<QWidget>& w) { return !w || w == &okno; });
+    kolejnosc.push_back(&okno);
 }
 
 // The frame of a window on screen: the one sought while the window waits
@@ -525,6 +637,45 @@ std::optional<QRect> KursorOkna(const QWidget& w)
     return QRect(widok->mapToGlobal(oczko.topLeft()), oczko.size());
 }
 
+// The program's windows on the screen but `okno`, bottom to top as far as
+// is known: those that stay on top above the others, the active one above
+// those of its kind, the windows shown under a watcher in the order they
+// were shown.
+std::vector<const QWidget*> OknaNaEkranie(const QWidget& okno)
+{
+    auto& kolejnosc = Kolejnosc();
+    std::erase_if(kolejnosc, [](const QPointer<QWidget>& w) { return !w; });
+    const QWidget* aktywne = QApplication::activeWindow();
+    std::vector<std::pair<std::tuple<bool, bool, std::ptrdiff_t>, const QWidget*>> widoczne;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType typ = w->windowType();
+        if (w == &okno || !w->isVisible() || typ == Qt::Popup || typ == Qt::ToolTip || typ == Qt::SplashScreen ||
+            typ == Qt::Desktop || w->testAttribute(Qt::WA_DontShowOnScreen))
+            continue;
+        const auto it = std::find(kolejnosc.begin(), kolejnosc.end(), QPointer<QWidget>(const_cast<QWidget*>(w)));
+        widoczne.push_back({{NaWierzchu(*w), w == aktywne, it == kolejnosc.end() ? -1 : it - kolejnosc.begin()}, w});
+    }
+    std::stable_sort(widoczne.begin(), widoczne.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const QWidget*> okna;
+    for (const auto& [klucz, w] : widoczne)
+        okna.push_back(w);
+    return okna;
+}
+
+TOknoNaEkranie OknoNaEkranie(const QWidget& w)
+{
+    return TOknoNaEkranie{RamkaNaEkranie(w), TytulOkna(w), NaWierzchu(w)};
+}
+
+QRect MiejsceDopasowanej(const QWidget& okno, const QRect& dopasowana, int tytul)
+{
+    TEkranOkien ekran;
+    ekran.Obszar = Prostokat(ObszarEkranu(Polozenie(dopasowana)));
+    for (const QWidget* w : OknaNaEkranie(okno))
+        ekran.Okna.push_back(OknoNaEkranie(*w));
+    return MiejscePrzeniesionego(TNoweOkno{dopasowana.size(), tytul, NaWierzchu(okno), false}, ekran, dopasowana);
+}
+
 }  // namespace
 
 void UmiescNowe(QWidget* okno)
@@ -534,34 +685,18 @@ void UmiescNowe(QWidget* okno)
     TStraznikRamki& s = TStraznikRamki::Dla(*okno);
     if (s.Umieszczone())
         return;
-    // the program's windows on screen, bottom to top as far as is known:
-    // those that stay on top above the others, the active one above those
-    // of its kind, the windows placed here in the order they were placed
-    auto& umieszczone = Umieszczone();
-    std::erase_if(umieszczone, [](const QPointer<QWidget>& w) { return !w; });
-    const QWidget* aktywne = QApplication::activeWindow();
-    std::vector<std::pair<std::tuple<bool, bool, std::ptrdiff_t>, QWidget*>> widoczne;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        const Qt::WindowType typ = w->windowType();
-        if (w == okno || !w->isVisible() || typ == Qt::Popup || typ == Qt::ToolTip || typ == Qt::SplashScreen ||
-            typ == Qt::Desktop || w->testAttribute(Qt::WA_DontShowOnScreen))
-            continue;
-        const auto it = std::find(umieszczone.begin(), umieszczone.end(), QPointer<QWidget>(w));
-        widoczne.push_back(
-            {{NaWierzchu(*w), w == aktywne, it == umieszczone.end() ? -1 : it - umieszczone.begin()}, w});
-    }
-    std::stable_sort(widoczne.begin(), widoczne.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // the window the new one opens beside: the active one, else the largest
     // of those that do not stay on top (the editor, the viewer's window)
+    const QWidget* aktywne = QApplication::activeWindow();
     const auto pole = [](const QRect& p) { return static_cast<std::int64_t>(p.width()) * p.height(); };
     TEkranOkien ekran;
     const QWidget* praca = nullptr;
-    for (const auto& [klucz, w] : widoczne) {
-        const QRect r = RamkaNaEkranie(*w);
-        ekran.Okna.push_back(TOknoNaEkranie{r, TytulOkna(*w), NaWierzchu(*w)});
-        if (!NaWierzchu(*w) && (w == aktywne || !praca || (praca != aktywne && pole(r) > pole(*ekran.Praca)))) {
+    for (const QWidget* w : OknaNaEkranie(*okno)) {
+        const TOknoNaEkranie o = OknoNaEkranie(*w);
+        ekran.Okna.push_back(o);
+        if (!o.NaWierzchu && (w == aktywne || !praca || (praca != aktywne && pole(o.Ramka) > pole(*ekran.Praca)))) {
             praca = w;
-            ekran.Praca = r;
+            ekran.Praca = o.Ramka;
         }
     }
     if (praca)
@@ -577,6 +712,5 @@ void UmiescNowe(QWidget* okno)
     }
     const TNoweOkno nowe{rozmiar, s.Marginesy().top(), NaWierzchu(*okno), roboczy};
     s.Umiesc(MiejsceNowego(nowe, ekran));
-    std::erase(umieszczone, QPointer<QWidget>(okno));
-    umieszczone.push_back(okno);
+    Pokazane(*okno);
 }

@@ -46,7 +46,8 @@ QMargins MarginesyOkna(const QWidget* okno);
 TPolozenie PolozenieOkna(const QWidget* okno);
 // The window's frame is where it belongs: false while the window waits for
 // its frame to be set (a moment after it is shown or placed, until the
-// window manager has framed it and the frame has settled).
+// window manager has framed it and the frame has settled), or while its
+// title bar is watched after a showing (PilnujTytulu).
 bool RamkaUstalona(const QWidget* okno);
 // Writes the window's frame into a stored record once the window has been
 // shown (or hidden on purpose): the record of a window never shown in the
@@ -63,6 +64,10 @@ void UstawPolozenie(QWidget* okno, const TPolozenie& p, const TPolozenie& pulpit
 // Keeps the window's frame on its screen after every showing, whatever
 // placed it there (UstawPolozenie does this for the windows it places).
 void PilnujEkranu(QWidget* okno);
+// Keeps the title bar of a window that Qt and the window manager place (a
+// dialog centred on its opener) on its screen: after every showing, once
+// the window is framed, a frame off the screen's free area is moved onto it.
+void PilnujTytulu(QWidget* okno);
 // Every showing of the window centres its frame on the free area of the
 // screen its opener is on.
 void SrodkiemEkranu(QWidget* okno);

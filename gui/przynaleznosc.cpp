@@ -1,5 +1,7 @@
 #include "gui/przynaleznosc.h"
 
+#include "gui/polozenie.h"
+
 #include <QApplication>
 #include <QDialog>
 
@@ -72,12 +74,14 @@ TPrzynaleznosc::~TPrzynaleznosc()
 
 int PokazModalnie(QDialog& dialog, const QWidget& otwierajacy)
 {
+    PilnujTytulu(&dialog);
     TPrzynaleznosc p(dialog, &otwierajacy);
     return dialog.exec();
 }
 
 int PokazModalnieNadAktywnym(QDialog& dialog)
 {
+    PilnujTytulu(&dialog);
     TPrzynaleznosc p(dialog, nullptr);
     return dialog.exec();
 }

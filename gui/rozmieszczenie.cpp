@@ -68,55 +68,118 @@ std::vector<int> Miejsca(int od, int dokad, int dlugosc, const std::vector<int>&
     return p;
 }
 
+// The screen as a window of the size `nowe` finds it: what shows of the
+// title bars it may go above, the places worth trying, and what a place
+// costs in title bars and shared corners.
+class TUkladEkranu {
+public:
+    TUkladEkranu(const TNoweOkno& nowe, const TEkranOkien& ekran)
+        : nowe_(nowe), ekran_(ekran), s_(nowe.Rozmiar.boundedTo(ekran.Obszar.size()).expandedTo(QSize(1, 1)))
+    {
+        const std::vector<TOknoNaEkranie>& okna = ekran.Okna;
+        krok_ = std::max(kNajmniejszyKrok, nowe.Tytul);
+        for (const TOknoNaEkranie& o : okna)
+            krok_ = std::max(krok_, o.Tytul);
+
+        // the windows the new one goes above, with what shows of their
+        // title bars now, and the frames of those that stay above it
+        for (std::size_t i = 0; i < okna.size(); ++i) {
+            const TOknoNaEkranie& o = okna[i];
+            if (o.NaWierzchu && !nowe.NaWierzchu) {
+                powyzej_.push_back(o.Ramka);
+                continue;
+            }
+            TPonizej p;
+            p.pasek = PasekTytulu(o.Ramka, o.Tytul);
+            p.widac = QRegion(p.pasek);
+            for (std::size_t j = i + 1; j < okna.size(); ++j)
+                p.widac -= QRegion(okna[j].Ramka);
+            p.widacBylo = TytulWidac(p.widac, p.pasek);
+            ponizej_.push_back(std::move(p));
+        }
+
+        std::vector<int> lewe, prawe, wcieciaX, gorne, dolne, wcieciaY;
+        for (const TOknoNaEkranie& o : okna) {
+            const QRect& r = o.Ramka;
+            lewe.push_back(r.left());
+            prawe.push_back(r.right() + 1);
+            wcieciaX.insert(wcieciaX.end(), {r.left() + krok_, r.right() + 1 - s_.width() - krok_});
+            gorne.push_back(r.top());
+            dolne.push_back(r.bottom() + 1);
+            wcieciaY.insert(wcieciaY.end(), {r.top() + std::max(1, o.Tytul), r.top() + krok_});
+        }
+        if (ekran.Kursor) {
+            lewe.push_back(ekran.Kursor->left());
+            prawe.push_back(ekran.Kursor->right() + 1);
+            gorne.push_back(ekran.Kursor->top());
+            dolne.push_back(ekran.Kursor->bottom() + 1);
+        }
+        const QRect& obszar = ekran.Obszar;
+        xs_ = Miejsca(obszar.left(), obszar.right() + 1, s_.width(), lewe, prawe, wcieciaX);
+        ys_ = Miejsca(obszar.top(), obszar.bottom() + 1, s_.height(), gorne, dolne, wcieciaY);
+    }
+
+    // The frame's size, cut to the area.
+    QSize Rozmiar() const { return s_; }
+
+    // The place of least cost among those worth trying, the first one
+    // (top left) to start from; `koszt` maps a frame to a comparable cost.
+    template <typename TKoszt>
+    QRect Najtansze(const TKoszt& koszt) const
+    {
+        QRect najlepsze(QPoint(xs_.front(), ys_.front()), s_);
+        auto najmniej = koszt(najlepsze);
+        for (int y : ys_)
+            for (int x : xs_) {
+                const QRect c(QPoint(x, y), s_);
+                if (const auto k = koszt(c); k < najmniej) {
+                    najmniej = k;
+                    najlepsze = c;
+                }
+            }
+        return najlepsze;
+    }
+
+    // The title bars the frame `c` hides that showed before, its own
+    // among them when the windows that stay above it hide that.
+    int Ukryte(const QRect& c) const
+    {
+        int ukryte = 0;
+        for (const TPonizej& p : ponizej_)
+            if (p.widacBylo && c.intersects(p.pasek) && !TytulWidac(p.widac - QRegion(c), p.pasek))
+                ++ukryte;
+        QRegion wlasny(PasekTytulu(c, nowe_.Tytul));
+        for (const QRect& r : powyzej_)
+            wlasny -= QRegion(r);
+        if (!TytulWidac(wlasny, PasekTytulu(c, nowe_.Tytul)))
+            ++ukryte;
+        return ukryte;
+    }
+
+    // The frame `c` starts at (about) the same point as another window.
+    bool Rog(const QRect& c) const
+    {
+        return std::any_of(ekran_.Okna.begin(), ekran_.Okna.end(), [&](const TOknoNaEkranie& o) {
+            return std::abs(o.Ramka.left() - c.left()) < krok_ && std::abs(o.Ramka.top() - c.top()) < krok_;
+        });
+    }
+
+private:
+    const TNoweOkno& nowe_;
+    const TEkranOkien& ekran_;
+    QSize s_;
+    int krok_ = kNajmniejszyKrok;
+    std::vector<TPonizej> ponizej_;
+    std::vector<QRect> powyzej_;
+    std::vector<int> xs_, ys_;
+};
+
 }  // namespace
 
 QRect MiejsceNowego(const TNoweOkno& nowe, const TEkranOkien& ekran)
 {
     const QRect& obszar = ekran.Obszar;
-    const QSize s = nowe.Rozmiar.boundedTo(obszar.size()).expandedTo(QSize(1, 1));
-    const std::vector<TOknoNaEkranie>& okna = ekran.Okna;
-
-    int krok = std::max(kNajmniejszyKrok, nowe.Tytul);
-    for (const TOknoNaEkranie& o : okna)
-        krok = std::max(krok, o.Tytul);
-
-    // the windows the new one goes above, with what shows of their title
-    // bars now, and the frames of those that stay above it
-    std::vector<TPonizej> ponizej;
-    std::vector<QRect> powyzej;
-    for (std::size_t i = 0; i < okna.size(); ++i) {
-        const TOknoNaEkranie& o = okna[i];
-        if (o.NaWierzchu && !nowe.NaWierzchu) {
-            powyzej.push_back(o.Ramka);
-            continue;
-        }
-        TPonizej p;
-        p.pasek = PasekTytulu(o.Ramka, o.Tytul);
-        p.widac = QRegion(p.pasek);
-        for (std::size_t j = i + 1; j < okna.size(); ++j)
-            p.widac -= QRegion(okna[j].Ramka);
-        p.widacBylo = TytulWidac(p.widac, p.pasek);
-        ponizej.push_back(std::move(p));
-    }
-
-    std::vector<int> lewe, prawe, wcieciaX, gorne, dolne, wcieciaY;
-    for (const TOknoNaEkranie& o : okna) {
-        const QRect& r = o.Ramka;
-        lewe.push_back(r.left());
-        prawe.push_back(r.right() + 1);
-        wcieciaX.insert(wcieciaX.end(), {r.left() + krok, r.right() + 1 - s.width() - krok});
-        gorne.push_back(r.top());
-        dolne.push_back(r.bottom() + 1);
-        wcieciaY.insert(wcieciaY.end(), {r.top() + std::max(1, o.Tytul), r.top() + krok});
-    }
-    if (ekran.Kursor) {
-        lewe.push_back(ekran.Kursor->left());
-        prawe.push_back(ekran.Kursor->right() + 1);
-        gorne.push_back(ekran.Kursor->top());
-        dolne.push_back(ekran.Kursor->bottom() + 1);
-    }
-    const std::vector<int> xs = Miejsca(obszar.left(), obszar.right() + 1, s.width(), lewe, prawe, wcieciaX);
-    const std::vector<int> ys = Miejsca(obszar.top(), obszar.bottom() + 1, s.height(), gorne, dolne, wcieciaY);
+    const TUkladEkranu uklad(nowe, ekran);
 
     // what a place costs, least first: the cursor cell covered, title bars
     // hidden, a corner shared; then for a work window anything covered at
@@ -125,22 +188,10 @@ QRect MiejsceNowego(const TNoweOkno& nowe, const TEkranOkien& ekran)
     // work window
     using TKoszt = std::tuple<bool, int, bool, TPole, TPole, TPole, int, int>;
     const QRect obok = ekran.Praca.value_or(QRect(obszar.topLeft(), QSize(1, 1)));
-    const auto koszt = [&](const QRect& c) {
-        int ukryte = 0;
-        for (const TPonizej& p : ponizej)
-            if (p.widacBylo && c.intersects(p.pasek) && !TytulWidac(p.widac - QRegion(c), p.pasek))
-                ++ukryte;
-        QRegion wlasny(PasekTytulu(c, nowe.Tytul));
-        for (const QRect& r : powyzej)
-            wlasny -= QRegion(r);
-        if (!TytulWidac(wlasny, PasekTytulu(c, nowe.Tytul)))
-            ++ukryte;
-        const bool rog = std::any_of(okna.begin(), okna.end(), [&](const TOknoNaEkranie& o) {
-            return std::abs(o.Ramka.left() - c.left()) < krok && std::abs(o.Ramka.top() - c.top()) < krok;
-        });
+    return uklad.Najtansze([&](const QRect& c) {
         TPole praca = 0, inne = 0;
         bool pracaPoliczona = false;
-        for (const TOknoNaEkranie& o : okna) {
+        for (const TOknoNaEkranie& o : ekran.Okna) {
             const TPole w = Pole(o.Ramka.intersected(c));
             if (ekran.Praca && !pracaPoliczona && o.Ramka == *ekran.Praca) {
                 praca = w;
@@ -150,22 +201,27 @@ QRect MiejsceNowego(const TNoweOkno& nowe, const TEkranOkien& ekran)
             }
         }
         const bool kursor = ekran.Kursor && c.intersects(*ekran.Kursor);
+        const int ukryte = uklad.Ukryte(c);
+        const bool rog = uklad.Rog(c);
         if (nowe.Roboczy) {
             const TPole droga = c.left() - obszar.left() + c.top() - obszar.top();
             return TKoszt{kursor, ukryte, rog, praca + inne > 0 ? 1 : 0, droga, praca + inne, c.top(), c.left()};
         }
         return TKoszt{kursor, ukryte, rog, praca, inne, Odstep(c, obok), c.top(), c.left()};
-    };
+    });
+}
 
-    QRect najlepsze(QPoint(xs.front(), ys.front()), s);
-    TKoszt najmniej = koszt(najlepsze);
-    for (int y : ys)
-        for (int x : xs) {
-            const QRect c(QPoint(x, y), s);
-            if (const TKoszt k = koszt(c); k < najmniej) {
-                najmniej = k;
-                najlepsze = c;
-            }
-        }
-    return najlepsze;
+QRect MiejscePrzeniesionego(const TNoweOkno& nowe, const TEkranOkien& ekran, const QRect& dopasowana)
+{
+    const TUkladEkranu uklad(nowe, ekran);
+    // the fitted place itself is worth trying first: it wins wherever it
+    // hides nothing
+    const QRect tam(dopasowana.topLeft(), uklad.Rozmiar());
+    using TKoszt = std::tuple<int, bool, TPole, int, int>;
+    const auto koszt = [&](const QRect& c) {
+        const QPoint d = c.topLeft() - tam.topLeft();
+        return TKoszt{uklad.Ukryte(c), uklad.Rog(c), d.manhattanLength(), c.top(), c.left()};
+    };
+    const QRect inne = uklad.Najtansze(koszt);
+    return koszt(tam) <= koszt(inne) ? tam : inne;
 }

@@ -44,3 +44,11 @@ struct TEkranOkien {
 // The new window goes on top of the windows of its kind: above every
 // window when it stays on top, else above those that do not.
 QRect MiejsceNowego(const TNoweOkno& nowe, const TEkranOkien& ekran);
+
+// The frame for a window whose stored frame had to be moved onto a screen
+// too small for it, `dopasowana` being that frame moved (and cut) onto the
+// free area: there, unless it hides a title bar that shows now (or its
+// own lies under a window that stays on top); then the nearest place that
+// hides none, else the fewest. The windows of `ekran` are those on the
+// screen; its work window and cursor play no part.
+QRect MiejscePrzeniesionego(const TNoweOkno& nowe, const TEkranOkien& ekran, const QRect& dopasowana);

@@ -184,6 +184,11 @@ void Tffzaawans::showEvent(QShowEvent* e)
     CellEdi1->OdswiezAll();
     CellEdi2->OdswiezAll();
     Otwarte = {};
+    // the totals' texts set the window's least width: it takes it now, the
+    // panel's layout first, so that it is centred with it and not resized
+    // while the window manager frames it
+    Panel1->layout()->activate();
+    layout()->activate();
     QDialog::showEvent(e);
     CellEdi1->setFocus();
 }

@@ -25,6 +25,7 @@
 #include "gui/flistaa.h"
 #include "gui/fopcje.h"
 #include "gui/fpomoc.h"
+#include "gui/przynaleznosc.h"
 #include "gui/stanokna.h"
 #include "plan/plik.h"
 #include "plan/zapis/zapisplanu.h"
@@ -46,9 +47,14 @@
 #include "tests/support/ramki.h"
 #include "tests/support/stos.h"
 
+#include <QDialog>
+#include <QLabel>
 #include <QRegion>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -547,4 +553,137 @@ TEST(PolozenieNaEkranie, ThePickListKeepsThePlaceTheUserMovedItToForTheRun)
     const TPolozenie rekord = NaEkranie(&lista, 7);
     p.Czytaj({{kOknoListaA, &lista}}, {rekord});
     otworz([&](QWidget* d) { EXPECT_TRUE(CzekajNaRamke(d, rekord)) << "at " << Ramka(d) << ", not " << rekord; });
+}
+
+namespace {
+
+// A dialog that grows as it shows: its text is set in its show handler, as
+// "Zaawansowanie pracy" sets its totals, so its layout widens it to about
+// `szerokosc` a moment after it is mapped, while the window manager frames
+// it, and after Qt centred it with its narrower width.
+class TRosnacyDialog : public QDialog {
+public:
+    explicit TRosnacyDialog(int szerokosc) : szerokosc_(szerokosc)
+    {
+        auto* uklad = new QVBoxLayout(this);
+        napis_ = new QLabel(this);
+        uklad->addWidget(napis_);
+        resize(300, 200);
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        const int litera = std::max(1, napis_->fontMetrics().horizontalAdvance(QLatin1Char('m')));
+        napis_->setText(QString(szerokosc_ / litera, QLatin1Char('m')));
+        QDialog::showEvent(e);
+    }
+
+private:
+    int szerokosc_;
+    QLabel* napis_;
+};
+
+// The dialog opened from the editor, its frame once settled (an empty
+// rectangle when none came up or it did not settle).
+QRect RamkaDialogu(const QWidget& e, const std::function<void()>& otworz)
+{
+    QRect ramka;
+    NaModalnym([&](QWidget* d) {
+        if (CzekajNaSpokoj({d}))
+            ramka = d->windowHandle()->frameGeometry();
+        stos::Zamknij(d);
+    });
+    otworz();
+    ZatrzymajObserwatory();
+    return ramka;
+}
+
+}  // namespace
+
+// A dialog resized while the window manager frames it was put with its
+// client area at the screen's corner, the title bar above the screen, in
+// most showings of the planner, and one that grows past the screen's edge
+// after Qt centred it stayed there: its frame lies on the screen every
+// time. "Zaawansowanie pracy" opened from the editor takes its width before
+// it is centred over the editor, and lies on the screen too.
+TEST(PolozenieNaEkranie, ADialogResizedWhileItIsFramedKeepsItsTitleBarOnTheScreen)
+{
+    if (!stos::NaXcbZMenedzerem())
+        GTEST_SKIP() << "needs an X server with a window manager";
+    TPlanistaRamek p;
+    Tffplan& e = p.EdytorPrzykladu();
+    ASSERT_TRUE(CzekajNaSpokoj({&e}));
+    const QRect a = Obszar();
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        e.activateWindow();
+        TRosnacyDialog d(a.width() * 9 / 10);
+        const QRect r = RamkaDialogu(e, [&] { PokazModalnie(d, e); });
+        ASSERT_FALSE(r.isEmpty()) << "the dialog did not come up or settle";
+        ASSERT_TRUE(a.contains(r)) << "at " << Z(r) << ", the area " << Z(a);
+    }
+    e.activateWindow();
+    const QRect r = RamkaDialogu(e, [&] { p.okna->Towarzysze->PokazZaawansowanie(e); });
+    ASSERT_FALSE(r.isEmpty()) << "\"Zaawansowanie pracy\" did not come up or settle";
+    EXPECT_TRUE(a.contains(r)) << "at " << Z(r) << ", the area " << Z(a);
+    // centred over the editor as far as the screen allows
+    const QRect edytor = e.windowHandle()->frameGeometry();
+    const int x = std::clamp(edytor.center().x() - r.width() / 2, a.left(), a.right() + 1 - r.width());
+    EXPECT_LE(std::abs(r.left() - x), 12) << "at " << Z(r) << ", the editor at " << Z(edytor);
+}
+
+// A plan saved on a larger screen: the main window at the top right and the
+// editor at the top left lie on this one as stored, three companions
+// partly past its right edge and one past the desktop's, all at the top. The
+// windows that fit stay where stored; those moved onto the screen go where
+// they hide no title bar (moved into the corner, they hid the main window's
+// and started at one point). Every record is written as stored.
+TEST(PolozenieNaEkranie, WindowsMovedOntoASmallerScreenHideNoTitleBar)
+{
+    if (!stos::NaXcbZMenedzerem())
+        GTEST_SKIP() << "needs an X server with a window manager";
+    TPlanistaRamek p;
+    const TOknaTowarzyszace& t = *p.okna->Towarzysze;
+    const std::vector<TOkno> okna = {
+        {kOknoMenu, p.okna->Menu.get()},     {kOknoPlan, p.okna->Edytor.get()}, {kOknoDyspOddz, t.DyspOddz.get()},
+        {kOknoDyspNaucz, t.DyspNaucz.get()}, {kOknoDyspSala, t.DyspSala.get()}, {kOknoWolneSale, t.WolneSale.get()},
+    };
+    const QRect a = Obszar();
+    std::vector<TPolozenie> rekordy;
+    for (std::size_t i = 0; i < okna.size(); ++i) {
+        // the companions a third of the screen each, as their layouts allow
+        const QWidget* w = okna[i].okno;
+        const QSize s =
+            i < 2 ? Rozmiar(w) : Rozmiar(w).boundedTo(a.size() / 3).expandedTo(w->minimumSizeHint() + QSize(20, 60));
+        QPoint rog;
+        if (okna[i].blok == kOknoMenu)
+            rog = QPoint(a.right() + 1 - s.width(), a.top());
+        else if (okna[i].blok == kOknoPlan)
+            rog = a.topLeft();
+        else if (okna[i].blok == kOknoWolneSale)
+            rog = QPoint(a.right() + 200, a.top());  // past the desktop: back at its left edge
+        else
+            rog = QPoint(a.right() + 1 - s.width() + 60 + 40 * static_cast<int>(i), a.top());
+        rekordy.push_back(Z(QRect(rog, s)));
+    }
+    p.Czytaj(okna, rekordy);
+    std::vector<QWidget*> pokazane;
+    for (const TOkno& o : okna) {
+        o.okno->show();
+        pokazane.push_back(o.okno);
+        ASSERT_TRUE(CzekajNaSpokoj(pokazane)) << NazwaOkna(o.blok);
+    }
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(Ramka(okna[i].okno), rekordy[i]) << NazwaOkna(okna[i].blok) << " fits and stays";
+    const std::vector<QWidget*> wgore = WGore(pokazane);
+    ASSERT_EQ(wgore.size(), pokazane.size()) << "a window is not stacked";
+    stos::Zrzut("przeniesione_na_ekran");
+    SprawdzRamki(QGuiApplication::primaryScreen()->geometry(), wgore);
+    const TStanOkien zapisane = p.Zapisz();
+    for (std::size_t i = 0; i < okna.size(); ++i)
+        EXPECT_EQ(*PolozenieBloku(zapisane, okna[i].blok), NaPulpit(rekordy[i], PulpitEkranu()))
+            << NazwaOkna(okna[i].blok);
+    for (QWidget* w : pokazane)
+        w->hide();
 }

@@ -15,9 +15,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRect>
 #include <QToolButton>
+#include <QWindow>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 using namespace ramki;
@@ -65,11 +69,16 @@ std::string Konfiguracja(const std::array<TPolozenie, kOkien>& ramki)
     return BajtyKonfiguracjiPrzegladarki(k, 104);
 }
 
+// A window's frame once shown: where expected, or (none expected) anywhere
+// wholly on the screen's free area with the size of its record.
+using TOczekiwane = std::array<std::optional<TPolozenie>, kOkien>;
+
 // One run of the viewer over the settings file `plik` holding `rekordy`:
 // the main window shown, each companion from its button, every frame as
-// expected; then the companions closed and the main window, which writes
-// the file. Gives the file's bytes after the run.
-std::string Uruchom(const std::array<TPolozenie, kOkien>& rekordy, const std::array<TPolozenie, kOkien>& oczekiwane)
+// expected and reporting its record as its bounds; then the companions
+// closed and the main window, which writes the file. Gives the file's
+// bytes after the run.
+std::string Uruchom(const std::array<TPolozenie, kOkien>& rekordy, const TOczekiwane& oczekiwane)
 {
     const std::string plik = Konfiguracja(rekordy);
     TStanowiskoPrzegladarki s({QStringLiteral(TABULON_PRZYKLAD)});
@@ -85,8 +94,17 @@ std::string Uruchom(const std::array<TPolozenie, kOkien>& rekordy, const std::ar
     for (int i = 0; i < kOkien; ++i) {
         SCOPED_TRACE(okna[i]->metaObject()->className());
         EXPECT_TRUE(okna[i]->isVisible());
-        EXPECT_TRUE(CzekajNaRamke(okna[i], oczekiwane[i], rekordy[i]))
-            << "shown at " << Ramka(okna[i]) << ", not " << oczekiwane[i];
+        if (oczekiwane[i]) {
+            EXPECT_TRUE(CzekajNaRamke(okna[i], *oczekiwane[i], rekordy[i]))
+                << "shown at " << Ramka(okna[i]) << ", not " << *oczekiwane[i];
+            continue;
+        }
+        EXPECT_TRUE(CzekajNaSpokoj({okna[i]}));
+        const QRect r = okna[i]->windowHandle()->frameGeometry();
+        const TPolozenie& p = rekordy[i];
+        EXPECT_TRUE(Obszar().contains(r)) << "shown at " << Ramka(okna[i]);
+        EXPECT_EQ(r.size(), QSize(p.prawo - p.lewo, p.dol - p.gora)) << "shown at " << Ramka(okna[i]);
+        EXPECT_EQ(PolozenieOkna(okna[i]), p);
     }
     for (int i = kOkien - 1; i >= 1; --i)
         okna[i]->close();
@@ -121,7 +139,9 @@ TEST(PolozenieNaEkraniePrzegladarki, EveryWindowKeepsItsFrameStartAfterStart)
     }
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
-        const auto zapisane = Zapisane(Uruchom(rekordy, rekordy));
+        TOczekiwane oczekiwane;
+        std::copy(rekordy.begin(), rekordy.end(), oczekiwane.begin());
+        const auto zapisane = Zapisane(Uruchom(rekordy, oczekiwane));
         for (int i = 0; i < kOkien; ++i)
             EXPECT_EQ(zapisane[i], rekordy[i]) << "window " << i;
         rekordy = zapisane;
@@ -129,18 +149,20 @@ TEST(PolozenieNaEkraniePrzegladarki, EveryWindowKeepsItsFrameStartAfterStart)
 }
 
 // Shown moved onto the screen, written as stored: the fit to this screen is
-// no place of the user's.
+// no place of the user's. The main window, shown first, goes into the
+// corner; the companions after it go where they hide no title bar, so
+// wholly on the screen with their sizes, somewhere.
 TEST(PolozenieNaEkraniePrzegladarki, AWindowPastTheScreensEdgesIsShownWholeOnItAndWrittenAsStored)
 {
-    std::array<TPolozenie, kOkien> rekordy, oczekiwane;
+    std::array<TPolozenie, kOkien> rekordy;
+    TOczekiwane oczekiwane;
     {
         // the windows' sizes as their forms set them
         TStanowiskoPrzegladarki wzor;
         const auto okna = Okna(wzor);
-        for (int i = 0; i < kOkien; ++i) {
+        for (int i = 0; i < kOkien; ++i)
             rekordy[i] = PozaEkranem(okna[i], i % 2 ? 0 : 60, 40);
-            oczekiwane[i] = Przesuniety(rekordy[i]);
-        }
+        oczekiwane[0] = Przesuniety(rekordy[0]);
     }
     const auto zapisane = Zapisane(Uruchom(rekordy, oczekiwane));
     for (int i = 0; i < kOkien; ++i)
