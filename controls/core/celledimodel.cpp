@@ -245,7 +245,7 @@ void TCellEdiModel::OdswiezRow(int y)
     for (int c = 0; c < fixedCols_ && c < ColCount(); ++c)
         UniewaznijKomorke(c, row);
     const int koniec = std::min(leftCol_ + VisibleColCount(), ColCount() - 1);
-    for (int c = leftCol_; c <= koniec; ++c)
+    for (int c = PierwszaWidocznaKolumna(); c <= koniec; ++c)
         UniewaznijKomorke(c, row);
 }
 
@@ -257,7 +257,7 @@ void TCellEdiModel::OdswiezCol(int x)
     for (int r = 0; r < fixedRows_ && r < RowCount(); ++r)
         UniewaznijKomorke(col, r);
     const int koniec = std::min(topRow_ + VisibleRowCount(), RowCount() - 1);
-    for (int r = topRow_; r <= koniec; ++r)
+    for (int r = PierwszyWidocznyWiersz(); r <= koniec; ++r)
         UniewaznijKomorke(col, r);
 }
 
