@@ -486,6 +486,12 @@ private:
     int LewaKolumnaDla(int col, int lewa) const;
     int GornyWierszDla(int row, int gorny) const;
     void Przewin(int lewa, int gorny);
+    // A scroll position put between the first scrolling column (row) and the
+    // largest position: one beyond shows what the largest shows (the view
+    // keeps the last column at its edge), and brought back to it the scroll
+    // bars and LeftCol / TopRow tell what the view shows.
+    int LewaWGranicach(int lewa) const;
+    int GornyWGranicach(int gorny) const;
     // The grid pixel at the left (top) edge of the scrolled part of the view.
     std::int64_t PoczatekKolumn() const;
     std::int64_t PoczatekWierszy() const;

@@ -188,7 +188,7 @@ void TCellEdiModel::UstawLeftCol(int c)
 {
     // the user scrolls: the view no longer follows the cursor's placing
     wokolKursora_ = false;
-    c = Ogranicz(c, fixedCols_, ColCount() - 1);
+    c = LewaWGranicach(c);
     if (c == leftCol_)
         return;
     leftCol_ = c;
@@ -199,7 +199,7 @@ void TCellEdiModel::UstawLeftCol(int c)
 void TCellEdiModel::UstawTopRow(int r)
 {
     wokolKursora_ = false;
-    r = Ogranicz(r, fixedRows_, RowCount() - 1);
+    r = GornyWGranicach(r);
     if (r == topRow_)
         return;
     topRow_ = r;
@@ -220,7 +220,7 @@ void TCellEdiModel::UstawRozmiarWidoku(int szer, int wys)
     else
         // a larger view shows the columns and rows before rather than
         // empty space after the last
-        Przewin(std::min(leftCol_, MaksLeftCol()), std::min(topRow_, MaksTopRow()));
+        Przewin(LewaWGranicach(leftCol_), GornyWGranicach(topRow_));
 }
 
 int TCellEdiModel::VisibleColCount() const
@@ -302,6 +302,19 @@ int TCellEdiModel::PierwszaWidocznaKolumna() const
 int TCellEdiModel::PierwszyWidocznyWiersz() const
 {
     return Ogranicz(WierszPrzy(PoczatekWierszy()), fixedRows_, topRow_);
+}
+
+int TCellEdiModel::LewaWGranicach(int lewa) const
+{
+    lewa = Ogranicz(lewa, fixedCols_, ColCount() - 1);
+    // a view of no size yet has no largest position
+    return lewa > fixedCols_ && widokSzer_ > 0 ? std::min(lewa, MaksLeftCol()) : lewa;
+}
+
+int TCellEdiModel::GornyWGranicach(int gorny) const
+{
+    gorny = Ogranicz(gorny, fixedRows_, RowCount() - 1);
+    return gorny > fixedRows_ && widokWys_ > 0 ? std::min(gorny, MaksTopRow()) : gorny;
 }
 
 int TCellEdiModel::LewaKolumnaDla(int col, int lewa) const

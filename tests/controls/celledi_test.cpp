@@ -427,6 +427,11 @@ TEST(CellEdi, ScrolledToItsEndTheGridShowsNoBlankSpaceAfterItsLastColumnAndRow)
         EXPECT_EQ(QColor(obraz.pixel(x, 20)), NaQColor(s.g.OczkoKolor()));
         EXPECT_EQ(kol, s.g.PierwszaWidocznaKolumna());
         EXPECT_EQ(wier, s.g.PierwszyWidocznyWiersz());
+        // the scroll position and the bars say what the view shows
+        EXPECT_EQ(s.g.LeftCol(), s.g.MaksLeftCol());
+        EXPECT_EQ(s.g.TopRow(), s.g.MaksTopRow());
+        EXPECT_EQ(s.g.horizontalScrollBar()->value(), s.g.LeftCol());
+        EXPECT_EQ(s.g.verticalScrollBar()->value(), s.g.TopRow());
     }
 }
 
