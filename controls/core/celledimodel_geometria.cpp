@@ -296,12 +296,15 @@ std::int64_t TCellEdiModel::PoczatekWierszy() const
 
 int TCellEdiModel::PierwszaWidocznaKolumna() const
 {
-    return Ogranicz(KolumnaPrzy(PoczatekKolumn()), fixedCols_, leftCol_);
+    // searched only where the view is shifted: every cell's rectangle asks
+    const std::int64_t x0 = PoczatekKolumn();
+    return x0 == PozycjaKolumny(leftCol_) ? leftCol_ : Ogranicz(KolumnaPrzy(x0), fixedCols_, leftCol_);
 }
 
 int TCellEdiModel::PierwszyWidocznyWiersz() const
 {
-    return Ogranicz(WierszPrzy(PoczatekWierszy()), fixedRows_, topRow_);
+    const std::int64_t y0 = PoczatekWierszy();
+    return y0 == PozycjaWiersza(topRow_) ? topRow_ : Ogranicz(WierszPrzy(y0), fixedRows_, topRow_);
 }
 
 int TCellEdiModel::LewaWGranicach(int lewa) const
