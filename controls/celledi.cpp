@@ -88,10 +88,10 @@ void TCellEdi::Widoczne(std::vector<int>& kolumny, std::vector<int>& wiersze) co
         }
     };
     widoczne(
-        kolumny, FixedCols(), LeftCol(), ColCount(), [this](int c) { return CellRect(c, 0).lewo; },
+        kolumny, FixedCols(), PierwszaWidocznaKolumna(), ColCount(), [this](int c) { return CellRect(c, 0).lewo; },
         viewport()->width());
     widoczne(
-        wiersze, FixedRows(), TopRow(), RowCount(), [this](int r) { return CellRect(0, r).gora; },
+        wiersze, FixedRows(), PierwszyWidocznyWiersz(), RowCount(), [this](int r) { return CellRect(0, r).gora; },
         viewport()->height());
 }
 
@@ -132,6 +132,20 @@ void TCellEdi::paintEvent(QPaintEvent* e)
     // Lines first, then the cells: a cell's frame on its right and bottom
     // edge lies on the line after it and stays visible.
     const int z = zasieg_, zz = zasiegZnacznikow_;
+    // A scrolled cell shown in part (the grid scrolled to its end) draws
+    // nothing over the fixed columns and rows.
+    const int staleX = static_cast<int>(std::min<std::int64_t>(SzerokoscStalych(), widok.width()));
+    const int staleY = static_cast<int>(std::min<std::int64_t>(WysokoscStalych(), widok.height()));
+    auto przytnij = [&](int col, int row, const TProstokat& rk) {
+        const bool wLewo = col >= FixedCols() && rk.lewo < staleX;
+        const bool wGore = row >= FixedRows() && rk.gora < staleY;
+        if (!wLewo && !wGore) {
+            p.setClipping(false);
+            return;
+        }
+        const QPoint od(wLewo ? staleX : 0, wGore ? staleY : 0);
+        p.setClipRect(QRect(od, widok.bottomRight()));
+    };
     auto poza = [&](int row) {
         const TProstokat rw = CellRect(0, row);
         return rw.dol + lw + z <= e->rect().top() || rw.gora - z > e->rect().bottom();
@@ -145,6 +159,7 @@ void TCellEdi::paintEvent(QPaintEvent* e)
             if (lw <= 0 || !obszar.intersects(rect.adjusted(0, 0, lw, lw)))
                 continue;
             const bool stala = StanKomorki(col, row) & gdFixed;
+            przytnij(col, row, rk);
             if (stala ? (o & goFixedVertLine) : (o & goVertLine))
                 p.fillRect(QRect(rect.left() + rect.width(), rect.top(), lw, rect.height() + lw),
                            stala ? liniaStala : linia);
@@ -171,7 +186,9 @@ void TCellEdi::paintEvent(QPaintEvent* e)
             if (!calosc && !obszar.intersects(Obszar(rk, std::max(ob.ZasiegTresci(), zz))))
                 continue;
             znaczniki_ = &ob.znaczniki;
+            przytnij(col, row, rk);
             RysujOczko(*this, p, false, col, row, rect, ob.stan, ob.tryb, 1.0, ob.a, ob.czcionka);
+            p.setClipping(false);
             znaczniki_ = nullptr;
             const int zk = ob.Zasieg();
             if (zk > z || ob.ZasiegZnacznikow() > zz) {

@@ -98,8 +98,8 @@ void TCellEdiModel::PoprawPoZmianieRozmiaru()
         kotCol_ = kurCol_;
         kotRow_ = kurRow_;
     }
-    leftCol_ = Ogranicz(leftCol_, fixedCols_, maxC);
-    topRow_ = Ogranicz(topRow_, fixedRows_, maxR);
+    leftCol_ = LewaWGranicach(leftCol_);
+    topRow_ = GornyWGranicach(topRow_);
     if (hoverCol_ > maxC)
         hoverCol_ = 0;
     if (hoverRow_ > maxR)
@@ -135,6 +135,7 @@ void TCellEdiModel::UstawColWidths(int col, int w)
         return;
     v = w;
     sumySzerAktualne_ = false;
+    leftCol_ = LewaWGranicach(leftCol_);
     ZmianaGeometrii();
     UniewaznijWszystko();
 }
@@ -148,6 +149,7 @@ void TCellEdiModel::UstawRowHeights(int row, int h)
         return;
     v = h;
     sumyWysAktualne_ = false;
+    topRow_ = GornyWGranicach(topRow_);
     ZmianaGeometrii();
     UniewaznijWszystko();
 }
@@ -183,6 +185,7 @@ void TCellEdiModel::zainicjuj_grid_szer(bool od_pierwszej)
     for (int c = od_pierwszej ? 1 : fixedCols_; c < ColCount(); ++c)
         szer_[static_cast<std::size_t>(c)] = defaultSzerIo_;
     sumySzerAktualne_ = false;
+    leftCol_ = LewaWGranicach(leftCol_);
     ZmianaGeometrii();
     UniewaznijWszystko();
 }
@@ -192,6 +195,7 @@ void TCellEdiModel::zainicjuj_grid_wys(bool od_pierwszej)
     for (int r = od_pierwszej ? 1 : fixedRows_; r < RowCount(); ++r)
         wys_[static_cast<std::size_t>(r)] = defaultWysIo_;
     sumyWysAktualne_ = false;
+    topRow_ = GornyWGranicach(topRow_);
     ZmianaGeometrii();
     UniewaznijWszystko();
 }
@@ -252,7 +256,7 @@ void TCellEdiModel::OdswiezRow(int y)
     for (int c = 0; c < fixedCols_ && c < ColCount(); ++c)
         UniewaznijKomorke(c, row);
     const int koniec = std::min(leftCol_ + VisibleColCount(), ColCount() - 1);
-    for (int c = leftCol_; c <= koniec; ++c)
+    for (int c = PierwszaWidocznaKolumna(); c <= koniec; ++c)
         UniewaznijKomorke(c, row);
 }
 
@@ -264,7 +268,7 @@ void TCellEdiModel::OdswiezCol(int x)
     for (int r = 0; r < fixedRows_ && r < RowCount(); ++r)
         UniewaznijKomorke(col, r);
     const int koniec = std::min(topRow_ + VisibleRowCount(), RowCount() - 1);
-    for (int r = topRow_; r <= koniec; ++r)
+    for (int r = PierwszyWidocznyWiersz(); r <= koniec; ++r)
         UniewaznijKomorke(col, r);
 }
 

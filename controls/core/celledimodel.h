@@ -312,9 +312,19 @@ public:
     // Scrolling columns and rows wholly or partly shown.
     int VisibleColCount() const;
     int VisibleRowCount() const;
-    // The largest LeftCol / TopRow that still fills the view.
+    // The largest LeftCol / TopRow from which every column (row) to the end
+    // is shown whole.
     int MaksLeftCol() const;
     int MaksTopRow() const;
+    // The first scrolled column (row) in view. Scrolled to its end, the grid
+    // keeps the last column at the view's right edge (the last row at its
+    // bottom) rather than showing blank space while earlier ones are hidden:
+    // the column before LeftCol then shows in part, under the fixed ones.
+    int PierwszaWidocznaKolumna() const;
+    int PierwszyWidocznyWiersz() const;
+    // The width of the fixed columns (height of the fixed rows) with their lines.
+    std::int64_t SzerokoscStalych() const;
+    std::int64_t WysokoscStalych() const;
     // Scrolls so that the cell (grid coordinates) is in view.
     void PokazKomorke(int col, int row);
     // The grid was shown: the view is laid around the cursor, with as many
@@ -472,13 +482,20 @@ private:
     void WklejStrumien();
     int KolumnaPrzy(std::int64_t x) const;  // unscrolled grid pixel -> column
     int WierszPrzy(std::int64_t y) const;
-    std::int64_t SzerokoscStalych() const;
-    std::int64_t WysokoscStalych() const;
     // The first scrolling column (row) that shows `col` (`row`) when the view
     // now starts at `lewa` (`gorny`): unchanged when it shows already.
     int LewaKolumnaDla(int col, int lewa) const;
     int GornyWierszDla(int row, int gorny) const;
     void Przewin(int lewa, int gorny);
+    // A scroll position put between the first scrolling column (row) and the
+    // largest position: one beyond shows what the largest shows (the view
+    // keeps the last column at its edge), and brought back to it the scroll
+    // bars and LeftCol / TopRow tell what the view shows.
+    int LewaWGranicach(int lewa) const;
+    int GornyWGranicach(int gorny) const;
+    // The grid pixel at the left (top) edge of the scrolled part of the view.
+    std::int64_t PoczatekKolumn() const;
+    std::int64_t PoczatekWierszy() const;
     void UlozWokolKursora();
 
     std::vector<int> szer_;

@@ -106,7 +106,7 @@ int TCellEdiModel::KolumnaWPunkcie(int x) const
     if (x < stale)
         c = KolumnaPrzy(x);
     else
-        c = KolumnaPrzy(x - stale + PozycjaKolumny(leftCol_));
+        c = KolumnaPrzy(x - stale + PoczatekKolumn());
     return c >= ColCount() ? -1 : c;
 }
 
@@ -119,7 +119,7 @@ int TCellEdiModel::WierszWPunkcie(int y) const
     if (y < stale)
         r = WierszPrzy(y);
     else
-        r = WierszPrzy(y - stale + PozycjaWiersza(topRow_));
+        r = WierszPrzy(y - stale + PoczatekWierszy());
     return r >= RowCount() ? -1 : r;
 }
 
@@ -128,14 +128,14 @@ TProstokat TCellEdiModel::CellRect(int col, int row) const
     TProstokat r;
     if (!IndeksWZakresie(col, ColCount()) || !IndeksWZakresie(row, RowCount()))
         return r;
-    if (col >= fixedCols_ && col < leftCol_)
+    if (col >= fixedCols_ && col < PierwszaWidocznaKolumna())
         return r;
-    if (row >= fixedRows_ && row < topRow_)
+    if (row >= fixedRows_ && row < PierwszyWidocznyWiersz())
         return r;
     const std::int64_t x =
-        col < fixedCols_ ? PozycjaKolumny(col) : SzerokoscStalych() + PozycjaKolumny(col) - PozycjaKolumny(leftCol_);
+        col < fixedCols_ ? PozycjaKolumny(col) : SzerokoscStalych() + PozycjaKolumny(col) - PoczatekKolumn();
     const std::int64_t y =
-        row < fixedRows_ ? PozycjaWiersza(row) : WysokoscStalych() + PozycjaWiersza(row) - PozycjaWiersza(topRow_);
+        row < fixedRows_ ? PozycjaWiersza(row) : WysokoscStalych() + PozycjaWiersza(row) - PoczatekWierszy();
     const std::int64_t granica = 1 << 30;
     if (x > granica || y > granica)
         return r;
@@ -188,7 +188,7 @@ void TCellEdiModel::UstawLeftCol(int c)
 {
     // the user scrolls: the view no longer follows the cursor's placing
     wokolKursora_ = false;
-    c = Ogranicz(c, fixedCols_, ColCount() - 1);
+    c = LewaWGranicach(c);
     if (c == leftCol_)
         return;
     leftCol_ = c;
@@ -199,7 +199,7 @@ void TCellEdiModel::UstawLeftCol(int c)
 void TCellEdiModel::UstawTopRow(int r)
 {
     wokolKursora_ = false;
-    r = Ogranicz(r, fixedRows_, RowCount() - 1);
+    r = GornyWGranicach(r);
     if (r == topRow_)
         return;
     topRow_ = r;
@@ -220,7 +220,7 @@ void TCellEdiModel::UstawRozmiarWidoku(int szer, int wys)
     else
         // a larger view shows the columns and rows before rather than
         // empty space after the last
-        Przewin(std::min(leftCol_, MaksLeftCol()), std::min(topRow_, MaksTopRow()));
+        Przewin(LewaWGranicach(leftCol_), GornyWGranicach(topRow_));
 }
 
 int TCellEdiModel::VisibleColCount() const
@@ -268,6 +268,56 @@ int TCellEdiModel::MaksTopRow() const
     while (r > fixedRows_ && koniec - PozycjaWiersza(r - 1) - gridLineWidth_ <= miejsce)
         --r;
     return std::max(r, fixedRows_);
+}
+
+// Past the point where the last column ends at the view's right edge the
+// view does not go: a scroll position kept from a smaller view, narrower
+// columns or fewer of them, or the end of the scroll bar where the last
+// columns do not fill the view exactly, would leave blank space after the
+// last column while earlier ones are hidden.
+static std::int64_t Poczatek(std::int64_t start, std::int64_t pierwszy, std::int64_t koniec, std::int64_t miejsce)
+{
+    if (miejsce <= 0)
+        return start;
+    return std::min(start, std::max(pierwszy, koniec - miejsce));
+}
+
+std::int64_t TCellEdiModel::PoczatekKolumn() const
+{
+    return Poczatek(PozycjaKolumny(leftCol_), PozycjaKolumny(fixedCols_), PozycjaKolumny(ColCount()) - gridLineWidth_,
+                    widokSzer_ - SzerokoscStalych());
+}
+
+std::int64_t TCellEdiModel::PoczatekWierszy() const
+{
+    return Poczatek(PozycjaWiersza(topRow_), PozycjaWiersza(fixedRows_), PozycjaWiersza(RowCount()) - gridLineWidth_,
+                    widokWys_ - WysokoscStalych());
+}
+
+int TCellEdiModel::PierwszaWidocznaKolumna() const
+{
+    // searched only where the view is shifted: every cell's rectangle asks
+    const std::int64_t x0 = PoczatekKolumn();
+    return x0 == PozycjaKolumny(leftCol_) ? leftCol_ : Ogranicz(KolumnaPrzy(x0), fixedCols_, leftCol_);
+}
+
+int TCellEdiModel::PierwszyWidocznyWiersz() const
+{
+    const std::int64_t y0 = PoczatekWierszy();
+    return y0 == PozycjaWiersza(topRow_) ? topRow_ : Ogranicz(WierszPrzy(y0), fixedRows_, topRow_);
+}
+
+int TCellEdiModel::LewaWGranicach(int lewa) const
+{
+    lewa = Ogranicz(lewa, fixedCols_, ColCount() - 1);
+    // a view of no size yet has no largest position
+    return lewa > fixedCols_ && widokSzer_ > 0 ? std::min(lewa, MaksLeftCol()) : lewa;
+}
+
+int TCellEdiModel::GornyWGranicach(int gorny) const
+{
+    gorny = Ogranicz(gorny, fixedRows_, RowCount() - 1);
+    return gorny > fixedRows_ && widokWys_ > 0 ? std::min(gorny, MaksTopRow()) : gorny;
 }
 
 int TCellEdiModel::LewaKolumnaDla(int col, int lewa) const

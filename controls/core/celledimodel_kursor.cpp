@@ -23,11 +23,12 @@ void TCellEdiModel::UniewaznijProstokat(const TGridRect& r)
         UniewaznijWszystko();
         return;
     }
+    const int pierwszaKol = PierwszaWidocznaKolumna(), pierwszyWier = PierwszyWidocznyWiersz();
     for (int row = r.Top; row <= r2; ++row) {
-        if (row >= fixedRows_ && row < topRow_)
+        if (row >= fixedRows_ && row < pierwszyWier)
             continue;
         for (int col = r.Left; col <= c2; ++col) {
-            if (col >= fixedCols_ && col < leftCol_)
+            if (col >= fixedCols_ && col < pierwszaKol)
                 continue;
             UniewaznijKomorke(col, row);
         }

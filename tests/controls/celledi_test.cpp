@@ -96,11 +96,11 @@ TEST(CellEdi, AsksForExactlyTheVisibleCells)
     const QRect widok = s.g.viewport()->rect();
     auto oczekiwane = [&] {
         std::set<Komorka> v;
-        for (int row = s.g.TopRow(); row < s.g.RowCount(); ++row) {
+        for (int row = s.g.PierwszyWidocznyWiersz(); row < s.g.RowCount(); ++row) {
             const QRect rr = s.g.CellRectQ(0, row);
             if (rr.top() >= widok.height())
                 break;
-            for (int col = s.g.LeftCol(); col < s.g.ColCount(); ++col) {
+            for (int col = s.g.PierwszaWidocznaKolumna(); col < s.g.ColCount(); ++col) {
                 const QRect r = s.g.CellRectQ(col, row);
                 if (r.left() >= widok.width())
                     break;
@@ -118,8 +118,8 @@ TEST(CellEdi, AsksForExactlyTheVisibleCells)
         EXPECT_LT(exp.size(), 200u);
         EXPECT_EQ(std::set<Komorka>(s.w.pytane.begin(), s.w.pytane.end()), exp);
         EXPECT_EQ(s.w.pytane.size(), exp.size());  // each once
-        EXPECT_EQ(*s.w.gorne.begin(), start.first - 1);
-        EXPECT_EQ(*s.w.lewe.begin(), start.second - 1);
+        EXPECT_EQ(*s.w.gorne.begin(), s.g.PierwszaWidocznaKolumna() - 1);
+        EXPECT_EQ(*s.w.lewe.begin(), s.g.PierwszyWidocznyWiersz() - 1);
     }
 }
 
@@ -366,6 +366,73 @@ TEST(CellEdi, TheViewFollowsTheCursorWhileTheWindowTakesItsSizeAndNotOnceTheUser
     s.g.resize(SiatkaOkna::Widok(4, 5));
     EXPECT_EQ(s.g.LeftCol(), 15);
     EXPECT_EQ(s.g.TopRow(), 11);
+}
+
+// Scrolled to its end, a grid keeps its last column at the view's right edge
+// and its last row at the bottom, whatever brought it there: the scroll bars'
+// ends where the columns and rows do not fill the view exactly, then a larger
+// view, narrower columns or fewer of them. No blank space shows after the last
+// while earlier ones are hidden: the column and row before the first whole
+// ones show in part, drawn nowhere over the fixed info column and row, and a
+// click there reaches them.
+TEST(CellEdi, ScrolledToItsEndTheGridShowsNoBlankSpaceAfterItsLastColumnAndRow)
+{
+    struct Przypadek {
+        const char* co;
+        std::function<void(TCellEdi&)> zmiana;
+    };
+    const Przypadek przypadki[] = {
+        {"the scroll bars' ends", [](TCellEdi&) {}},
+        {"a larger view", [](TCellEdi& g) { g.resize(g.size() + QSize(70, 30)); }},
+        {"narrower columns, lower rows",
+         [](TCellEdi& g) {
+             for (int c = 1; c < g.ColCount(); ++c)
+                 g.UstawColWidths(c, 39);
+             for (int r = 1; r < g.RowCount(); ++r)
+                 g.UstawRowHeights(r, 15);
+         }},
+        {"fewer columns and rows",
+         [](TCellEdi& g) {
+             g.UstawIlx(12);
+             g.UstawIly(14);
+         }},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.co);
+        SiatkaOkna s(20, 20);
+        s.g.UstawEkstraKolorZmiana(0);
+        s.Pokaz(SiatkaOkna::Widok(6, 10) + QSize(25, 12));
+        for (QScrollBar* pasek : {s.g.horizontalScrollBar(), s.g.verticalScrollBar()})
+            pasek->setValue(pasek->maximum());
+        p.zmiana(s.g);
+        QApplication::processEvents();
+
+        const QSize widok = s.g.viewport()->size();
+        const int ostatniaKol = s.g.ColCount() - 1, ostatniWier = s.g.RowCount() - 1;
+        // the first column and row after the fixed ones
+        const int kol = s.g.KolumnaWPunkcie(30), wier = s.g.WierszWPunkcie(20);
+        ASSERT_GT(kol, s.g.FixedCols());
+        ASSERT_GT(wier, s.g.FixedRows());
+        EXPECT_EQ(s.g.CellRectQ(ostatniaKol, 0).right() + 1, widok.width());
+        EXPECT_EQ(s.g.CellRectQ(0, ostatniWier).bottom() + 1, widok.height());
+        EXPECT_LT(s.g.CellRectQ(kol, 0).left(), 30);
+        EXPECT_LT(s.g.CellRectQ(0, wier).top(), 20);
+
+        const QImage obraz = s.g.viewport()->grab().toImage();
+        const int y = s.g.CellRectQ(0, ostatniWier).center().y();
+        const int x = s.g.CellRectQ(ostatniaKol, 0).center().x();
+        EXPECT_EQ(QColor(obraz.pixel(27, y)), NaQColor(s.g.InfoKolor()));
+        EXPECT_EQ(QColor(obraz.pixel(x, 17)), NaQColor(s.g.InfoKolor()));
+        EXPECT_EQ(QColor(obraz.pixel(30, y)), NaQColor(s.g.OczkoKolor()));
+        EXPECT_EQ(QColor(obraz.pixel(x, 20)), NaQColor(s.g.OczkoKolor()));
+        EXPECT_EQ(kol, s.g.PierwszaWidocznaKolumna());
+        EXPECT_EQ(wier, s.g.PierwszyWidocznyWiersz());
+        // the scroll position and the bars say what the view shows
+        EXPECT_EQ(s.g.LeftCol(), s.g.MaksLeftCol());
+        EXPECT_EQ(s.g.TopRow(), s.g.MaksTopRow());
+        EXPECT_EQ(s.g.horizontalScrollBar()->value(), s.g.LeftCol());
+        EXPECT_EQ(s.g.verticalScrollBar()->value(), s.g.TopRow());
+    }
 }
 
 namespace {
