@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -44,7 +43,7 @@ private:
 [[noreturn]] void Odmowa(const char* co)
 {
     const int e = errno;
-    throw EStrumien(e ? std::string(co) + ": " + std::strerror(e) : std::string(co));
+    throw e ? EStrumien::ZSystemu(co, e) : EStrumien(co);
 }
 
 // Follows symbolic links to the name of the file they lead to, as far as they

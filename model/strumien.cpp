@@ -6,6 +6,13 @@
 #include <climits>
 #include <cstring>
 
+EStrumien EStrumien::ZSystemu(const std::string& tekst, int kod)
+{
+    EStrumien e(tekst + ": " + std::strerror(kod));
+    e.kodSystemu_ = kod;
+    return e;
+}
+
 void TStrumienZapisu::PiszDouble(double v)
 {
     std::uint64_t bity = 0;

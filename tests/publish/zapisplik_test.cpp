@@ -89,32 +89,80 @@ TEST(ExportFile, AWriterLeftUnfinishedLeavesNoTrace)
 // reaches the user in Polish.
 TEST(ExportFile, EveryReasonOfTheFileLayerIsSaidInPolish)
 {
-    const auto e = [](int kod) { return std::string(": ") + std::strerror(kod); };
-    const std::pair<std::string, const char*> przypadki[] = {
-        {"no file name", "nie podano nazwy pliku"},
-        {"not a regular file", "to nie jest zwykły plik"},
-        {"file is not writable" + e(EROFS), "plik jest tylko do odczytu: system plików tylko do odczytu"},
-        {"cannot create file" + e(EACCES), "nie można utworzyć pliku: brak uprawnień"},
-        {"cannot create file" + e(ENOENT), "nie można utworzyć pliku: nie ma takiego pliku ani folderu"},
-        {"cannot replace file" + e(EXDEV), "nie można zastąpić pliku: plik na innym urządzeniu"},
-        {"write failed" + e(ENOSPC), "błąd zapisu: brak miejsca na dysku"},
-        {"write failed" + e(EDQUOT), "błąd zapisu: przekroczony przydział miejsca na dysku"},
-        {"write failed" + e(EIO), "błąd zapisu: błąd wejścia/wyjścia"},
-        {"write failed", "błąd zapisu"},
-        {"too many symbolic links" + e(ELOOP), "zbyt wiele dowiązań symbolicznych: zbyt wiele poziomów dowiązań "
-                                               "symbolicznych"},
-        {"file not open", "plik nie został otwarty"},
-        {"cannot open file" + e(ENOENT), "nie można otworzyć pliku: nie ma takiego pliku ani folderu"},
-        {"cannot read file" + e(EIO), "błąd odczytu: błąd wejścia/wyjścia"},
-        {"file larger than 1048576 bytes", "plik jest większy niż 1048576 B"},
+    const auto z = [](const char* powod, int kod) { return EStrumien::ZSystemu(powod, kod); };
+    const std::pair<EStrumien, const char*> przypadki[] = {
+        {EStrumien("no file name"), "nie podano nazwy pliku"},
+        {EStrumien("not a regular file"), "to nie jest zwykły plik"},
+        {z("file is not writable", EROFS), "plik jest tylko do odczytu: system plików tylko do odczytu"},
+        {z("cannot create file", EACCES), "nie można utworzyć pliku: brak uprawnień"},
+        {z("cannot replace file", EXDEV), "nie można zastąpić pliku: plik na innym urządzeniu"},
+        {z("write failed", ENOSPC), "błąd zapisu: brak miejsca na dysku"},
+        {EStrumien("write failed"), "błąd zapisu"},
+        {z("too many symbolic links", ELOOP), "zbyt wiele dowiązań symbolicznych: zbyt wiele poziomów dowiązań "
+                                              "symbolicznych"},
+        {EStrumien("file not open"), "plik nie został otwarty"},
+        {z("cannot open file", ENOENT), "nie można otworzyć pliku: nie ma takiego pliku ani folderu"},
+        {z("cannot read file", EIO), "błąd odczytu: błąd wejścia/wyjścia"},
+        {EStrumien("file larger than 1048576 bytes"), "plik jest większy niż 1048576 B"},
         // an explanation the table lacks is named as the system's
-        {"write failed" + e(ENOTSOCK), "błąd zapisu: błąd systemu ("},
+        {z("write failed", ENOTSOCK), "błąd zapisu: błąd systemu ("},
+        {EStrumien("write failed: nieznany"), "błąd zapisu: błąd systemu (nieznany)"},
     };
-    for (const auto& [powod, polski] : przypadki) {
-        const QString k = KomunikatZapisu(QStringLiteral("/a/b.html"), EStrumien(powod));
+    for (const auto& [e, polski] : przypadki) {
+        const QString k = KomunikatZapisu(QStringLiteral("/a/b.html"), e);
         EXPECT_TRUE(
             k.startsWith(QStringLiteral("Nie udało się zapisać pliku „/a/b.html”: ") + QString::fromUtf8(polski)))
-            << powod << " -> " << k.toStdString();
+            << e.what() << " -> " << k.toStdString();
+    }
+}
+
+// The system's explanation goes by the failure's code, which the failure
+// carries beside the system's own text (which is the locale's).
+TEST(ExportFile, TheSystemsExplanationIsSaidByItsCode)
+{
+    const std::pair<int, const char*> kody[] = {
+        {ENOSPC, "brak miejsca na dysku"},
+        {EDQUOT, "przekroczony przydział miejsca na dysku"},
+        {EACCES, "brak uprawnień"},
+        {EPERM, "operacja niedozwolona"},
+        {EROFS, "system plików tylko do odczytu"},
+        {EIO, "błąd wejścia/wyjścia"},
+        {ENOENT, "nie ma takiego pliku ani folderu"},
+        {ENOTDIR, "część ścieżki nie jest folderem"},
+        {EISDIR, "to jest folder"},
+        {ENAMETOOLONG, "za długa nazwa pliku"},
+        {ELOOP, "zbyt wiele poziomów dowiązań symbolicznych"},
+        {EEXIST, "plik już istnieje"},
+        {ENOTEMPTY, "folder nie jest pusty"},
+        {EMFILE, "za dużo otwartych plików"},
+        {ENFILE, "za dużo otwartych plików w systemie"},
+        {ENOMEM, "brak pamięci"},
+        {EFBIG, "plik jest za duży"},
+        {EOVERFLOW, "wartość za duża"},
+        {EXDEV, "plik na innym urządzeniu"},
+        {EMLINK, "za dużo dowiązań"},
+        {EBUSY, "urządzenie lub zasób jest zajęty"},
+        {ETXTBSY, "plik jest w użyciu"},
+        {EAGAIN, "zasób chwilowo niedostępny"},
+        {EINTR, "przerwane wywołanie systemowe"},
+        {EINVAL, "nieprawidłowy argument"},
+        {EBADF, "nieprawidłowy deskryptor pliku"},
+        {EFAULT, "nieprawidłowy adres"},
+        {EPIPE, "przerwany potok"},
+        {ENXIO, "nie ma takiego urządzenia ani adresu"},
+        {ENODEV, "nie ma takiego urządzenia"},
+        {EOPNOTSUPP, "operacja nie jest obsługiwana"},
+        {ESTALE, "nieaktualne odwołanie do pliku sieciowego"},
+        {ETIMEDOUT, "przekroczony czas oczekiwania"},
+        {ENOLCK, "brak wolnych blokad"},
+    };
+    for (const auto& [kod, polski] : kody) {
+        const QString oczekiwany =
+            QStringLiteral("Nie udało się zapisać pliku „b.html”: błąd zapisu: %1.").arg(QString::fromUtf8(polski));
+        const EStrumien e = EStrumien::ZSystemu("write failed", kod);
+        EXPECT_EQ(e.KodSystemu(), kod);
+        EXPECT_EQ(e.what(), std::string("write failed: ") + std::strerror(kod));
+        EXPECT_EQ(KomunikatZapisu(QStringLiteral("b.html"), e), oczekiwany) << std::strerror(kod);
     }
 }
 
@@ -137,8 +185,8 @@ TEST(ExportFile, TheFileLayersSourcesThrowNoReasonLeftInEnglish)
             if (powod.ends_with(' '))
                 powod += "100 bytes";
             ++powodow;
-            for (const std::string& caly : {powod, powod + ": " + std::strerror(EIO)}) {
-                const QString k = KomunikatZapisu(QStringLiteral("b.html"), EStrumien(caly));
+            for (const EStrumien& e : {EStrumien(powod), EStrumien::ZSystemu(powod, EIO)}) {
+                const QString k = KomunikatZapisu(QStringLiteral("b.html"), e);
                 EXPECT_FALSE(k.contains(QString::fromStdString(powod))) << k.toStdString();
                 EXPECT_FALSE(k.contains(QString::fromLatin1(std::strerror(EIO)))) << k.toStdString();
             }
