@@ -12,10 +12,16 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <set>
+#include <vector>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -194,5 +200,64 @@ TEST(ExportFile, TheFileLayersSourcesThrowNoReasonLeftInEnglish)
     }
     EXPECT_GT(powodow, 0);
 }
+
+#if defined(PLNTOOL) && defined(TABULON_PRZYKLAD)
+// A save past the file-size limit (ulimit -f) fails as any failed save does,
+// with its message; the program is not ended by SIGXFSZ in the middle of it.
+// The tool is started as from a shell, with the signal's default action: the
+// program itself must set it aside.
+TEST(ExportFile, ASaveOverTheFileSizeLimitFailsWithItsMessageAndLeavesTheOldFile)
+{
+    constexpr rlim_t kLimit = 1024;  // less than any of the sample's files
+    struct Przypadek {
+        std::vector<QByteArray> polecenie;
+        QByteArray cel;  // in the output folder, there beforehand
+        int kod;
+        const char* komunikat;
+    };
+    const Przypadek przypadki[] = {
+        {{"rewrite"}, "plan.pln", 3, "plntool: komunikat 3:"},
+        {{"export", "xml"}, "plan.xml", 73, "„%1/plan.xml”: błąd zapisu: plik jest za duży."},
+        // a batch of pages
+        {{"export", "html"}, "index.html", 73, "„%1/index.html”: błąd zapisu: plik jest za duży."},
+    };
+    for (const Przypadek& p : przypadki) {
+        QTemporaryDir folder, wyjscie;
+        const QByteArray f = folder.path().toUtf8();
+        const QByteArray cel = f + '/' + p.cel;
+        ASSERT_TRUE(ZapiszPlik(QString::fromUtf8(cel), "stary").Udany);
+        const QByteArray bledy = wyjscie.filePath(QStringLiteral("stderr")).toUtf8();
+        std::vector<QByteArray> argumenty{PLNTOOL};
+        argumenty.insert(argumenty.end(), p.polecenie.begin(), p.polecenie.end());
+        argumenty.push_back(TABULON_PRZYKLAD);
+        argumenty.push_back(p.cel == "index.html" ? f : cel);
+        std::vector<char*> argv;
+        for (QByteArray& a : argumenty)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        const pid_t dziecko = ::fork();
+        ASSERT_GE(dziecko, 0);
+        if (dziecko == 0) {
+            ::signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{kLimit, kLimit};
+            const int fd = ::open(bledy.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || fd < 0 || ::dup2(fd, STDERR_FILENO) < 0)
+                ::_exit(126);
+            ::execv(PLNTOOL, argv.data());
+            ::_exit(127);
+        }
+        int stan = 0;
+        ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
+        const std::string komunikat = WczytajPlik(QString::fromUtf8(bledy));
+        ASSERT_TRUE(WIFEXITED(stan)) << p.cel.constData() << ": ended by signal " << WTERMSIG(stan);
+        EXPECT_EQ(WEXITSTATUS(stan), p.kod) << komunikat;
+        const QString oczekiwany = QString::fromUtf8(p.komunikat).replace(QStringLiteral("%1"), folder.path());
+        EXPECT_TRUE(QString::fromStdString(komunikat).contains(oczekiwany)) << komunikat;
+        EXPECT_EQ(WczytajPlik(QString::fromUtf8(cel)), "stary");
+        EXPECT_EQ(WpisyKatalogu(f), std::set<QByteArray>{p.cel});
+    }
+}
+#endif
 
 }  // namespace
