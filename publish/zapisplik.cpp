@@ -125,6 +125,15 @@ QString KomunikatZapisu(const QString& nazwa, const QString& powod)
 
 QString KomunikatZapisu(const QString& nazwa, const EStrumien& e) { return KomunikatZapisu(nazwa, Powod(e)); }
 
+TWynikZapisu UtworzFolderPliku(const QString& plik)
+{
+    errno = 0;
+    if (UtworzFolder(FolderPliku(plik)))
+        return {};
+    constexpr const char* kPowod = "cannot create file";
+    return TWynikZapisu::Porazka(KomunikatZapisu(plik, errno ? EStrumien::ZSystemu(kPowod, errno) : EStrumien(kPowod)));
+}
+
 TZapisPliku::TZapisPliku(QString nazwa) : nazwa_(std::move(nazwa)) {}
 
 // the temporary file goes with the writer

@@ -201,11 +201,90 @@ TEST(ExportFile, TheFileLayersSourcesThrowNoReasonLeftInEnglish)
     EXPECT_GT(powodow, 0);
 }
 
+// A folder in which no folder can be made, whoever runs the tests (root
+// may write where the permissions say otherwise, not in /sys).
+QString FolderBezPodfolderow(const QTemporaryDir& tymczasowy)
+{
+    if (::geteuid() == 0)
+        return QStringLiteral("/sys");
+    QFile::setPermissions(tymczasowy.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    return tymczasowy.path();
+}
+
+// The folder an export goes to is made where missing; one that cannot be
+// made is told with the reason it could not be, not as a missing folder.
+TEST(ExportFile, AFolderThatCannotBeMadeIsToldWithItsOwnReason)
+{
+    QTemporaryDir folder;
+    const QByteArray f = folder.path().toUtf8();
+    ASSERT_TRUE(UtworzFolderPliku(folder.filePath(QStringLiteral("a/b/index.html"))).Udany);
+    EXPECT_TRUE(JestFolderem(folder.filePath(QStringLiteral("a/b"))));
+    EXPECT_EQ(WpisyKatalogu(f + "/a/b"), std::set<QByteArray>{});
+
+    // a file in the place of the folder, or of one above it
+    ASSERT_TRUE(ZapiszPlik(folder.filePath(QStringLiteral("plik")), "x").Udany);
+    for (const char* zly : {"plik/index.html", "plik/h/index.html"}) {
+        const QString plik = folder.filePath(QString::fromLatin1(zly));
+        const TWynikZapisu w = UtworzFolderPliku(plik);
+        EXPECT_FALSE(w.Udany) << zly;
+        EXPECT_EQ(w.Komunikat, KomunikatZapisu(plik, EStrumien::ZSystemu("cannot create file", ENOTDIR)));
+    }
+
+    QTemporaryDir zablokowany;
+    const QString plik = FolderBezPodfolderow(zablokowany) + QStringLiteral("/h/index.html");
+    // what the system says of the folder itself
+    errno = 0;
+    ASSERT_NE(::mkdir(BajtyNazwy(FolderPliku(plik)).constData(), 0777), 0);
+    const int powod = errno;
+    ASSERT_NE(powod, ENOENT);
+    const TWynikZapisu w = UtworzFolderPliku(plik);
+    EXPECT_FALSE(w.Udany);
+    EXPECT_EQ(w.Komunikat, KomunikatZapisu(plik, EStrumien::ZSystemu("cannot create file", powod)));
+    EXPECT_FALSE(w.Komunikat.contains(QStringLiteral("nie ma takiego pliku"))) << w.Komunikat.toStdString();
+    QFile::setPermissions(zablokowany.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 #if defined(PLNTOOL) && defined(TABULON_PRZYKLAD)
+struct TWynikNarzedzia {
+    int Stan = 0;  // as waitpid gives it
+    std::string Bledy;
+};
+
+// Runs the tool over the sample plan as from a shell: SIGXFSZ with its
+// default action, and the file-size limit given.
+TWynikNarzedzia NarzedzieNaPrzykladzie(std::vector<QByteArray> polecenie, const QByteArray& cel,
+                                       rlim_t limitRozmiaru = RLIM_INFINITY)
+{
+    QTemporaryDir wyjscie;
+    const QByteArray bledy = wyjscie.filePath(QStringLiteral("stderr")).toUtf8();
+    polecenie.insert(polecenie.begin(), PLNTOOL);
+    polecenie.push_back(TABULON_PRZYKLAD);
+    polecenie.push_back(cel);
+    std::vector<char*> argv;
+    for (QByteArray& a : polecenie)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t dziecko = ::fork();
+    if (dziecko == 0) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const int fd = ::open(bledy.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const rlimit limit{limitRozmiaru, limitRozmiaru};
+        if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0 || ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(126);
+        ::execv(PLNTOOL, argv.data());
+        ::_exit(127);
+    }
+    TWynikNarzedzia w;
+    if (dziecko < 0 || ::waitpid(dziecko, &w.Stan, 0) != dziecko)
+        ADD_FAILURE() << "the tool could not be run";
+    w.Bledy = WczytajPlik(QString::fromUtf8(bledy));
+    return w;
+}
+
 // A save past the file-size limit (ulimit -f) fails as any failed save does,
 // with its message; the program is not ended by SIGXFSZ in the middle of it.
-// The tool is started as from a shell, with the signal's default action: the
-// program itself must set it aside.
+// The tool starts with the signal's default action: the program itself must
+// set it aside.
 TEST(ExportFile, ASaveOverTheFileSizeLimitFailsWithItsMessageAndLeavesTheOldFile)
 {
     constexpr rlim_t kLimit = 1024;  // less than any of the sample's files
@@ -222,41 +301,33 @@ TEST(ExportFile, ASaveOverTheFileSizeLimitFailsWithItsMessageAndLeavesTheOldFile
         {{"export", "html"}, "index.html", 73, "„%1/index.html”: błąd zapisu: plik jest za duży."},
     };
     for (const Przypadek& p : przypadki) {
-        QTemporaryDir folder, wyjscie;
+        QTemporaryDir folder;
         const QByteArray f = folder.path().toUtf8();
         const QByteArray cel = f + '/' + p.cel;
         ASSERT_TRUE(ZapiszPlik(QString::fromUtf8(cel), "stary").Udany);
-        const QByteArray bledy = wyjscie.filePath(QStringLiteral("stderr")).toUtf8();
-        std::vector<QByteArray> argumenty{PLNTOOL};
-        argumenty.insert(argumenty.end(), p.polecenie.begin(), p.polecenie.end());
-        argumenty.push_back(TABULON_PRZYKLAD);
-        argumenty.push_back(p.cel == "index.html" ? f : cel);
-        std::vector<char*> argv;
-        for (QByteArray& a : argumenty)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-
-        const pid_t dziecko = ::fork();
-        ASSERT_GE(dziecko, 0);
-        if (dziecko == 0) {
-            ::signal(SIGXFSZ, SIG_DFL);
-            const rlimit limit{kLimit, kLimit};
-            const int fd = ::open(bledy.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || fd < 0 || ::dup2(fd, STDERR_FILENO) < 0)
-                ::_exit(126);
-            ::execv(PLNTOOL, argv.data());
-            ::_exit(127);
-        }
-        int stan = 0;
-        ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
-        const std::string komunikat = WczytajPlik(QString::fromUtf8(bledy));
-        ASSERT_TRUE(WIFEXITED(stan)) << p.cel.constData() << ": ended by signal " << WTERMSIG(stan);
-        EXPECT_EQ(WEXITSTATUS(stan), p.kod) << komunikat;
+        const TWynikNarzedzia w = NarzedzieNaPrzykladzie(p.polecenie, p.cel == "index.html" ? f : cel, kLimit);
+        ASSERT_TRUE(WIFEXITED(w.Stan)) << p.cel.constData() << ": ended by signal " << WTERMSIG(w.Stan);
+        EXPECT_EQ(WEXITSTATUS(w.Stan), p.kod) << w.Bledy;
         const QString oczekiwany = QString::fromUtf8(p.komunikat).replace(QStringLiteral("%1"), folder.path());
-        EXPECT_TRUE(QString::fromStdString(komunikat).contains(oczekiwany)) << komunikat;
+        EXPECT_TRUE(QString::fromStdString(w.Bledy).contains(oczekiwany)) << w.Bledy;
         EXPECT_EQ(WczytajPlik(QString::fromUtf8(cel)), "stary");
         EXPECT_EQ(WpisyKatalogu(f), std::set<QByteArray>{p.cel});
     }
+}
+
+// The tool's folder of pages or calendars that cannot be made is told so.
+TEST(ExportFile, TheToolsFolderThatCannotBeMadeIsToldWithItsOwnReason)
+{
+    QTemporaryDir zablokowany;
+    const QString folder = FolderBezPodfolderow(zablokowany) + QStringLiteral("/h");
+    const QString indeks = folder + QStringLiteral("/index.html");
+    const QString oczekiwany = QStringLiteral("plntool: ") + UtworzFolderPliku(indeks).Komunikat + '\n';
+    for (const char* rodzaj : {"html", "ical"}) {
+        const TWynikNarzedzia w = NarzedzieNaPrzykladzie({"export", rodzaj}, folder.toUtf8());
+        EXPECT_TRUE(WIFEXITED(w.Stan) && WEXITSTATUS(w.Stan) == 73) << rodzaj << ": " << w.Stan;
+        EXPECT_EQ(QString::fromStdString(w.Bledy), oczekiwany) << rodzaj;
+    }
+    QFile::setPermissions(zablokowany.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 #endif
 
