@@ -43,8 +43,8 @@ private:
 
 [[noreturn]] void Odmowa(const char* co)
 {
-    const int e = errno;
-    throw e ? EStrumien::ZSystemu(co, e) : EStrumien(co);
+    const int e = errno;  // before anything else may set it
+    throw EStrumien::ZSystemu(co, e);
 }
 
 // Follows symbolic links to the name of the file they lead to, as far as they

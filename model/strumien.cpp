@@ -8,7 +8,7 @@
 
 EStrumien EStrumien::ZSystemu(const std::string& tekst, int kod)
 {
-    EStrumien e(tekst + ": " + std::strerror(kod));
+    EStrumien e(kod ? tekst + ": " + std::strerror(kod) : tekst);
     e.kodSystemu_ = kod;
     return e;
 }

@@ -42,7 +42,8 @@ public:
     }
     // A failed system call: "tekst: " and the system's explanation of `kod`
     // (its errno), which the failure carries, so that whoever says it in
-    // other words goes by the code, not by the system's text.
+    // other words goes by the code, not by the system's text; `tekst` alone
+    // when the call set no errno.
     static EStrumien ZSystemu(const std::string& tekst, int kod);
     // The errno of the failed system call; 0 when the failure was none.
     int KodSystemu() const { return kodSystemu_; }

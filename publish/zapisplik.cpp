@@ -130,8 +130,8 @@ TWynikZapisu UtworzFolderPliku(const QString& plik)
     errno = 0;
     if (UtworzFolder(FolderPliku(plik)))
         return {};
-    constexpr const char* kPowod = "cannot create file";
-    return TWynikZapisu::Porazka(KomunikatZapisu(plik, errno ? EStrumien::ZSystemu(kPowod, errno) : EStrumien(kPowod)));
+    const int e = errno;
+    return TWynikZapisu::Porazka(KomunikatZapisu(plik, EStrumien::ZSystemu("cannot create file", e)));
 }
 
 TZapisPliku::TZapisPliku(QString nazwa) : nazwa_(std::move(nazwa)) {}

@@ -103,7 +103,8 @@ TEST(ExportFile, EveryReasonOfTheFileLayerIsSaidInPolish)
         {z("cannot create file", EACCES), "nie można utworzyć pliku: brak uprawnień"},
         {z("cannot replace file", EXDEV), "nie można zastąpić pliku: plik na innym urządzeniu"},
         {z("write failed", ENOSPC), "błąd zapisu: brak miejsca na dysku"},
-        {EStrumien("write failed"), "błąd zapisu"},
+        // a call that set no errno
+        {z("write failed", 0), "błąd zapisu."},
         {z("too many symbolic links", ELOOP), "zbyt wiele dowiązań symbolicznych: zbyt wiele poziomów dowiązań "
                                               "symbolicznych"},
         {EStrumien("file not open"), "plik nie został otwarty"},
