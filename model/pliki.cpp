@@ -68,8 +68,10 @@ QString FolderRoboczy()
 bool UtworzFolder(const QString& folder)
 {
     const QByteArray b = BajtyNazwy(folder);
-    if (b.isEmpty())
+    if (b.isEmpty()) {
+        errno = ENOENT;
         return false;
+    }
     for (qsizetype i = 1; i <= b.size(); ++i) {
         if (i < b.size() && b[i] != '/')
             continue;
@@ -79,7 +81,11 @@ bool UtworzFolder(const QString& folder)
         if (::mkdir(czesc.constData(), 0777) != 0 && errno != EEXIST)
             return false;
     }
-    return JestFolderem(folder);
+    if (JestFolderem(folder))
+        return true;
+    // something else goes by its name
+    errno = ENOTDIR;
+    return false;
 }
 
 QUrl AdresPliku(const QString& nazwa)

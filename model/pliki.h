@@ -61,7 +61,7 @@ QString NazwaZDialogu(const QString& nazwa);
 QString FolderRoboczy();
 
 // Makes a folder and the folders above it that are missing; whether it
-// exists as a folder afterwards.
+// exists as a folder afterwards. When it does not, errno says why.
 bool UtworzFolder(const QString& folder);
 
 // The file:// address of a file, its name's bytes percent-encoded as they

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -43,8 +43,8 @@ private:
 
 [[noreturn]] void Odmowa(const char* co)
 {
-    const int e = errno;
-    throw EStrumien(e ? std::string(co) + ": " + std::strerror(e) : std::string(co));
+    const int e = errno;  // before anything else may set it
+    throw EStrumien::ZSystemu(co, e);
 }
 
 // Follows symbolic links to the name of the file they lead to, as far as they
@@ -97,6 +97,16 @@ const timespec kStartProgramu = [] {
     ::clock_gettime(CLOCK_REALTIME, &t);
     t.tv_sec -= 2;
     return t;
+}();
+
+// A write past the process's file-size limit (ulimit -f) fails with EFBIG
+// once SIGXFSZ is ignored; by default the signal ends the program in the
+// middle of a save, and the user is told nothing. Set before main, once,
+// in every program that writes a file, since they all write through here.
+[[maybe_unused]] const bool kZapisPonadLimitZawodzi = [] {
+    struct sigaction ignoruj {};
+    ignoruj.sa_handler = SIG_IGN;
+    return ::sigaction(SIGXFSZ, &ignoruj, nullptr) == 0;
 }();
 
 bool Wczesniej(const timespec& a, const timespec& b)

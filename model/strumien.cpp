@@ -6,6 +6,13 @@
 #include <climits>
 #include <cstring>
 
+EStrumien EStrumien::ZSystemu(const std::string& tekst, int kod)
+{
+    EStrumien e(kod ? tekst + ": " + std::strerror(kod) : tekst);
+    e.kodSystemu_ = kod;
+    return e;
+}
+
 void TStrumienZapisu::PiszDouble(double v)
 {
     std::uint64_t bity = 0;

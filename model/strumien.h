@@ -40,6 +40,13 @@ public:
         : std::runtime_error(tekst), przesuniecie_(przesuniecie)
     {
     }
+    // A failed system call: "tekst: " and the system's explanation of `kod`
+    // (its errno), which the failure carries, so that whoever says it in
+    // other words goes by the code, not by the system's text; `tekst` alone
+    // when the call set no errno.
+    static EStrumien ZSystemu(const std::string& tekst, int kod);
+    // The errno of the failed system call; 0 when the failure was none.
+    int KodSystemu() const { return kodSystemu_; }
     // Offset in the stream at which the failed read began; -1 when unknown.
     std::int64_t Przesuniecie() const { return przesuniecie_; }
     // The part of the file being read ("section 1 (teachers)"); empty when unknown.
@@ -56,6 +63,7 @@ public:
 private:
     std::int64_t przesuniecie_;
     std::string czesc_;
+    int kodSystemu_ = 0;
 };
 
 // The writer's side: bytes appended to a memory buffer.

@@ -282,8 +282,6 @@ QString SciezkaPlanyRtf(const QString& plikPlanu)
     QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (dokumenty.isEmpty())
         dokumenty = QDir::homePath();
-    // A fresh account may have no Documents folder yet.
-    UtworzFolder(dokumenty);
     return PlikWFolderze(dokumenty, nazwa);
 }
 

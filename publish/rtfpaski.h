@@ -79,7 +79,8 @@ private:
 TDokumentRtf ZbudujPaskiObciazen(const TModel& m, const TUstawieniaRtf& u, const TBudowniczyOczka& budowniczy);
 
 // "plany.rtf" beside the plan file; in the Documents folder when the plan has
-// no file yet.
+// no file yet (a fresh account may have no such folder: the save makes it,
+// UtworzFolderPliku).
 QString SciezkaPlanyRtf(const QString& plikPlanu);
 
 // Saves the document whole; a failure leaves the old file and names it.

@@ -16,8 +16,8 @@ constexpr std::size_t kRozmiarBufora = 1 << 20;
 
 // The system's explanations the file layer's calls can give (open, stat,
 // access, write, fsync, close, link, rename on a local or a network file
-// system), in the user's words.
-QString WyjasnienieSystemu(const std::string& tekst)
+// system), in the user's words, by the failure's errno.
+QString WyjasnienieSystemu(int kodSystemu)
 {
     static constexpr std::array<std::pair<int, const char*>, 34> kBledy{{
         {ENOSPC, "brak miejsca na dysku"},
@@ -56,9 +56,14 @@ QString WyjasnienieSystemu(const std::string& tekst)
         {ENOLCK, "brak wolnych blokad"},
     }};
     for (const auto& [kod, pl] : kBledy)
-        if (tekst == std::strerror(kod))
+        if (kod == kodSystemu)
             return QString::fromUtf8(pl);
-    // one the table lacks: the system's own words, named as such
+    return {};
+}
+
+// An explanation the table lacks: the system's own words, named as such.
+QString SlowaSystemu(const std::string& tekst)
+{
     return QStringLiteral("błąd systemu (%1)").arg(QString::fromLocal8Bit(tekst));
 }
 
@@ -104,9 +109,11 @@ QString Powod(const EStrumien& e)
     if (reszta == std::string::npos)
         return QString::fromLocal8Bit(tekst);
     constexpr std::string_view kOdstep = ": ";
-    if (tekst.compare(reszta, kOdstep.size(), kOdstep) == 0)
-        powod += QStringLiteral(": ") + WyjasnienieSystemu(tekst.substr(reszta + kOdstep.size()));
-    return powod;
+    if (tekst.compare(reszta, kOdstep.size(), kOdstep) != 0)
+        return powod;
+    const QString wyjasnienie = WyjasnienieSystemu(e.KodSystemu());
+    return powod + QStringLiteral(": ") +
+           (wyjasnienie.isEmpty() ? SlowaSystemu(tekst.substr(reszta + kOdstep.size())) : wyjasnienie);
 }
 
 }  // namespace
@@ -117,6 +124,15 @@ QString KomunikatZapisu(const QString& nazwa, const QString& powod)
 }
 
 QString KomunikatZapisu(const QString& nazwa, const EStrumien& e) { return KomunikatZapisu(nazwa, Powod(e)); }
+
+TWynikZapisu UtworzFolderPliku(const QString& plik)
+{
+    errno = 0;
+    if (UtworzFolder(FolderPliku(plik)))
+        return {};
+    const int e = errno;
+    return TWynikZapisu::Porazka(KomunikatZapisu(plik, EStrumien::ZSystemu("cannot create file", e)));
+}
 
 TZapisPliku::TZapisPliku(QString nazwa) : nazwa_(std::move(nazwa)) {}
 

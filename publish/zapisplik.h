@@ -33,6 +33,12 @@ QString KomunikatZapisu(const QString& nazwa, const QString& powod);
 // system's explanation after it in Polish.
 QString KomunikatZapisu(const QString& nazwa, const EStrumien& e);
 
+// Makes the folder file `plik` goes to, and the folders above it that are
+// missing. A folder that cannot be made fails as the file's write fails,
+// with the system's reason why it could not be made (the write itself would
+// only find no folder there).
+TWynikZapisu UtworzFolderPliku(const QString& plik);
+
 // Where an exporter writes its text.
 class TStrumienEksportu {
 public:

@@ -202,7 +202,10 @@ TWynikZapisu Tffinnewydruki::Generuj()
         const TDokumentRtf d =
             ZbudujPaskiObciazen(sesja_.Model, u, BudowniczyOczekRtf(u.PlanyDla, sesja_.Model, sesja_.Plan, w));
         PokazDokument(d);
-        wynik = ZapiszRtf(d, PlikRtf());
+        const QString plik = PlikRtf();
+        wynik = UtworzFolderPliku(plik);
+        if (wynik)
+            wynik = ZapiszRtf(d, plik);
     }
     if (!wynik)
         Ostrzezenie(this, windowTitle(), wynik.Komunikat);

@@ -397,6 +397,38 @@ TEST(LoadBars, AReadOnlyFolderGivesAMessageAndTheTextStays)
     ::chmod(zamkniety.path().toUtf8().constData(), 0700);
 }
 
+// A plan without a file has its load bars in the Documents folder, which a
+// fresh account may lack: it is made then, and one that cannot be made is
+// told with the reason why, not as a missing folder.
+TEST(LoadBars, WithoutAPlanFileTheyGoToDocumentsMadeWhereMissing)
+{
+    Stanowisko s;
+    QTemporaryDir dom, zamkniety;
+    const QByteArray staryDom = qgetenv("HOME"), staryXdg = qgetenv("XDG_CONFIG_HOME");
+    // no user-dirs.dirs: the Documents folder is the home's "Documents"
+    qputenv("XDG_CONFIG_HOME", dom.filePath(QStringLiteral(".config")).toUtf8());
+    Tffinnewydruki okno(s.sesja);
+    qputenv("HOME", dom.path().toUtf8());
+    EXPECT_TRUE(okno.Generuj().Udany);
+    EXPECT_TRUE(QFile::exists(dom.filePath(QStringLiteral("Documents/plany.rtf"))));
+
+    ::chmod(zamkniety.path().toUtf8().constData(), 0500);
+    // root writes anywhere: a folder of the kernel's own stands in for it
+    const QString zablokowany = ::geteuid() == 0 ? QStringLiteral("/sys") : zamkniety.path();
+    qputenv("HOME", zablokowany.toUtf8());
+    const auto komunikat = ZamknijKomunikat();
+    EXPECT_FALSE(okno.Generuj().Udany);
+    EXPECT_EQ(komunikat->toStdString(),
+              UtworzFolderPliku(zablokowany + QStringLiteral("/Documents/plany.rtf")).Komunikat.toStdString());
+    EXPECT_FALSE(komunikat->contains(U("nie ma takiego pliku"))) << komunikat->toStdString();
+    ::chmod(zamkniety.path().toUtf8().constData(), 0700);
+    qputenv("HOME", staryDom);
+    if (staryXdg.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", staryXdg);
+}
+
 TEST(LoadBars, ADocumentNotOpenedIsSaidOnceTheOpenerHasEnded)
 {
     for (const TNieotwarty& p : kNieotwarte) {

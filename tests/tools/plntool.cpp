@@ -607,11 +607,12 @@ bool OpcjeWeb(const std::vector<const char*>& a, int rodzajow, int& rodzaj, int&
     return true;
 }
 
-QString Katalog(const char* nazwa)
+// "index.html" in the folder named, which is made where missing; the
+// failure to make it, as the failure of the export's first file.
+TWynikZapisu Katalog(const char* nazwa, QString& indeks)
 {
-    const QString k = NazwaZBajtow(nazwa);
-    UtworzFolder(k);
-    return PlikWFolderze(k, QStringLiteral("index.html"));
+    indeks = PlikWFolderze(NazwaZBajtow(nazwa), QStringLiteral("index.html"));
+    return UtworzFolderPliku(indeks);
 }
 
 int EksportHtml(const std::vector<const char*>& a)
@@ -632,7 +633,10 @@ int EksportHtml(const std::vector<const char*>& a)
     const Publikacja::TZrodloPublikacji z{*p.m, plan, p.okna, [w] { return w; }};
     Publikacja::TPublikacjaHtml pub(z, rodzaj);
     Publikacja::TUstawieniaHtml pisarz;
-    return WynikEksportu(pub.Publikuj(st, pisarz, Katalog(a[1])), false);
+    QString indeks;
+    if (TWynikZapisu w = Katalog(a[1], indeks); !w)
+        return WynikEksportu(w, false);
+    return WynikEksportu(pub.Publikuj(st, pisarz, indeks), false);
 }
 
 int EksportIcal(const std::vector<const char*>& a)
@@ -674,7 +678,12 @@ int EksportIcal(const std::vector<const char*>& a)
     Publikacja::TEksportIcal e(*p.m, g, st);
     QString blad;
     const bool odmowa = !e.PowodOdmowyPrzedrostka().isEmpty() || !e.Sprawdz(blad);
-    return WynikEksportu(e.Eksportuj(Katalog(a[1]), QDateTime::currentDateTimeUtc()), odmowa);
+    QString indeks;
+    TWynikZapisu wynik = Katalog(a[1], indeks);
+    // a refused export says why before any folder matters
+    if (wynik || odmowa)
+        wynik = e.Eksportuj(indeks, QDateTime::currentDateTimeUtc());
+    return WynikEksportu(wynik, odmowa);
 }
 
 int Export(const std::vector<const char*>& a)
