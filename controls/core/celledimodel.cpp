@@ -203,6 +203,8 @@ void TCellEdiModel::zainicjuj_grid_wys(bool od_pierwszej)
 void TCellEdiModel::UstawGridLineWidth(int w)
 {
     gridLineWidth_ = std::max(0, w);
+    leftCol_ = LewaWGranicach(leftCol_);
+    topRow_ = GornyWGranicach(topRow_);
     ZmianaGeometrii();
     UniewaznijWszystko();
 }
