@@ -6,7 +6,8 @@
 # 1366x768, 1280x800 and 1024x768 unless given. WYNIK.md gets one Markdown
 # table (a row per window, a column per screen) and the squeezed widgets;
 # the measurements of each run (frames, natural sizes) lie beside it as
-# WYNIK-planista-WxH.tsv and WYNIK-przegladarka-WxH.tsv. TABULON_SERWER
+# WYNIK-planista-WxH.tsv and WYNIK-przegladarka-WxH.tsv, each window's
+# picture in PROGRAM-WxH/ under TABULON_ZRZUTY (WYNIK-zrzuty unless set). TABULON_SERWER
 # gives the first X display number to try, as for openbox.sh.
 # Needs: cmake --build --preset default --target okna tabulon przegladarka tabulon_przyklad
 set -e
@@ -23,6 +24,7 @@ for plik in "$narzedzie" "$plan" "$build/apps/tabulon" "$build/apps/przegladarka
     [ -e "$plik" ] || { echo "$plik is missing: build okna, tabulon, przegladarka and tabulon_przyklad" >&2; exit 66; }
 done
 baza=${wynik%.md}
+zrzuty=${TABULON_ZRZUTY:-$baza-zrzuty}
 pliki=
 for ekran in $ekrany; do
     for program in planista przegladarka; do
@@ -31,6 +33,7 @@ for ekran in $ekrany; do
         # a fresh home each run: the guide comes up as for a new user
         dom=$(mktemp -d)
         HOME=$dom XDG_CONFIG_HOME=$dom QT_QPA_PLATFORM=xcb TABULON_EKRAN=$ekran \
+            TABULON_ZRZUTY=$zrzuty/$program-$ekran \
             "$zrodla/tests/tools/openbox.sh" "$narzedzie" $program "$plan" "$build/apps" "$tsv"
         rm -rf "$dom"
         pliki="$pliki $tsv"

@@ -8,7 +8,8 @@
 //   okna przegladarka PLAN FOLDER_PROGRAMU WYNIK.tsv
 //   okna tabela WYNIK.md A.tsv B.tsv ...
 //
-// FOLDER_PROGRAMU is where the built programs lie (their guide texts and
+// With TABULON_ZRZUTY=folder each window's picture, as the screen shows it,
+// goes there too. FOLDER_PROGRAMU is where the built programs lie (their guide texts and
 // help pages); the plan is copied into a temporary folder, which is also the
 // user's Documents folder of the run, so nothing of the user's changes.
 
@@ -106,6 +107,15 @@ void PrzyciskiTowarzysza(TPomiarOkien& pomiar, QWidget* okno, const QString& prz
         KliknijPrzyciski(pomiar, okno, przedrostek, kPrzyciskiMikroplanu);
     else if (qobject_cast<Tffmprzydzuniwer*>(okno))
         KliknijPrzyciski(pomiar, okno, przedrostek, kPrzyciskiMikroprzydzialu);
+}
+
+// The walk needs the plan's data: without them most windows refuse to open.
+bool PlanOtwarty(const TSesja& sesja, const QString& plan)
+{
+    if (sesja.Model.Oddzialy.Ile() > 0)
+        return true;
+    std::fprintf(stderr, "the plan %s did not open\n", qPrintable(plan));
+    return false;
 }
 
 // ---- the planner ----
@@ -206,12 +216,15 @@ int Planista(const QString& plan, const QString& program, const QString& wynik)
     sesja.Model.Prog.Parametry.UstawFoldery(program, f, f);
     sesja.Model.Prog.Parametry.CzytajLinieKomend({kopia}, QString());
     TPomiarOkien pomiar;
+    pomiar.ZapisujZrzuty(qEnvironmentVariable("TABULON_ZRZUTY"));
     {
         TOknaPlanisty okna(sesja);
         Tffmenu& menu = *okna.Menu;
         // the main window, and the guide its first showing brings up
         pomiar.Krok(
             QStringLiteral("Tabulon (start)"), [&menu] { menu.show(); }, &menu);
+        if (!PlanOtwarty(sesja, plan))
+            return 65;
 
         using P = TPolecenieMenu;
         // commands that open no window, clear the plan or end the program;
@@ -251,11 +264,14 @@ int Przegladarka(const QString& plan, const QString& program, const QString& wyn
     sesja.Model.Prog.Parametry.UstawFoldery(program, f, f);
     sesja.Model.Prog.Parametry.CzytajLinieKomend({plan}, QString());
     TPomiarOkien pomiar;
+    pomiar.ZapisujZrzuty(qEnvironmentVariable("TABULON_ZRZUTY"));
     {
         TOknaPrzegladarki okna(sesja);
         Tfvmenu& menu = *okna.Menu;
         pomiar.Krok(
             QStringLiteral("Przegladarka (start)"), [&menu] { menu.show(); }, &menu);
+        if (!PlanOtwarty(sesja, plan))
+            return 65;
         using P = TPolecenieVmenu;
         const TTablicaPolecen& p = menu.Polecenia();
         const std::set<P> towarzysze = {P::OknoNaucz, P::OknoOddz, P::OknoSal, P::PlanNaucz, P::PlanSal};

@@ -6,13 +6,18 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -63,7 +68,10 @@ QStringList Scisniete(const QWidget* okno)
 {
     QStringList wynik;
     for (const QWidget* c : okno->findChildren<QWidget*>()) {
-        if (c->isWindow() || !c->isVisibleTo(okno) || qobject_cast<const QScrollBar*>(c))
+        // the library's own parts of a control (a spin box's line edit) are
+        // laid out by the control, not by the window's layout
+        if (c->isWindow() || !c->isVisibleTo(okno) || qobject_cast<const QScrollBar*>(c) ||
+            qobject_cast<const QHeaderView*>(c) || c->objectName().startsWith(QLatin1String("qt_")))
             continue;
         const QSize h = c->minimumSizeHint();
         if (!h.isValid())
@@ -150,6 +158,7 @@ void TPomiarOkien::Tyknij()
             pomiary_.push_back(p);
             s.zmierzone = true;
             ZglosKomunikat(s.okno);
+            Zrzut(p);
         } else {
             czekajace = true;
         }
@@ -200,6 +209,22 @@ TPomiarOkna TPomiarOkien::Zmierz(QWidget* okno) const
     p.CalaNaEkranie = ekran.contains(p.Ramka);
     p.Scisniete = Scisniete(okno);
     return p;
+}
+
+void TPomiarOkien::Zrzut(const TPomiarOkna& p) const
+{
+    if (zrzuty_.isEmpty())
+        return;
+    QDir().mkpath(zrzuty_);
+    QString nazwa = p.Podpis.simplified();
+    nazwa.replace(QRegularExpression(QStringLiteral("[^\\w.-]+")), QStringLiteral("_"));
+    const QString plik =
+        QStringLiteral("%1/%2-%3.png").arg(zrzuty_).arg(pomiary_.size(), 3, 10, QLatin1Char('0')).arg(nazwa.left(40));
+    const QImage obraz = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, p.Ramka.x(), p.Ramka.y(), p.Ramka.width(), p.Ramka.height())
+                             .toImage();
+    if (!obraz.save(plik))
+        qWarning("cannot write %s", qPrintable(plik));
 }
 
 // A message that came up during a step says why the step's window did not:
@@ -306,6 +331,7 @@ void TPomiarOkien::Zmierz(const QString& nazwa, QWidget* okno)
     p.Numer = static_cast<int>(
         std::count_if(pomiary_.begin(), pomiary_.end(), [&nazwa](const TPomiarOkna& q) { return q.Krok == nazwa; }));
     pomiary_.push_back(p);
+    Zrzut(p);
 }
 
 bool TPomiarOkien::ZapiszTsv(const QString& plik) const
@@ -331,25 +357,46 @@ bool TPomiarOkien::ZapiszTsv(const QString& plik) const
 
 namespace {
 
+// A measured line of a .tsv file, by its fields.
+enum TPole { kKrok, kNumer, kPodpis, kKlasa, kWnetrze, kRog, kRamka, kNaturalny, kTytul, kCala, kScisniete, kPol };
+
 struct TWiersz {
     QString krok, podpis;
     QMap<QString, QStringList> pola;  // by screen: the line's fields
 };
 
-QString Komorka(const QStringList& p)
+QStringList ListaScisnietych(const QStringList& p)
 {
-    if (p.size() < 11 || p[3].isEmpty())
+    return p.size() < kPol || p[kScisniete].isEmpty() ? QStringList() : p[kScisniete].split(QStringLiteral("; "));
+}
+
+// The widgets squeezed here and not on the reference screen (the first).
+QStringList NoweScisniete(const QStringList& p, const QStringList& wzor)
+{
+    QStringList wynik = ListaScisnietych(p);
+    for (const QString& s : ListaScisnietych(wzor))
+        wynik.removeOne(s);
+    return wynik;
+}
+
+QString Komorka(const QStringList& p, const QStringList& wzor, const QString& ekranWzoru)
+{
+    if (p.size() < kPol)
         return QStringLiteral("–");
-    if (p[4] == QLatin1String("-"))
+    if (p[kKlasa].isEmpty())
         return QStringLiteral("not opened");
-    QString k = p[4];
-    if (p[8] != QLatin1String("1"))
-        k += QStringLiteral(" **title bar off screen** (frame at ") + p[5] + QLatin1Char(')');
-    else if (p[9] != QLatin1String("1"))
-        k += QStringLiteral(" past the screen's edge (frame ") + p[5] + QLatin1Char(' ') + p[6] + QLatin1Char(')');
-    const int ile = p[10].isEmpty() ? 0 : static_cast<int>(p[10].split(QStringLiteral("; ")).size());
-    if (ile > 0)
-        k += QStringLiteral(" **%1 squeezed**").arg(ile);
+    QString k = p[kWnetrze];
+    if (p[kTytul] != QLatin1String("1"))
+        k += QStringLiteral(" **title bar off screen** (frame at ") + p[kRog] + QLatin1Char(')');
+    else if (p[kCala] != QLatin1String("1"))
+        k += QStringLiteral(" **past the screen's edge** (frame ") + p[kRog] + QLatin1Char(' ') + p[kRamka] +
+             QLatin1Char(')');
+    const auto nowe = NoweScisniete(p, wzor).size();
+    const auto wszystkie = ListaScisnietych(p).size();
+    if (nowe > 0)
+        k += QStringLiteral(" **%1 squeezed**").arg(nowe);
+    if (wszystkie > nowe)
+        k += QStringLiteral(" (%1 as at %2)").arg(wszystkie - nowe).arg(ekranWzoru);
     return k;
 }
 
@@ -368,6 +415,10 @@ bool ScalTabele(const QStringList& pliki, const QString& wynik)
             return false;
         QTextStream t(&f);
         QString ekran = plik;
+        // a window is known by what opened it, its class and its place among
+        // the step's windows of that class: the order in which a step's
+        // windows come up varies from run to run
+        QMap<QString, int> ktore;
         while (!t.atEnd()) {
             const QString linia = t.readLine();
             const QStringList p = linia.split(QLatin1Char('\t'));
@@ -377,16 +428,17 @@ bool ScalTabele(const QStringList& pliki, const QString& wynik)
                     ekrany << ekran;
                 continue;
             }
-            if (p.size() < 11)
+            if (p.size() < kPol)
                 continue;
-            const QString klucz = p[0] + QLatin1Char('\t') + p[1];
+            const QString rodzaj = p[kKrok] + QLatin1Char('\t') + p[kKlasa];
+            const QString klucz = rodzaj + QLatin1Char('\t') + QString::number(ktore[rodzaj]++);
             if (!indeks.contains(klucz)) {
                 indeks[klucz] = static_cast<int>(wiersze.size());
-                wiersze.push_back({p[0], p[2], {}});
+                wiersze.push_back({p[kKrok], p[kPodpis], {}});
             }
             TWiersz& w = wiersze[static_cast<std::size_t>(indeks[klucz])];
             if (w.podpis.isEmpty())
-                w.podpis = p[2];
+                w.podpis = p[kPodpis];
             w.pola[ekran] = p;
         }
     }
@@ -394,6 +446,10 @@ bool ScalTabele(const QStringList& pliki, const QString& wynik)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QTextStream t(&f);
+    const QString wzor = ekrany.value(0);
+    t << "Client size of each window (width x height); the frame adds the title bar and borders. "
+         "\"squeezed\": visible controls laid out smaller than their minimum size hint that are not so at "
+      << wzor << ".\n\n";
     t << "| # | opened by | caption |";
     for (const QString& e : ekrany)
         t << ' ' << e << " |";
@@ -405,25 +461,23 @@ bool ScalTabele(const QStringList& pliki, const QString& wynik)
     for (const TWiersz& w : wiersze) {
         t << "| " << ++n << " | " << Md(w.krok) << " | " << Md(w.podpis) << " |";
         for (const QString& e : ekrany)
-            t << ' ' << Komorka(w.pola.value(e)) << " |";
+            t << ' ' << Komorka(w.pola.value(e), w.pola.value(wzor), wzor) << " |";
         t << '\n';
     }
     // what was squeezed, where
-    bool naglowek = false;
+    t << "\n## Squeezed controls\n\nAt " << wzor << ", then what more each smaller screen squeezes.\n\n";
     n = 0;
     for (const TWiersz& w : wiersze) {
         ++n;
         for (const QString& e : ekrany) {
             const QStringList p = w.pola.value(e);
-            if (p.size() < 11 || p[10].isEmpty())
-                continue;
-            if (!naglowek) {
-                t << "\n## Squeezed widgets (laid out smaller than their minimum size hint)\n\n";
-                naglowek = true;
-            }
-            t << "- " << n << " " << Md(w.podpis) << " at " << e << ": " << Md(p[10]) << '\n';
+            const QStringList lista = e == wzor ? ListaScisnietych(p) : NoweScisniete(p, w.pola.value(wzor));
+            if (!lista.isEmpty())
+                t << "- " << n << " " << Md(w.podpis) << " at " << e << ": " << Md(lista.join(QStringLiteral("; ")))
+                  << '\n';
         }
     }
-    t << "\nFrames (left,top) and natural sizes (the window's size hint) are in the .tsv files beside this table.\n";
+    t << "\nFrames (left,top, size) and natural sizes (the window's size hint) are in the .tsv files beside this "
+         "table.\n";
     return t.status() == QTextStream::Ok && f.flush();
 }

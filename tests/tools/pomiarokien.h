@@ -61,6 +61,10 @@ public:
     // Measures a window already shown (kept by the walk) as step `nazwa`.
     void Zmierz(const QString& nazwa, QWidget* okno);
 
+    // Each measured window's frame, as the screen shows it, goes as a
+    // picture into `folder` (numbered in the order measured).
+    void ZapisujZrzuty(const QString& folder) { zrzuty_ = folder; }
+
     const std::vector<TPomiarOkna>& Pomiary() const { return pomiary_; }
     // One line per measured window, tab-separated, under a header naming
     // the screen.
@@ -80,6 +84,7 @@ private:
     bool Ustalone(TSledzone& s);
     TPomiarOkna Zmierz(QWidget* okno) const;
     void ZglosKomunikat(const QWidget* okno) const;
+    void Zrzut(const TPomiarOkna& p) const;
     bool Czekaj(const std::function<bool()>& warunek, int ms) const;
     bool Nowe(QWidget* w) const;
     bool WszystkieZmierzone() const;
@@ -92,6 +97,7 @@ private:
     QString krok_;
     bool zamykaj_ = true;
     std::vector<TPomiarOkna> pomiary_;
+    QString zrzuty_;
 };
 
 // The Markdown table of the measurements at several screens: one row per
