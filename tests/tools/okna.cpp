@@ -6,12 +6,17 @@
 //
 //   okna planista PLAN FOLDER_PROGRAMU WYNIK.tsv
 //   okna przegladarka PLAN FOLDER_PROGRAMU WYNIK.tsv
+//   okna po-eksportach PLAN FOLDER_PROGRAMU WYNIK.tsv
 //   okna tabela WYNIK.md A.tsv B.tsv ...
 //
+// "po-eksportach" opens only the plan editor, its export dialogs one after
+// another and then "Zaawansowanie pracy", whose first opening after them is
+// the one to watch (zaawansowanie-po-eksportach.sh runs it again and again).
 // With TABULON_ZRZUTY=folder each window's picture, as the screen shows it,
-// goes there too. FOLDER_PROGRAMU is where the built programs lie (their guide texts and
-// help pages); the plan is copied into a temporary folder, which is also the
-// user's Documents folder of the run, so nothing of the user's changes.
+// goes there too. FOLDER_PROGRAMU is where the built programs lie (their
+// guide texts and help pages); the plan is copied into a temporary folder,
+// which is also the user's Documents folder of the run, so nothing of the
+// user's changes.
 
 #include "controls/celledi.h"
 #include "controls/rysowanie.h"
@@ -202,7 +207,20 @@ void Edytor(TPomiarOkien& pomiar, TOknaPlanisty& okna, TSesja& sesja)
     pomiar.Zamknij(wszystkie);
 }
 
-int Planista(const QString& plan, const QString& program, const QString& wynik)
+// Only the editor's export dialogs, each opened and closed, then its
+// "Informacje o zaawansowaniu": the window whose first opening after them
+// is measured run after run.
+void PoEksportach(TPomiarOkien& pomiar, Tffplan& e)
+{
+    using P = TPolecenieEdytora;
+    const TTablicaPolecen& p = e.Polecenia();
+    for (const P polecenie : {P::Druk, P::Internet, P::Excel, P::Word, P::Xml, P::Zaawansowanie}) {
+        const int id = static_cast<int>(polecenie);
+        pomiar.Krok(QStringLiteral("Plan › ") + NazwaPolecenia(e, p, id), [&p, id] { Uruchom(p, id); });
+    }
+}
+
+int Planista(const QString& plan, const QString& program, const QString& wynik, bool poEksportach)
 {
     QTemporaryDir dom;
     const QString f = dom.path() + QLatin1Char('/');
@@ -226,6 +244,13 @@ int Planista(const QString& plan, const QString& program, const QString& wynik)
         if (!PlanOtwarty(sesja, plan))
             return 65;
 
+        if (poEksportach) {
+            pomiar.Krok(
+                QStringLiteral("Tabulon › Plan"), [&menu] { menu.MenuPlanClick(); }, okna.Edytor.get());
+            PoEksportach(pomiar, *okna.Edytor);
+            sesja.Model.Prog.Zmieniony = false;
+            return pomiar.ZapiszTsv(wynik) ? 0 : 73;
+        }
         using P = TPolecenieMenu;
         // commands that open no window, clear the plan or end the program;
         // the editor is measured on its own, the import (which starts a new
@@ -307,7 +332,7 @@ int Przegladarka(const QString& plan, const QString& program, const QString& wyn
 
 int Uzycie()
 {
-    std::fputs("usage: okna planista|przegladarka PLAN PROGRAM_FOLDER OUT.tsv\n"
+    std::fputs("usage: okna planista|przegladarka|po-eksportach PLAN PROGRAM_FOLDER OUT.tsv\n"
                "       okna tabela OUT.md IN.tsv...\n",
                stderr);
     return 64;
@@ -334,8 +359,10 @@ int main(int argc, char** argv)
         program += QLatin1Char('/');
     if (arg[0] == QLatin1String("planista")) {
         a.setApplicationName(QStringLiteral("Rozkład lekcji 2025"));
-        return Planista(arg[1], program, arg[3]);
+        return Planista(arg[1], program, arg[3], false);
     }
+    if (arg[0] == QLatin1String("po-eksportach"))
+        return Planista(arg[1], program, arg[3], true);
     if (arg[0] == QLatin1String("przegladarka"))
         return Przegladarka(arg[1], program, arg[3]);
     return Uzycie();
