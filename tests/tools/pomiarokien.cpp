@@ -151,14 +151,9 @@ void TPomiarOkien::Tyknij()
         if (!s.okno->isVisible())
             continue;  // hidden again before it settled: measured if it comes back
         if (Ustalone(s)) {
-            TPomiarOkna p = Zmierz(s.okno);
-            p.Krok = krok_;
-            p.Numer = static_cast<int>(std::count_if(pomiary_.begin(), pomiary_.end(),
-                                                     [this](const TPomiarOkna& q) { return q.Krok == krok_; }));
-            pomiary_.push_back(p);
+            Dopisz(krok_, s.okno);
             s.zmierzone = true;
             ZglosKomunikat(s.okno);
-            Zrzut(p);
         } else {
             czekajace = true;
         }
@@ -189,7 +184,7 @@ void TPomiarOkien::Tyknij()
     }
 }
 
-TPomiarOkna TPomiarOkien::Zmierz(QWidget* okno) const
+TPomiarOkna TPomiarOkien::Odczytaj(const QWidget* okno) const
 {
     TPomiarOkna p;
     p.Podpis = okno->windowTitle();
@@ -244,6 +239,39 @@ void TPomiarOkien::ZglosKomunikat(const QWidget* okno) const
 
 bool TPomiarOkien::Czekaj(const std::function<bool()>& warunek, int ms) const { return QTest::qWaitFor(warunek, ms); }
 
+void TPomiarOkien::Dopisz(const QString& krok, const QWidget* okno)
+{
+    TPomiarOkna p = Odczytaj(okno);
+    p.Krok = krok;
+    p.Numer = static_cast<int>(
+        std::count_if(pomiary_.begin(), pomiary_.end(), [&krok](const TPomiarOkna& q) { return q.Krok == krok; }));
+    pomiary_.push_back(p);
+    Zrzut(p);
+}
+
+void TPomiarOkien::Zacznij(const QString& nazwa, bool zamykaj)
+{
+    zamykaj_ = zamykaj;
+    sledzone_.clear();
+    znane_.clear();
+    // what is open already is not the step's
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (Nowe(w))
+            znane_.insert(w);
+    krok_ = nazwa;
+    przed_ = pomiary_.size();
+}
+
+void TPomiarOkien::Zakoncz()
+{
+    if (pomiary_.size() == przed_) {
+        TPomiarOkna p;
+        p.Krok = krok_;
+        pomiary_.push_back(p);  // nothing came up
+    }
+    krok_.clear();
+}
+
 bool TPomiarOkien::WszystkieZmierzone() const
 {
     return std::all_of(sledzone_.begin(), sledzone_.end(),
@@ -252,15 +280,7 @@ bool TPomiarOkien::WszystkieZmierzone() const
 
 std::vector<QWidget*> TPomiarOkien::KrokBezZamykania(const QString& nazwa, const std::function<void()>& otworz)
 {
-    zamykaj_ = false;
-    sledzone_.clear();
-    znane_.clear();
-    // what is open already is not the step's
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (Nowe(w))
-            znane_.insert(w);
-    krok_ = nazwa;
-    const std::size_t przed = pomiary_.size();
+    Zacznij(nazwa, false);
     otworz();
     Czekaj([this] { return !sledzone_.empty(); }, kCzekajNaOknoMs);
     if (!Czekaj([this] { return WszystkieZmierzone(); }, kCzekajNaKoniecMs))
@@ -269,12 +289,7 @@ std::vector<QWidget*> TPomiarOkien::KrokBezZamykania(const QString& nazwa, const
     for (const TSledzone& s : sledzone_)
         if (s.okno && s.okno->isVisible())
             okna.push_back(s.okno);
-    if (pomiary_.size() == przed) {
-        TPomiarOkna p;
-        p.Krok = nazwa;
-        pomiary_.push_back(p);  // nothing came up
-    }
-    krok_.clear();
+    Zakoncz();
     return okna;
 }
 
@@ -282,14 +297,7 @@ void TPomiarOkien::Krok(const QString& nazwa, const std::function<void()>& otwor
 {
     if (trwale)
         Zachowaj(trwale);
-    zamykaj_ = true;
-    sledzone_.clear();
-    znane_.clear();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (Nowe(w))
-            znane_.insert(w);
-    krok_ = nazwa;
-    const std::size_t przed = pomiary_.size();
+    Zacznij(nazwa, true);
     otworz();
     if (trwale)
         Zmierz(nazwa, trwale);
@@ -303,12 +311,7 @@ void TPomiarOkien::Krok(const QString& nazwa, const std::function<void()>& otwor
         kCzekajNaKoniecMs);
     if (!zamkniete)
         qWarning("%s: a window did not settle or close", qPrintable(nazwa));
-    if (pomiary_.size() == przed) {
-        TPomiarOkna p;
-        p.Krok = nazwa;
-        pomiary_.push_back(p);
-    }
-    krok_.clear();
+    Zakoncz();
 }
 
 void TPomiarOkien::Zamknij(const std::vector<QWidget*>& okna)
@@ -326,12 +329,7 @@ void TPomiarOkien::Zmierz(const QString& nazwa, QWidget* okno)
     s.stoi.start();
     if (!Czekaj([&] { return okno->isVisible() && Ustalone(s); }, kCzekajNaKoniecMs))
         qWarning("%s: the window did not settle", qPrintable(nazwa));
-    TPomiarOkna p = Zmierz(okno);
-    p.Krok = nazwa;
-    p.Numer = static_cast<int>(
-        std::count_if(pomiary_.begin(), pomiary_.end(), [&nazwa](const TPomiarOkna& q) { return q.Krok == nazwa; }));
-    pomiary_.push_back(p);
-    Zrzut(p);
+    Dopisz(nazwa, okno);
 }
 
 bool TPomiarOkien::ZapiszTsv(const QString& plik) const

@@ -82,7 +82,12 @@ private:
 
     void Tyknij();
     bool Ustalone(TSledzone& s);
-    TPomiarOkna Zmierz(QWidget* okno) const;
+    TPomiarOkna Odczytaj(const QWidget* okno) const;
+    // Records the window's measure as the step's next (and its picture).
+    void Dopisz(const QString& krok, const QWidget* okno);
+    void Zacznij(const QString& nazwa, bool zamykaj);
+    // A step whose windows were none is recorded as such.
+    void Zakoncz();
     void ZglosKomunikat(const QWidget* okno) const;
     void Zrzut(const TPomiarOkna& p) const;
     bool Czekaj(const std::function<bool()>& warunek, int ms) const;
@@ -95,6 +100,7 @@ private:
     std::vector<TSledzone> sledzone_;
     std::set<QWidget*> znane_;  // windows seen in this step
     QString krok_;
+    std::size_t przed_ = 0;  // measures taken before the step
     bool zamykaj_ = true;
     std::vector<TPomiarOkna> pomiary_;
     QString zrzuty_;
