@@ -39,6 +39,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
@@ -114,14 +115,47 @@ void PrzyciskiTowarzysza(TPomiarOkien& pomiar, QWidget* okno, const QString& prz
         KliknijPrzyciski(pomiar, okno, przedrostek, kPrzyciskiMikroprzydzialu);
 }
 
-// The walk needs the plan's data: without them most windows refuse to open.
-bool PlanOtwarty(const TSesja& sesja, const QString& plan)
-{
-    if (sesja.Model.Oddzialy.Ile() > 0)
-        return true;
-    std::fprintf(stderr, "the plan %s did not open\n", qPrintable(plan));
-    return false;
-}
+// A run's session: its folders (program files aside) in a temporary one,
+// which also holds a copy of the plan, named on the command line; and the
+// measure of its windows.
+struct TStanowisko {
+    QTemporaryDir Dom;
+    QString Plan;
+    TSesja Sesja;
+    TPomiarOkien Pomiar;
+
+    TStanowisko(const QString& plan, const QString& program) : Plan(plan)
+    {
+        const QString f = Dom.path() + QLatin1Char('/');
+        const QString kopia = f + QFileInfo(plan).fileName();
+        if (!QFile::copy(plan, kopia)) {
+            std::fprintf(stderr, "cannot copy %s\n", qPrintable(plan));
+            Plan.clear();
+            return;
+        }
+        QFile::setPermissions(kopia, QFile::ReadOwner | QFile::WriteOwner);
+        Sesja.Model.Prog.Parametry.UstawFoldery(program, f, f);
+        Sesja.Model.Prog.Parametry.CzytajLinieKomend({kopia}, QString());
+        Pomiar.ZapisujZrzuty(qEnvironmentVariable("TABULON_ZRZUTY"));
+    }
+    bool Gotowe() const { return !Plan.isEmpty(); }
+    // The walk needs the plan's data: without them most windows refuse to open.
+    bool PlanOtwarty() const
+    {
+        if (Sesja.Model.Oddzialy.Ile() > 0)
+            return true;
+        std::fprintf(stderr, "the plan %s did not open\n", qPrintable(Plan));
+        return false;
+    }
+    // The program's exit status.
+    int Zapisz(const QString& wynik) const
+    {
+        if (Pomiar.ZapiszTsv(wynik))
+            return 0;
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(wynik));
+        return 73;
+    }
+};
 
 // ---- the planner ----
 
@@ -222,26 +256,18 @@ void PoEksportach(TPomiarOkien& pomiar, Tffplan& e)
 
 int Planista(const QString& plan, const QString& program, const QString& wynik, bool poEksportach)
 {
-    QTemporaryDir dom;
-    const QString f = dom.path() + QLatin1Char('/');
-    const QString kopia = f + QStringLiteral("przyklad.pln");
-    if (!QFile::copy(plan, kopia)) {
-        std::fprintf(stderr, "cannot copy %s\n", qPrintable(plan));
+    TStanowisko st(plan, program);
+    if (!st.Gotowe())
         return 66;
-    }
-    QFile::setPermissions(kopia, QFile::ReadOwner | QFile::WriteOwner);
-    TSesja sesja;
-    sesja.Model.Prog.Parametry.UstawFoldery(program, f, f);
-    sesja.Model.Prog.Parametry.CzytajLinieKomend({kopia}, QString());
-    TPomiarOkien pomiar;
-    pomiar.ZapisujZrzuty(qEnvironmentVariable("TABULON_ZRZUTY"));
+    TSesja& sesja = st.Sesja;
+    TPomiarOkien& pomiar = st.Pomiar;
     {
         TOknaPlanisty okna(sesja);
         Tffmenu& menu = *okna.Menu;
         // the main window, and the guide its first showing brings up
         pomiar.Krok(
             QStringLiteral("Tabulon (start)"), [&menu] { menu.show(); }, &menu);
-        if (!PlanOtwarty(sesja, plan))
+        if (!st.PlanOtwarty())
             return 65;
 
         if (poEksportach) {
@@ -249,7 +275,7 @@ int Planista(const QString& plan, const QString& program, const QString& wynik, 
                 QStringLiteral("Tabulon › Plan"), [&menu] { menu.MenuPlanClick(); }, okna.Edytor.get());
             PoEksportach(pomiar, *okna.Edytor);
             sesja.Model.Prog.Zmieniony = false;
-            return pomiar.ZapiszTsv(wynik) ? 0 : 73;
+            return st.Zapisz(wynik);
         }
         using P = TPolecenieMenu;
         // commands that open no window, clear the plan or end the program;
@@ -272,30 +298,24 @@ int Planista(const QString& plan, const QString& program, const QString& wynik, 
                     [&p] { Uruchom(p, static_cast<int>(P::ImportCsv)); });
         sesja.Model.Prog.Zmieniony = false;
     }
-    if (!pomiar.ZapiszTsv(wynik)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(wynik));
-        return 73;
-    }
-    return 0;
+    return st.Zapisz(wynik);
 }
 
 // ---- the viewer ----
 
 int Przegladarka(const QString& plan, const QString& program, const QString& wynik)
 {
-    QTemporaryDir dom;
-    const QString f = dom.path() + QLatin1Char('/');
-    TSesja sesja;
-    sesja.Model.Prog.Parametry.UstawFoldery(program, f, f);
-    sesja.Model.Prog.Parametry.CzytajLinieKomend({plan}, QString());
-    TPomiarOkien pomiar;
-    pomiar.ZapisujZrzuty(qEnvironmentVariable("TABULON_ZRZUTY"));
+    TStanowisko st(plan, program);
+    if (!st.Gotowe())
+        return 66;
+    TSesja& sesja = st.Sesja;
+    TPomiarOkien& pomiar = st.Pomiar;
     {
         TOknaPrzegladarki okna(sesja);
         Tfvmenu& menu = *okna.Menu;
         pomiar.Krok(
             QStringLiteral("Przegladarka (start)"), [&menu] { menu.show(); }, &menu);
-        if (!PlanOtwarty(sesja, plan))
+        if (!st.PlanOtwarty())
             return 65;
         using P = TPolecenieVmenu;
         const TTablicaPolecen& p = menu.Polecenia();
@@ -323,11 +343,7 @@ int Przegladarka(const QString& plan, const QString& program, const QString& wyn
         pomiar.Krok(QStringLiteral("Przegladarka › the grid's corner"),
                     [&menu] { menu.OnLeftTopAkcja(nullptr, 1, 0); });
     }
-    if (!pomiar.ZapiszTsv(wynik)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(wynik));
-        return 73;
-    }
-    return 0;
+    return st.Zapisz(wynik);
 }
 
 int Uzycie()
