@@ -85,6 +85,18 @@ struct EWydruk : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The library's PDF writer does not check its writes, so a file cut short
+// (a full disk, a limit on the size of files) still ends the job as if it
+// had been written; a whole PDF file closes with its end-of-file mark.
+bool PlikPdfCaly(const QString& nazwa)
+{
+    constexpr qint64 kOgon = 32;
+    QFile plik(nazwa);
+    if (!plik.open(QIODevice::ReadOnly) || !plik.seek(std::max<qint64>(0, plik.size() - kOgon)))
+        return false;
+    return plik.read(kOgon).trimmed().endsWith("%%EOF");
+}
+
 QSpinBox* Pokretlo(QWidget* rodzic, const char* nazwa, int od, int doK, int krok, int wartosc)
 {
     auto* s = new QSpinBox(rodzic);
@@ -465,6 +477,12 @@ void Tffdruk::ZakonczZadanie()
         zadanie_.reset();
         if (!dobrze)
             throw EWydruk("the printer did not finish the job");
+        const QString pdf = drukarka_.outputFormat() == QPrinter::PdfFormat ? drukarka_.outputFileName() : QString();
+        if (!pdf.isEmpty() && !PlikPdfCaly(pdf)) {
+            // no half file stays behind, as after an aborted job
+            QFile::remove(pdf);
+            throw EWydruk("the PDF file was cut short");
+        }
     }
     WyczyscPodglad();
 }

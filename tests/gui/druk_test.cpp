@@ -19,6 +19,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using Celledi::TCellEdi;
 
 namespace {
@@ -284,6 +288,36 @@ TEST_F(Druk, AFailedPrintSaysSoAndLosesNothing)
     // after a print that worked the file is not asked for again
     EXPECT_TRUE(d->DrukujStrony());
     EXPECT_EQ(pytania.size(), 2);
+}
+
+// A write cut short by a limit on the size of files (the programs ignore the
+// signal such a limit sends, so the write fails instead) is a failed print:
+// the library's PDF writer does not say so itself.
+TEST_F(Druk, APdfFileCutShortIsAFailedPrintAndLeavesNoHalfFile)
+{
+    const auto sygnal = ::signal(SIGXFSZ, SIG_IGN);
+    TCellEdi g;
+    Przygotuj(g, 3, 25, 150, 100);
+    d->Przygotuj(g, QStringLiteral("Trzy strony"));
+    rlimit dawny{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &dawny), 0);
+    rlimit maly = dawny;
+    maly.rlim_cur = 2048;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &maly), 0);
+    const bool wydrukowane = d->DrukujStrony();
+    ::setrlimit(RLIMIT_FSIZE, &dawny);
+    ::signal(SIGXFSZ, sygnal);
+    EXPECT_FALSE(wydrukowane);
+    EXPECT_EQ(d->Panel4->text(), QStringLiteral("Wydruk się nie powiódł..."));
+    EXPECT_FALSE(QFile::exists(plik));
+
+    // without the limit the same print is whole
+    d->PlikPdf = [this](const QString&) { return plik; };
+    EXPECT_TRUE(d->DrukujStrony());
+    EXPECT_TRUE(QFile::exists(plik));
+    if (MamPoppler()) {
+        EXPECT_EQ(StronPdf(plik), 3);
+    }
 }
 
 TEST_F(Druk, AFileThatCouldNotBeWrittenIsAskedForAgainAtTheNextPrint)
