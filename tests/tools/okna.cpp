@@ -22,6 +22,7 @@
 #include "controls/rysowanie.h"
 #include "dataentry/ui/fmprzydz.h"
 #include "gui/oknapomocnicze.h"
+#include "gui/rozmiar.h"
 #include "gui/sesja.h"
 #include "model/blad.h"
 #include "planner/menu.h"
@@ -359,8 +360,10 @@ int Uzycie()
 int main(int argc, char** argv)
 {
     QApplication a(argc, argv);
-    // the fonts and the library's texts as the programs have them
+    // the fonts, the windows' first sizes and the library's texts as the
+    // programs have them
     Celledi::UstawZastepstwaCzcionek();
+    PilnujRozmiaruOkien(a);
     QTranslator tlumacz;
     if (tlumacz.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
