@@ -41,9 +41,9 @@ using namespace stos;
 
 namespace {
 
-// Long enough for a machine busy with other tests; cut to the program's
-// time.
-int Czekaj() { return czas::Najwyzej(15000); }
+// Long enough for a starved machine (`razy` as long for what takes
+// longer); cut to the program's time.
+int Czekaj(int razy = 1) { return czas::Najwyzej(razy * 60000); }
 
 // The planner over the sample plan: the main window and the editor shown,
 // the editor active, its companion windows all closed.
@@ -244,7 +244,7 @@ TEST(KlawiszeUzytkownika, TheEditorIsActiveAfterTheVariantListCloses)
                     fflistab->Anuluj();
             });
             uzytkownik::Klawisz("Insert");
-            ASSERT_TRUE(QTest::qWaitFor([&] { return zamknieta || HasFatalFailure(); }, 2 * Czekaj()))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return zamknieta || HasFatalFailure(); }, Czekaj(2)))
                 << "the lists did not close";
             ZatrzymajObserwatory();
             EXPECT_EQ(wybrana, 2);

@@ -315,7 +315,7 @@ void Naciskaj(const std::vector<const char*>& klawisze,
     menu.show();
     ASSERT_TRUE(CzekajNaSpokoj({&menu}));
     menu.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu, CzasNaRamke()));
     Tffplan& e = p.EdytorPrzykladu();
     ASSERT_TRUE(e.isVisible());
     ASSERT_TRUE(CzekajNaSpokoj({&e}));

@@ -34,9 +34,9 @@ inline void ZatrzymajObserwatory()
 }
 
 // How long a watcher waits for its modal window: a bound that only matters
-// on failure (a loaded machine is slow, never this slow), cut to the
-// program's time.
-constexpr int kCzekajNaModalne = 60000;
+// on failure (a starved machine takes more than a minute, never three), cut
+// to the program's time.
+constexpr int kCzekajNaModalne = 180000;
 
 // Runs `akcja` on the next modal window other than `pomin` that comes up,
 // from inside its loop.

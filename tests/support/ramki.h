@@ -3,8 +3,9 @@
 // windows and write the bounds again: the screen's free area, the records
 // placed on it or partly past its edges, and waiting for a frame to settle
 // (a window manager frames a window a moment after it is shown). The waits
-// are bounded by a minute, which only matters on failure, and by the
-// program's time (tests/support/czas.h).
+// are bounded by three minutes (a starved X server, manager and program
+// take more than one to open a window), which only matters on failure, and
+// by the program's time (tests/support/czas.h).
 
 #include "gui/polozenie.h"
 #include "tests/support/czas.h"
@@ -37,7 +38,7 @@ inline std::ostream& operator<<(std::ostream& o, const TPolozenie& p)
 
 namespace ramki {
 
-inline int CzasNaRamke() { return czas::Najwyzej(60000); }
+inline int CzasNaRamke() { return czas::Najwyzej(180000); }
 
 inline TPolozenie Z(const QRect& r)
 {
@@ -163,7 +164,8 @@ inline void Xdotool(const QStringList& argumenty)
 {
     QProcess p;
     p.start(QStringLiteral("xdotool"), argumenty);
-    EXPECT_TRUE(p.waitForFinished(5000)) << argumenty.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(p.waitForFinished(CzasNaRamke()))
+        << "gave up waiting for xdotool " << argumenty.join(QLatin1Char(' ')).toStdString();
 }
 
 #ifdef TABULON_UZYTKOWNIK_X
@@ -181,11 +183,6 @@ inline void Xdotool(const QStringList& argumenty)
 inline bool PrzeciagnijZaTytul(const QWidget* w, const QPoint& przesuniecie)
 {
     const unsigned long okno = w->winId();
-    const uzytkownik::TRamkaX przed = uzytkownik::RamkaX(okno);
-    if (!przed.Okno) {
-        ADD_FAILURE() << "the drag found no frame of the window on the server";
-        return false;
-    }
     const auto czekaj = [](const char* co, const std::function<bool()>& warunek) {
         const bool jest = QTest::qWaitFor(warunek, CzasNaRamke());
         EXPECT_TRUE(jest) << "the drag gave up waiting for " << co;
@@ -196,6 +193,16 @@ inline bool PrzeciagnijZaTytul(const QWidget* w, const QPoint& przesuniecie)
         EXPECT_TRUE(jest) << "the drag gave up waiting for the window manager to handle " << co;
         return jest;
     };
+    // a window shown again is framed anew a moment later (the program may
+    // read its old frame meanwhile): the drag starts once the manager holds
+    // the window in a frame, below a title bar
+    if (!nadazyl("what came before the drag") ||
+        !czekaj("the window in the manager's frame, below its title bar", [okno] {
+            const uzytkownik::TRamkaX r = uzytkownik::RamkaX(okno);
+            return r.Okno != 0 && r.Okno != okno && r.Wnetrze.y() > r.Ramka.top();
+        }))
+        return false;
+    const uzytkownik::TRamkaX przed = uzytkownik::RamkaX(okno);
     const QRect ekran = uzytkownik::Ekran();
     const auto mysz = [&](const QPoint& cel) {
         const QPoint p(std::clamp(cel.x(), ekran.left(), ekran.right()),

@@ -33,20 +33,21 @@
 
 namespace stos {
 
-// A property of the root window as xprop prints it.
+// How long the helpers wait for the window manager at most: a bound that
+// only matters on failure (a starved machine takes more than a minute,
+// never three), cut to the program's time.
+inline int CzasNaMenedzera() { return czas::Najwyzej(180000); }
+
+// A property of the root window as xprop prints it; empty when xprop gives
+// no answer within the bound.
 inline QString WlasnoscEkranu(const char* nazwa)
 {
     QProcess p;
     p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QString::fromLatin1(nazwa)});
-    if (!p.waitForFinished(5000))
+    if (!p.waitForFinished(CzasNaMenedzera()))
         return {};
     return QString::fromLatin1(p.readAllStandardOutput());
 }
-
-// How long the helpers wait for the window manager at most: a bound that
-// only matters on failure (a loaded machine is slow, never this slow), cut
-// to the program's time.
-inline int CzasNaMenedzera() { return czas::Najwyzej(60000); }
 
 inline std::vector<WId> Okna(const QString& tekst)
 {
