@@ -27,11 +27,11 @@ void Klik(QPoint punkt, int przycisk = 1);
 // The window manager's active window (_NET_ACTIVE_WINDOW), 0 for none.
 unsigned long AktywneOkno();
 
-// Waits, at most `ms` of real time, until the window manager has handled everything the
-// program (its pending requests are sent first) and the test asked of it
-// before the call (a window mapped, an activation): a request it answers in
-// turn (the frame extents of a window of the test's own) has come back.
-// False when it did not within the time.
+// Waits, at most `ms` of real time, until the window manager has handled
+// everything the program (its pending requests are sent first) and the test
+// asked of it before the call (a window mapped, an activation): a request it
+// answers in turn (the frame extents of a window of the test's own) has come
+// back. False when it did not within the time.
 bool MenedzerNadazyl(int ms);
 
 // The pointer as the server has it now, and the window among the root's
@@ -57,11 +57,11 @@ struct TRamkaX {
 };
 TRamkaX RamkaX(unsigned long okno);
 
-// Waits, at most `ms`, until the program has received and handled every key
-// and click the test sent before the call (a test that checks that a key did
-// nothing checks once it has come): a message the test sends then to the
-// program's window `okno` comes in behind them. False when it did not
-// within the time.
+// Waits, at most `ms` of real time, until the program has received and
+// handled every key and click the test sent before the call (a test that
+// checks that a key did nothing checks once it has come): a message the test
+// sends then to the program's window `okno` comes in behind them. False when
+// it did not within the time.
 bool Doszlo(unsigned long okno, int ms);
 
 }  // namespace uzytkownik
