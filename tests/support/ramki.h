@@ -150,9 +150,10 @@ inline bool CzekajNaSpokoj(const std::vector<QWidget*>& okna)
         przed = teraz;
 #ifdef TABULON_UZYTKOWNIK_X
         // not framed yet: wait for the frames before the next round trip
+        // (the loop's bound tells the caller when they never come)
         if (teraz.empty())
-            QTest::qWaitFor([&] { return !ramki().empty(); },
-                            static_cast<int>(std::max<qint64>(koniec.remainingTime(), 0)));
+            (void)QTest::qWaitFor([&] { return !ramki().empty(); },
+                                  static_cast<int>(std::max<qint64>(koniec.remainingTime(), 0)));
 #endif
     }
     return false;
