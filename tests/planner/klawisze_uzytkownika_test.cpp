@@ -23,6 +23,7 @@
 #include "publish/ui/flupa.h"
 #include "tests/planner/pomocnicze.h"
 #include "tests/planner/widzety_edytora.h"
+#include "tests/support/czas.h"
 #include "tests/support/stos.h"
 #include "tests/support/uzytkownik_x.h"
 #include "tests/support/zdarzenia.h"
@@ -40,8 +41,9 @@ using namespace stos;
 
 namespace {
 
-// Long enough for a machine busy with other tests.
-constexpr int kCzekaj = 15000;
+// Long enough for a starved machine (`razy` as long for what takes
+// longer); cut to the program's time.
+int Czekaj(int razy = 1) { return czas::Najwyzej(razy * 60000); }
 
 // The planner over the sample plan: the main window and the editor shown,
 // the editor active, its companion windows all closed.
@@ -67,8 +69,8 @@ struct TPlanista : TPlanistaPrzykladu {
     static bool Aktywne(const QWidget* okno)
     {
         const WId id = okno->winId();
-        return uzytkownik::MenedzerNadazyl(kCzekaj) &&
-               QTest::qWaitFor([id] { return uzytkownik::AktywneOkno() == id; }, kCzekaj);
+        return uzytkownik::MenedzerNadazyl(Czekaj()) &&
+               QTest::qWaitFor([id] { return uzytkownik::AktywneOkno() == id; }, Czekaj());
     }
 };
 
@@ -153,7 +155,7 @@ TEST(KlawiszeUzytkownika, TheCompanionKeysLeaveTheEditorActive)
         QToolButton* b = PrzyciskPomocniczego(e, IndeksPomocniczego(rodzaj));
         const std::vector<QWidget*> przed = Widoczne();
         uzytkownik::Klawisz(klawisz);
-        EXPECT_TRUE(QTest::qWaitFor([b] { return b->isChecked(); }, kCzekaj)) << "the key did not reach the editor";
+        EXPECT_TRUE(QTest::qWaitFor([b] { return b->isChecked(); }, Czekaj())) << "the key did not reach the editor";
         // the window opened is on the screen: the manager has mapped it
         // (and given it the focus, when it does) before the editor is looked at
         QWidget* nowe = nullptr;
@@ -164,17 +166,17 @@ TEST(KlawiszeUzytkownika, TheCompanionKeysLeaveTheEditorActive)
                         nowe = w;
                 return nowe != nullptr;
             },
-            kCzekaj))
+            Czekaj()))
             << "no window opened";
         if (nowe)
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(nowe, kCzekaj) && Wypisane(nowe));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(nowe, Czekaj()) && Wypisane(nowe));
         EXPECT_TRUE(TPlanista::Aktywne(&e)) << "active: " << NazwaAktywnego();
         if (HasFailure())
             return;
     }
     EXPECT_EQ(Widoczne().size(), 2u + klawisze.size());  // the main window, the editor, the four
     EXPECT_TRUE(TPlanista::Aktywne(&e)) << "active: " << NazwaAktywnego();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return SiatkaEdytora(e)->hasFocus(); }, kCzekaj));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SiatkaEdytora(e)->hasFocus(); }, Czekaj()));
     Zrzut("reczne_cztery_towarzysze");
 }
 
@@ -213,9 +215,9 @@ TEST(KlawiszeUzytkownika, TheEditorIsActiveAfterTheVariantListCloses)
             int wybrana = -1;
             NaModalnym([&](QWidget* w) {
                 ASSERT_EQ(w, fflistab);
-                ASSERT_TRUE(QTest::qWaitFor([] { return fflistac && fflistac->isVisible(); }, kCzekaj));
+                ASSERT_TRUE(QTest::qWaitFor([] { return fflistac && fflistac->isVisible(); }, Czekaj()));
                 ASSERT_TRUE(Wypisane(fflistac));
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(fflistac, kCzekaj));
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(fflistac, Czekaj()));
                 TCellEdi& sale = *fflistac->CellEdi1;
                 ASSERT_GE(sale.Ily(), 3);
                 QPoint trzecia;
@@ -224,7 +226,7 @@ TEST(KlawiszeUzytkownika, TheEditorIsActiveAfterTheVariantListCloses)
                 for (int klik = 0; klik < 5 && sale.Kury() != 2; ++klik) {
                     trzecia = NaEkranie(sale, 1, 3);
                     uzytkownik::Klik(trzecia);
-                    (void)QTest::qWaitFor([&] { return sale.Kury() == 2; }, kCzekaj / 5);
+                    (void)QTest::qWaitFor([&] { return sale.Kury() == 2; }, Czekaj() / 5);
                 }
                 EXPECT_EQ(sale.Kury(), 2) << "the clicks missed the room";
                 wybrana = sale.Kury();
@@ -237,12 +239,12 @@ TEST(KlawiszeUzytkownika, TheEditorIsActiveAfterTheVariantListCloses)
                 case Zamkniecie::DrugiKlik: uzytkownik::Klik(trzecia); break;
                 case Zamkniecie::Esc: uzytkownik::Klawisz("Escape"); break;
                 }
-                zamknieta = QTest::qWaitFor([w] { return !w->isVisible(); }, kCzekaj);
+                zamknieta = QTest::qWaitFor([w] { return !w->isVisible(); }, Czekaj());
                 if (!zamknieta)
                     fflistab->Anuluj();
             });
             uzytkownik::Klawisz("Insert");
-            ASSERT_TRUE(QTest::qWaitFor([&] { return zamknieta || HasFatalFailure(); }, 2 * kCzekaj))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return zamknieta || HasFatalFailure(); }, Czekaj(2)))
                 << "the lists did not close";
             ZatrzymajObserwatory();
             EXPECT_EQ(wybrana, 2);
@@ -254,14 +256,14 @@ TEST(KlawiszeUzytkownika, TheEditorIsActiveAfterTheVariantListCloses)
             }
             const int y = SiatkaEdytora(e)->Kury();
             uzytkownik::Klawisz("Down");
-            EXPECT_TRUE(QTest::qWaitFor([&] { return SiatkaEdytora(e)->Kury() == y + 1; }, kCzekaj))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return SiatkaEdytora(e)->Kury() == y + 1; }, Czekaj()))
                 << "the arrow key missed the editor; active: " << NazwaAktywnego();
             if (wpisow() > 0) {
                 // the lesson goes again, by the editor's own Delete
                 SiatkaEdytora(e)->UstawKursor(komorka.x(), komorka.y());
                 SiatkaEdytora(e)->UstawSelection({komorka.x() + 1, komorka.y() + 1, komorka.x() + 1, komorka.y() + 1});
                 uzytkownik::Klawisz("Delete");
-                EXPECT_TRUE(QTest::qWaitFor([&] { return wpisow() == 0; }, kCzekaj));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return wpisow() == 0; }, Czekaj()));
             }
             if (HasFailure())
                 return;
@@ -277,17 +279,17 @@ TEST(KlawiszeUzytkownika, AltThenEscLeavesTheMenusAndNotTheEditor)
     TPlanista p;
     Tffplan& e = p.E();
     QMenuBar* pasek = e.menuBar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return SiatkaEdytora(e)->hasFocus(); }, kCzekaj));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SiatkaEdytora(e)->hasFocus(); }, Czekaj()));
     uzytkownik::Klawisz("Alt_L");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pasek->hasFocus(); }, kCzekaj)) << "Alt did not reach the menu bar";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pasek->hasFocus(); }, Czekaj())) << "Alt did not reach the menu bar";
     uzytkownik::Klawisz("Escape");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !pasek->hasFocus() || !e.isVisible(); }, kCzekaj));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pasek->hasFocus() || !e.isVisible(); }, Czekaj()));
     EXPECT_TRUE(e.isVisible()) << "Esc after Alt closed the editor";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return SiatkaEdytora(e)->hasFocus(); }, kCzekaj));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SiatkaEdytora(e)->hasFocus(); }, Czekaj()));
     EXPECT_TRUE(TPlanista::Aktywne(&e)) << "active: " << NazwaAktywnego();
 
     uzytkownik::Klawisz("Escape");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !e.isVisible(); }, kCzekaj)) << "Esc on the grid left the editor open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !e.isVisible(); }, Czekaj())) << "Esc on the grid left the editor open";
 }
 
 // Esc typed into the grid of a window beside the editor, the window made
@@ -328,18 +330,18 @@ TEST(KlawiszeUzytkownika, EscInTheGridOfAWindowBesideTheEditor)
         SCOPED_TRACE(c.nazwa);
         QWidget* okno = c.otworz();
         ASSERT_TRUE(okno->isVisible());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(okno, kCzekaj) && Wypisane(okno));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(okno, Czekaj()) && Wypisane(okno));
         TCellEdi* g = SiatkaOkna(okno);
         uzytkownik::Klik(NaEkranie(*g, 1, 1));
         EXPECT_TRUE(TPlanista::Aktywne(okno)) << "active: " << NazwaAktywnego();
-        EXPECT_TRUE(QTest::qWaitFor([g] { return g->hasFocus(); }, kCzekaj));
+        EXPECT_TRUE(QTest::qWaitFor([g] { return g->hasFocus(); }, Czekaj()));
         uzytkownik::Klawisz("Escape");
         if (c.zamyka) {
-            EXPECT_TRUE(QTest::qWaitFor([okno] { return !okno->isVisible(); }, kCzekaj));
+            EXPECT_TRUE(QTest::qWaitFor([okno] { return !okno->isVisible(); }, Czekaj()));
         } else {
             // the key has come and all it started is done: the window stays
-            EXPECT_TRUE(uzytkownik::MenedzerNadazyl(kCzekaj));
-            EXPECT_TRUE(uzytkownik::Doszlo(okno->winId(), kCzekaj));
+            EXPECT_TRUE(uzytkownik::MenedzerNadazyl(Czekaj()));
+            EXPECT_TRUE(uzytkownik::Doszlo(okno->winId(), Czekaj()));
             zdarzenia::Dokoncz();
             EXPECT_TRUE(okno->isVisible());
         }

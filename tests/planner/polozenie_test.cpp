@@ -242,7 +242,7 @@ TEST(PolozenieNaEkranie, AWindowPlacedPastTheScreensCornerIsMovedOntoItWhenShown
         const QRect r = pomoc.windowHandle()->frameGeometry();
         return r.right() == a.right() && r.bottom() == a.bottom();
     };
-    EXPECT_TRUE(QTest::qWaitFor(naEkranie, kCzekajNaRamke)) << "shown at " << Ramka(&pomoc);
+    EXPECT_TRUE(QTest::qWaitFor(naEkranie, CzasNaRamke())) << "shown at " << Ramka(&pomoc);
     EXPECT_EQ(pomoc.size(), rozmiar);
     EXPECT_EQ(PolozenieOkna(&pomoc), Ramka(&pomoc));
     pomoc.close();
@@ -321,7 +321,7 @@ void Naciskaj(const std::vector<const char*>& klawisze,
     menu.show();
     ASSERT_TRUE(CzekajNaSpokoj({&menu}));
     menu.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu, CzasNaRamke()));
     Tffplan& e = p.EdytorPrzykladu();
     ASSERT_TRUE(e.isVisible());
     ASSERT_TRUE(CzekajNaSpokoj({&e}));
@@ -331,13 +331,14 @@ void Naciskaj(const std::vector<const char*>& klawisze,
         ASSERT_TRUE(CzekajNaSpokoj(OknaNaEkranie()));
         e.raise();
         e.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&e, kCzekajNaRamke));
-        QTest::qWaitFor(
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e, CzasNaRamke()));
+        ASSERT_TRUE(QTest::qWaitFor(
             [&] { return stos::Okna(stos::WlasnoscEkranu("_NET_ACTIVE_WINDOW")) == std::vector<WId>{e.winId()}; },
-            kCzekajNaRamke);
+            CzasNaRamke()))
+            << "the window manager did not make the editor its active window";
         const std::size_t przed = OknaNaEkranie().size();
         Xdotool({QStringLiteral("key"), QString::fromLatin1(klawisz)});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return OknaNaEkranie().size() > przed; }, kCzekajNaRamke))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return OknaNaEkranie().size() > przed; }, CzasNaRamke()))
             << "no window opened";
         const std::vector<QWidget*> okna = OknaNaEkranie();
         ASSERT_TRUE(CzekajNaSpokoj(okna));
@@ -466,7 +467,7 @@ TEST(PolozenieNaEkranie, TheAppearanceDialogOpensAboveItsOpenerInTheMiddleOfTheS
         }
         c.okno->raise();
         c.okno->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(c.okno, kCzekajNaRamke));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.okno, CzasNaRamke()));
         bool widziany = false;
         NaModalnym([&](QWidget* d) {
             widziany = d == p.okna->Opcje.get();
@@ -504,7 +505,7 @@ TEST(PolozenieNaEkranie, AFrameLargerThanTheScreenIsWrittenAsStoredUntilTheUserM
     ASSERT_TRUE(CzekajNaRamke(&e, Z(Obszar()), duzy)) << "shown again at " << Ramka(&e);
     EXPECT_EQ(*PolozenieBloku(p.Zapisz(), kOknoPlan), duzy) << "shown again";
 
-    PrzeciagnijZaTytul(&e, QPoint(80, 60));
+    ASSERT_TRUE(PrzeciagnijZaTytul(&e, QPoint(80, 60)));
     ASSERT_TRUE(CzekajNaSpokoj({&e}));
     const TPolozenie przesuniety = Ramka(&e);
     EXPECT_NE(przesuniety, Z(Obszar())) << "the drag did not move the window";
@@ -523,7 +524,7 @@ TEST(PolozenieNaEkranie, ThePickListKeepsThePlaceTheUserMovedItToForTheRun)
     Tfflistaa& lista = *p.okna->ListaA;
     const auto otworz = [&](const std::function<void(QWidget*)>& w) {
         e.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&e, kCzekajNaRamke));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e, CzasNaRamke()));
         bool widziana = false;
         NaModalnym([&](QWidget* d) {
             widziana = d == &lista;
@@ -541,7 +542,7 @@ TEST(PolozenieNaEkranie, ThePickListKeepsThePlaceTheUserMovedItToForTheRun)
     TPolozenie przesunieta;
     otworz([&](QWidget* d) {
         const TPolozenie przed = Ramka(d);
-        PrzeciagnijZaTytul(d, QPoint(-250, -150));
+        EXPECT_TRUE(PrzeciagnijZaTytul(d, QPoint(-250, -150)));
         EXPECT_TRUE(CzekajNaSpokoj({d}));
         przesunieta = Ramka(d);
         EXPECT_NE(przesunieta, przed) << "the drag did not move the list";

@@ -137,7 +137,7 @@ TEST(Stos, TheAutomatAndTheFinishingToolStayUnderTheDialogs)
     p.T().Lupa->Pokaz({0, 0, 0, 0});
     ASSERT_TRUE(p.okna->Silnik->Konc->isVisible());
     for (QWidget* w : Wierzchnie(nullptr))
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, kNaMenedzera) && Wypisane(w)) << w->objectName().toStdString();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, CzasNaMenedzera()) && Wypisane(w)) << w->objectName().toStdString();
     EXPECT_TRUE(CzekajNaOprawienie(Wierzchnie(nullptr)));
     Sprawdz(&edytor, {
                          {"Wsad", [&] { p.okna->Wsad->Pokaz(edytor); }},
@@ -184,7 +184,7 @@ TEST(Stos, HelpFromAModalDialogIsAboveItAndBesideIt)
             },
             &automat);
         automat.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&automat, kNaMenedzera));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&automat, CzasNaMenedzera()));
         automat.PokazWsad();
         automat.reject();
     });
@@ -204,7 +204,7 @@ TEST(Stos, TheRoomListOpensBesideTheVariantList)
     e.setGeometry(40, 40, 1250, 900);
     e.UstawAuto(false);
     e.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&e, kNaMenedzera));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e, CzasNaMenedzera()));
     sesja.Model.Opcje.PrzelacznikiPlanowania[2] = 1;  // rooms after the subject: the room list too
     int g = 0, y = -1;
     for (g = 0; g < sesja.Model.Oddzialy.Ile() && y < 0; ++g)

@@ -3,6 +3,8 @@
 // action runs on the next modal window that comes up; watchers a test left
 // waiting are stopped before the next test, so they answer nothing of it.
 
+#include "tests/support/czas.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -32,8 +34,9 @@ inline void ZatrzymajObserwatory()
 }
 
 // How long a watcher waits for its modal window: a bound that only matters
-// on failure (a loaded machine is slow, never this slow).
-constexpr int kCzekajNaModalne = 60000;
+// on failure (a starved machine takes more than a minute, never three), cut
+// to the program's time.
+constexpr int kCzekajNaModalne = 180000;
 
 // Runs `akcja` on the next modal window other than `pomin` that comes up,
 // from inside its loop.
@@ -51,7 +54,7 @@ inline void NaModalnym(std::function<void(QWidget*)> akcja, QWidget* pomin, int 
             t->stop();
             t->deleteLater();
             akcja(w);
-        } else if (zegar->elapsed() > ms) {
+        } else if (zegar->elapsed() > czas::Najwyzej(ms)) {
             t->stop();
             t->deleteLater();
             ADD_FAILURE() << "no modal window came up";

@@ -3,9 +3,12 @@
 // windows and write the bounds again: the screen's free area, the records
 // placed on it or partly past its edges, and waiting for a frame to settle
 // (a window manager frames a window a moment after it is shown). The waits
-// are bounded by a minute, which only matters on failure.
+// are bounded by three minutes (a starved X server, manager and program
+// take more than one to open a window), which only matters on failure, and
+// by the program's time (tests/support/czas.h).
 
 #include "gui/polozenie.h"
+#include "tests/support/czas.h"
 #include "tests/support/zdarzenia.h"
 #ifdef TABULON_UZYTKOWNIK_X
 #include "tests/support/uzytkownik_x.h"
@@ -23,6 +26,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -34,7 +38,7 @@ inline std::ostream& operator<<(std::ostream& o, const TPolozenie& p)
 
 namespace ramki {
 
-constexpr int kCzekajNaRamke = 60000;
+inline int CzasNaRamke() { return czas::Najwyzej(180000); }
 
 inline TPolozenie Z(const QRect& r)
 {
@@ -105,7 +109,7 @@ inline bool CzekajNaRamke(const QWidget* w, const TPolozenie& oczekiwana,
                                    m.right() >= 0 && m.bottom() >= 0;
             return oprawione && Ramka(w) == oczekiwana && PolozenieOkna(w) == zapisywana.value_or(oczekiwana);
         },
-        kCzekajNaRamke);
+        CzasNaRamke());
 }
 
 // Waits until every window is framed and its frame has settled: the window
@@ -129,9 +133,9 @@ inline bool CzekajNaSpokoj(const std::vector<QWidget*>& okna)
     };
     std::vector<TPolozenie> przed;
     int stoi = 0;
-    for (const QDeadlineTimer koniec(kCzekajNaRamke); !koniec.hasExpired();) {
+    for (const QDeadlineTimer koniec(CzasNaRamke()); !koniec.hasExpired();) {
 #ifdef TABULON_UZYTKOWNIK_X
-        const bool nadazyl = uzytkownik::MenedzerNadazyl(kCzekajNaRamke);
+        const bool nadazyl = uzytkownik::MenedzerNadazyl(static_cast<int>(std::max<qint64>(koniec.remainingTime(), 0)));
         QGuiApplication::sync();
         zdarzenia::Dokoncz();
         const int trzeba = nadazyl ? 1 : 8;
@@ -146,38 +150,89 @@ inline bool CzekajNaSpokoj(const std::vector<QWidget*>& okna)
         przed = teraz;
 #ifdef TABULON_UZYTKOWNIK_X
         // not framed yet: wait for the frames before the next round trip
+        // (the loop's bound tells the caller when they never come)
         if (teraz.empty())
-            QTest::qWaitFor([&] { return !ramki().empty(); },
-                            static_cast<int>(std::max<qint64>(koniec.remainingTime(), 0)));
+            (void)QTest::qWaitFor([&] { return !ramki().empty(); },
+                                  static_cast<int>(std::max<qint64>(koniec.remainingTime(), 0)));
 #endif
     }
     return false;
 }
 
 // A user's hand on the X server (XTest through xdotool): keys to the active
-// window, the mouse dragging a window by its title bar.
+// window.
 inline void Xdotool(const QStringList& argumenty)
 {
     QProcess p;
     p.start(QStringLiteral("xdotool"), argumenty);
-    EXPECT_TRUE(p.waitForFinished(5000)) << argumenty.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(p.waitForFinished(CzasNaRamke()))
+        << "gave up waiting for xdotool " << argumenty.join(QLatin1Char(' ')).toStdString();
 }
-inline void PrzeciagnijZaTytul(const QWidget* w, const QPoint& przesuniecie)
+
+#ifdef TABULON_UZYTKOWNIK_X
+// The mouse dragging a window by its title bar, as a user drags it: the
+// pointer goes to the title bar, the button goes down, the pointer moves by
+// `przesuniecie` in steps (no further than the screen's edges) and the
+// button comes up. Each step waits for what the next one needs: the pointer
+// where it was sent, over the window's frame, the manager having handled
+// the step; before the button comes up the manager's move under way (the
+// frame away from where it was); at the end the program having received
+// all the manager did. The frame is read from the server, not from the
+// program: whether the program follows the move is the test's question.
+// False, with a failure that names the step, when one does not come within
+// the bound (real time).
+inline bool PrzeciagnijZaTytul(const QWidget* w, const QPoint& przesuniecie)
 {
-    const QRect r = w->windowHandle()->frameGeometry();
-    const int tytul = w->windowHandle()->frameMargins().top();
-    const QPoint chwyt(r.left() + std::min(60, r.width() / 3), r.top() + tytul / 2);
-    const auto mysz = [](const QPoint& p) {
-        Xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
-        QTest::qWait(60);
+    const unsigned long okno = w->winId();
+    const auto czekaj = [](const char* co, const std::function<bool()>& warunek) {
+        const bool jest = QTest::qWaitFor(warunek, CzasNaRamke());
+        EXPECT_TRUE(jest) << "the drag gave up waiting for " << co;
+        return jest;
     };
-    mysz(chwyt);
-    Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-    QTest::qWait(60);
-    for (int i = 1; i <= 5; ++i)
-        mysz(chwyt + przesuniecie * i / 5);
-    Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    QTest::qWait(200);
+    const auto nadazyl = [](const char* co) {
+        const bool jest = uzytkownik::MenedzerNadazyl(CzasNaRamke());
+        EXPECT_TRUE(jest) << "the drag gave up waiting for the window manager to handle " << co;
+        return jest;
+    };
+    // a window shown again is framed anew a moment later (the program may
+    // read its old frame meanwhile): the drag starts once the manager holds
+    // the window in a frame, below a title bar
+    if (!nadazyl("what came before the drag") ||
+        !czekaj("the window in the manager's frame, below its title bar", [okno] {
+            const uzytkownik::TRamkaX r = uzytkownik::RamkaX(okno);
+            return r.Okno != 0 && r.Okno != okno && r.Wnetrze.y() > r.Ramka.top();
+        }))
+        return false;
+    const uzytkownik::TRamkaX przed = uzytkownik::RamkaX(okno);
+    const QRect ekran = uzytkownik::Ekran();
+    const auto mysz = [&](const QPoint& cel) {
+        const QPoint p(std::clamp(cel.x(), ekran.left(), ekran.right()),
+                       std::clamp(cel.y(), ekran.top(), ekran.bottom()));
+        uzytkownik::Mysz(p);
+        return czekaj("the pointer to come where it was sent", [p] { return uzytkownik::Wskaznik() == p; }) &&
+               nadazyl("the pointer's move");
+    };
+    // the middle of the title bar, a little right of the frame's left edge
+    const int tytul = przed.Wnetrze.y() - przed.Ramka.top();
+    const QPoint chwyt(przed.Ramka.left() + std::min(60, przed.Ramka.width() / 3), przed.Ramka.top() + tytul / 2);
+    if (!mysz(chwyt) || !czekaj("the window's frame under the pointer",
+                                [&przed] { return uzytkownik::PodWskaznikiem() == przed.Okno; }))
+        return false;
+    uzytkownik::Przycisk(1, true);
+    bool dobrze = nadazyl("the button's press");
+    for (int i = 1; dobrze && i <= 5; ++i)
+        dobrze = mysz(chwyt + przesuniecie * i / 5);
+    dobrze = dobrze && czekaj("the window manager's move under way (the frame away from where it was)",
+                              [&] { return uzytkownik::RamkaX(okno).Ramka.topLeft() != przed.Ramka.topLeft(); });
+    // the button comes up whatever came before, or the manager holds the
+    // window for the tests that follow
+    uzytkownik::Przycisk(1, false);
+    if (!nadazyl("the button's release") || !dobrze)
+        return false;
+    const bool doszlo = uzytkownik::Doszlo(okno, CzasNaRamke());
+    EXPECT_TRUE(doszlo) << "the drag gave up waiting for the program to receive what the window manager did";
+    return doszlo;
 }
+#endif
 
 }  // namespace ramki

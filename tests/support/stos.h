@@ -6,6 +6,7 @@
 // windows it manages and the active one.
 
 #include "gui/polozenie.h"
+#include "tests/support/czas.h"
 #include "tests/support/modalne.h"
 
 #include <gtest/gtest.h>
@@ -32,19 +33,21 @@
 
 namespace stos {
 
-// A property of the root window as xprop prints it.
+// How long the helpers wait for the window manager at most: a bound that
+// only matters on failure (a starved machine takes more than a minute,
+// never three), cut to the program's time.
+inline int CzasNaMenedzera() { return czas::Najwyzej(180000); }
+
+// A property of the root window as xprop prints it; empty when xprop gives
+// no answer within the bound.
 inline QString WlasnoscEkranu(const char* nazwa)
 {
     QProcess p;
     p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QString::fromLatin1(nazwa)});
-    if (!p.waitForFinished(5000))
+    if (!p.waitForFinished(CzasNaMenedzera()))
         return {};
     return QString::fromLatin1(p.readAllStandardOutput());
 }
-
-// How long the helpers wait for the window manager at most: a bound that
-// only matters on failure (a loaded machine is slow, never this slow).
-constexpr int kNaMenedzera = 60000;
 
 inline std::vector<WId> Okna(const QString& tekst)
 {
@@ -92,7 +95,7 @@ struct TStos {
 inline TStos Stos(QWidget* dialog, QWidget* otwierajacy)
 {
     TStos s;
-    for (const QDeadlineTimer koniec(kNaMenedzera); !koniec.hasExpired();) {
+    for (const QDeadlineTimer koniec(CzasNaMenedzera()); !koniec.hasExpired();) {
         QTest::qWait(50);
         const std::vector<WId> stos = Okna(WlasnoscEkranu("_NET_CLIENT_LIST_STACKING"));
         const std::vector<WId> aktywne = Okna(WlasnoscEkranu("_NET_ACTIVE_WINDOW"));
@@ -120,7 +123,7 @@ inline TStos Stos(QWidget* dialog, QWidget* otwierajacy)
 // (a window just shown is mapped and stacked a moment later).
 inline bool Wypisane(const QWidget* okno)
 {
-    for (const QDeadlineTimer koniec(kNaMenedzera); !koniec.hasExpired();) {
+    for (const QDeadlineTimer koniec(CzasNaMenedzera()); !koniec.hasExpired();) {
         const std::vector<WId> stos = Okna(WlasnoscEkranu("_NET_CLIENT_LIST_STACKING"));
         if (std::find(stos.begin(), stos.end(), okno->winId()) != stos.end())
             return true;
@@ -140,7 +143,7 @@ inline bool CzekajNaOprawienie(const std::vector<QWidget*>& okna)
 {
     return QTest::qWaitFor(
         [&okna] { return std::all_of(okna.begin(), okna.end(), [](const QWidget* w) { return Oprawione(w); }); },
-        kNaMenedzera);
+        CzasNaMenedzera());
 }
 
 inline void Zamknij(QWidget* dialog)
@@ -178,7 +181,7 @@ inline void Sprawdz(QWidget* okno, const std::vector<TWiersz>& wiersze)
         SCOPED_TRACE(w.Opis);
         okno->raise();
         okno->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(okno, kNaMenedzera));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(okno, CzasNaMenedzera()));
         EXPECT_TRUE(Wypisane(okno));
         bool widziany = false;
         TStos s;

@@ -139,7 +139,9 @@ bool MenedzerNadazyl(int ms)
     e.xclient.format = 32;
     XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
     XSync(d, False);
-    for (int czas = 0; czas < ms; czas += 5) {
+    // the bound is real time: a starved test wakes from its naps late
+    const QDeadlineTimer koniec(ms);
+    for (;;) {
         Atom typ = 0;
         int format = 0;
         unsigned long ile = 0, reszta = 0;
@@ -151,11 +153,95 @@ bool MenedzerNadazyl(int ms)
             XFree(dane);
         if (jest)
             return true;
+        if (koniec.hasExpired())
+            return false;
         // the test's own process answers no events meanwhile: a short nap
         // is enough, the manager is another process
         Drzemka(5'000'000);
     }
-    return false;
+}
+
+QPoint Wskaznik()
+{
+    Display* d = Serwer();
+    if (!d)
+        return {};
+    Window korzen = 0, dziecko = 0;
+    int x = 0, y = 0, wx = 0, wy = 0;
+    unsigned int klawisze = 0;
+    XQueryPointer(d, DefaultRootWindow(d), &korzen, &dziecko, &x, &y, &wx, &wy, &klawisze);
+    return {x, y};
+}
+
+unsigned long PodWskaznikiem()
+{
+    Display* d = Serwer();
+    if (!d)
+        return 0;
+    Window korzen = 0, dziecko = 0;
+    int x = 0, y = 0, wx = 0, wy = 0;
+    unsigned int klawisze = 0;
+    if (!XQueryPointer(d, DefaultRootWindow(d), &korzen, &dziecko, &x, &y, &wx, &wy, &klawisze))
+        return 0;
+    return dziecko;
+}
+
+QRect Ekran()
+{
+    Display* d = Serwer();
+    if (!d)
+        return {};
+    return {0, 0, DisplayWidth(d, DefaultScreen(d)), DisplayHeight(d, DefaultScreen(d))};
+}
+
+void Mysz(QPoint punkt)
+{
+    Display* d = Serwer();
+    if (!d)
+        return;
+    XTestFakeMotionEvent(d, -1, punkt.x(), punkt.y(), CurrentTime);
+    XSync(d, False);
+}
+
+void Przycisk(int przycisk, bool wdol)
+{
+    Display* d = Serwer();
+    if (!d)
+        return;
+    XTestFakeButtonEvent(d, static_cast<unsigned>(przycisk), wdol ? True : False, CurrentTime);
+    XSync(d, False);
+}
+
+TRamkaX RamkaX(unsigned long okno)
+{
+    Display* d = Serwer();
+    TRamkaX r;
+    if (!d || !okno)
+        return r;
+    // the window's ancestor among the root's children: the manager's frame
+    Window w = static_cast<Window>(okno);
+    for (;;) {
+        Window korzen = 0, rodzic = 0;
+        Window* dzieci = nullptr;
+        unsigned int ile = 0;
+        if (!XQueryTree(d, w, &korzen, &rodzic, &dzieci, &ile))
+            return r;
+        if (dzieci)
+            XFree(dzieci);
+        if (rodzic == korzen || rodzic == 0)
+            break;
+        w = rodzic;
+    }
+    Window korzen = 0, dziecko = 0;
+    int x = 0, y = 0, ox = 0, oy = 0;
+    unsigned int szer = 0, wys = 0, brzeg = 0, glebia = 0;
+    if (!XGetGeometry(d, w, &korzen, &x, &y, &szer, &wys, &brzeg, &glebia) ||
+        !XTranslateCoordinates(d, static_cast<Window>(okno), korzen, 0, 0, &ox, &oy, &dziecko))
+        return r;
+    r.Okno = w;
+    r.Ramka = QRect(x, y, static_cast<int>(szer + 2 * brzeg), static_cast<int>(wys + 2 * brzeg));
+    r.Wnetrze = QPoint(ox, oy);
+    return r;
 }
 
 bool Doszlo(unsigned long okno, int ms)
