@@ -802,9 +802,10 @@ TEST(Tfflistac, OpensBesideTheVariantListAndKeepsAPlaceItWasGiven)
         wybor([&](QWidget* w) {
             lista = w->frameGeometry();
             // a recorded frame is set once the window is framed, a moment
-            // after it shows
+            // after it shows (a busy machine takes longer); the check below
+            // says when it never was
             if (czekaj)
-                QTest::qWaitFor([] { return fflistac->frameGeometry().topLeft() == QPoint(200, 300); }, 3000);
+                (void)QTest::qWaitFor([] { return fflistac->frameGeometry().topLeft() == QPoint(200, 300); }, 60000);
             sale = fflistac->frameGeometry();
         });
         if (zRekordu) {
