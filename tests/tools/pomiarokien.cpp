@@ -319,7 +319,9 @@ void TPomiarOkien::Zamknij(const std::vector<QWidget*>& okna)
     for (auto it = okna.rbegin(); it != okna.rend(); ++it)
         if (*it && (*it)->isVisible())
             (*it)->close();
-    QTest::qWait(50);
+    // the next step starts once they are gone, not after a fixed while
+    Czekaj([&okna] { return std::none_of(okna.begin(), okna.end(), [](QWidget* w) { return w && w->isVisible(); }); },
+           kCzekajNaKoniecMs);
 }
 
 void TPomiarOkien::Zmierz(const QString& nazwa, QWidget* okno)
